@@ -1,0 +1,24 @@
+#pragma once
+// What opening a well needs to know of a LAS file: its plottable curves, depth range and unit.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "config/depth_units.h"
+
+namespace strata {
+
+struct LasInspection {
+    std::vector<std::string> curves;  // plottable mnemonics in file order, as the reader reports them
+    double depth_min = 0.0;           // least finite index value
+    double depth_max = 0.0;           // greatest finite index value
+    DepthUnit depth_unit;             // "ft" or "m"
+};
+
+// Throws UserError with the reader's sentence or one of: "LAS file contains no depth samples.",
+// "LAS file does not contain any plottable curves.", "LAS file contains no valid depths.",
+// and the unsupported-unit sentence, tested in that order.
+LasInspection inspect_las(const std::filesystem::path& las_path);
+
+}  // namespace strata

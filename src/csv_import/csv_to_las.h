@@ -1,0 +1,17 @@
+#pragma once
+// Conversion of a CSV file of curves (a names row, a units row, rows of numbers, depth first) into
+// a LAS 2.0 file. Asks nothing and shows nothing; any fault throws UserError with its sentence.
+
+#include <filesystem>
+#include <optional>
+
+namespace strata {
+
+inline constexpr double NULL_VALUE = -999.25;
+
+// Writes the LAS file (through a temporary file renamed over the destination when complete) and
+// returns its path: `las_path`, or the CSV path with its extension replaced by ".las".
+std::filesystem::path convert_csv_to_las(const std::filesystem::path& csv_path,
+                                         const std::optional<std::filesystem::path>& las_path = {});
+
+}  // namespace strata

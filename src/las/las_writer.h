@@ -1,0 +1,22 @@
+#pragma once
+// Our LAS 2.0 writer: unwrapped, sections ~Version, ~Well, ~Curve, ~ASCII, UTF-8, every data value
+// written with %.10f. What it writes reads back identically through read_las.
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "las/las_dataset.h"
+
+namespace strata {
+
+// Writes `data` as LAS 2.0 text. The ~Version section holds VERS 2.0 and WRAP NO whatever
+// data.version says; ~Well holds data.well in order (STRT, STOP, STEP and NULL among them when the
+// caller gives them); ~Curve one line per curve; ~ASCII one row per station.
+// A NaN sample is written as the value of the NULL item (-999.25 when there is none).
+void write_las(std::ostream& out, const LasDataSet& data);
+
+// As above, into a string.
+std::string las_text(const LasDataSet& data);
+
+}  // namespace strata

@@ -1,0 +1,18 @@
+#pragma once
+// Image decoding (through Qt's image readers) and Lanczos resampling.
+
+#include <filesystem>
+
+#include "plot/figure.h"
+
+namespace strata::plot {
+
+// Decodes an image file to RGBA. Throws UserError "Could not decode image {path}." when the
+// file cannot be read or decoded (a damaged file, a folder).
+RgbaImage decode_image(const std::filesystem::path& path);
+
+// Lanczos (a = 3) resampling to width x height, separable, as the common imaging libraries define
+// it (the kernel widened by the scale factor when shrinking), on premultiplied alpha.
+RgbaImage resize_lanczos(const RgbaImage& image, int width, int height);
+
+}  // namespace strata::plot

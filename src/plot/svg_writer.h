@@ -1,0 +1,23 @@
+#pragma once
+// A figure as one standalone <svg> element: the whole figure at its own size, every text a
+// <text> element, no painted background, curves clipped by clip paths whose ids are unique within
+// one HTML page, numbers no longer than a hundredth of a pixel needs, polylines for curves.
+
+#include <string>
+
+#include "plot/figure.h"
+
+namespace strata::plot {
+
+struct SvgOptions {
+    std::string css_class;   // the root's class attribute
+    std::string width;       // the root's width attribute, e.g. "816.00000000px"
+    std::string height;      // the root's height attribute
+    std::string id_prefix;   // prefix of every id in the element, unique per element in a page
+};
+
+// The root carries xmlns="http://www.w3.org/2000/svg", xmlns:xlink, class, width, height and a
+// viewBox in figure pixels; no XML or document type declaration precedes it.
+std::string render_svg(const Figure& figure, const SvgOptions& options);
+
+}  // namespace strata::plot
