@@ -20,6 +20,9 @@ inline constexpr std::array<int, 5> METRIC_SCALES{1000, 500, 200, 100, 50};  // 
 // m/meter/meters/metre/metres. Otherwise throws UserError
 // "Unsupported LAS depth unit '{value}'; expected ft or m." quoting the value as passed.
 DepthUnit normalize_depth_unit(std::string_view value);
+// The same; these two spare callers the ambiguity between the text and the JSON overloads.
+DepthUnit normalize_depth_unit(const std::string& value);
+DepthUnit normalize_depth_unit(const char* value);
 // The same for a value from a companion file: null gives the empty text (refused); a value that is
 // not text is refused and shown as its JSON text.
 DepthUnit normalize_depth_unit(const nlohmann::ordered_json& value);

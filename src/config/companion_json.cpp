@@ -1,0 +1,228 @@
+#include "config/companion_json.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/user_error.h"
+#include "config/companion_config.h"
+#include "config/json_double.h"
+
+namespace strata {
+
+namespace {
+
+// Decodes one UTF-8 sequence at `at`; nullopt for a malformed, overlong or surrogate sequence.
+std::optional<char32_t> decode_utf8(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    }
+    int length = 0;
+    char32_t code = 0;
+    char32_t least = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        code = lead & 0x1F;
+        least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        code = lead & 0x0F;
+        least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        code = lead & 0x07;
+        least = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (at + static_cast<std::size_t>(length) > text.size()) {
+        return std::nullopt;
+    }
+    for (int i = 1; i < length; ++i) {
+        const unsigned char next = byte(at + static_cast<std::size_t>(i));
+        if ((next & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return std::nullopt;
+    }
+    at += static_cast<std::size_t>(length);
+    return code;
+}
+
+void append_u_escape(std::string& out, unsigned unit) {
+    static constexpr std::array<char, 16> kHex{'0', '1', '2', '3', '4', '5', '6', '7',
+                                                '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        out += kHex[(unit >> shift) & 0xF];
+    }
+}
+
+// A JSON string in ASCII only: the two-character escapes where JSON has them, \u with lower-case
+// hexadecimal for everything else outside printable ASCII, surrogate pairs beyond U+FFFF.
+void append_string(std::string& out, std::string_view text) {
+    out += '"';
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto code = decode_utf8(text, at);
+        if (!code) {
+            // Writing a replacement character would save a name that no longer matches the well.
+            throw UserError("The plot settings cannot be saved: one of their texts is not valid UTF-8.");
+        }
+        switch (*code) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (*code >= 0x20 && *code < 0x7F) {
+                    out += static_cast<char>(*code);
+                } else if (*code <= 0xFFFF) {
+                    append_u_escape(out, static_cast<unsigned>(*code));
+                } else {
+                    const char32_t v = *code - 0x10000;
+                    append_u_escape(out, static_cast<unsigned>(0xD800 + (v >> 10)));
+                    append_u_escape(out, static_cast<unsigned>(0xDC00 + (v & 0x3FF)));
+                }
+        }
+    }
+    out += '"';
+}
+
+void append_value(std::string& out, const PlotSettings& value, std::size_t indent) {
+    switch (value.type()) {
+        case PlotSettings::value_t::object: {
+            if (value.empty()) {
+                out += "{}";
+                return;
+            }
+            out += "{\n";
+            bool first = true;
+            for (const auto& [key, member] : value.items()) {
+                if (!first) {
+                    out += ",\n";
+                }
+                first = false;
+                out.append(indent + 4, ' ');
+                append_string(out, key);
+                out += ": ";
+                append_value(out, member, indent + 4);
+            }
+            out += '\n';
+            out.append(indent, ' ');
+            out += '}';
+            return;
+        }
+        case PlotSettings::value_t::array: {
+            if (value.empty()) {
+                out += "[]";
+                return;
+            }
+            out += "[\n";
+            bool first = true;
+            for (const auto& element : value) {
+                if (!first) {
+                    out += ",\n";
+                }
+                first = false;
+                out.append(indent + 4, ' ');
+                append_value(out, element, indent + 4);
+            }
+            out += '\n';
+            out.append(indent, ' ');
+            out += ']';
+            return;
+        }
+        case PlotSettings::value_t::string:
+            append_string(out, value.get_ref<const std::string&>());
+            return;
+        case PlotSettings::value_t::boolean:
+            out += value.get<bool>() ? "true" : "false";
+            return;
+        case PlotSettings::value_t::number_integer:
+            out += std::to_string(value.get<std::int64_t>());
+            return;
+        case PlotSettings::value_t::number_unsigned:
+            out += std::to_string(value.get<std::uint64_t>());
+            return;
+        case PlotSettings::value_t::number_float:
+            out += json_double_text(value.get<double>());
+            return;
+        case PlotSettings::value_t::null:
+        case PlotSettings::value_t::binary:
+        case PlotSettings::value_t::discarded:
+            out += "null";
+            return;
+    }
+}
+
+bool is_utf8(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        if (!decode_utf8(bytes, at)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string companion_json_text(const PlotSettings& data) {
+    std::string out;
+    append_value(out, data, 0);
+    out += '\n';
+    return out;
+}
+
+TextPosition text_position(std::string_view bytes, std::size_t offset) {
+    TextPosition position;
+    const std::size_t end = std::min(offset, bytes.size());
+    for (std::size_t i = 0; i < end; ++i) {
+        if (bytes[i] == '\n') {
+            ++position.line;
+            position.column = 1;
+        } else {
+            ++position.column;
+        }
+    }
+    return position;
+}
+
+PlotSettings parse_companion_json(std::string_view bytes, const std::filesystem::path& path) {
+    const std::string name = "Companion JSON file " + path.string();
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        throw UserError(name + " begins with a byte-order mark; save it as UTF-8 without BOM.");
+    }
+    if (!is_utf8(bytes)) {
+        throw UserError(name + " is not UTF-8 text; save it as UTF-8 without BOM.");
+    }
+    try {
+        return PlotSettings::parse(bytes);
+    } catch (const PlotSettings::parse_error& error) {
+        // The parser counts the offending byte from 1; report where the text stops being JSON.
+        const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
+        const TextPosition at = text_position(bytes, offset);
+        if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+            throw UserError(name + " is not valid JSON: the file is empty.");
+        }
+        if (offset >= bytes.size()) {
+            throw UserError(name + " is not valid JSON: the text ends before the JSON value is complete.");
+        }
+        throw UserError(name + " is not valid JSON: unexpected text at line " +
+                        std::to_string(at.line) + ", column " + std::to_string(at.column) + ".");
+    }
+}
+
+}  // namespace strata
