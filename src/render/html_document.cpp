@@ -1,0 +1,188 @@
+#include "render/html_document.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "common/number_format.h"
+#include "common/user_error.h"
+
+namespace strata {
+
+namespace {
+
+constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
+
+std::string read_whole_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw UserError("Could not read " + path.string() + ": " + std::strerror(errno) + ".");
+    }
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        throw UserError("Could not read " + path.string() + ".");
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::string html_escape(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            case '\'':
+                escaped += "&#x27;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string base64_encode(std::string_view bytes) {
+    static constexpr char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string encoded;
+    encoded.reserve((bytes.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3) {
+        const auto b0 = static_cast<unsigned char>(bytes[i]);
+        const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
+        const auto b2 = static_cast<unsigned char>(bytes[i + 2]);
+        encoded += kAlphabet[b0 >> 2];
+        encoded += kAlphabet[((b0 & 0x03) << 4) | (b1 >> 4)];
+        encoded += kAlphabet[((b1 & 0x0f) << 2) | (b2 >> 6)];
+        encoded += kAlphabet[b2 & 0x3f];
+    }
+    const std::size_t rest = bytes.size() - i;
+    if (rest > 0) {
+        const auto b0 = static_cast<unsigned char>(bytes[i]);
+        const auto b1 = rest == 2 ? static_cast<unsigned char>(bytes[i + 1]) : 0u;
+        encoded += kAlphabet[b0 >> 2];
+        encoded += kAlphabet[((b0 & 0x03) << 4) | (b1 >> 4)];
+        encoded += rest == 2 ? kAlphabet[(b1 & 0x0f) << 2] : '=';
+        encoded += '=';
+    }
+    return encoded;
+}
+
+const std::string_view HTML_STYLESHEET =
+    "<style>\n"
+    "body { margin: 0; padding: 20px; background: #e9ecef; color: #20242a;\n"
+    "       font-family: Arial, sans-serif; }\n"
+    ".log { width: 816px; background: white; margin: 0 auto; }\n"
+    ".head { padding: 14px 16px 10px; border-bottom: 1px solid #aaa; }\n"
+    ".head h1 { margin: 4px 0; font-size: 19px; }\n"
+    ".head .meta { font-size: 12px; }\n"
+    ".head-top { display: flex; justify-content: space-between; align-items: flex-start; gap: "
+    "14px; }\n"
+    ".head-copy { min-width: 0; }\n"
+    ".cvn-logo { display: block; max-width: 145px; max-height: 72px; width: auto; height: auto; "
+    "object-fit: contain; }\n"
+    ".attribution { margin-top: 8px; font-size: 11px; color: #4a5260; }\n"
+    ".footer-attribution { border-top: 1px solid #aaa; padding: 12px 16px 16px;\n"
+    "                      text-align: center; font-size: 11px; color: #4a5260; }\n"
+    ".tracks { display: flex; box-sizing: border-box; align-items: stretch;\n"
+    "          padding-left: var(--left); padding-right: var(--right);\n"
+    "          gap: var(--gap); border-bottom: 1px solid #bbb; }\n"
+    ".track { flex: 1 1 0; min-width: 0; text-align: center; padding: 9px 0;\n"
+    "         font-size: 12px; overflow-wrap: anywhere; }\n"
+    ".track small { display: block; font-size: 10px; margin-top: 4px; }\n"
+    ".x-scale { display: block; width: 816px; padding: 0; margin: 0; }\n"
+    ".segment { display: block; width: 816px; padding: 0; margin: 0; }\n"
+    "@media(max-width: 856px) { body { padding: 0; } .log { margin: 0; } }\n"
+    "</style></head><body>\n";
+
+std::string _header_logo(const std::optional<std::filesystem::path>& cvn_logo_path) {
+    if (!cvn_logo_path) {
+        return {};
+    }
+    // A missing logo, or a folder in its place, is no error: the header then has no logo.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(*cvn_logo_path, error)) {
+        return {};
+    }
+    const std::string bytes = read_whole_file(*cvn_logo_path);
+    if (!bytes.starts_with(kPngSignature)) {
+        throw UserError("CVN header logo must be a PNG image.");
+    }
+    return "<img class=\"cvn-logo\" alt=\"Corvane logo\" src=\"data:image/png;base64," +
+           base64_encode(bytes) + "\">";
+}
+
+std::string _track_title(std::string_view curve, std::string_view units) {
+    std::string title{curve};
+    if (!units.empty()) {
+        title += " (";
+        title += units;
+        title += ')';
+    }
+    return title;
+}
+
+std::string _track_range(double lower, double upper, std::string_view xscale) {
+    return format_general(lower, 6) + " \u2013 " + format_general(upper, 6) + " (" +
+           std::string(xscale) + ")";
+}
+
+std::string _track_header_cell(std::string_view curve, std::string_view units, double lower,
+                               double upper, std::string_view xscale) {
+    return "<div class=\"track\"><strong>" + html_escape(_track_title(curve, units)) +
+           "</strong><small>" + html_escape(_track_range(lower, upper, xscale)) + "</small></div>";
+}
+
+std::string _document_head(std::string_view file_name) {
+    std::string head =
+        "<!doctype html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">\n"
+        "<title>" +
+        html_escape(file_name) + " \u2014 Continuous log</title>\n";
+    head += HTML_STYLESHEET;
+    return head;
+}
+
+std::string _log_column_open(double pad_left_px, double pad_right_px, double gap_px) {
+    return "<div class=\"log\" style=\"--left:" + format_fixed(pad_left_px, 8) +
+           "px;--right:" + format_fixed(pad_right_px, 8) + "px;--gap:" + format_fixed(gap_px, 8) +
+           "px\">\n";
+}
+
+std::string _header_block(const HtmlHeader& header) {
+    return "<header class=\"head\"><div class=\"head-top\"><div class=\"head-copy\">"
+           "<div class=\"meta\">" +
+           html_escape(header.app_title) + "</div><h1>" + html_escape(header.file_name) +
+           "</h1><div class=\"meta\">Depth " + format_depth(header.depth_start) + "\u2013" +
+           format_depth(header.depth_end) + " " + html_escape(header.depth_unit) +
+           " \u00b7 Display scale: " + html_escape(header.scale_caption) +
+           " (not print-calibrated)</div></div>" + header.logo +
+           "</div><div class=\"attribution\"></div></header>\n";
+}
+
+std::string _track_row(std::string_view cells) {
+    return "<div class=\"tracks\">" + std::string(cells) + "</div>\n";
+}
+
+std::string_view _document_tail() {
+    return "<footer class=\"footer-attribution\"></footer>\n"
+           "</div></body></html>\n";
+}
+
+}  // namespace strata

@@ -1,0 +1,57 @@
+#pragma once
+// The text of the continuous HTML page around its SVG drawings: escaping and Base64, the inline
+// stylesheet, the header logo, the track header cells and the document's fixed rows, in the order
+// the page is written. Every text that comes from the well, the settings or the caller is escaped.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace strata {
+
+// & < > " ' become &amp; &lt; &gt; &quot; &#x27;; every other byte is kept (UTF-8 passes through).
+std::string html_escape(std::string_view text);
+
+// RFC 4648 Base64, standard alphabet, padded with "=", no line breaks.
+std::string base64_encode(std::string_view bytes);
+
+// The inline stylesheet: 23 lines from "<style>" to "</style></head><body>", each ending in \n.
+extern const std::string_view HTML_STYLESHEET;
+
+// The header logo: empty when `cvn_logo_path` is absent or names no regular file; otherwise the
+// whole file, which must begin with the PNG signature, as an <img> with a Base64 data URI.
+// Throws UserError "CVN header logo must be a PNG image." or when the file cannot be read.
+std::string _header_logo(const std::optional<std::filesystem::path>& cvn_logo_path);
+
+// "{curve} ({units})", or the curve alone when the unit text is empty; not escaped.
+std::string _track_title(std::string_view curve, std::string_view units);
+// "{lower} – {upper} ({xscale})" with the limits as %.6g and an en dash; not escaped.
+std::string _track_range(double lower, double upper, std::string_view xscale);
+// One title cell of the track row, title and range escaped.
+std::string _track_header_cell(std::string_view curve, std::string_view units, double lower,
+                               double upper, std::string_view xscale);
+
+// Everything the header shows, as plain (unescaped) texts and numbers.
+struct HtmlHeader {
+    std::string app_title;
+    std::string file_name;     // last component of the LAS path, extension included
+    double depth_start = 0.0;  // effective interval
+    double depth_end = 0.0;
+    std::string depth_unit;     // "ft" or "m"
+    std::string scale_caption;  // "5 in / 100 ft", "1:200"
+    std::string logo;           // the text of _header_logo, written as it is
+};
+
+// Doctype, head and the title element, then the stylesheet (which opens the body).
+std::string _document_head(std::string_view file_name);
+// The opening of the log column with its inset and gap variables in CSS pixels (%.8f).
+std::string _log_column_open(double pad_left_px, double pad_right_px, double gap_px);
+// The header: application title, file name, effective depth interval, display scale and logo.
+std::string _header_block(const HtmlHeader& header);
+// The row of track header cells, given already joined in track order.
+std::string _track_row(std::string_view cells);
+// The footer and the closing of the column, body and document.
+std::string_view _document_tail();
+
+}  // namespace strata
