@@ -1,0 +1,22 @@
+#pragma once
+// Which stations a panel over one depth interval hands to the plotting facility: those inside the
+// interval plus one neighbour at each end (in file order), so curves run on to the panel's edge.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+namespace strata {
+
+struct DataWindow {
+    std::size_t first = 0;  // index of the first station handed over
+    std::size_t last = 0;   // index of the last station handed over, inclusive
+    std::size_t size() const { return last - first + 1; }
+};
+
+// Stations with a finite depth in [top, bottom] (both inclusive) fix the first and last inside
+// index; the window widens them by one station each way, cut at the ends of the data. Empty when
+// no finite depth lies inside, even when a curve passes through between stations outside.
+std::optional<DataWindow> data_window(std::span<const double> depth, double top, double bottom);
+
+}  // namespace strata

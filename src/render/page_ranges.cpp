@@ -1,0 +1,48 @@
+#include "render/page_ranges.h"
+
+#include <algorithm>
+
+#include "render/plot_geometry.h"
+
+namespace strata {
+
+namespace {
+// The stopping tolerance of the page division, in depth units (depth ticks use 1e-9).
+constexpr double PAGE_TOLERANCE = 1e-8;
+}  // namespace
+
+PageRangeSequence::PageRangeSequence(double start, double end, double inches_per_depth_unit)
+    : start_(start), end_(end), position_(start) {
+    const double depth_per_inch = 1.0 / inches_per_depth_unit;
+    first_capacity_ = FIRST_PAGE_LOG_INCHES * depth_per_inch;
+    later_capacity_ = OTHER_PAGE_LOG_INCHES * depth_per_inch;
+}
+
+std::optional<PageRange> PageRangeSequence::next() {
+    if (!(position_ < end_ - PAGE_TOLERANCE)) {
+        return std::nullopt;
+    }
+    // Grouped as (start + first) + k * later, never accumulated from the previous end.
+    const double boundary = page_ == 0 ? start_ + first_capacity_
+                                       : (start_ + first_capacity_) + page_ * later_capacity_;
+    const PageRange range{page_, position_, std::min(end_, boundary),
+                          page_ == 0 ? FIRST_PLOT_TOP : OTHER_PLOT_TOP};
+    position_ = range.page_end;
+    ++page_;
+    return range;
+}
+
+PageRangeSequence _page_ranges(double start, double end, double inches_per_depth_unit) {
+    return PageRangeSequence(start, end, inches_per_depth_unit);
+}
+
+std::vector<PageRange> all_page_ranges(double start, double end, double inches_per_depth_unit) {
+    std::vector<PageRange> pages;
+    PageRangeSequence sequence = _page_ranges(start, end, inches_per_depth_unit);
+    while (std::optional<PageRange> page = sequence.next()) {
+        pages.push_back(*page);
+    }
+    return pages;
+}
+
+}  // namespace strata

@@ -1,0 +1,122 @@
+#include "render/track_panel.h"
+
+#include <string>
+
+#include "render/depth_ticks.h"
+#include "render/plot_geometry.h"
+
+namespace strata {
+
+namespace {
+
+constexpr double CURVE_WIDTH_PT = 0.8;
+constexpr double TITLE_RAISE_PT = 29.0;
+constexpr double TITLE_SIZE_PT = 9.0;
+constexpr double DEPTH_LABEL_SIZE_PT = 9.0;
+constexpr double X_LABEL_SIZE_PT = 6.0;
+constexpr double X_LABEL_PAD_PT = 1.0;
+constexpr double DEPTH_MAJOR_LENGTH_PT = 3.0;
+constexpr double DEPTH_MINOR_LENGTH_PT = 1.0;
+constexpr double DEPTH_TICK_LABEL_SIZE_PT = 8.0;
+
+constexpr plot::TickSides NO_TICKS{false, false, false, false};
+
+void set_horizontal_axis(plot::Axes& axes, const TrackInfo& track, const TrackColumns& columns,
+                         PanelVariant variant) {
+    axes.xscale = track.xscale == "log" ? plot::AxisScale::Log : plot::AxisScale::Linear;
+    axes.xmin = track.limits.first;
+    axes.xmax = track.limits.second;
+    plot::AxisStyle& x = axes.xaxis;
+    if (track.kind == "res") {
+        x.major.positions = std::vector<double>{0.2, 2.0, 20.0, 200.0, 2000.0};
+        x.major.labels = std::vector<std::string>{"0.2", "2", "20", "200", "2000"};
+    }
+    x.minor_labels = false;
+    x.major_grid = plot::GridStyle{plot::Color::grey(0.84), 0.4};
+    x.minor_grid.reset();
+    if (variant == PanelVariant::PdfFirstPage) {
+        // Marks and labels on the top edge only.
+        x.major_sides = {false, false, true, true};
+        x.minor_sides = {false, false, true, false};
+        x.label_size_pt = X_LABEL_SIZE_PT;
+        x.label_pad_pt = X_LABEL_PAD_PT;
+        x.label_rotation_deg = columns.label_rotation_deg;
+    } else {
+        x.major_sides = NO_TICKS;
+        x.minor_sides = NO_TICKS;
+    }
+}
+
+void set_depth_axis(plot::Axes& axes, const PanelPlace& place, const VerticalScale& scale) {
+    axes.y_top = place.top_depth;
+    axes.y_bottom = place.bottom_depth;
+    plot::AxisStyle& y = axes.yaxis;
+    y.major.positions = _depth_ticks(place.top_depth, place.bottom_depth, scale.major);
+    y.minor.positions = _depth_ticks(place.top_depth, place.bottom_depth, scale.minor);
+    y.minor_labels = false;
+    y.major_grid = plot::GridStyle{plot::Color::grey(0.55), 0.55};
+    y.minor_grid = plot::GridStyle{plot::Color::grey(0.83), 0.3};
+    y.major_length_pt = DEPTH_MAJOR_LENGTH_PT;
+    y.minor_length_pt = DEPTH_MINOR_LENGTH_PT;
+    y.label_size_pt = DEPTH_TICK_LABEL_SIZE_PT;
+    if (place.position == 0) {
+        y.major_sides = {true, true, false, false};
+        y.minor_sides = {true, false, false, false};
+    } else {
+        y.major_sides = NO_TICKS;
+        y.minor_sides = NO_TICKS;
+    }
+}
+
+}  // namespace
+
+std::string track_title(const TrackInfo& track) {
+    if (track.units.empty()) {
+        return track.curve;
+    }
+    return track.curve + "  (" + track.units + ")";
+}
+
+plot::Axes track_panel(const TrackInfo& track, const PanelPlace& place, const TrackColumns& columns,
+                       std::span<const double> depth, const std::optional<DataWindow>& window,
+                       const VerticalScale& scale, const DepthUnit& unit, PanelVariant variant) {
+    plot::Axes axes;
+    axes.left = columns.lefts.at(place.position) / PAGE_WIDTH;
+    axes.width = columns.width / PAGE_WIDTH;
+    axes.bottom = place.bottom_fraction;
+    axes.height = place.height_fraction;
+    axes.zorder = 2;
+
+    if (window) {
+        plot::LineSeries line;
+        line.x.assign(track.samples.begin() + window->first,
+                      track.samples.begin() + window->last + 1);
+        line.y.assign(depth.begin() + window->first, depth.begin() + window->last + 1);
+        line.color = plot::Color::parse(std::string(PALETTE.at(place.position)));
+        line.width_pt = CURVE_WIDTH_PT;
+        line.zorder = 3;
+        line.clip = true;
+        axes.lines.push_back(std::move(line));
+    }
+
+    set_horizontal_axis(axes, track, columns, variant);
+    set_depth_axis(axes, place, scale);
+
+    if (variant == PanelVariant::HtmlSegment) {
+        axes.spines.top = false;
+        axes.spines.bottom = false;
+        return axes;
+    }
+    if (variant == PanelVariant::PdfFirstPage) {
+        axes.title = track_title(track);
+        axes.title_font = plot::Font{TITLE_SIZE_PT, true};
+        axes.title_pad_pt = TITLE_RAISE_PT;
+    }
+    if (place.position == 0) {
+        axes.ylabel = "Depth (" + unit + ")";
+        axes.ylabel_font = plot::Font{DEPTH_LABEL_SIZE_PT, false};
+    }
+    return axes;
+}
+
+}  // namespace strata

@@ -1,0 +1,168 @@
+#include "render/track_preparation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "common/user_error.h"
+#include "render/settings_members.h"
+
+namespace strata {
+
+namespace {
+
+bool within(double depth, double start, double end) {
+    return std::isfinite(depth) && start <= depth && depth <= end;
+}
+
+}  // namespace
+
+DepthInterval requested_interval(const PlotSettings& settings) {
+    return {settings_number(settings, "depth_start"), settings_number(settings, "depth_end")};
+}
+
+void check_interval(std::span<const double> depth, const DepthInterval& requested) {
+    if (!(requested.start < requested.end)) {
+        throw UserError("Depth end must be greater than depth start.");
+    }
+    for (const double d : depth) {
+        if (within(d, requested.start, requested.end)) {
+            return;
+        }
+    }
+    throw UserError("No LAS samples in selected depth interval.");
+}
+
+std::vector<TrackCurve> look_up_track_curves(const LasDataSet& well, const PlotSettings& settings) {
+    std::vector<TrackCurve> tracks;
+    for (TrackSetting& setting : settings_tracks(settings)) {
+        const LasCurve& curve = well.curve(setting.curve);
+        tracks.push_back({std::move(setting), &curve});
+    }
+    return tracks;
+}
+
+DepthInterval trim_track_curves(std::span<const double> depth,
+                                const std::vector<TrackCurve>& tracks,
+                                const DepthInterval& requested) {
+    std::vector<std::span<const double>> curves;
+    curves.reserve(tracks.size());
+    for (const TrackCurve& track : tracks) {
+        curves.emplace_back(track.curve->samples);
+    }
+    const auto [start, end] = _trim_null_edges(depth, curves, requested.start, requested.end);
+    return {start, end};
+}
+
+std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
+                                      const std::vector<TrackCurve>& tracks,
+                                      const DepthInterval& effective) {
+    std::vector<std::size_t> selection;
+    for (std::size_t i = 0; i < depth.size(); ++i) {
+        if (within(depth[i], effective.start, effective.end)) {
+            selection.push_back(i);
+        }
+    }
+    std::vector<TrackInfo> result;
+    result.reserve(tracks.size());
+    std::vector<double> values;
+    for (const TrackCurve& track : tracks) {
+        const TrackSetting& setting = track.setting;
+        const std::vector<double>& samples = track.curve->samples;
+        values.clear();
+        for (const std::size_t i : selection) {
+            values.push_back(i < samples.size() ? samples[i]
+                                                : std::numeric_limits<double>::quiet_NaN());
+        }
+        const std::string xscale = setting.type == "res"     ? std::string("log")
+                                   : setting.type == "gamma" ? std::string("linear")
+                                                             : setting.scale;
+        TrackInfo info;
+        info.curve = setting.curve;
+        info.samples = samples;
+        info.xscale = xscale;
+        info.limits = _limits(values, setting.type, xscale);
+        info.units = track.curve->unit;
+        info.kind = setting.type;
+        result.push_back(std::move(info));
+    }
+    return result;
+}
+
+std::pair<double, double> _trim_null_edges(
+    std::span<const double> depth, const std::vector<std::span<const double>>& selected_curves,
+    double requested_start, double requested_end) {
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -std::numeric_limits<double>::infinity();
+    bool found = false;
+    for (std::size_t i = 0; i < depth.size(); ++i) {
+        const double d = depth[i];
+        if (!within(d, requested_start, requested_end)) {
+            continue;
+        }
+        bool usable = false;
+        for (const std::span<const double>& curve : selected_curves) {
+            if (i < curve.size() && std::isfinite(curve[i])) {
+                usable = true;
+                break;
+            }
+        }
+        if (usable) {
+            found = true;
+            lowest = std::min(lowest, d);
+            highest = std::max(highest, d);
+        }
+    }
+    if (!found) {
+        throw UserError(
+            "No valid measurements in the requested depth interval for the selected curves.");
+    }
+    if (lowest == highest) {
+        throw UserError(
+            "Only one depth station has valid data; a depth interval is required to plot.");
+    }
+    return {lowest, highest};
+}
+
+std::pair<double, double> _limits(std::span<const double> values, const std::string& setting,
+                                  const std::string& scale) {
+    const bool log = scale == "log";
+    double lower = 0.0;
+    double upper = 0.0;
+    if (setting == "res") {
+        lower = 0.2;
+        upper = 2000.0;
+    } else if (setting == "gamma") {
+        lower = 0.0;
+        upper = 200.0;
+    } else {
+        bool any = false;
+        lower = std::numeric_limits<double>::infinity();
+        upper = -std::numeric_limits<double>::infinity();
+        for (const double v : values) {
+            if (!std::isfinite(v) || (log && !(v > 0.0))) {
+                continue;
+            }
+            any = true;
+            lower = std::min(lower, v);
+            upper = std::max(upper, v);
+        }
+        if (!any) {
+            throw UserError("Selected curve has no valid values in the depth interval.");
+        }
+        if (lower == upper) {
+            double pad = std::abs(lower) * 0.05;
+            if (pad == 0.0) {
+                pad = 1.0;
+            }
+            lower -= pad;
+            upper += pad;
+        }
+    }
+    if (log && lower <= 0.0) {
+        throw UserError("Logarithmic horizontal scale requires a positive lower limit.");
+    }
+    return {lower, upper};
+}
+
+}  // namespace strata

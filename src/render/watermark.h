@@ -1,0 +1,30 @@
+#pragma once
+// The faint logo on every PDF page: 4.0 in wide at the figure's resolution, aspect kept, centred
+// on the page horizontally and on a given height vertically, beneath the panels and every text.
+
+#include <filesystem>
+#include <optional>
+
+#include "plot/figure.h"
+
+namespace strata {
+
+// Pixel size and lower-left offset (from the figure's lower-left corner) of the watermark.
+struct WatermarkPlacement {
+    int width = 0;
+    int height = 0;
+    int x_px = 0;
+    int y_px = 0;
+};
+
+// Every value rounded to the nearest whole pixel, halves to even (50.5 -> 50, 387.5 -> 388).
+WatermarkPlacement watermark_placement(int image_width, int image_height, double figure_width_in,
+                                       double dpi, double plot_center_y);
+
+// Adds the logo at `logo_path` to `fig` centred on `plot_center_y` (inches above the page's bottom
+// edge), opacity 0.05, z-order 0. Nothing happens when the path is absent or names nothing; a file
+// that cannot be decoded raises the image decoder's UserError.
+void _watermark(plot::Figure& fig, const std::optional<std::filesystem::path>& logo_path,
+                double plot_center_y);
+
+}  // namespace strata
