@@ -1,0 +1,494 @@
+#include "las/las_data_section.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "common/number_format.h"
+#include "common/user_error.h"
+
+namespace strata {
+
+namespace {
+
+constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
+bool is_eol(char c) { return c == '\n' || c == '\r'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equals_lower(std::string_view text, std::string_view lower_word) {
+    if (text.size() != lower_word.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (lower(text[i]) != lower_word[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool all_of_char(std::string_view text, char c) {
+    return !text.empty() && text.find_first_not_of(c) == std::string_view::npos;
+}
+
+// The spellings real files use for a missing value: NaN, (null), ERR, dashes, a run of asterisks
+// (a field overflowed by its writer) and the C runtime's "-1.#IND", "-1.#QNAN", "1.#INF".
+bool is_missing_spelling(std::string_view t) {
+    if (t.empty() || all_of_char(t, '-') || all_of_char(t, '*')) {
+        return true;
+    }
+    std::string_view unsigned_t = t;
+    if (unsigned_t.front() == '-' || unsigned_t.front() == '+') {
+        unsigned_t.remove_prefix(1);
+    }
+    if (equals_lower(unsigned_t, "nan") || equals_lower(t, "(null)") || equals_lower(t, "null") ||
+        equals_lower(t, "err")) {
+        return true;
+    }
+    const std::size_t hash = unsigned_t.find(".#");
+    if (hash != std::string_view::npos && hash > 0) {
+        for (std::size_t i = 0; i < hash; ++i) {
+            if (!is_digit(unsigned_t[i])) {
+                return false;
+            }
+        }
+        return hash + 2 < unsigned_t.size();
+    }
+    return false;
+}
+
+// A whole token as a number: from_chars, plus a leading '+' and Fortran's "1.5D+03".
+bool parse_number(std::string_view t, double& value) {
+    if (t.empty()) {
+        return false;
+    }
+    const char* begin = t.data();
+    const char* const end = begin + t.size();
+    if (*begin == '+') {
+        ++begin;
+        if (begin == end || *begin == '-' || *begin == '+') {
+            return false;
+        }
+    }
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ptr == end && ec == std::errc::result_out_of_range) {
+        // Beyond the range of a double: strtod gives the infinity or the zero it rounds to.
+        value = std::strtod(std::string(begin, end).c_str(), nullptr);
+        return true;
+    }
+    if (ptr == end && ec == std::errc{}) {
+        return true;
+    }
+    const std::size_t d = t.find_first_of("dD");
+    if (d != std::string_view::npos && d > 0 && is_digit(t[d - 1]) && d + 1 < t.size()) {
+        std::string e_form(begin, end);
+        e_form[d - static_cast<std::size_t>(begin - t.data())] = 'E';
+        return parse_number(e_form, value) && e_form.find_first_of("dD") == std::string::npos;
+    }
+    return false;
+}
+
+// "-999.25-999.25" -> two numbers; fails unless every piece is a whole number.
+bool split_run_together(std::string_view t, std::vector<double>& pieces) {
+    pieces.clear();
+    const char* p = t.data();
+    const char* const end = p + t.size();
+    while (p < end) {
+        double value = 0.0;
+        auto [ptr, ec] = std::from_chars(p, end, value);
+        if (ec != std::errc{} || ptr == p) {
+            return false;
+        }
+        pieces.push_back(value);
+        if (ptr != end && *ptr != '-') {
+            return false;
+        }
+        p = ptr;
+    }
+    return pieces.size() > 1;
+}
+
+std::string shown_token(std::string_view t) {
+    constexpr std::size_t LONGEST = 40;
+    return t.size() <= LONGEST ? strata::quoted(t) : strata::quoted(std::string(t.substr(0, LONGEST)) + "...");
+}
+
+std::string plural(std::size_t n, const char* word) {
+    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+struct Token {
+    std::string_view text;
+    bool quoted = false;
+};
+
+// Splits one line into tokens: blank-separated, or comma-separated fields (trimmed, possibly
+// empty). A token that starts with a quote runs to the matching quote.
+void tokenize_line(std::string_view line, bool commas, std::vector<Token>& tokens) {
+    tokens.clear();
+    std::size_t i = 0;
+    const std::size_t n = line.size();
+    const auto skip_blanks = [&] {
+        while (i < n && is_blank(line[i])) {
+            ++i;
+        }
+    };
+    skip_blanks();
+    if (i == n) {
+        return;
+    }
+    while (true) {
+        skip_blanks();
+        Token token;
+        if (i < n && (line[i] == '"' || line[i] == '\'')) {
+            const char quote = line[i];
+            const std::size_t close = line.find(quote, i + 1);
+            const std::size_t stop = close == std::string_view::npos ? n : close;
+            token.text = line.substr(i + 1, stop - i - 1);
+            token.quoted = true;
+            i = close == std::string_view::npos ? n : close + 1;
+            // Anything glued to the closing quote belongs to the same token.
+            while (i < n && !is_blank(line[i]) && !(commas && line[i] == ',')) {
+                ++i;
+            }
+        } else {
+            const std::size_t start = i;
+            while (i < n && !is_blank(line[i]) && !(commas && line[i] == ',')) {
+                ++i;
+            }
+            std::size_t stop = i;
+            if (commas) {
+                // A comma field may hold blanks: "pick gamma".
+                while (i < n && line[i] != ',') {
+                    ++i;
+                }
+                stop = i;
+                while (stop > start && is_blank(line[stop - 1])) {
+                    --stop;
+                }
+            }
+            token.text = line.substr(start, stop - start);
+        }
+        if (!commas && token.text.empty() && !token.quoted) {
+            break;
+        }
+        tokens.push_back(token);
+        skip_blanks();
+        if (commas) {
+            if (i < n && line[i] == ',') {
+                ++i;
+                continue;
+            }
+            break;
+        }
+        if (i >= n) {
+            break;
+        }
+    }
+}
+
+class DataReader {
+public:
+    DataReader(std::string_view text, std::size_t first_line, const LasDataLayout& layout,
+               std::vector<LasCurve>& curves)
+        : text_(text),
+          layout_(layout),
+          curves_(curves),
+          line_number_(first_line),
+          width_(curves.size()),
+          station_(curves.size()),
+          text_column_(curves.size(), false) {}
+
+    LasDataEnd run();
+
+private:
+    void reserve_stations(const char* p);
+    // Reads the values of one line into station_ from position filled_; returns false when the
+    // line needs the careful path (text, odd spellings, a count that does not add up).
+    bool read_fast(const char*& p);
+    void read_careful(std::string_view line);
+    void finish_line(std::size_t count_on_line);
+    void emit_station();
+    [[noreturn]] void fail_count(std::size_t count) const;
+
+    std::string_view text_;
+    const LasDataLayout& layout_;
+    std::vector<LasCurve>& curves_;
+    std::size_t line_number_;
+    std::size_t width_;
+    bool commas_ = false;
+    std::vector<double> station_;
+    std::size_t filled_ = 0;
+    std::size_t stations_ = 0;
+    std::size_t station_line_ = 0;  // the line on which the current station began
+    std::vector<bool> text_column_;
+    std::vector<Token> tokens_;
+    std::vector<double> pieces_;
+};
+
+void DataReader::reserve_stations(const char* p) {
+    // The first data line's length tells how many stations the rest of the text can hold;
+    // reserving them keeps every column in one allocation (pages never touched cost nothing).
+    const char* const end = text_.data() + text_.size();
+    const char* q = p;
+    while (q < end && !is_eol(*q)) {
+        ++q;
+    }
+    const auto first_length = static_cast<std::size_t>(q - p) + 1;
+    const auto remaining = static_cast<std::size_t>(end - p);
+    const std::size_t estimate = remaining / first_length + remaining / first_length / 8 + 16;
+    for (LasCurve& curve : curves_) {
+        curve.samples.reserve(curve.samples.size() + estimate);
+    }
+}
+
+bool DataReader::read_fast(const char*& p) {
+    const char* const end = text_.data() + text_.size();
+    const char* q = p;
+    std::size_t k = filled_;
+    while (true) {
+        while (q < end && is_blank(*q)) {
+            ++q;
+        }
+        if (q == end || is_eol(*q)) {
+            break;
+        }
+        if (k == width_) {
+            return false;
+        }
+        double value = 0.0;
+        auto [ptr, ec] = std::from_chars(q, end, value);
+        if (ec != std::errc{}) {
+            return false;
+        }
+        if (ptr < end && !is_blank(*ptr) && !is_eol(*ptr)) {
+            if (!commas_ || *ptr != ',') {
+                return false;
+            }
+        }
+        station_[k++] = value;
+        q = ptr;
+        if (commas_) {
+            while (q < end && is_blank(*q)) {
+                ++q;
+            }
+            if (q < end && *q == ',') {
+                ++q;
+                // A comma must be followed by another field on this line.
+                const char* r = q;
+                while (r < end && is_blank(*r)) {
+                    ++r;
+                }
+                if (r == end || is_eol(*r) || *r == ',') {
+                    return false;
+                }
+            } else if (q < end && !is_eol(*q)) {
+                return false;
+            }
+        }
+    }
+    if (!layout_.wrapped && k != width_) {
+        return false;
+    }
+    p = q;
+    finish_line(k - filled_);
+    return true;
+}
+
+void DataReader::read_careful(std::string_view line) {
+    tokenize_line(line, commas_, tokens_);
+    // One trailing comma closes some comma rows: "1.0,2.0,".
+    if (commas_ && !tokens_.empty() && tokens_.back().text.empty() && !tokens_.back().quoted &&
+        filled_ + tokens_.size() == width_ + 1) {
+        tokens_.pop_back();
+    }
+    std::size_t count = tokens_.size();
+    const std::size_t wanted = width_ - filled_;
+
+    // Which tokens are no number and no missing-value spelling (text, or numbers run together).
+    const auto is_plain_value = [&](const Token& token) {
+        double value = 0.0;
+        return !token.quoted && (parse_number(token.text, value) || is_missing_spelling(token.text));
+    };
+
+    std::vector<std::vector<double>> expanded(tokens_.size());
+    bool expand = false;
+    if (!layout_.wrapped && count < wanted) {
+        // Columns that touch: split "-999.25-999.25" when that makes the row add up.
+        std::size_t split_count = 0;
+        for (std::size_t t = 0; t < tokens_.size(); ++t) {
+            if (!is_plain_value(tokens_[t]) && split_run_together(tokens_[t].text, pieces_)) {
+                expanded[t] = pieces_;
+                split_count += pieces_.size();
+            } else {
+                split_count += 1;
+            }
+        }
+        if (split_count == wanted) {
+            expand = true;
+            count = wanted;
+        } else if (split_count < wanted) {
+            // One run of asterisks may stand for several overflowed fields: all missing either way.
+            std::size_t stars = 0;
+            std::size_t star_token = 0;
+            for (std::size_t t = 0; t < tokens_.size(); ++t) {
+                if (!tokens_[t].quoted && tokens_[t].text.size() > 1 &&
+                    all_of_char(tokens_[t].text, '*')) {
+                    ++stars;
+                    star_token = t;
+                }
+            }
+            if (stars == 1) {
+                expanded[star_token].assign(wanted - split_count + 1, NOT_A_NUMBER);
+                expand = true;
+                count = wanted;
+            }
+        }
+    }
+    if ((!layout_.wrapped && count != wanted) || count > wanted) {
+        fail_count(filled_ + count);
+    }
+
+    std::size_t k = filled_;
+    for (std::size_t t = 0; t < tokens_.size(); ++t) {
+        const Token& token = tokens_[t];
+        if (expand && !expanded[t].empty()) {
+            for (const double piece : expanded[t]) {
+                station_[k++] = piece;
+            }
+            continue;
+        }
+        double value = NOT_A_NUMBER;
+        if (!token.quoted && parse_number(token.text, value)) {
+            station_[k++] = value;
+            continue;
+        }
+        if (token.quoted || !is_missing_spelling(token.text)) {
+            // Text: a column whose first value is text is a text column; elsewhere it is a fault.
+            if (stations_ == 0) {
+                text_column_[k] = true;
+            } else if (!text_column_[k]) {
+                throw UserError("Line " + std::to_string(line_number_) + ": the value " +
+                                shown_token(token.text) + " of curve " + curves_[k].mnemonic +
+                                " is not a number.");
+            }
+        }
+        station_[k++] = NOT_A_NUMBER;
+    }
+    finish_line(k - filled_);
+}
+
+void DataReader::finish_line(std::size_t count_on_line) {
+    if (filled_ == 0) {
+        station_line_ = line_number_;
+    }
+    filled_ += count_on_line;
+    if (filled_ == width_) {
+        emit_station();
+    }
+}
+
+void DataReader::emit_station() {
+    for (std::size_t c = 0; c < width_; ++c) {
+        double value = station_[c];
+        if (text_column_[c] || (layout_.has_null && value == layout_.null_value)) {
+            value = NOT_A_NUMBER;
+        }
+        curves_[c].samples.push_back(value);
+    }
+    filled_ = 0;
+    ++stations_;
+}
+
+void DataReader::fail_count(std::size_t count) const {
+    if (layout_.wrapped) {
+        throw UserError("Line " + std::to_string(line_number_) + ": the wrapped depth step begun on line " +
+                        std::to_string(station_line_) + " holds " + plural(count, "value") +
+                        ", but the file defines " + plural(width_, "curve") + ".");
+    }
+    throw UserError("Line " + std::to_string(line_number_) + ": the data row holds " +
+                    plural(count, "value") + ", but the file defines " + plural(width_, "curve") +
+                    ".");
+}
+
+LasDataEnd DataReader::run() {
+    const char* p = text_.data();
+    const char* const end = p + text_.size();
+    bool first_row = true;
+    std::size_t last_data_line = line_number_;
+    while (p < end) {
+        while (p < end && is_blank(*p)) {
+            ++p;
+        }
+        if (p < end && *p == '~') {
+            break;  // the next section
+        }
+        if (p < end && !is_eol(*p) && *p != '#') {
+            if (first_row) {
+                first_row = false;
+                const char* q = p;
+                while (q < end && !is_eol(*q)) {
+                    ++q;
+                }
+                const std::string_view line(p, static_cast<std::size_t>(q - p));
+                commas_ = layout_.delimiter == LasDelimiter::comma ||
+                          (layout_.delimiter == LasDelimiter::automatic &&
+                           line.find(',') != std::string_view::npos);
+                reserve_stations(p);
+            }
+            if (filled_ == 0) {
+                station_line_ = line_number_;
+            }
+            if (!read_fast(p)) {
+                const char* q = p;
+                while (q < end && !is_eol(*q)) {
+                    ++q;
+                }
+                read_careful(std::string_view(p, static_cast<std::size_t>(q - p)));
+                p = q;
+            }
+            last_data_line = line_number_;
+        }
+        while (p < end && !is_eol(*p)) {
+            ++p;  // the rest of a comment line
+        }
+        if (p < end) {
+            p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+        }
+        ++line_number_;
+    }
+    if (filled_ != 0) {
+        throw UserError("Line " + std::to_string(last_data_line) +
+                        ": the data end inside the wrapped depth step begun on line " +
+                        std::to_string(station_line_) + ", which holds " + plural(filled_, "value") +
+                        " of " + std::to_string(width_) + ".");
+    }
+    LasDataEnd result;
+    result.offset = static_cast<std::size_t>(p - text_.data());
+    result.line = line_number_;
+    if (p < end) {
+        // Back to the start of the section line.
+        const char* q = p;
+        while (q > text_.data() && !is_eol(q[-1])) {
+            --q;
+        }
+        result.offset = static_cast<std::size_t>(q - text_.data());
+    }
+    return result;
+}
+
+}  // namespace
+
+LasDataEnd read_las_data(std::string_view text, std::size_t first_line,
+                         const LasDataLayout& layout, std::vector<LasCurve>& curves) {
+    DataReader reader(text, first_line, layout, curves);
+    return reader.run();
+}
+
+}  // namespace strata

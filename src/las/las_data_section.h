@@ -1,0 +1,39 @@
+#pragma once
+// The data section of a LAS file (~A, or ~Log_Data of LAS 3.0): one value per curve and station,
+// one row per line or, wrapped, a station over several lines. Reads numbers where they stand and
+// refuses, with the line number, what would shift a column.
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "las/las_dataset.h"
+
+namespace strata {
+
+enum class LasDelimiter { automatic, blank, comma };
+
+struct LasDataLayout {
+    bool wrapped = false;                         // WRAP YES: a station may span several lines
+    LasDelimiter delimiter = LasDelimiter::automatic;  // automatic: commas when the first row has one
+    bool has_null = false;
+    double null_value = 0.0;  // compared as a number: -999.2500 is -999.25
+};
+
+// Where the data section ended: at the end of the text or at a line starting with `~`.
+struct LasDataEnd {
+    std::size_t offset = 0;  // of the first character of the stopping line (or text.size())
+    std::size_t line = 0;    // its line number
+};
+
+// Reads the data lines of `text`, the first of which is line `first_line`, into the samples of
+// `curves` (one value per curve per station). Blank lines and `#` comments are skipped.
+// Values: numbers, the missing-value spellings of real files (NaN, (null), ERR, -, ****, -1.#IND,
+// -1.#QNAN) and the NULL value read as NaN; a column whose first value is text (a date, a time,
+// a quoted string) reads as NaN at every station; numbers run together ("-999.25-999.25") are
+// split when that makes the row's count right.
+// Throws UserError "Line {n}: ..." for a row that does not add up or a token that is no number.
+LasDataEnd read_las_data(std::string_view text, std::size_t first_line,
+                         const LasDataLayout& layout, std::vector<LasCurve>& curves);
+
+}  // namespace strata

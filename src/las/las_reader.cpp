@@ -1,0 +1,454 @@
+#include "las/las_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/user_error.h"
+#include "las/las_data_section.h"
+#include "las/las_header_line.h"
+#include "las/las_mnemonics.h"
+#include "las/las_text.h"
+
+namespace strata {
+
+namespace {
+
+enum class Section { none, version, well, curves, parameters, other, data, ignored };
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string upper_text(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+        c = upper(c);
+    }
+    return result;
+}
+
+bool ends_with(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+// A section by its title line "~Name ...": LAS 1.2/2.0 go by the first letter; LAS 3.0 names its
+// log sections ~Log_Definition, ~Log_Data and ~Log_Parameter, and its other data sets
+// (~Tops_Data, ~Core_Definition[1], ...) are not read.
+Section section_of(std::string_view title) {
+    title.remove_prefix(1);  // '~'
+    std::size_t end = 0;
+    while (end < title.size() && title[end] != ' ' && title[end] != '\t' && title[end] != '|' &&
+           title[end] != '[') {
+        ++end;
+    }
+    const std::string word = upper_text(title.substr(0, end));
+    if (word.empty()) {
+        return Section::ignored;
+    }
+    if (word == "LOG_DEFINITION") {
+        return Section::curves;
+    }
+    if (word == "LOG_DATA") {
+        return Section::data;
+    }
+    if (word == "LOG_PARAMETER") {
+        return Section::parameters;
+    }
+    if (ends_with(word, "_DEFINITION") || ends_with(word, "_DATA") ||
+        ends_with(word, "_PARAMETER")) {
+        return Section::ignored;
+    }
+    switch (word.front()) {
+        case 'V': return Section::version;
+        case 'W': return Section::well;
+        case 'C': return Section::curves;
+        case 'P': return Section::parameters;
+        case 'O': return Section::other;
+        case 'A': return Section::data;
+        default: return Section::ignored;
+    }
+}
+
+// Lines of the text with their numbers from 1; CR LF, LF and CR each end one line.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view text) : text_(text) {}
+
+    bool next(std::string_view& line) {
+        if (pos_ >= text_.size()) {
+            return false;
+        }
+        std::size_t end = pos_;
+        while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') {
+            ++end;
+        }
+        line = text_.substr(pos_, end - pos_);
+        number_ = next_number_++;
+        pos_ = end;
+        if (pos_ < text_.size()) {
+            pos_ += (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ? 2 : 1;
+        }
+        return true;
+    }
+
+    std::size_t number() const { return number_; }          // of the line last returned
+    std::size_t position() const { return pos_; }           // of the next line
+    std::size_t next_number() const { return next_number_; }  // of the next line
+    void jump(std::size_t position, std::size_t line_number) {
+        pos_ = position;
+        next_number_ = line_number;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::size_t number_ = 0;
+    std::size_t next_number_ = 1;
+};
+
+std::string_view first_word(std::string_view text) {
+    text = trim_las_text(text);
+    std::size_t end = 0;
+    while (end < text.size() && text[end] != ' ' && text[end] != '\t') {
+        ++end;
+    }
+    return text.substr(0, end);
+}
+
+std::optional<double> leading_number(std::string_view text) {
+    std::string_view word = first_word(text);
+    if (!word.empty() && word.front() == '+') {
+        word.remove_prefix(1);
+    }
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc{} || ptr == word.data()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+const LasHeaderItem* item_named(const std::vector<LasHeaderItem>& items, std::string_view name) {
+    for (const LasHeaderItem& item : items) {
+        if (upper_text(item.mnemonic) == name) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+// A line of dashes or equals signs that some writers put under a title.
+bool is_rule_line(std::string_view line) {
+    return line.find_first_not_of("-=_*+ \t") == std::string_view::npos;
+}
+
+struct PendingData {
+    std::size_t offset = 0;
+    std::size_t line = 0;
+};
+
+class LasParser {
+public:
+    explicit LasParser(std::string_view text) : text_(text) {}
+    LasDataSet parse();
+
+private:
+    void add_header_line(std::string_view line);
+    LasDataEnd read_data(std::size_t offset, std::size_t line);
+    void finish();
+    LasDataLayout layout() const;
+    void skip_section(LineCursor& cursor);
+    [[noreturn]] void fail_not_las() const;
+
+    std::string_view text_;
+    LasDataSet data_;
+    Section section_ = Section::none;
+    bool section_empty_ = true;
+    bool seen_version_ = false;
+    bool seen_well_ = false;
+    bool seen_curves_ = false;
+    std::size_t curves_line_ = 0;
+    bool seen_data_ = false;
+    bool data_read_ = false;
+    bool null_applied_ = false;
+    std::optional<PendingData> pending_;
+};
+
+LasDataLayout LasParser::layout() const {
+    LasDataLayout layout;
+    if (const LasHeaderItem* wrap = item_named(data_.version, "WRAP")) {
+        layout.wrapped = upper_text(first_word(wrap->value)) == "YES";
+    }
+    const LasHeaderItem* dlm = item_named(data_.version, "DLM");
+    if (dlm == nullptr) {
+        dlm = item_named(data_.well, "DLM");  // some LAS 2.0 writers put it here
+    }
+    if (dlm != nullptr) {
+        const std::string kind = upper_text(first_word(dlm->value));
+        if (kind == "COMMA") {
+            layout.delimiter = LasDelimiter::comma;
+        } else if (kind == "SPACE" || kind == "TAB") {
+            layout.delimiter = LasDelimiter::blank;
+        }
+    }
+    if (const LasHeaderItem* null = item_named(data_.well, "NULL")) {
+        if (const std::optional<double> value = leading_number(null->value)) {
+            layout.has_null = true;
+            layout.null_value = *value;
+        }
+    }
+    return layout;
+}
+
+LasDataEnd LasParser::read_data(std::size_t offset, std::size_t line) {
+    if (data_.curves.empty()) {
+        throw UserError("Line " + std::to_string(curves_line_) +
+                        ": the curve section of the LAS file defines no curves.");
+    }
+    make_mnemonics_unique(data_.curves);
+    const LasDataLayout data_layout = layout();
+    null_applied_ = data_layout.has_null;
+    LasDataEnd end = read_las_data(text_.substr(offset), line, data_layout, data_.curves);
+    end.offset += offset;
+    data_read_ = true;
+    return end;
+}
+
+void LasParser::finish() {
+    // LAS 1.2 writes the well section's values after the colon, except STRT, STOP, STEP and NULL.
+    const LasHeaderItem* vers = item_named(data_.version, "VERS");
+    const std::optional<double> version = vers ? leading_number(vers->value) : std::nullopt;
+    if (version && *version < 2.0) {
+        for (LasHeaderItem& item : data_.well) {
+            const std::string name = upper_text(item.mnemonic);
+            if (name != "STRT" && name != "STOP" && name != "STEP" && name != "NULL") {
+                std::swap(item.value, item.description);
+            }
+        }
+    }
+    // A NULL item that came only after the data section still marks missing values.
+    const LasDataLayout final_layout = layout();
+    if (final_layout.has_null && !null_applied_) {
+        for (LasCurve& curve : data_.curves) {
+            for (double& value : curve.samples) {
+                if (value == final_layout.null_value) {
+                    value = std::numeric_limits<double>::quiet_NaN();
+                }
+            }
+        }
+    }
+}
+
+void LasParser::add_header_line(std::string_view line) {
+    const bool bare = line.find('.') == std::string_view::npos &&
+                      line.find(':') == std::string_view::npos;
+    switch (section_) {
+        case Section::version:
+        case Section::well:
+        case Section::parameters: {
+            if (bare) {
+                return;  // a stray word or rule line carries no item
+            }
+            std::vector<LasHeaderItem>& items = section_ == Section::version ? data_.version
+                                                : section_ == Section::well  ? data_.well
+                                                                             : data_.parameters;
+            items.push_back(parse_las_header_line(line));
+            return;
+        }
+        case Section::curves: {
+            if (data_read_) {
+                return;  // a later log definition belongs to another data set
+            }
+            if (bare && is_rule_line(line)) {
+                return;
+            }
+            LasHeaderItem item = parse_las_header_line(line);
+            LasCurve curve;
+            curve.mnemonic = std::move(item.mnemonic);
+            curve.unit = std::move(item.unit);
+            curve.description = std::move(item.description);
+            data_.curves.push_back(std::move(curve));
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void LasParser::skip_section(LineCursor& cursor) {
+    std::string_view line;
+    while (cursor.position() < text_.size()) {
+        const std::size_t position = cursor.position();
+        const std::size_t number = cursor.next_number();
+        cursor.next(line);
+        if (!trim_las_text(line).empty() && trim_las_text(line).front() == '~') {
+            cursor.jump(position, number);
+            return;
+        }
+    }
+}
+
+void LasParser::fail_not_las() const {
+    const std::string_view start = trim_las_text(text_.substr(0, 512));
+    std::size_t i = 0;
+    while (i < start.size() && (start[i] == '\n' || start[i] == '\r' || start[i] == ' ')) {
+        ++i;
+    }
+    if (i < start.size() && start[i] == '<') {
+        throw UserError("The file is not a LAS file: it holds a web page (HTML or XML), not LAS text.");
+    }
+    throw UserError("The file is not a LAS file: it has no LAS sections (lines beginning with ~).");
+}
+
+LasDataSet LasParser::parse() {
+    bool any_text = false;
+    for (const char c : text_) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\f' && c != '\0') {
+            any_text = true;
+            break;
+        }
+    }
+    if (!any_text) {
+        throw UserError("The file is empty, so it is not a LAS file.");
+    }
+    bool any_section = false;
+    LineCursor cursor(text_);
+    std::string_view raw;
+    while (cursor.next(raw)) {
+        const std::string_view line = trim_las_text(raw);
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        if (line.front() != '~') {
+            if (section_ != Section::none) {
+                section_empty_ = false;
+                add_header_line(line);
+            }
+            continue;
+        }
+        any_section = true;
+        Section next = section_of(line);
+        // "~Curve" directly followed by a repeated "~Well" title: the stray title is ignored.
+        if (next == Section::well && seen_well_ && section_ == Section::curves && section_empty_) {
+            continue;
+        }
+        section_ = next;
+        section_empty_ = true;
+        switch (section_) {
+            case Section::version:
+                seen_version_ = true;
+                break;
+            case Section::well:
+                seen_well_ = true;
+                break;
+            case Section::curves:
+                if (!seen_curves_) {
+                    curves_line_ = cursor.number();
+                }
+                seen_curves_ = true;
+                break;
+            case Section::data:
+                if (seen_data_) {
+                    skip_section(cursor);  // a second log data set is not read
+                    break;
+                }
+                seen_data_ = true;
+                if (seen_curves_) {
+                    // Continue after the data, at the next section title (if any).
+                    const LasDataEnd end = read_data(cursor.position(), cursor.next_number());
+                    cursor.jump(end.offset, end.line);
+                } else {
+                    pending_ = PendingData{cursor.position(), cursor.next_number()};
+                    skip_section(cursor);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    if (!seen_version_ && !seen_curves_ && !seen_data_) {
+        fail_not_las();
+    }
+    (void)any_section;
+    if (!seen_version_) {
+        throw UserError("The LAS file has no ~Version section.");
+    }
+    if (!seen_curves_) {
+        throw UserError(
+            "The LAS file holds no log curves: it has no ~Curve (or ~Log_Definition) section.");
+    }
+    if (!seen_data_) {
+        throw UserError("The LAS file has no ~ASCII data section (~A).");
+    }
+    if (pending_) {
+        read_data(pending_->offset, pending_->line);
+    }
+    finish();
+    return std::move(data_);
+}
+
+}  // namespace
+
+LasDataSet parse_las(std::string_view bytes) {
+    std::string storage;
+    const std::string_view text = las_utf8_text(bytes, storage);
+    LasParser parser(text);
+    return parser.parse();
+}
+
+LasDataSet read_las(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const auto fail = [&](int error) {
+        throw UserError("Cannot read the LAS file " + path.string() + ": " + std::strerror(error) +
+                        ".");
+    };
+    if (fd < 0) {
+        fail(errno);
+    }
+    struct FdGuard {
+        int fd;
+        ~FdGuard() { ::close(fd); }
+    } guard{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        fail(errno);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        fail(EISDIR);
+    }
+    // Uninitialised: the bytes are read over it at once.
+    std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
+    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    std::size_t size = 0;
+    while (true) {
+        if (size == capacity) {
+            // The file grew while being read (or reports no size): make room.
+            auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+            std::memcpy(larger.get(), buffer.get(), size);
+            buffer = std::move(larger);
+            capacity *= 2;
+        }
+        const ssize_t got = ::read(fd, buffer.get() + size, capacity - size);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail(errno);
+        }
+        if (got == 0) {
+            break;
+        }
+        size += static_cast<std::size_t>(got);
+    }
+    return parse_las(std::string_view(buffer.get(), size));
+}
+
+}  // namespace strata

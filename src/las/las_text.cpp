@@ -1,0 +1,180 @@
+#include "las/las_text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace strata {
+
+namespace {
+
+void append_utf8(std::string& out, std::uint32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F; its five unassigned bytes keep their
+// Latin-1 (C1 control) meaning so that no byte is lost.
+constexpr std::uint16_t CP1252_HIGH[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::string cp1252_to_utf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            out += c;
+        } else if (b < 0xA0) {
+            append_utf8(out, CP1252_HIGH[b - 0x80]);
+        } else {
+            append_utf8(out, b);
+        }
+    }
+    return out;
+}
+
+std::string utf16_to_utf8(std::string_view bytes, bool big_endian) {
+    std::string out;
+    out.reserve(bytes.size() / 2 + 16);
+    const auto unit_at = [&](std::size_t i) -> std::uint32_t {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return big_endian ? (a << 8 | b) : (b << 8 | a);
+    };
+    std::size_t i = 0;
+    while (i + 1 < bytes.size()) {
+        std::uint32_t unit = unit_at(i);
+        i += 2;
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < bytes.size()) {
+            const std::uint32_t low = unit_at(i);
+            if (low >= 0xDC00 && low < 0xE000) {
+                i += 2;
+                unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+            } else {
+                unit = 0xFFFD;
+            }
+        } else if (unit >= 0xD800 && unit < 0xE000) {
+            unit = 0xFFFD;  // an unpaired surrogate
+        }
+        append_utf8(out, unit);
+    }
+    return out;
+}
+
+bool starts_with(std::string_view bytes, std::string_view prefix) {
+    return bytes.substr(0, prefix.size()) == prefix;
+}
+
+// Unmarked UTF-16: LAS text is ASCII at its start, so every other byte of the first few
+// characters is zero. Text never holds zero bytes otherwise.
+int unmarked_utf16(std::string_view bytes) {
+    if (bytes.size() < 4) {
+        return 0;
+    }
+    const std::size_t n = std::min<std::size_t>(bytes.size() & ~std::size_t{1}, 64);
+    int even_zero = 0;
+    int odd_zero = 0;
+    for (std::size_t i = 0; i < n; i += 2) {
+        even_zero += bytes[i] == '\0';
+        odd_zero += bytes[i + 1] == '\0';
+    }
+    const int pairs = static_cast<int>(n / 2);
+    if (odd_zero * 4 >= pairs * 3 && even_zero == 0) {
+        return 1;  // little endian: "~\0V\0"
+    }
+    if (even_zero * 4 >= pairs * 3 && odd_zero == 0) {
+        return 2;  // big endian: "\0~\0V"
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool is_valid_utf8(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (p < end) {
+        // Eight ASCII bytes at a time: the common case of LAS data.
+        if (end - p >= 8) {
+            std::uint64_t block;
+            std::memcpy(&block, p, 8);
+            if ((block & 0x8080808080808080ULL) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            ++p;
+            continue;
+        }
+        int extra = 0;
+        std::uint32_t code = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1;
+            code = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            extra = 2;
+            code = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            extra = 3;
+            code = b & 0x07;
+        } else {
+            return false;
+        }
+        if (end - p <= extra) {
+            return false;
+        }
+        for (int k = 1; k <= extra; ++k) {
+            if ((p[k] & 0xC0) != 0x80) {
+                return false;
+            }
+            code = code << 6 | (p[k] & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+        if ((extra == 2 && (code < 0x800 || (code >= 0xD800 && code < 0xE000))) ||
+            (extra == 3 && (code < 0x10000 || code > 0x10FFFF))) {
+            return false;
+        }
+        p += extra + 1;
+    }
+    return true;
+}
+
+std::string_view las_utf8_text(std::string_view bytes, std::string& storage) {
+    if (starts_with(bytes, "\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
+    } else if (starts_with(bytes, "\xFF\xFE")) {
+        storage = utf16_to_utf8(bytes.substr(2), false);
+        return storage;
+    } else if (starts_with(bytes, "\xFE\xFF")) {
+        storage = utf16_to_utf8(bytes.substr(2), true);
+        return storage;
+    } else if (const int utf16 = unmarked_utf16(bytes); utf16 != 0) {
+        storage = utf16_to_utf8(bytes, utf16 == 2);
+        return storage;
+    }
+    if (is_valid_utf8(bytes)) {
+        return bytes;
+    }
+    storage = cp1252_to_utf8(bytes);
+    return storage;
+}
+
+}  // namespace strata
