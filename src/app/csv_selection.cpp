@@ -1,0 +1,44 @@
+// Select CSV: convert a CSV file of curves into a LAS file beside it, asking before an existing
+// LAS file is replaced, then open that LAS file under the CSV file's name.
+
+#include "app/log_plot_app.h"
+#include "csv_import/csv_to_las.h"
+
+namespace strata {
+
+void LogPlotApp::choose_csv() {
+    const auto chosen = services_.open_file("Select CSV file", input_folder(),
+                                            {{"CSV files", "*.csv"}, {"All files", "*.*"}});
+    if (!chosen) {
+        return;
+    }
+    const std::filesystem::path source =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(*chosen));
+    std::filesystem::path destination = source;
+    destination.replace_extension(".las");
+
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::symlink_status(destination, ignored))) {
+        const bool replace = services_.ask_yes_no(
+            "Replace existing LAS?",
+            "The converted LAS already exists:\n" + destination.string() +
+                "\n\nReplace it with a new conversion from this CSV?\n"
+                "The existing JSON plot configuration will be preserved.");
+        if (!replace) {
+            set_message("CSV conversion cancelled; existing LAS and JSON unchanged.");
+            return;
+        }
+    }
+
+    std::filesystem::path converted;
+    try {
+        converted = convert_csv_to_las(source, destination);
+    } catch (const std::exception& error) {
+        services_.show_error("CSV conversion error", error.what());
+        set_message(std::string("CSV conversion failed: ") + error.what());
+        return;
+    }
+    load_las(converted, source.filename().string());
+}
+
+}  // namespace strata

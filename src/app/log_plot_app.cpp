@@ -1,0 +1,283 @@
+#include "app/log_plot_app.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+#include "app/app_identity.h"
+#include "app/form_texts.h"
+#include "app/form_widgets.h"
+#include "app/handler_guard.h"
+#include "app/window_logo.h"
+#include "config/app_folders.h"
+
+namespace strata {
+
+namespace {
+
+constexpr int BODY_PADDING = 15;
+constexpr int FILE_LABEL_CHARACTERS = 46;
+constexpr int DEPTH_ENTRY_CHARACTERS = 16;
+constexpr int SHORT_LIST_CHARACTERS = 8;
+constexpr int CURVE_LIST_CHARACTERS = 24;
+constexpr int TRACK_LIST_CHARACTERS = 13;
+constexpr int STATUS_WRAP_PIXELS = 530;
+constexpr int FIRST_TRACK_GRID_ROW = 6;
+
+const QStringList IMPERIAL_SCALE_CHOICES{"1", "2", "5", "10", "20"};
+const QStringList TRACK_COUNT_CHOICES{"1", "2", "3", "4", "5", "6"};
+const QStringList SCALE_CHOICES{"linear", "log"};
+const QStringList RANGE_CHOICES{"auto", "res", "gamma"};
+
+QString qt_text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont bold_font(int points) {
+    QFont font(QStringLiteral("Helvetica"), points);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* make_label(const QString& text) { return new QLabel(text); }
+
+}  // namespace
+
+LogPlotApp::LogPlotApp(QWidget* root_window, WindowServices services,
+                       std::filesystem::path app_folder)
+    : root(root_window),
+      services_(with_desktop_defaults(std::move(services), root_window)),
+      app_folder_override_(std::move(app_folder)) {
+    root->setWindowTitle(qt_text(APP_TITLE));
+    build_form();
+}
+
+std::filesystem::path LogPlotApp::application_folder() const {
+    return app_folder_override_.empty() ? app_directory() : app_folder_override_;
+}
+
+std::filesystem::path LogPlotApp::input_folder() const {
+    if (app_folder_override_.empty()) {
+        return input_directory();
+    }
+    const auto folder = app_folder_override_ / "input_files";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+std::filesystem::path LogPlotApp::output_folder() const {
+    if (app_folder_override_.empty()) {
+        return output_directory();
+    }
+    const auto folder = app_folder_override_ / "output_files";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void LogPlotApp::build_form() {
+    // The window takes exactly the size its content asks for and cannot be resized by the user.
+    auto* window_grid = new QGridLayout(root);
+    window_grid->setContentsMargins(0, 0, 0, 0);
+    window_grid->setSizeConstraint(QLayout::SetFixedSize);
+    auto* body = new QWidget(root);
+    window_grid->addWidget(body, 0, 0);
+
+    // All spacing comes from each widget's own padding, as the layout table gives it.
+    body_grid = new QGridLayout(body);
+    body_grid->setContentsMargins(BODY_PADDING, BODY_PADDING, BODY_PADDING, BODY_PADDING);
+    body_grid->setHorizontalSpacing(0);
+    body_grid->setVerticalSpacing(0);
+    QGridLayout& grid = *body_grid;
+
+    auto* title = make_label(qt_text(APP_TITLE));
+    title->setFont(bold_font(14));
+    place_in_grid(grid, title, {0, 0, 4, pad_y(0, 12), CellSide::left});
+
+    auto* select_las = new QPushButton(QStringLiteral("Select LAS"));
+    place_in_grid(grid, select_las, {1, 0, 1, no_padding(), CellSide::left});
+    auto* select_csv = new QPushButton(QStringLiteral("Select CSV"));
+    place_in_grid(grid, select_csv, {1, 1, 1, pad_x(6), CellSide::left});
+    file_var = make_label(QStringLiteral("No input file selected"));
+    set_width_in_characters(*file_var, FILE_LABEL_CHARACTERS);
+    place_in_grid(grid, file_var, {1, 2, 2, pad_x(8), CellSide::left});
+
+    place_in_grid(grid, make_label(QStringLiteral("LAS Depth Range")),
+                  {2, 0, 1, pad_y(8, 0), CellSide::left});
+    las_depth_range = make_label(QStringLiteral("Select a LAS file to see its complete depth range."));
+    place_in_grid(grid, las_depth_range, {2, 1, 2, pad_xy(6, 8, 0), CellSide::left});
+    auto* reset = new QPushButton(QStringLiteral("Reset Depths"));
+    place_in_grid(grid, reset, {2, 3, 1, pad_xy(6, 8, 0), CellSide::right});
+
+    place_in_grid(grid, make_label(QStringLiteral("Depth Start")),
+                  {3, 0, 1, pad_y(12), CellSide::left});
+    depth_start = new QLineEdit;
+    set_width_in_characters(*depth_start, DEPTH_ENTRY_CHARACTERS);
+    place_in_grid(grid, depth_start, {3, 1, 1, no_padding(), CellSide::left});
+    place_in_grid(grid, make_label(QStringLiteral("Depth End")),
+                  {3, 2, 1, no_padding(), CellSide::left});
+    depth_end = new QLineEdit;
+    set_width_in_characters(*depth_end, DEPTH_ENTRY_CHARACTERS);
+    place_in_grid(grid, depth_end, {3, 3, 1, no_padding(), CellSide::left});
+
+    scale_label = make_label(QStringLiteral("Vertical Scale (in / 100 ft)"));
+    place_in_grid(grid, scale_label, {4, 2, 1, no_padding(), CellSide::left});
+    scale_box = make_choice_list(IMPERIAL_SCALE_CHOICES, QStringLiteral("5"),
+                                 SHORT_LIST_CHARACTERS);
+    vertical_scale = scale_box;
+    place_in_grid(grid, scale_box, {4, 3, 1, no_padding(), CellSide::left});
+    place_in_grid(grid, make_label(QStringLiteral("Number of Tracks")),
+                  {4, 0, 1, no_padding(), CellSide::left});
+    track_count = make_choice_list(TRACK_COUNT_CHOICES, QStringLiteral("2"),
+                                   SHORT_LIST_CHARACTERS);
+    place_in_grid(grid, track_count, {4, 1, 1, pad_x(6), CellSide::left});
+
+    const QStringList headers{"Track", "Curve", "X Scale", "Range"};
+    for (int column = 0; column < headers.size(); ++column) {
+        auto* header = make_label(headers[column]);
+        header->setFont(bold_font(10));
+        place_in_grid(grid, header, {5, column, 1, pad_xy(6, 4, 8), CellSide::left});
+    }
+
+    for (int row = 0; row < TRACK_ROWS; ++row) {
+        build_track_row(row);
+    }
+    for (int row = 0; row < TRACK_ROWS; ++row) {
+        QObject::connect(track_vars[row].scale, &QComboBox::activated, track_vars[row].scale,
+                         [this, row](int) { run_guarded([&] { on_row_scale_selected(row); }); });
+        QObject::connect(track_vars[row].kind, &QComboBox::activated, track_vars[row].kind,
+                         [this, row](int) { run_guarded([&] { on_row_range_selected(row); }); });
+    }
+    update_track_visibility();
+
+    open_browser = new QCheckBox(QStringLiteral("Open continuous log in browser"));
+    open_browser->setChecked(true);
+    place_in_grid(grid, open_browser, {12, 0, 4, pad_y(10, 0), CellSide::left});
+
+    message = new QLabel;
+    QPalette palette = message->palette();
+    palette.setColor(QPalette::WindowText, QColor(QStringLiteral("darkblue")));
+    message->setPalette(palette);
+    message->setWordWrap(true);
+    place_in_grid(grid, message, {13, 0, 4, pad_y(14), CellSide::left});
+    set_message("Select a LAS or CSV file to begin.");
+
+    plot_button = new QPushButton(QStringLiteral("Plot"));
+    plot_button->setEnabled(false);
+    place_in_grid(grid, plot_button, {14, 1, 1, pad_y(4), CellSide::centre});
+    auto* quit = new QPushButton(QStringLiteral("Quit"));
+    place_in_grid(grid, quit, {14, 2, 1, pad_y(4), CellSide::centre});
+
+    build_logo();
+
+    QObject::connect(select_las, &QPushButton::clicked, select_las,
+                     [this] { run_guarded([&] { choose_las(); }); });
+    QObject::connect(select_csv, &QPushButton::clicked, select_csv,
+                     [this] { run_guarded([&] { choose_csv(); }); });
+    QObject::connect(reset, &QPushButton::clicked, reset,
+                     [this] { run_guarded([&] { reset_depths(); }); });
+    QObject::connect(track_count, &QComboBox::activated, track_count,
+                     [this](int) { run_guarded([&] { update_track_visibility(); }); });
+    QObject::connect(plot_button, &QPushButton::clicked, plot_button,
+                     [this] { run_guarded([&] { make_plot(); }); });
+    QObject::connect(quit, &QPushButton::clicked, quit, [this] { root->close(); });
+}
+
+void LogPlotApp::build_track_row(int row) {
+    QGridLayout& grid = *body_grid;
+    const int grid_row = FIRST_TRACK_GRID_ROW + row;
+    auto* label = make_label(QStringLiteral("Track %1").arg(row + 1));
+    auto* curve = make_choice_list({}, QString(), CURVE_LIST_CHARACTERS);
+    auto* scale = make_choice_list(SCALE_CHOICES, QStringLiteral("linear"), TRACK_LIST_CHARACTERS);
+    auto* kind = make_choice_list(RANGE_CHOICES, QStringLiteral("auto"), TRACK_LIST_CHARACTERS);
+    track_vars[row] = {curve, scale, kind};
+    curve_boxes[row] = curve;
+    track_widgets[row] = {
+        place_in_grid(grid, label, {grid_row, 0, 1, pad_y(5), CellSide::left}),
+        place_in_grid(grid, curve, {grid_row, 1, 1, pad_x(6), CellSide::left}),
+        place_in_grid(grid, scale, {grid_row, 2, 1, no_padding(), CellSide::left}),
+        place_in_grid(grid, kind, {grid_row, 3, 1, no_padding(), CellSide::left}),
+    };
+}
+
+void LogPlotApp::build_logo() {
+    WindowLogo loaded = load_window_logo(application_folder() / LOGO_FILE_NAME);
+    if (loaded.state == LogoState::undecodable) {
+        set_message(LOGO_FAILURE_MESSAGE);
+        return;
+    }
+    if (loaded.state != LogoState::shown) {
+        return;
+    }
+    logo = std::move(loaded.image);
+    logo_label = new QLabel;
+    logo_label->setPixmap(QPixmap::fromImage(*logo));
+    place_in_grid(*body_grid, logo_label, {15, 0, 4, pad_y(6), CellSide::centre});
+}
+
+void LogPlotApp::update_track_visibility() {
+    const int shown = parse_list_number("Number of Tracks", list_value(*track_count).toStdString());
+    for (int row = 0; row < TRACK_ROWS; ++row) {
+        const TrackWidgets& widgets = track_widgets[row];
+        for (const GridCell* cell :
+             {&widgets.label, &widgets.curve_box, &widgets.scale_box, &widgets.range_box}) {
+            if (row < shown) {
+                put_back_into_grid(*body_grid, *cell);
+            } else {
+                take_out_of_grid(*body_grid, *cell);
+            }
+        }
+    }
+}
+
+ScaleAndRange LogPlotApp::on_scale_changed(const QString& scale, const QString& kind) {
+    if (scale == QStringLiteral("linear")) {
+        return {scale, QStringLiteral("auto")};
+    }
+    return {scale, kind};
+}
+
+ScaleAndRange LogPlotApp::on_range_changed(const QString& scale, const QString& kind) {
+    if (kind == QStringLiteral("res")) {
+        return {QStringLiteral("log"), kind};
+    }
+    if (kind == QStringLiteral("gamma")) {
+        return {QStringLiteral("linear"), kind};
+    }
+    return {scale, kind};
+}
+
+void LogPlotApp::on_row_scale_selected(int row) {
+    const TrackVars& vars = track_vars[row];
+    const ScaleAndRange next = on_scale_changed(list_value(*vars.scale), list_value(*vars.kind));
+    set_list_value(*vars.scale, next.scale);
+    set_list_value(*vars.kind, next.kind);
+}
+
+void LogPlotApp::on_row_range_selected(int row) {
+    const TrackVars& vars = track_vars[row];
+    const ScaleAndRange next = on_range_changed(list_value(*vars.scale), list_value(*vars.kind));
+    set_list_value(*vars.scale, next.scale);
+    set_list_value(*vars.kind, next.kind);
+}
+
+void LogPlotApp::set_message(const std::string& text) {
+    // Lines wrap at 530 pixels; a shorter text keeps its own width.
+    const QString shown = QString::fromStdString(text);
+    message->setText(shown);
+    const int natural = message->fontMetrics().horizontalAdvance(shown) + 1;
+    message->setFixedWidth(std::min(natural, STATUS_WRAP_PIXELS));
+}
+
+void LogPlotApp::show_progress(const std::string& text) {
+    set_message(text);
+    services_.flush_redraws();
+}
+
+}  // namespace strata

@@ -1,0 +1,154 @@
+// Opening a well: Select LAS, filling the form from the well and its companion file, and Reset
+// Depths. Opening writes no file.
+
+#include <array>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/form_texts.h"
+#include "app/form_widgets.h"
+#include "app/log_plot_app.h"
+#include "common/number_format.h"
+#include "config/companion_config.h"
+#include "config/depth_units.h"
+#include "config/las_inspection.h"
+
+namespace strata {
+
+namespace {
+
+QString qt_text(const std::string& text) { return QString::fromStdString(text); }
+
+// A member that validation has accepted as a whole number (a scale) in plain decimal.
+QString integer_text(const nlohmann::ordered_json& value) {
+    if (value.is_number_integer()) {
+        return QString::number(value.get<long long>());
+    }
+    return qt_text(value.dump());
+}
+
+std::filesystem::path absolute_with_links_followed(const std::filesystem::path& path) {
+    return std::filesystem::weakly_canonical(std::filesystem::absolute(path));
+}
+
+// Everything opening puts into the form, worked out before the form changes, so that a well
+// that fails half-way leaves the previous one open.
+struct WellForm {
+    LasInspection well;
+    bool companion_existed = false;
+    QString depth_range;
+    QString depth_start;
+    QString depth_end;
+    QString track_count;
+    QStringList scale_choices;
+    QString scale_caption;
+    QString scale;
+    QStringList curve_names;
+    std::array<std::array<QString, 3>, TRACK_ROWS> rows;  // curve, scale, preset
+};
+
+WellForm read_well_form(const std::filesystem::path& path) {
+    WellForm form;
+    form.well = inspect_las(path);
+    const LasInspection& well = form.well;
+    LoadedConfig loaded =
+        load_config(path, well.curves, well.depth_min, well.depth_max, well.depth_unit);
+    form.companion_existed = loaded.existed;
+    const PlotSettings& record = loaded.settings;
+    const nlohmann::ordered_json& tracks = record.at("tracks");
+
+    form.depth_range = qt_text(depth_range_text(well.depth_min, well.depth_max, well.depth_unit));
+    form.depth_start = qt_text(format_depth(record.at("depth_start").get<double>()));
+    form.depth_end = qt_text(format_depth(record.at("depth_end").get<double>()));
+    form.track_count = QString::number(tracks.size());
+    for (const int scale : scale_choices(well.depth_unit)) {
+        form.scale_choices << QString::number(scale);
+    }
+    if (normalize_depth_unit(well.depth_unit) == "m") {
+        form.scale_caption = QStringLiteral("Vertical Scale (1:N)");
+        form.scale = integer_text(record.at("metric_scale"));
+    } else {
+        form.scale_caption = QStringLiteral("Vertical Scale (in / 100 ft)");
+        form.scale = integer_text(record.at("vertical_scale"));
+    }
+    for (const std::string& curve : well.curves) {
+        form.curve_names << qt_text(curve);
+    }
+    for (std::size_t i = 0; i < TRACK_ROWS; ++i) {
+        if (i < tracks.size()) {
+            const nlohmann::ordered_json& track = tracks.at(i);
+            form.rows[i] = {qt_text(track.at("curve").get<std::string>()),
+                            qt_text(track.at("scale").get<std::string>()),
+                            qt_text(track.at("type").get<std::string>())};
+        } else {
+            form.rows[i] = {form.curve_names.at(static_cast<qsizetype>(i % well.curves.size())),
+                            QStringLiteral("linear"), QStringLiteral("auto")};
+        }
+    }
+    return form;
+}
+
+}  // namespace
+
+void LogPlotApp::choose_las() {
+    const auto chosen = services_.open_file("Select LAS file", input_folder(),
+                                            {{"LAS files", "*.las"}, {"All files", "*.*"}});
+    if (!chosen) {
+        return;
+    }
+    load_las(absolute_with_links_followed(*chosen));
+}
+
+void LogPlotApp::load_las(const std::filesystem::path& path,
+                          const std::optional<std::string>& display_name) {
+    WellForm form;
+    try {
+        form = read_well_form(path);
+    } catch (const std::exception& error) {
+        services_.show_error("LAS / configuration error", error.what());
+        return;
+    }
+
+    las_path = path;
+    curves = form.well.curves;
+    depth_limits = std::pair{form.well.depth_min, form.well.depth_max};
+    depth_unit = form.well.depth_unit;
+
+    las_depth_range->setText(form.depth_range);
+    file_var->setText(display_name && !display_name->empty()
+                          ? qt_text(*display_name)
+                          : QString::fromStdString(path.filename().string()));
+    depth_start->setText(form.depth_start);
+    depth_end->setText(form.depth_end);
+    set_list_value(*track_count, form.track_count);
+    set_list_choices(*scale_box, form.scale_choices);
+    scale_label->setText(form.scale_caption);
+    set_list_value(*vertical_scale, form.scale);
+    for (std::size_t i = 0; i < TRACK_ROWS; ++i) {
+        const TrackVars& vars = track_vars[i];
+        set_list_choices(*curve_boxes[i], form.curve_names);
+        set_list_value(*vars.curve, form.rows[i][0]);
+        set_list_value(*vars.scale, form.rows[i][1]);
+        set_list_value(*vars.kind, form.rows[i][2]);
+    }
+
+    update_track_visibility();
+    plot_button->setEnabled(true);
+    set_message(form.companion_existed
+                    ? "Companion JSON loaded."
+                    : "No companion JSON found; defaults loaded (not yet saved).");
+}
+
+void LogPlotApp::reset_depths() {
+    if (!depth_limits) {
+        return;
+    }
+    depth_start->setText(qt_text(format_depth(depth_limits->first)));
+    depth_end->setText(qt_text(format_depth(depth_limits->second)));
+    set_message("Plot interval reset to complete LAS depth range (not yet saved).");
+}
+
+}  // namespace strata

@@ -1,0 +1,76 @@
+#include "app/window_services.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
+
+namespace strata {
+
+namespace {
+
+QString to_qt(const std::string& text) { return QString::fromStdString(text); }
+
+// Qt's filter list: "LAS files (*.las);;All files (*)". The pattern "*.*" means every file, as in
+// the classic desktop dialogs; Qt would read it as "names with a dot" and hide "WELL-7".
+QString dialog_filter(const std::vector<FileFilter>& filters) {
+    QStringList parts;
+    for (const FileFilter& filter : filters) {
+        const QString pattern =
+            filter.pattern == "*.*" ? QStringLiteral("*") : to_qt(filter.pattern);
+        parts << QStringLiteral("%1 (%2)").arg(to_qt(filter.label), pattern);
+    }
+    return parts.join(QStringLiteral(";;"));
+}
+
+}  // namespace
+
+WindowServices desktop_services(QWidget* parent) {
+    WindowServices services;
+    services.open_file = [parent](const std::string& title,
+                                  const std::filesystem::path& initial_folder,
+                                  const std::vector<FileFilter>& filters)
+        -> std::optional<std::filesystem::path> {
+        const QString chosen = QFileDialog::getOpenFileName(
+            parent, to_qt(title), QString::fromStdString(initial_folder.string()),
+            dialog_filter(filters));
+        if (chosen.isEmpty()) {
+            return std::nullopt;
+        }
+        return std::filesystem::path(chosen.toStdString());
+    };
+    services.ask_yes_no = [parent](const std::string& title, const std::string& message) {
+        return QMessageBox::question(parent, to_qt(title), to_qt(message),
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    };
+    services.show_error = [parent](const std::string& title, const std::string& message) {
+        QMessageBox::critical(parent, to_qt(title), to_qt(message));
+    };
+    services.show_warning = [parent](const std::string& title, const std::string& message) {
+        QMessageBox::warning(parent, to_qt(title), to_qt(message));
+    };
+    services.open_url = [](const std::string& uri) {
+        return QDesktopServices::openUrl(QUrl(to_qt(uri), QUrl::StrictMode));
+    };
+    services.flush_redraws = [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    return services;
+}
+
+WindowServices with_desktop_defaults(WindowServices services, QWidget* parent) {
+    WindowServices desktop = desktop_services(parent);
+    if (!services.open_file) services.open_file = std::move(desktop.open_file);
+    if (!services.ask_yes_no) services.ask_yes_no = std::move(desktop.ask_yes_no);
+    if (!services.show_error) services.show_error = std::move(desktop.show_error);
+    if (!services.show_warning) services.show_warning = std::move(desktop.show_warning);
+    if (!services.open_url) services.open_url = std::move(desktop.open_url);
+    if (!services.flush_redraws) services.flush_redraws = std::move(desktop.flush_redraws);
+    return services;
+}
+
+}  // namespace strata

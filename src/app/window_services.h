@@ -1,0 +1,44 @@
+#pragma once
+// What the main window asks of the desktop beyond its own widgets: the modal dialogs, the web
+// browser and the redraw pump. The real application uses Qt's; tests answer them headless.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace strata {
+
+// One entry of an open-file dialog's type list: "LAS files" with "*.las".
+struct FileFilter {
+    std::string label;
+    std::string pattern;
+};
+
+struct WindowServices {
+    // Modal open-file dialog; nullopt when the user cancels.
+    std::function<std::optional<std::filesystem::path>(
+        const std::string& title, const std::filesystem::path& initial_folder,
+        const std::vector<FileFilter>& filters)>
+        open_file;
+    // Modal yes/no question; true for yes.
+    std::function<bool(const std::string& title, const std::string& message)> ask_yes_no;
+    std::function<void(const std::string& title, const std::string& message)> show_error;
+    std::function<void(const std::string& title, const std::string& message)> show_warning;
+    // Asks the default web browser to open a file URI; false when no browser was started.
+    // May throw with the launcher's own sentence.
+    std::function<bool(const std::string& uri)> open_url;
+    // Carries out pending redraws and layout at once, handling no user input.
+    std::function<void()> flush_redraws;
+};
+
+// Qt's dialogs (parented to `parent`), QDesktopServices and the event loop of this thread.
+WindowServices desktop_services(QWidget* parent);
+
+// `services` with every member that was left empty taken from desktop_services(parent).
+WindowServices with_desktop_defaults(WindowServices services, QWidget* parent);
+
+}  // namespace strata
