@@ -128,18 +128,22 @@ struct Token {
     bool quoted = false;
 };
 
-// Splits one line into tokens: blank-separated, or comma-separated fields (trimmed, possibly
-// empty). A token that starts with a quote runs to the matching quote.
-void tokenize_line(std::string_view line, bool commas, std::vector<Token>& tokens) {
+// Splits one line into tokens: blank-separated, or fields between separators (',' or TAB),
+// trimmed and possibly empty. A token that starts with a quote runs to the matching quote.
+void tokenize_line(std::string_view line, char separator, std::vector<Token>& tokens) {
+    const bool commas = separator != '\0';
+    const auto is_field_blank = [&](char c) { return is_blank(c) && c != separator; };
     tokens.clear();
     std::size_t i = 0;
     const std::size_t n = line.size();
     const auto skip_blanks = [&] {
-        while (i < n && is_blank(line[i])) {
+        while (i < n && is_field_blank(line[i])) {
             ++i;
         }
     };
-    skip_blanks();
+    while (i < n && is_blank(line[i])) {
+        ++i;  // leading blanks, a leading TAB included, start no field
+    }
     if (i == n) {
         return;
     }
@@ -154,18 +158,18 @@ void tokenize_line(std::string_view line, bool commas, std::vector<Token>& token
             token.quoted = true;
             i = close == std::string_view::npos ? n : close + 1;
             // Anything glued to the closing quote belongs to the same token.
-            while (i < n && !is_blank(line[i]) && !(commas && line[i] == ',')) {
+            while (i < n && !is_blank(line[i]) && !(commas && line[i] == separator)) {
                 ++i;
             }
         } else {
             const std::size_t start = i;
-            while (i < n && !is_blank(line[i]) && !(commas && line[i] == ',')) {
+            while (i < n && !is_blank(line[i]) && !(commas && line[i] == separator)) {
                 ++i;
             }
             std::size_t stop = i;
             if (commas) {
-                // A comma field may hold blanks: "pick gamma".
-                while (i < n && line[i] != ',') {
+                // A delimited field may hold blanks: "pick gamma".
+                while (i < n && line[i] != separator) {
                     ++i;
                 }
                 stop = i;
@@ -181,7 +185,7 @@ void tokenize_line(std::string_view line, bool commas, std::vector<Token>& token
         tokens.push_back(token);
         skip_blanks();
         if (commas) {
-            if (i < n && line[i] == ',') {
+            if (i < n && line[i] == separator) {
                 ++i;
                 continue;
             }
@@ -222,7 +226,8 @@ private:
     std::vector<LasCurve>& curves_;
     std::size_t line_number_;
     std::size_t width_;
-    bool commas_ = false;
+    char separator_ = '\0';  // ',' or TAB between fields; '\0': any run of blanks
+    bool titles_checked_ = false;
     std::vector<double> station_;
     std::size_t filled_ = 0;
     std::size_t stations_ = 0;
@@ -250,10 +255,12 @@ void DataReader::reserve_stations(const char* p) {
 
 bool DataReader::read_fast(const char*& p) {
     const char* const end = text_.data() + text_.size();
+    const char sep = separator_;
+    const auto field_blank = [sep](char c) { return is_blank(c) && c != sep; };
     const char* q = p;
     std::size_t k = filled_;
     while (true) {
-        while (q < end && is_blank(*q)) {
+        while (q < end && field_blank(*q)) {
             ++q;
         }
         if (q == end || is_eol(*q)) {
@@ -263,35 +270,34 @@ bool DataReader::read_fast(const char*& p) {
             return false;
         }
         double value = 0.0;
-        auto [ptr, ec] = std::from_chars(q, end, value);
+        const auto [ptr, ec] = std::from_chars(q, end, value);
         if (ec != std::errc{}) {
             return false;
         }
-        if (ptr < end && !is_blank(*ptr) && !is_eol(*ptr)) {
-            if (!commas_ || *ptr != ',') {
+        q = ptr;
+        if (sep == '\0') {
+            if (q < end && !is_blank(*q) && !is_eol(*q)) {
                 return false;
             }
-        }
-        station_[k++] = value;
-        q = ptr;
-        if (commas_) {
-            while (q < end && is_blank(*q)) {
+        } else {
+            while (q < end && field_blank(*q)) {
                 ++q;
             }
-            if (q < end && *q == ',') {
+            if (q < end && *q == sep) {
                 ++q;
-                // A comma must be followed by another field on this line.
+                // A separator must be followed by another field on this line.
                 const char* r = q;
-                while (r < end && is_blank(*r)) {
+                while (r < end && field_blank(*r)) {
                     ++r;
                 }
-                if (r == end || is_eol(*r) || *r == ',') {
+                if (r == end || is_eol(*r) || *r == sep) {
                     return false;
                 }
             } else if (q < end && !is_eol(*q)) {
                 return false;
             }
         }
+        station_[k++] = value;
     }
     if (!layout_.wrapped && k != width_) {
         return false;
@@ -302,9 +308,9 @@ bool DataReader::read_fast(const char*& p) {
 }
 
 void DataReader::read_careful(std::string_view line) {
-    tokenize_line(line, commas_, tokens_);
-    // One trailing comma closes some comma rows: "1.0,2.0,".
-    if (commas_ && !tokens_.empty() && tokens_.back().text.empty() && !tokens_.back().quoted &&
+    tokenize_line(line, separator_, tokens_);
+    // One trailing separator closes some delimited rows: "1.0,2.0,".
+    if (separator_ != '\0' && !tokens_.empty() && tokens_.back().text.empty() && !tokens_.back().quoted &&
         filled_ + tokens_.size() == width_ + 1) {
         tokens_.pop_back();
     }
@@ -316,6 +322,16 @@ void DataReader::read_careful(std::string_view line) {
         double value = 0.0;
         return !token.quoted && (parse_number(token.text, value) || is_missing_spelling(token.text));
     };
+    if (!titles_checked_) {
+        // A first line without a single number names the columns ("DEPT  GR  ..."): not data.
+        bool any_value = false;
+        for (const Token& token : tokens_) {
+            any_value = any_value || is_plain_value(token);
+        }
+        if (!any_value && filled_ == 0 && stations_ == 0) {
+            return;
+        }
+    }
 
     std::vector<std::vector<double>> expanded(tokens_.size());
     bool expand = false;
@@ -437,9 +453,13 @@ LasDataEnd DataReader::run() {
                     ++q;
                 }
                 const std::string_view line(p, static_cast<std::size_t>(q - p));
-                commas_ = layout_.delimiter == LasDelimiter::comma ||
-                          (layout_.delimiter == LasDelimiter::automatic &&
-                           line.find(',') != std::string_view::npos);
+                if (layout_.delimiter == LasDelimiter::comma ||
+                    (layout_.delimiter == LasDelimiter::automatic &&
+                     line.find(',') != std::string_view::npos)) {
+                    separator_ = ',';
+                } else if (layout_.delimiter == LasDelimiter::tab) {
+                    separator_ = '\t';
+                }
                 reserve_stations(p);
             }
             if (filled_ == 0) {
@@ -453,6 +473,7 @@ LasDataEnd DataReader::run() {
                 read_careful(std::string_view(p, static_cast<std::size_t>(q - p)));
                 p = q;
             }
+            titles_checked_ = true;
             last_data_line = line_number_;
         }
         while (p < end && !is_eol(*p)) {

@@ -11,11 +11,12 @@
 
 namespace strata {
 
-enum class LasDelimiter { automatic, blank, comma };
+enum class LasDelimiter { automatic, blank, tab, comma };
 
 struct LasDataLayout {
     bool wrapped = false;                         // WRAP YES: a station may span several lines
-    LasDelimiter delimiter = LasDelimiter::automatic;  // automatic: commas when the first row has one
+    // automatic: commas when the first row holds one, else blanks; tab: fields may hold spaces
+    LasDelimiter delimiter = LasDelimiter::automatic;
     bool has_null = false;
     double null_value = 0.0;  // compared as a number: -999.2500 is -999.25
 };

@@ -35,10 +35,6 @@ std::string upper_text(std::string_view text) {
     return result;
 }
 
-bool ends_with(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 // A section by its title line "~Name ...": LAS 1.2/2.0 go by the first letter; LAS 3.0 names its
 // log sections ~Log_Definition, ~Log_Data and ~Log_Parameter, and its other data sets
 // (~Tops_Data, ~Core_Definition[1], ...) are not read.
@@ -62,8 +58,8 @@ Section section_of(std::string_view title) {
     if (word == "LOG_PARAMETER") {
         return Section::parameters;
     }
-    if (ends_with(word, "_DEFINITION") || ends_with(word, "_DATA") ||
-        ends_with(word, "_PARAMETER")) {
+    if (word.find("_DEFINITION") != std::string::npos || word.find("_DATA") != std::string::npos ||
+        word.find("_PARAMETER") != std::string::npos) {
         return Section::ignored;
     }
     switch (word.front()) {
@@ -195,7 +191,9 @@ LasDataLayout LasParser::layout() const {
         const std::string kind = upper_text(first_word(dlm->value));
         if (kind == "COMMA") {
             layout.delimiter = LasDelimiter::comma;
-        } else if (kind == "SPACE" || kind == "TAB") {
+        } else if (kind == "TAB") {
+            layout.delimiter = LasDelimiter::tab;
+        } else if (kind == "SPACE") {
             layout.delimiter = LasDelimiter::blank;
         }
     }
@@ -267,8 +265,8 @@ void LasParser::add_header_line(std::string_view line) {
             if (data_read_) {
                 return;  // a later log definition belongs to another data set
             }
-            if (bare && is_rule_line(line)) {
-                return;
+            if (bare && (is_rule_line(line) || line.find_first_of(" \t") != std::string_view::npos)) {
+                return;  // a rule or a line of column titles; a lone word is taken as a mnemonic
             }
             LasHeaderItem item = parse_las_header_line(line);
             LasCurve curve;
@@ -356,7 +354,9 @@ LasDataSet LasParser::parse() {
                 seen_curves_ = true;
                 break;
             case Section::data:
-                if (seen_data_) {
+                // A second data section is read only when the first held no rows (some files
+                // repeat "~A" after a line of column titles).
+                if (seen_data_ && (!data_read_ || data_.station_count() != 0)) {
                     skip_section(cursor);  // a second log data set is not read
                     break;
                 }
