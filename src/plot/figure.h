@@ -39,8 +39,8 @@ struct LineSeries {
     std::vector<double> y;
     Color color;
     double width_pt = 1.0;
-    int zorder = 3;     // above grid lines
-    bool clip = true;   // clipped to the axes rectangle
+    int zorder = 3;    // above grid lines
+    bool clip = true;  // clipped to the axes rectangle
 };
 
 struct GridStyle {
@@ -65,7 +65,7 @@ struct TickSides {
 
 struct AxisStyle {
     TickSet major;
-    TickSet minor;          // minor ticks never carry labels unless minor_labels is set
+    TickSet minor;  // minor ticks never carry labels unless minor_labels is set
     bool minor_labels = false;
     TickSides major_sides;
     TickSides minor_sides;
@@ -74,7 +74,7 @@ struct AxisStyle {
     double major_width_pt = 0.8;
     double minor_width_pt = 0.6;
     double label_size_pt = 10.0;
-    double label_pad_pt = 3.5;       // distance between a tick mark's end and its label
+    double label_pad_pt = 3.5;  // distance between a tick mark's end and its label
     double label_rotation_deg = 0.0;
     std::optional<GridStyle> major_grid;  // lines across the axes at the major positions
     std::optional<GridStyle> minor_grid;  // lines across the axes at the minor positions
@@ -91,8 +91,8 @@ struct Axes {
     double left = 0.0, bottom = 0.0, width = 1.0, height = 1.0;
     int zorder = 2;
     AxisScale xscale = AxisScale::Linear;
-    double xmin = 0.0, xmax = 1.0;        // data value at the left and at the right edge
-    double y_top = 0.0, y_bottom = 1.0;   // data value at the top and at the bottom edge (linear)
+    double xmin = 0.0, xmax = 1.0;       // data value at the left and at the right edge
+    double y_top = 0.0, y_bottom = 1.0;  // data value at the top and at the bottom edge (linear)
     AxisStyle xaxis;
     AxisStyle yaxis;
     Spines spines;
@@ -125,7 +125,8 @@ struct RgbaImage {
 };
 
 // A bitmap belonging to the figure, not to any axes: its lower-left corner sits `x_px`, `y_px`
-// pixels (at the figure's dpi) from the figure's lower-left corner, one image pixel per figure pixel.
+// pixels (at the figure's dpi) from the figure's lower-left corner, one image pixel per figure
+// pixel.
 struct FigureImage {
     std::shared_ptr<const RgbaImage> image;
     int x_px = 0;

@@ -12,7 +12,7 @@
 namespace strata::plot {
 
 class PdfDocument {
-public:
+  public:
     // Opens (creates or replaces) the file. Throws UserError when it cannot be opened.
     PdfDocument(const std::filesystem::path& path, const std::string& title,
                 const std::string& creator);
@@ -25,7 +25,7 @@ public:
     // Finishes the file. Throws UserError when it cannot be written completely.
     void close();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

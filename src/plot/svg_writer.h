@@ -10,10 +10,10 @@
 namespace strata::plot {
 
 struct SvgOptions {
-    std::string css_class;   // the root's class attribute
-    std::string width;       // the root's width attribute, e.g. "816.00000000px"
-    std::string height;      // the root's height attribute
-    std::string id_prefix;   // prefix of every id in the element, unique per element in a page
+    std::string css_class;  // the root's class attribute
+    std::string width;      // the root's width attribute, e.g. "816.00000000px"
+    std::string height;     // the root's height attribute
+    std::string id_prefix;  // prefix of every id in the element, unique per element in a page
 };
 
 // The root carries xmlns="http://www.w3.org/2000/svg", xmlns:xlink, class, width, height and a

@@ -1,0 +1,167 @@
+#include "plot/qt_canvas.h"
+
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string_view>
+
+#include "plot/text_metrics.h"
+
+namespace strata::plot {
+
+namespace {
+
+constexpr const char* kFontFamily = "Liberation Sans";
+
+QColor qcolor(const Color& c) {
+    return QColor::fromRgbF(c.r, c.g, c.b, c.alpha);
+}
+
+QPen qpen(const Pen& pen, Qt::PenCapStyle cap, Qt::PenJoinStyle join) {
+    QPen q(qcolor(pen.color));
+    q.setWidthF(pen.width_pt);
+    q.setCapStyle(cap);
+    q.setJoinStyle(join);
+    return q;
+}
+
+std::size_t pixel_hash(const RgbaImage& image) {
+    // FNV-1a over the size and the pixels, eight bytes at a time.
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(static_cast<std::uint64_t>(image.width));
+    mix(static_cast<std::uint64_t>(image.height));
+    const std::uint8_t* p = image.pixels.data();
+    const std::size_t n = image.pixels.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, p + i, 8);
+        mix(v);
+    }
+    for (; i < n; ++i) mix(p[i]);
+    return static_cast<std::size_t>(h);
+}
+
+bool same_pixels(const QImage& q, const RgbaImage& image) {
+    if (q.width() != image.width || q.height() != image.height) return false;
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+    for (int y = 0; y < image.height; ++y) {
+        if (std::memcmp(q.constScanLine(y), image.pixels.data() + y * row, row) != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const QImage& QImageStore::image_for(const RgbaImage& image) {
+    if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+        throw std::invalid_argument("Image pixels do not match its size.");
+    }
+    const std::size_t key = pixel_hash(image);
+    auto [first, last] = images_.equal_range(key);
+    for (auto it = first; it != last; ++it) {
+        if (same_pixels(it->second, image)) return it->second;
+    }
+    QImage q(image.width, image.height, QImage::Format_RGBA8888);
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+    for (int y = 0; y < image.height; ++y) {
+        std::memcpy(q.scanLine(y), image.pixels.data() + y * row, row);
+    }
+    return images_.emplace(key, std::move(q))->second;
+}
+
+QPainterCanvas::QPainterCanvas(QPainter& painter, QImageStore& images)
+    : painter_(painter), images_(images) {}
+
+QFont QPainterCanvas::qfont(const Font& font) const {
+    QFont q(QString::fromLatin1(kFontFamily));
+    q.setPointSizeF(font.size_pt);
+    q.setBold(font.bold);
+    return q;
+}
+
+double QPainterCanvas::text_width_pt(const std::string& text, const Font& font) {
+    const QFontMetricsF metrics(qfont(font), painter_.device());
+    return metrics.horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+FontMetrics QPainterCanvas::font_metrics(const Font& font) {
+    // The extents of the face itself, the same on every canvas, so that anchoring agrees.
+    return liberation_sans_metrics(font);
+}
+
+void QPainterCanvas::draw_segments(const std::vector<Segment>& segments, const Pen& pen) {
+    if (segments.empty()) return;
+    std::vector<QLineF> lines;
+    lines.reserve(segments.size());
+    for (const Segment& s : segments) lines.emplace_back(s.a.x, s.a.y, s.b.x, s.b.y);
+    painter_.setPen(qpen(pen, Qt::FlatCap, Qt::MiterJoin));
+    painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
+}
+
+void QPainterCanvas::draw_polyline(const std::vector<Point>& points, const Pen& pen) {
+    if (points.size() < 2) return;
+    std::vector<QPointF> q;
+    q.reserve(points.size());
+    for (const Point& p : points) q.emplace_back(p.x, p.y);
+    painter_.setPen(qpen(pen, Qt::FlatCap, Qt::RoundJoin));
+    painter_.drawPolyline(q.data(), static_cast<int>(q.size()));
+}
+
+void QPainterCanvas::draw_rect_outline(const Rect& rect, const Pen& pen) {
+    painter_.setPen(qpen(pen, Qt::SquareCap, Qt::MiterJoin));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(QRectF(rect.left, rect.top, rect.width, rect.height));
+}
+
+void QPainterCanvas::push_clip(const Rect& rect) {
+    painter_.save();
+    painter_.setClipRect(QRectF(rect.left, rect.top, rect.width, rect.height),
+                         clip_depth_ == 0 ? Qt::ReplaceClip : Qt::IntersectClip);
+    ++clip_depth_;
+}
+
+void QPainterCanvas::pop_clip() {
+    if (clip_depth_ == 0) throw std::logic_error("pop_clip without push_clip");
+    --clip_depth_;
+    painter_.restore();
+}
+
+void QPainterCanvas::draw_text(const TextRun& text) {
+    const QString q = QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
+    const QFont font = qfont(text.font);
+    painter_.setFont(font);
+    painter_.setPen(QPen(qcolor(text.color)));
+    double shift = 0.0;
+    if (text.halign != HAlign::Left) {
+        const double w = QFontMetricsF(font, painter_.device()).horizontalAdvance(q);
+        shift = text.halign == HAlign::Center ? w / 2 : w;
+    }
+    if (text.rotation_deg == 0.0) {
+        painter_.drawText(QPointF(text.anchor.x - shift, text.anchor.y), q);
+        return;
+    }
+    painter_.save();
+    painter_.translate(text.anchor.x, text.anchor.y);
+    painter_.rotate(-text.rotation_deg);  // counter-clockwise on a y-down device
+    painter_.drawText(QPointF(-shift, 0.0), q);
+    painter_.restore();
+}
+
+void QPainterCanvas::draw_image(const RgbaImage& image, const Rect& target, double opacity) {
+    if (image.width <= 0 || image.height <= 0) return;
+    const QImage& q = images_.image_for(image);
+    painter_.save();
+    painter_.setOpacity(opacity);
+    painter_.drawImage(QRectF(target.left, target.top, target.width, target.height), q);
+    painter_.restore();
+}
+
+}  // namespace strata::plot
