@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace strata {
@@ -49,8 +48,5 @@ private:
     bool after_cr_ = false;  // the last record ended at CR: a following LF belongs to it
     std::size_t row_ = 0;
 };
-
-// True when `text` is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
-bool is_valid_utf8(std::string_view text);
 
 }  // namespace strata

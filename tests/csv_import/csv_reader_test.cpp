@@ -129,34 +129,5 @@ TEST(CsvReader, AFileThatCannotBeOpenedIsASentenceNamingIt) {
     }
 }
 
-TEST(IsValidUtf8, AcceptsWellFormedTextOnly) {
-    struct Case {
-        std::string text;
-        bool valid;
-    };
-    const Case cases[] = {
-        {"", true},
-        {"plain ASCII text longer than eight bytes", true},
-        {"\xC2\x80", true},
-        {"\xDF\xBF", true},
-        {"\xE0\xA0\x80", true},
-        {"\xEF\xBF\xBF", true},
-        {"\xF0\x90\x80\x80", true},
-        {"\xF4\x8F\xBF\xBF", true},  // U+10FFFF
-        {"\x80", false},             // lone continuation byte
-        {"\xC1\xBF", false},         // overlong
-        {"\xE0\x9F\xBF", false},     // overlong
-        {"\xED\xBF\xBF", false},     // surrogate
-        {"\xF0\x8F\xBF\xBF", false}, // overlong
-        {"\xF4\x90\x80\x80", false}, // past U+10FFFF
-        {"\xF5\x80\x80\x80", false},
-        {"\xC3", false},
-        {"abcdefgh\xC3(", false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(is_valid_utf8(c.text), c.valid) << ::testing::PrintToString(c.text);
-    }
-}
-
 }  // namespace
 }  // namespace strata
