@@ -224,8 +224,14 @@ AxisTicks resolve_ticks(const AxisStyle& style, AxisScale scale, double lo, doub
     }
     take(style.major, auto_major, result.major, &result.major_labels);
 
+    // Automatic log minors: every 1..9 multiple of a power of ten that is no major, so that a
+    // decade keeps a mark when fixed majors (0.2, 2, 20, ...) sit elsewhere.
     std::vector<double> auto_minor;
-    if (!style.minor.positions && log) auto_minor = auto_log.minor;
+    if (!style.minor.positions && log) {
+        auto_minor = auto_log.minor;
+        auto_minor.insert(auto_minor.end(), auto_log.major.begin(), auto_log.major.end());
+        std::sort(auto_minor.begin(), auto_minor.end());
+    }
     std::vector<double> minor;
     std::vector<std::string> minor_labels;
     take(style.minor, auto_minor, minor, style.minor_labels ? &minor_labels : nullptr);
