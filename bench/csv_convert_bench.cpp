@@ -90,7 +90,9 @@ std::uintmax_t resident_bytes() {
     return 0;
 }
 
-void reset_peak_resident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+void reset_peak_resident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 void BM_ConvertCsvToLas(benchmark::State& state) {
     const BenchFile& file = bench_file();

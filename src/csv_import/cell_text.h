@@ -12,16 +12,18 @@ namespace strata {
 std::string_view trim_cell(std::string_view text);
 
 // True when the cell holds nothing but white space.
-inline bool is_blank_cell(std::string_view text) { return trim_cell(text).empty(); }
+inline bool is_blank_cell(std::string_view text) {
+    return trim_cell(text).empty();
+}
 
 // Upper-cases valid UTF-8 text: ASCII letters, and other letters by their simple Unicode
 // upper-case mapping where the C.UTF-8 locale is available ("gr" -> "GR", "é" -> "É").
 class UpperCase {
-public:
+  public:
     UpperCase();
     std::string operator()(std::string_view text) const;
 
-private:
+  private:
     const std::ctype<wchar_t>* ctype_ = nullptr;  // nullptr: ASCII letters only
     std::locale locale_;
 };

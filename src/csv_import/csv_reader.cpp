@@ -29,7 +29,9 @@ CsvReader::CsvReader(const std::filesystem::path& path, std::size_t chunk_size)
     skip_byte_order_mark();
 }
 
-CsvReader::~CsvReader() { close(); }
+CsvReader::~CsvReader() {
+    close();
+}
 
 void CsvReader::close() noexcept {
     if (fd_ >= 0) {

@@ -20,7 +20,7 @@ struct CsvRecord {
 };
 
 class CsvReader {
-public:
+  public:
     // Opens `path` for reading; throws UserError naming the file when it cannot be opened.
     explicit CsvReader(const std::filesystem::path& path, std::size_t chunk_size = 1 << 20);
     ~CsvReader();
@@ -34,7 +34,7 @@ public:
     // Closes the file early; next() then reports the end of the file.
     void close() noexcept;
 
-private:
+  private:
     bool fill();  // reads the next chunk; false at the end of the file
     void skip_byte_order_mark();
     std::string& start_field(CsvRecord& record);

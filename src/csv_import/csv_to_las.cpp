@@ -169,8 +169,8 @@ double _median_step(const std::vector<double>& depths) {
     if (steps.size() % 2 == 1) {
         return upper;
     }
-    const double lower = *std::max_element(steps.begin(),
-                                           steps.begin() + static_cast<std::ptrdiff_t>(middle));
+    const double lower =
+        *std::max_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(middle));
     return (lower + upper) / 2;
 }
 
@@ -212,11 +212,13 @@ std::string _las_depth_unit(std::string_view unit) {
     throw UserError("Depth unit must be ft or m (or the corresponding full name).");
 }
 
-std::string _value_text(double value) { return format_fixed(value, VALUE_DECIMALS); }
+std::string _value_text(double value) {
+    return format_fixed(value, VALUE_DECIMALS);
+}
 
 LasDataSet _las_data_set(const CsvHeader& header, const std::vector<std::string>& las_names,
-                         const std::string& depth_unit, std::vector<double> depths,
-                         double step, CsvColumns& data) {
+                         const std::string& depth_unit, std::vector<double> depths, double step,
+                         CsvColumns& data) {
     LasDataSet las;
     las.version.push_back({"VERS", "", "2.0", "CWLS LOG ASCII STANDARD - VERSION 2.0"});
     las.well.push_back({"STRT", depth_unit, _value_text(depths.front()), "START DEPTH"});

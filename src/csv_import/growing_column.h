@@ -10,7 +10,7 @@
 namespace strata {
 
 class GrowingColumn {
-public:
+  public:
     static constexpr std::size_t kBlockSize = 1 << 15;  // samples per block (256 KiB)
 
     void push_back(double value) {
@@ -36,7 +36,7 @@ public:
         return samples;
     }
 
-private:
+  private:
     std::vector<std::vector<double>> blocks_;
     std::size_t size_ = 0;
 };

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 // Hands the writer's text to an AtomicFile in blocks. A failure of the file is kept and raised
 // after the writer returns, with the file system's own sentence.
 class AtomicFileBuffer : public std::streambuf {
-public:
+  public:
     explicit AtomicFileBuffer(AtomicFile& file) : file_(file) { reset(); }
 
     void raise_failure() const {
@@ -29,7 +29,7 @@ public:
         }
     }
 
-protected:
+  protected:
     int_type overflow(int_type ch) override {
         if (!drain()) {
             return traits_type::eof();
@@ -43,7 +43,7 @@ protected:
 
     int sync() override { return drain() ? 0 : -1; }
 
-private:
+  private:
     void reset() { setp(block_.data(), block_.data() + block_.size()); }
 
     bool drain() {

@@ -18,11 +18,15 @@ TEST(TrimCell, RemovesWhiteSpaceAtBothEndsOnly) {
         {" GR ", "GR"},
         {"\tohm.m\r\n", "ohm.m"},
         {"a b", "a b"},
-        {"\xC2\xA0" "12.5\xC2\xA0", "12.5"},          // no-break space
-        {"\xE3\x80\x80" "MD\xE2\x80\x83", "MD"},      // ideographic and em space
-        {"\xC2\xB5s/ft", "\xC2\xB5s/ft"},             // micro sign is not white space
+        {"\xC2\xA0"
+         "12.5\xC2\xA0",
+         "12.5"},  // no-break space
+        {"\xE3\x80\x80"
+         "MD\xE2\x80\x83",
+         "MD"},                            // ideographic and em space
+        {"\xC2\xB5s/ft", "\xC2\xB5s/ft"},  // micro sign is not white space
         {"x\xC2\xA0", "x"},
-        {"\xE2\x80\x8B", "\xE2\x80\x8B"},             // zero-width space is not white space
+        {"\xE2\x80\x8B", "\xE2\x80\x8B"},  // zero-width space is not white space
     };
     for (const auto& c : cases) {
         EXPECT_EQ(trim_cell(c.text), c.trimmed) << ::testing::PrintToString(c.text);
@@ -36,7 +40,10 @@ TEST(UpperCase, UpperCasesLettersAndKeepsEverythingElse) {
     EXPECT_EQ(upper("Depth"), "DEPTH");
     EXPECT_EQ(upper("rt_90.1 [x]"), "RT_90.1 [X]");
     EXPECT_EQ(upper(""), "");
-    EXPECT_EQ(upper("\xF0\x9F\x98\x80" "a"), "\xF0\x9F\x98\x80" "A");
+    EXPECT_EQ(upper("\xF0\x9F\x98\x80"
+                    "a"),
+              "\xF0\x9F\x98\x80"
+              "A");
 }
 
 TEST(UpperCase, UpperCasesNonAsciiLettersWhereTheSystemKnowsThem) {

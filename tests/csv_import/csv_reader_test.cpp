@@ -46,12 +46,15 @@ TEST(CsvReader, ReadsRecordsAsSpreadsheetsWriteThem) {
         {"an empty line is a record without fields", "a\n\nb\n", {{"a"}, {}, {"b"}}},
         {"an empty CR LF line", "a\r\n\r\nb\r\n", {{"a"}, {}, {"b"}}},
         {"a lone line end", "\n", {{}}},
-        {"trailing comma gives an empty last field", "a,\n1,2,,\n", {{"a", ""}, {"1", "2", "", ""}}},
+        {"trailing comma gives an empty last field",
+         "a,\n1,2,,\n",
+         {{"a", ""}, {"1", "2", "", ""}}},
         {"only a comma", ",", {{"", ""}}},
         {"spaces are kept", " a , b \n", {{" a ", " b "}}},
         {"comma inside quotes", "\"12,5\",x\n", {{"12,5", "x"}}},
         {"doubled quote inside quotes", "\"say \"\"hi\"\"\",x", {{"say \"hi\"", "x"}}},
-        {"line breaks inside quotes", "\"a\nb\",c\r\n\"x\r\ny\"\n\"p\rq\"",
+        {"line breaks inside quotes",
+         "\"a\nb\",c\r\n\"x\r\ny\"\n\"p\rq\"",
          {{"a\nb", "c"}, {"x\r\ny"}, {"p\rq"}}},
         {"empty quoted field", "\"\",\"\"\n", {{"", ""}}},
         {"quote inside an unquoted field is a character", "ab\"c,d\n", {{"ab\"c", "d"}}},
@@ -60,8 +63,15 @@ TEST(CsvReader, ReadsRecordsAsSpreadsheetsWriteThem) {
         {"byte-order mark skipped", "\xEF\xBB\xBFMD,GR\nft,api", {{"MD", "GR"}, {"ft", "api"}}},
         {"only a byte-order mark", "\xEF\xBB\xBF", {}},
         {"empty file", "", {}},
-        {"UTF-8 text", "Gamma \xCE\xB3,\xC2\xB5s/ft,\xF0\x9F\x98\x80\n", {{"Gamma \xCE\xB3", "\xC2\xB5s/ft", "\xF0\x9F\x98\x80"}}},
-        {"a mark later in the file is text", "a\n\xEF\xBB\xBF" "b", {{"a"}, {"\xEF\xBB\xBF" "b"}}},
+        {"UTF-8 text",
+         "Gamma \xCE\xB3,\xC2\xB5s/ft,\xF0\x9F\x98\x80\n",
+         {{"Gamma \xCE\xB3", "\xC2\xB5s/ft", "\xF0\x9F\x98\x80"}}},
+        {"a mark later in the file is text",
+         "a\n\xEF\xBB\xBF"
+         "b",
+         {{"a"},
+          {"\xEF\xBB\xBF"
+           "b"}}},
     };
     TempFolder folder;
     for (const auto& c : cases) {
@@ -94,14 +104,18 @@ TEST(CsvReader, RefusesBrokenTextWithTheRowNumber) {
     const Case cases[] = {
         {"quote never closed", "a\nb\n\"abc,d\n1,2\n",
          "CSV row 3 has a quoted field that is never closed."},
-        {"quote opened in the last field", "a\n1,\"", "CSV row 2 has a quoted field that is never closed."},
+        {"quote opened in the last field", "a\n1,\"",
+         "CSV row 2 has a quoted field that is never closed."},
         {"Latin-1 byte", "MD,GR\nft,api\n\n1,caf\xE9\n", "CSV row 4 is not valid UTF-8 text."},
         {"overlong form", "\xC0\xAF,x", "CSV row 1 is not valid UTF-8 text."},
         {"surrogate", "a\n\xED\xA0\x80", "CSV row 2 is not valid UTF-8 text."},
         {"truncated sequence at the end", "a\nb,\xE2\x82", "CSV row 2 is not valid UTF-8 text."},
         {"truncated sequence before a comma", "\xE2\x82,b", "CSV row 1 is not valid UTF-8 text."},
         {"invalid byte inside quotes", "a\n\"x\n\xFF\"", "CSV row 2 is not valid UTF-8 text."},
-        {"half a byte-order mark", "\xEF\xBB" "a", "CSV row 1 is not valid UTF-8 text."},
+        {"half a byte-order mark",
+         "\xEF\xBB"
+         "a",
+         "CSV row 1 is not valid UTF-8 text."},
     };
     TempFolder folder;
     for (const auto& c : cases) {

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // A fresh folder named after the running test, removed afterwards.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("csv-") + std::to_string(::getpid()) + "-" +
@@ -43,7 +43,7 @@ public:
     const fs::path& path() const { return path_; }
     fs::path operator/(std::string_view name) const { return path_ / name; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -62,7 +62,7 @@ inline std::string read_file(const fs::path& path) {
 
 // Makes every write beyond `limit` bytes fail with EFBIG, as a full disk would, for one scope.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t limit) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &saved_);
@@ -74,7 +74,7 @@ public:
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-private:
+  private:
     rlimit saved_{};
 };
 

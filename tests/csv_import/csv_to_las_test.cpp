@@ -95,7 +95,7 @@ double well_number(const LasDataSet& las, const char* mnemonic) {
 }
 
 class CsvToLas : public ::testing::Test {
-protected:
+  protected:
     // Writes `text` as well.csv, converts it to well.las and reads that back.
     LasDataSet convert(const std::string& text) {
         write_file(csv_, text);
@@ -118,7 +118,8 @@ TEST_F(CsvToLas, EveryFaultOfTheFileHasItsOwnSentence) {
     const Case cases[] = {
         {"empty file", "", "CSV requires a channel-name row and a units row."},
         {"names row only", "MD,GR\n", "CSV requires a channel-name row and a units row."},
-        {"byte-order mark and names row only", "\xEF\xBB\xBFMD,GR", "CSV requires a channel-name row and a units row."},
+        {"byte-order mark and names row only", "\xEF\xBB\xBFMD,GR",
+         "CSV requires a channel-name row and a units row."},
         {"two trailing commas on the names row", "MD,GR,,\nft,api,,\n1,2\n2,3\n",
          "CSV column names and units must have the same count (at least two columns)."},
         {"empty name between two others", "MD,,GR\nft,,api\n1,2,3\n2,3,4\n",
@@ -164,7 +165,8 @@ TEST_F(CsvToLas, EveryFaultOfTheFileHasItsOwnSentence) {
         {"decimal comma", names_units + "1,2,0,3\n", "CSV row 3 has 4 columns; expected 3."},
         {"digit separator", names_units + "1,2,1_000\n",
          "CSV row 3, column NPHI: invalid number '1_000'."},
-        {"text cell", names_units + "\n\n1,2,abc\n", "CSV row 5, column NPHI: invalid number 'abc'."},
+        {"text cell", names_units + "\n\n1,2,abc\n",
+         "CSV row 5, column NPHI: invalid number 'abc'."},
         {"row with a line break in quotes counts once", names_units + "1,\"2\n\",3\n2,x,3\n",
          "CSV row 4, column GR: invalid number 'x'."},
         {"first faulty row is reported", names_units + "1,2,3\n2,3\n3,4,5\n4,x,5\n",
@@ -188,8 +190,7 @@ TEST_F(CsvToLas, EveryFaultOfTheFileHasItsOwnSentence) {
          "CSV depth must be strictly increasing or strictly decreasing."},
         {"bad unit and depth turning back", "MD,GR\nfoot,api\n1,1\n3,1\n2,1\n",
          "CSV depth must be strictly increasing or strictly decreasing."},
-        {"bad unit and NULL depth", "MD,GR\nkm,api\n1,1\n,1\n",
-         "CSV depth values cannot be NULL."},
+        {"bad unit and NULL depth", "MD,GR\nkm,api\n1,1\n,1\n", "CSV depth values cannot be NULL."},
         {"unit foot", "MD,GR\nfoot,api\n1,1\n2,1\n",
          "Depth unit must be ft or m (or the corresponding full name)."},
         {"unit ft.", "MD,GR\nft.,api\n1,1\n2,1\n",
@@ -274,7 +275,8 @@ TEST_F(CsvToLas, WritesTheItemsCurvesAndValuesOfTheCsvFile) {
     }
     std::vector<std::string> ours;
     for (const auto& name : order) {
-        if (name == "STRT" || name == "STOP" || name == "STEP" || name == "NULL" || name == "COMP") {
+        if (name == "STRT" || name == "STOP" || name == "STEP" || name == "NULL" ||
+            name == "COMP") {
             ours.push_back(name);
         }
     }
@@ -312,7 +314,8 @@ TEST_F(CsvToLas, TrailingCommasAndBlankRowsChangeNothing) {
         {"blank rows anywhere in the data", "MD,GR\nft,api\n\n1,10\n,\n2,20\n \n , \n3,30\n\n\n"},
         {"CR LF and a byte-order mark", "\xEF\xBB\xBFMD,GR\r\nft,api\r\n1,10\r\n2,20\r\n3,30"},
         {"old Mac line ends", "MD,GR\rft,api\r1,10\r2,20\r3,30\r"},
-        {"quoted everything", "\"MD\",\"GR\"\n\"ft\",\"api\"\n\"1\",\" 10 \"\n\"2\",\"20\"\n3,\"30\""},
+        {"quoted everything",
+         "\"MD\",\"GR\"\n\"ft\",\"api\"\n\"1\",\" 10 \"\n\"2\",\"20\"\n3,\"30\""},
         {"spaces around cells", " MD , GR \n ft , api \n 1 ,\t10\n2 , 20\n3,30 "},
     };
     write_file(csv_, plain);
@@ -330,8 +333,7 @@ TEST_F(CsvToLas, AcceptsEveryNumberFormOfTheGrammar) {
         "MD,V\nft,\n"
         "1,+1.5\n2,-.5\n3,5.\n4,1e3\n5,1E-2\n6,+2.5e+1\n7,NaN\n8,-Infinity\n9,1e400\n10,1e-400\n"
         "11,007\n12,\"-999.25\"\n13,-999.250\n");
-    expect_samples(las.curve("V"),
-                   {1.5, -0.5, 5, 1000, 0.01, 25, NaN, NaN, NaN, 0, 7, NaN, NaN});
+    expect_samples(las.curve("V"), {1.5, -0.5, 5, 1000, 0.01, 25, NaN, NaN, NaN, 0, 7, NaN, NaN});
 }
 
 TEST_F(CsvToLas, StepIsTheMedianOfTheDepthDifferences) {
@@ -370,9 +372,9 @@ TEST_F(CsvToLas, StepIsTheMedianOfTheDepthDifferences) {
 
 TEST_F(CsvToLas, DepthUnitsInFeetOrMetresWithTheirFullNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ft", "FT"},    {"FT", "FT"},       {"Feet", "FT"},     {"feet", "FT"},
-        {"m", "M"},      {"M", "M"},         {"meter", "M"},     {"Metre", "M"},
-        {"Meters", "M"}, {"metres", "M"},    {" metre ", "M"},   {"METRES", "M"},
+        {"ft", "FT"},    {"FT", "FT"},    {"Feet", "FT"},   {"feet", "FT"},
+        {"m", "M"},      {"M", "M"},      {"meter", "M"},   {"Metre", "M"},
+        {"Meters", "M"}, {"metres", "M"}, {" metre ", "M"}, {"METRES", "M"},
     };
     for (const auto& [unit, las_unit] : cases) {
         const LasDataSet las = convert(std::string("MD,GR\n") + unit + ",API\n1,2\n2,3\n");
@@ -496,21 +498,41 @@ TEST_F(CsvToLas, EveryConvertedFileReadsBackWithTheSameCurvesUnitsAndValues) {
     };
     const Case cases[] = {
         {"log in feet with gaps",
-         {{"DEPT", "ft", {"5000", "5000.5", "5001", "5001.5"}, "DEPT", "FT",
+         {{"DEPT",
+           "ft",
+           {"5000", "5000.5", "5001", "5001.5"},
+           "DEPT",
+           "FT",
            {5000, 5000.5, 5001, 5001.5}},
           {"GR", "gAPI", {"45.25", "", "nan", "130"}, "GR", "gAPI", {45.25, NaN, NaN, 130}},
-          {"ILD", "ohm.m", {"0.2", "2000", "-999.25", "1e-3"}, "ILD", "ohm.m",
+          {"ILD",
+           "ohm.m",
+           {"0.2", "2000", "-999.25", "1e-3"},
+           "ILD",
+           "ohm.m",
            {0.2, 2000, NaN, 0.001}},
-          {"nphi", "v/v", {"0.35", "-0.02", "+inf", ".25"}, "NPHI", "v/v",
+          {"nphi",
+           "v/v",
+           {"0.35", "-0.02", "+inf", ".25"},
+           "NPHI",
+           "v/v",
            {0.35, -0.02, NaN, 0.25}}}},
         {"log in metres running upwards",
-         {{"depth", "metres", {"1500.2", "1500.1", "1500", "1499.9"}, "DEPT", "M",
+         {{"depth",
+           "metres",
+           {"1500.2", "1500.1", "1500", "1499.9"},
+           "DEPT",
+           "M",
            {1500.2, 1500.1, 1500, 1499.9}},
           {"dt", "us/ft", {"100", "101.5", "99", ""}, "DT", "us/ft", {100, 101.5, 99, NaN}},
           {"Cali", "", {"8.5", "8.75", "9", "9.25"}, "CALI", "", {8.5, 8.75, 9, 9.25}}}},
         {"extreme magnitudes",
          {{"MD", "m", {"0", "0.001", "0.002"}, "DEPT", "M", {0, 0.001, 0.002}},
-          {"BIG", "x", {"123456789.5", "-98765.4321", "1e-12"}, "BIG", "x",
+          {"BIG",
+           "x",
+           {"123456789.5", "-98765.4321", "1e-12"},
+           "BIG",
+           "x",
            {123456789.5, -98765.4321, 0}}}},
         {"only empty curve cells",
          {{"MD", "ft", {"1", "2"}, "DEPT", "FT", {1, 2}},
