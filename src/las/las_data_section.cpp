@@ -15,11 +15,19 @@ namespace {
 
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
-bool is_eol(char c) { return c == '\n' || c == '\r'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\f' || c == '\v';
+}
+bool is_eol(char c) {
+    return c == '\n' || c == '\r';
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool equals_lower(std::string_view text, std::string_view lower_word) {
     if (text.size() != lower_word.size()) {
@@ -116,7 +124,8 @@ bool split_run_together(std::string_view t, std::vector<double>& pieces) {
 
 std::string shown_token(std::string_view t) {
     constexpr std::size_t LONGEST = 40;
-    return t.size() <= LONGEST ? strata::quoted(t) : strata::quoted(std::string(t.substr(0, LONGEST)) + "...");
+    return t.size() <= LONGEST ? strata::quoted(t)
+                               : strata::quoted(std::string(t.substr(0, LONGEST)) + "...");
 }
 
 std::string plural(std::size_t n, const char* word) {
@@ -198,7 +207,7 @@ void tokenize_line(std::string_view line, char separator, std::vector<Token>& to
 }
 
 class DataReader {
-public:
+  public:
     DataReader(std::string_view text, std::size_t first_line, const LasDataLayout& layout,
                std::vector<LasCurve>& curves)
         : text_(text),
@@ -211,7 +220,7 @@ public:
 
     LasDataEnd run();
 
-private:
+  private:
     void reserve_stations(const char* p);
     // Reads the values of one line into station_ from position filled_; returns false when the
     // line needs the careful path (text, odd spellings, a count that does not add up).
@@ -310,8 +319,8 @@ bool DataReader::read_fast(const char*& p) {
 void DataReader::read_careful(std::string_view line) {
     tokenize_line(line, separator_, tokens_);
     // One trailing separator closes some delimited rows: "1.0,2.0,".
-    if (separator_ != '\0' && !tokens_.empty() && tokens_.back().text.empty() && !tokens_.back().quoted &&
-        filled_ + tokens_.size() == width_ + 1) {
+    if (separator_ != '\0' && !tokens_.empty() && tokens_.back().text.empty() &&
+        !tokens_.back().quoted && filled_ + tokens_.size() == width_ + 1) {
         tokens_.pop_back();
     }
     std::size_t count = tokens_.size();
@@ -320,7 +329,8 @@ void DataReader::read_careful(std::string_view line) {
     // Which tokens are no number and no missing-value spelling (text, or numbers run together).
     const auto is_plain_value = [&](const Token& token) {
         double value = 0.0;
-        return !token.quoted && (parse_number(token.text, value) || is_missing_spelling(token.text));
+        return !token.quoted &&
+               (parse_number(token.text, value) || is_missing_spelling(token.text));
     };
     if (!titles_checked_) {
         // A first line without a single number names the columns ("DEPT  GR  ..."): not data.
@@ -424,9 +434,10 @@ void DataReader::emit_station() {
 
 void DataReader::fail_count(std::size_t count) const {
     if (layout_.wrapped) {
-        throw UserError("Line " + std::to_string(line_number_) + ": the wrapped depth step begun on line " +
-                        std::to_string(station_line_) + " holds " + plural(count, "value") +
-                        ", but the file defines " + plural(width_, "curve") + ".");
+        throw UserError("Line " + std::to_string(line_number_) +
+                        ": the wrapped depth step begun on line " + std::to_string(station_line_) +
+                        " holds " + plural(count, "value") + ", but the file defines " +
+                        plural(width_, "curve") + ".");
     }
     throw UserError("Line " + std::to_string(line_number_) + ": the data row holds " +
                     plural(count, "value") + ", but the file defines " + plural(width_, "curve") +
@@ -487,8 +498,8 @@ LasDataEnd DataReader::run() {
     if (filled_ != 0) {
         throw UserError("Line " + std::to_string(last_data_line) +
                         ": the data end inside the wrapped depth step begun on line " +
-                        std::to_string(station_line_) + ", which holds " + plural(filled_, "value") +
-                        " of " + std::to_string(width_) + ".");
+                        std::to_string(station_line_) + ", which holds " +
+                        plural(filled_, "value") + " of " + std::to_string(width_) + ".");
     }
     LasDataEnd result;
     result.offset = static_cast<std::size_t>(p - text_.data());
@@ -506,8 +517,8 @@ LasDataEnd DataReader::run() {
 
 }  // namespace
 
-LasDataEnd read_las_data(std::string_view text, std::size_t first_line,
-                         const LasDataLayout& layout, std::vector<LasCurve>& curves) {
+LasDataEnd read_las_data(std::string_view text, std::size_t first_line, const LasDataLayout& layout,
+                         std::vector<LasCurve>& curves) {
     DataReader reader(text, first_line, layout, curves);
     return reader.run();
 }

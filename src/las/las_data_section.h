@@ -14,7 +14,7 @@ namespace strata {
 enum class LasDelimiter { automatic, blank, tab, comma };
 
 struct LasDataLayout {
-    bool wrapped = false;                         // WRAP YES: a station may span several lines
+    bool wrapped = false;  // WRAP YES: a station may span several lines
     // automatic: commas when the first row holds one, else blanks; tab: fields may hold spaces
     LasDelimiter delimiter = LasDelimiter::automatic;
     bool has_null = false;
@@ -34,7 +34,7 @@ struct LasDataEnd {
 // a quoted string) reads as NaN at every station; numbers run together ("-999.25-999.25") are
 // split when that makes the row's count right.
 // Throws UserError "Line {n}: ..." for a row that does not add up or a token that is no number.
-LasDataEnd read_las_data(std::string_view text, std::size_t first_line,
-                         const LasDataLayout& layout, std::vector<LasCurve>& curves);
+LasDataEnd read_las_data(std::string_view text, std::size_t first_line, const LasDataLayout& layout,
+                         std::vector<LasCurve>& curves);
 
 }  // namespace strata

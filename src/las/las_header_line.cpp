@@ -4,8 +4,12 @@ namespace strata {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The colon that starts the description: the last one, except a colon between two digits
 // ("13:45"), which belongs to a time in the value. npos when there is none.
@@ -14,8 +18,8 @@ std::size_t description_colon(std::string_view line) {
         if (line[i] != ':') {
             continue;
         }
-        const bool time_colon = i > 0 && i + 1 < line.size() && is_digit(line[i - 1]) &&
-                                is_digit(line[i + 1]);
+        const bool time_colon =
+            i > 0 && i + 1 < line.size() && is_digit(line[i - 1]) && is_digit(line[i + 1]);
         if (!time_colon) {
             return i;
         }
@@ -42,8 +46,8 @@ std::size_t mnemonic_stop(std::string_view head, std::size_t& unit_start) {
     }
     // A mnemonic that itself holds full stops, written against the separating one: "Cond..MS/M",
     // "I. Res..OHM-M". A digit after the pair is a unit that begins with a full stop ("..1IN").
-    const bool unit_follows = first + 1 < head.size() && !is_blank(head[first + 1]) &&
-                              head[first + 1] != '.';
+    const bool unit_follows =
+        first + 1 < head.size() && !is_blank(head[first + 1]) && head[first + 1] != '.';
     if (!unit_follows) {
         for (std::size_t q = head.find("..", first); q != std::string_view::npos;
              q = head.find("..", q + 1)) {
@@ -79,8 +83,9 @@ LasHeaderItem parse_las_header_line(std::string_view line) {
     LasHeaderItem item;
     const std::size_t colon = description_colon(line);
     std::string_view head = colon == std::string_view::npos ? line : line.substr(0, colon);
-    const std::string_view tail =
-        colon == std::string_view::npos ? std::string_view{} : trim_las_text(line.substr(colon + 1));
+    const std::string_view tail = colon == std::string_view::npos
+                                      ? std::string_view{}
+                                      : trim_las_text(line.substr(colon + 1));
 
     // ".ILM .OHMM": a stray full stop before the mnemonic.
     if (!head.empty() && head.front() == '.') {

@@ -25,7 +25,9 @@ namespace {
 
 enum class Section { none, version, well, curves, parameters, other, data, ignored };
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 std::string upper_text(std::string_view text) {
     std::string result(text);
@@ -63,19 +65,26 @@ Section section_of(std::string_view title) {
         return Section::ignored;
     }
     switch (word.front()) {
-        case 'V': return Section::version;
-        case 'W': return Section::well;
-        case 'C': return Section::curves;
-        case 'P': return Section::parameters;
-        case 'O': return Section::other;
-        case 'A': return Section::data;
-        default: return Section::ignored;
+        case 'V':
+            return Section::version;
+        case 'W':
+            return Section::well;
+        case 'C':
+            return Section::curves;
+        case 'P':
+            return Section::parameters;
+        case 'O':
+            return Section::other;
+        case 'A':
+            return Section::data;
+        default:
+            return Section::ignored;
     }
 }
 
 // Lines of the text with their numbers from 1; CR LF, LF and CR each end one line.
 class LineCursor {
-public:
+  public:
     explicit LineCursor(std::string_view text) : text_(text) {}
 
     bool next(std::string_view& line) {
@@ -90,20 +99,21 @@ public:
         number_ = next_number_++;
         pos_ = end;
         if (pos_ < text_.size()) {
-            pos_ += (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ? 2 : 1;
+            pos_ +=
+                (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ? 2 : 1;
         }
         return true;
     }
 
-    std::size_t number() const { return number_; }          // of the line last returned
-    std::size_t position() const { return pos_; }           // of the next line
+    std::size_t number() const { return number_; }            // of the line last returned
+    std::size_t position() const { return pos_; }             // of the next line
     std::size_t next_number() const { return next_number_; }  // of the next line
     void jump(std::size_t position, std::size_t line_number) {
         pos_ = position;
         next_number_ = line_number;
     }
 
-private:
+  private:
     std::string_view text_;
     std::size_t pos_ = 0;
     std::size_t number_ = 0;
@@ -152,11 +162,11 @@ struct PendingData {
 };
 
 class LasParser {
-public:
+  public:
     explicit LasParser(std::string_view text) : text_(text) {}
     LasDataSet parse();
 
-private:
+  private:
     void add_header_line(std::string_view line);
     LasDataEnd read_data(std::size_t offset, std::size_t line);
     void finish();
@@ -246,8 +256,8 @@ void LasParser::finish() {
 }
 
 void LasParser::add_header_line(std::string_view line) {
-    const bool bare = line.find('.') == std::string_view::npos &&
-                      line.find(':') == std::string_view::npos;
+    const bool bare =
+        line.find('.') == std::string_view::npos && line.find(':') == std::string_view::npos;
     switch (section_) {
         case Section::version:
         case Section::well:
@@ -265,7 +275,8 @@ void LasParser::add_header_line(std::string_view line) {
             if (data_read_) {
                 return;  // a later log definition belongs to another data set
             }
-            if (bare && (is_rule_line(line) || line.find_first_of(" \t") != std::string_view::npos)) {
+            if (bare &&
+                (is_rule_line(line) || line.find_first_of(" \t") != std::string_view::npos)) {
                 return;  // a rule or a line of column titles; a lone word is taken as a mnemonic
             }
             LasHeaderItem item = parse_las_header_line(line);
@@ -301,7 +312,8 @@ void LasParser::fail_not_las() const {
         ++i;
     }
     if (i < start.size() && start[i] == '<') {
-        throw UserError("The file is not a LAS file: it holds a web page (HTML or XML), not LAS text.");
+        throw UserError(
+            "The file is not a LAS file: it holds a web page (HTML or XML), not LAS text.");
     }
     throw UserError("The file is not a LAS file: it has no LAS sections (lines beginning with ~).");
 }

@@ -51,9 +51,15 @@ std::string header_line(const LasHeaderItem& item, std::string_view what) {
     const LasHeaderItem back = parse_las_header_line(line);
     if (back.mnemonic != item.mnemonic || back.unit != item.unit || back.value != item.value ||
         back.description != item.description) {
+        if (item.description.find(':') != std::string::npos) {
+            throw UserError("Cannot write the LAS " + name + ": its description " +
+                            strata::quoted(item.description) +
+                            " holds a colon, and LAS takes what follows the last colon as the "
+                            "description.");
+        }
         throw UserError("Cannot write the LAS " + name +
-                        ": its text would not read back unchanged (a mnemonic may not hold a full "
-                        "stop, a colon or a leading or trailing space).");
+                        ": its text would not read back unchanged (a mnemonic cannot hold a full "
+                        "stop inside it, nor an item leading or trailing spaces).");
     }
     // Trailing space after an empty description is not needed.
     while (!line.empty() && line.back() == ' ') {
@@ -83,8 +89,8 @@ double null_number(const LasDataSet& data) {
 void append_fixed(std::string& out, double value) {
     char buffer[400];
     // std::to_chars in fixed form with a precision gives exactly printf's "%.10f".
-    const auto [ptr, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, DATA_DECIMALS);
+    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                         std::chars_format::fixed, DATA_DECIMALS);
     if (ec != std::errc{}) {
         out += format_fixed(value, DATA_DECIMALS);
         return;
@@ -94,7 +100,8 @@ void append_fixed(std::string& out, double value) {
 
 void write_version(std::string& out) {
     out += "~Version\n";
-    out += header_line({"VERS", "", "2.0", "CWLS LOG ASCII STANDARD - VERSION 2.0"}, "version item");
+    out +=
+        header_line({"VERS", "", "2.0", "CWLS LOG ASCII STANDARD - VERSION 2.0"}, "version item");
     out += '\n';
     out += header_line({"WRAP", "", "NO", "ONE LINE PER DEPTH STEP"}, "version item");
     out += '\n';

@@ -1,0 +1,316 @@
+#include "las/las_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/user_error.h"
+
+namespace strata {
+namespace {
+
+const char* const SAMPLE_20 = R"(~VERSION INFORMATION
+ VERS.                          2.0 :   CWLS LOG ASCII STANDARD -VERSION 2.0
+ WRAP.                          NO  :   ONE LINE PER DEPTH STEP
+~WELL INFORMATION
+#MNEM.UNIT              DATA                       DESCRIPTION
+#----- -----            ----------               -------------------------
+STRT    .M              1670.0000                :START DEPTH
+STOP    .M              1669.7500                :STOP DEPTH
+STEP    .M              -0.1250                  :STEP
+NULL    .               -999.25                  :NULL VALUE
+COMP    .       ANY OIL COMPANY INC.             :COMPANY
+DATE    .       13-DEC-86                        :LOG DATE
+~CURVE INFORMATION
+ DEPT   .M                                       :  1  DEPTH
+ DT     .US/M           60 520 32 00             :  2  SONIC TRANSIT TIME
+ RHOB   .K/M3           45 350 01 00             :  3  BULK DENSITY
+~PARAMETER INFORMATION
+ BHT    .DEGC           35.5000         :   BOTTOM HOLE TEMPERATURE
+~OTHER
+     Note: free text.
+~A  DEPTH     DT       RHOB
+1670.000   123.450 2550.000
+1669.875   -999.25 2550.000
+1669.750   123.450 -999.2500
+)";
+
+void expect_index(const LasDataSet& data, std::vector<double> expected) {
+    ASSERT_EQ(data.index().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(data.index()[i], expected[i]) << i;
+    }
+}
+
+TEST(LasReader, ReadsTheSectionsOfALas20File) {
+    const LasDataSet data = parse_las(SAMPLE_20);
+    ASSERT_EQ(data.version.size(), 2u);
+    EXPECT_EQ(data.version[0].mnemonic, "VERS");
+    EXPECT_EQ(data.version[0].value, "2.0");
+    EXPECT_EQ(data.version[1].description, "ONE LINE PER DEPTH STEP");
+    ASSERT_EQ(data.well.size(), 6u);
+    EXPECT_EQ(data.well[4].mnemonic, "COMP");
+    EXPECT_EQ(data.well[4].value, "ANY OIL COMPANY INC.");
+    EXPECT_EQ(data.well[4].description, "COMPANY");
+    ASSERT_EQ(data.parameters.size(), 1u);
+    EXPECT_EQ(data.parameters[0].unit, "DEGC");
+    ASSERT_EQ(data.curves.size(), 3u);
+    EXPECT_EQ(data.curves[1].mnemonic, "DT");
+    EXPECT_EQ(data.curves[1].unit, "US/M");
+    EXPECT_EQ(data.curves[1].description, "2  SONIC TRANSIT TIME");
+    expect_index(data, {1670.0, 1669.875, 1669.75});
+    EXPECT_TRUE(std::isnan(data.curve("DT").samples[1]));
+    EXPECT_TRUE(std::isnan(data.curve("RHOB").samples[2]));
+    EXPECT_EQ(data.curve("RHOB").samples[0], 2550.0);
+    ASSERT_NE(data.well_item("null"), nullptr);
+    EXPECT_EQ(data.well_item("null")->value, "-999.25");
+}
+
+TEST(LasReader, Las12WellValuesStandAfterTheColonExceptTheIndexItems) {
+    const LasDataSet data = parse_las(R"(~VERSION INFORMATION
+ VERS.                  1.2:   CWLS LOG ASCII STANDARD -VERSION 1.2
+ WRAP.                  NO:   ONE LINE PER DEPTH STEP
+~WELL INFORMATION BLOCK
+ STRT.M        1670.000000:
+ STEP.M            -0.1250:
+ NULL.           -999.2500:
+ COMP.             COMPANY:   # ANY OIL COMPANY LTD.
+ WELL.                WELL:   ANY ET AL OIL WELL #12
+~CURVE INFORMATION
+ DEPT.M                      :  1  DEPTH
+~A
+1670.0
+)");
+    EXPECT_EQ(data.well_item("STRT")->value, "1670.000000");
+    EXPECT_EQ(data.well_item("NULL")->value, "-999.2500");
+    EXPECT_EQ(data.well_item("COMP")->value, "# ANY OIL COMPANY LTD.");
+    EXPECT_EQ(data.well_item("COMP")->description, "COMPANY");
+    EXPECT_EQ(data.well_item("WELL")->value, "ANY ET AL OIL WELL #12");
+}
+
+TEST(LasReader, TrustsTheDataNotStrtStopStep) {
+    // STRT, STOP and STEP wrong, zero or of the wrong sign; depth running up, irregular spacing.
+    const LasDataSet data = parse_las(R"(~V
+VERS. 2.0 :
+WRAP. YES :
+~W
+STRT.FT 84.5 :
+STOP.FT 3.9 :
+STEP.FT 0 :
+NULL. 0 :
+~C
+DEPT.FT :
+NEUT.CPS :
+~A
+3.9 12
+4.0 0
+4.3 15
+)");
+    expect_index(data, {3.9, 4.0, 4.3});
+    EXPECT_TRUE(std::isnan(data.curve("NEUT").samples[1]));
+}
+
+TEST(LasReader, FindsSectionsByTheirFirstLetterAndSkipsCommentsAnywhere) {
+    const LasDataSet data = parse_las(
+        "# LAS format log file from PETREL\r\n\r\n  ~Version information\r\n"
+        "#comment\r\nVERS. 2.0:\r\n WRAP. NO :\r\n\r\n~well\r\nNULL. -999.25 :\r\n"
+        "~Curves\r\n# MNEM\r\nDEPT.m :\r\nGR.gAPI :\r\n~Ascii DEPT GR\r\n#first\r\n"
+        "100 50\r\n\r\n101 -999.25\r\n");
+    ASSERT_EQ(data.curves.size(), 2u);
+    EXPECT_EQ(data.curves[1].unit, "gAPI");
+    expect_index(data, {100, 101});
+    EXPECT_TRUE(std::isnan(data.curve("GR").samples[1]));
+}
+
+TEST(LasReader, ADlmItemSetsTheDelimiter) {
+    const LasDataSet data = parse_las(
+        "~V\nVERS. 2.0 :\nWRAP. NO :\nDLM . COMMA : delimiter\n~W\nNULL. -999.25 :\n"
+        "~C\nDEPT.FT :\nLITH. :\nGR.API :\n~A\n580.0,\"SHALE, GREY\",80.5\n580.5,SAND,-999.25\n");
+    expect_index(data, {580.0, 580.5});
+    EXPECT_TRUE(std::isnan(data.curve("LITH").samples[0]));
+    EXPECT_EQ(data.curve("GR").samples[0], 80.5);
+    EXPECT_TRUE(std::isnan(data.curve("GR").samples[1]));
+}
+
+TEST(LasReader, DuplicateAndMissingMnemonicsStayUnambiguous) {
+    const LasDataSet data = parse_las(
+        "~V\nVERS. 2.0 :\nWRAP. NO :\n~C\nDEPT.M :\nGR.API : first\nGR.API : second\n"
+        " .OHMM : no name\nGR.API : third\n~A\n1 2 3 4 5\n");
+    ASSERT_EQ(data.curves.size(), 5u);
+    EXPECT_EQ(data.curves[1].mnemonic, "GR");
+    EXPECT_EQ(data.curves[2].mnemonic, "GR:2");
+    EXPECT_EQ(data.curves[3].mnemonic, "UNKNOWN");
+    EXPECT_EQ(data.curves[4].mnemonic, "GR:3");
+    EXPECT_EQ(data.curve("GR").samples[0], 2.0);
+    EXPECT_EQ(data.curve("GR:2").samples[0], 3.0);
+    EXPECT_EQ(data.curve("GR:3").samples[0], 5.0);
+    EXPECT_EQ(data.curve("UNKNOWN").unit, "OHMM");
+}
+
+TEST(LasReader, LookupIsExactFirstThenWithoutRegardToCase) {
+    const LasDataSet data = parse_las(
+        "~V\nVERS. 2.0 :\nWRAP. NO :\n~C\nDEPT.M :\nGr.API :\nGR.API :\nRhob.G/C3 :\n~A\n1 2 3 "
+        "4\n");
+    EXPECT_EQ(data.curves[1].mnemonic, "Gr");  // letter case as written
+    EXPECT_EQ(data.curve("GR").samples[0], 3.0);
+    EXPECT_EQ(data.curve("Gr").samples[0], 2.0);
+    EXPECT_EQ(data.curve("gr").samples[0], 2.0);  // the first equal without regard to case
+    EXPECT_EQ(data.curve("RHOB").unit, "G/C3");
+    EXPECT_EQ(data.find("ILD"), nullptr);
+    try {
+        data.curve("ILD");
+        FAIL() << "no error";
+    } catch (const UserError& e) {
+        EXPECT_STREQ(e.what(), "Curve ILD not found in LAS file.");
+    }
+}
+
+TEST(LasReader, ReadsTheLogSectionsOfLas30) {
+    const LasDataSet data = parse_las(R"(~VERSION INFORMATION
+ VERS.                          3.0 : CWLS LOG ASCII STANDARD -VERSION 3.0
+ WRAP.                          NO  : ONE LINE PER DEPTH STEP
+ DLM .                        COMMA : DELIMITING CHARACTER BETWEEN DATA COLUMNS
+~Well Information
+ NULL.                      -999.25 : NULL VALUE
+~Log_Parameter
+ BS   .MM           200.0000        : Bit Size
+~Log_Definition
+ DEPT .M                            : DEPTH               {F}
+ GR   .API                          : GAMMA RAY           {F}
+ CDES .                             : CORE DESCRIPTION    {S}
+~Core_Definition
+ CORT.M                             : Core top depth      {F}
+ CORB.M                             : Core bottom depth   {F}
+~Core_Data[1] | Core_Definition
+540.00,541.00
+~Tops_Data | Tops_Definition
+"TOP A",  545.5
+~Log_Data | Log_Definition
+1670.000,  123.450, DOLOMITE W/VUGS
+1669.875,  -999.25, "LIMESTONE, GREY"
+~Perforations_Data | Perforations_Definition
+545.50,550.60
+)");
+    ASSERT_EQ(data.curves.size(), 3u);
+    EXPECT_EQ(data.curves[1].mnemonic, "GR");
+    expect_index(data, {1670.0, 1669.875});
+    EXPECT_EQ(data.curve("GR").samples[0], 123.45);
+    EXPECT_TRUE(std::isnan(data.curve("GR").samples[1]));
+    EXPECT_TRUE(std::isnan(data.curve("CDES").samples[0]));
+    ASSERT_EQ(data.parameters.size(), 1u);
+}
+
+TEST(LasReader, ToleratesAStrayTitleAndARepeatedEmptyDataSection) {
+    // A repeated "~WELL" title right after "~Curve", and "~A" written twice around column titles.
+    const LasDataSet data = parse_las(
+        "~Version\nVERS. 2.0 :\nWRAP. NO :\n~WELL INFORMATION BLOCK\nNULL. 0 : NULL\n"
+        "~Curve Information Block\n~WELL INFORMATION BLOCK\n DEPT .FT : 1 DEPTH\n"
+        " NEUT(N) .CPS : 2\n-----------------\n   DEPT   NEUT(N)\n~A\n   DEPT   NEUT(N)\n\n~A\n"
+        "3.9\t11\n4.0\t12\n");
+    ASSERT_EQ(data.curves.size(), 2u);
+    EXPECT_EQ(data.curves[1].mnemonic, "NEUT(N)");
+    expect_index(data, {3.9, 4.0});
+    EXPECT_EQ(data.well.size(), 1u);
+}
+
+TEST(LasReader, ADataSectionWithoutRowsGivesNoStations) {
+    const LasDataSet data = parse_las("~V\nVERS. 2.0 :\nWRAP. NO :\n~C\nDEPT.M :\nGR. :\n~A\n");
+    EXPECT_EQ(data.curves.size(), 2u);
+    EXPECT_EQ(data.station_count(), 0u);
+}
+
+TEST(LasReader, ReadsEveryEncodingOfTheSameFile) {
+    const std::string text =
+        "~V\r\nVERS. 2.0 :\r\nWRAP. NO :\r\n~W\r\nCOMP. M\xC3\xBCller : "
+        "company\r\n~C\r\nDEPT.M :\r\nCOND.\xC2\xB5S/CM :\r\n~A\r\n1 2\r\n";
+    std::string latin1 = text;
+    latin1.replace(latin1.find("\xC3\xBC"), 2, "\xFC");
+    latin1.replace(latin1.find("\xC2\xB5"), 2, "\xB5");
+    std::string utf16le = "\xFF\xFE";
+    std::string utf16be = "\xFE\xFF";
+    for (const char c : latin1) {  // Latin-1 bytes are the UTF-16 code units
+        utf16le += c;
+        utf16le += '\0';
+        utf16be += '\0';
+        utf16be += c;
+    }
+    const std::pair<const char*, std::string> encodings[] = {
+        {"UTF-8", text},        {"UTF-8 with byte-order mark", "\xEF\xBB\xBF" + text},
+        {"Latin-1", latin1},    {"UTF-16 LE", utf16le},
+        {"UTF-16 BE", utf16be},
+    };
+    for (const auto& [name, bytes] : encodings) {
+        const LasDataSet data = parse_las(bytes);
+        ASSERT_EQ(data.curves.size(), 2u) << name;
+        EXPECT_EQ(data.curves[1].unit, "\xC2\xB5S/CM") << name;
+        EXPECT_EQ(data.well_item("COMP")->value, "M\xC3\xBCller") << name;
+        EXPECT_EQ(data.curves[1].samples.at(0), 2.0) << name;
+    }
+}
+
+struct FileFault {
+    const char* name;
+    std::string text;
+    const char* message;
+};
+
+TEST(LasReader, EveryFaultOfTheFileIsASentence) {
+    const std::string header = "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n";
+    const FileFault cases[] = {
+        {"empty file", "", "The file is empty, so it is not a LAS file."},
+        {"blank file", " \r\n\n\t\n", "The file is empty, so it is not a LAS file."},
+        {"HTML page", "\n<!DOCTYPE html>\n<html><body>~V</body></html>\n",
+         "The file is not a LAS file: it holds a web page (HTML or XML), not LAS text."},
+        {"plain text", "This is not a LAS file.\nDEPT GR\n1 2\n",
+         "The file is not a LAS file: it has no LAS sections (lines beginning with ~)."},
+        {"no ~V", "~W\nNULL. -999.25 :\n~C\nDEPT.M :\n~A\n1\n",
+         "The LAS file has no ~Version section."},
+        {"no ~C", header + "~A\n1 2\n",
+         "The LAS file holds no log curves: it has no ~Curve (or ~Log_Definition) section."},
+        {"no ~A", header + "~C\nDEPT.M :\nGR.API :\n",
+         "The LAS file has no ~ASCII data section (~A)."},
+        {"a curve section without curves", header + "~C\n# none\n~A\n1 2\n",
+         "Line 6: the curve section of the LAS file defines no curves."},
+        {"a row that does not add up", header + "~C\nDEPT.M :\nGR.API :\n~A\n1 2\n3\n",
+         "Line 11: the data row holds 1 value, but the file defines 2 curves."},
+        {"a token that is no number", header + "~C\nDEPT.M :\nGR.API :\n~A\n1 2\n3 x2\n",
+         "Line 11: the value 'x2' of curve GR is not a number."},
+    };
+    for (const FileFault& c : cases) {
+        try {
+            parse_las(c.text);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const UserError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.name;
+        }
+    }
+}
+
+TEST(LasReader, ReadsAFileFromDiskAndNamesOneItCannotRead) {
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        ("strata_las_reader_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "well.las";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << SAMPLE_20;
+    }
+    EXPECT_EQ(read_las(path).station_count(), 3u);
+    try {
+        read_las(folder / "missing.las");
+        ADD_FAILURE() << "no error";
+    } catch (const UserError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot read the LAS file " +
+                                             (folder / "missing.las").string() +
+                                             ": No such file or directory.");
+    }
+    EXPECT_THROW(read_las(folder), UserError);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace strata
