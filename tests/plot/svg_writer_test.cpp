@@ -1,0 +1,209 @@
+#include "plot/svg_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QImage>
+#include <QXmlStreamReader>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "plot/png_encode.h"
+#include "plot/svg_canvas.h"
+#include "sample_figures.h"
+
+namespace strata::plot {
+namespace {
+
+constexpr const char* kSvgNs = "http://www.w3.org/2000/svg";
+
+struct Element {
+    std::string name;
+    std::map<std::string, std::string> attributes;
+    std::string text;
+};
+
+// Parses the text as XML (namespace aware) and lists its elements in document order.
+std::vector<Element> parse(const std::string& svg) {
+    QXmlStreamReader xml(QByteArray::fromStdString(svg));
+    std::vector<Element> elements;
+    std::vector<std::size_t> open;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            Element e;
+            e.name = xml.name().toString().toStdString();
+            EXPECT_EQ(xml.namespaceUri().toString().toStdString(), kSvgNs) << e.name;
+            for (const QXmlStreamAttribute& a : xml.attributes()) {
+                e.attributes[a.qualifiedName().toString().toStdString()] =
+                    a.value().toString().toStdString();
+            }
+            open.push_back(elements.size());
+            elements.push_back(e);
+        } else if (xml.isCharacters() && !open.empty()) {
+            elements[open.back()].text += xml.text().toString().toStdString();
+        } else if (xml.isEndElement()) {
+            open.pop_back();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return elements;
+}
+
+std::vector<Element> named(const std::vector<Element>& elements, const std::string& name) {
+    std::vector<Element> out;
+    for (const Element& e : elements) {
+        if (e.name == name) out.push_back(e);
+    }
+    return out;
+}
+
+TEST(SvgNumber, RoundsToHundredthsWithoutTrailingZeros) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {816, "816"},       {12.5, "12.5"},         {1.1111111, "1.11"}, {0.004, "0"},
+        {-0.004, "0"},      {-2.5, "-2.5"},         {0.1 + 0.2, "0.3"},  {99.999, "100"},
+        {-1.2345, "-1.23"}, {1e6 / 3, "333333.33"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(svg_number(value), text) << value;
+}
+
+TEST(SvgWriter, RootElementCarriesExactlyTheGivenAttributes) {
+    const std::string svg = render_svg(segment_figure(2, 1000, 1160, 8.0, 20),
+                                       {"segment", "816.00000000px", "768.00000000px", "s0-"});
+    const std::string root =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+        "class=\"segment\" width=\"816.00000000px\" height=\"768.00000000px\" viewBox=\"0 0 850 "
+        "800\">";
+    EXPECT_EQ(svg.substr(0, root.size()), root);
+    EXPECT_EQ(svg.substr(svg.size() - 6), "</svg>");
+    EXPECT_EQ(svg.find("<?xml"), std::string::npos);
+    EXPECT_EQ(svg.find("<!DOCTYPE"), std::string::npos);
+
+    const auto elements = parse(svg);
+    ASSERT_FALSE(elements.empty());
+    EXPECT_EQ(elements[0].name, "svg");
+    EXPECT_EQ(elements[0].attributes.at("class"), "segment");
+    EXPECT_EQ(elements[0].attributes.at("height"), "768.00000000px");
+
+    Figure strip;
+    strip.height_in = 0.78;
+    const auto strip_root =
+        parse(render_svg(strip, {"x-scale", "816.00000000px", "74.88000000px", "s"}))[0];
+    EXPECT_EQ(strip_root.attributes.at("viewBox"), "0 0 850 78");
+    EXPECT_EQ(strip_root.attributes.at("height"), "74.88000000px");
+}
+
+TEST(SvgWriter, TextsAreEscapedTextElementsInLiberationSans) {
+    Figure figure = segment_figure(1, 1000, 1040, 2.0, 20);
+    figure.texts.push_back(FigureText{0.5, 0.5, "A&B <\"1\">", Font{9, true}, HAlign::Center});
+    const auto elements = parse(render_svg(figure, {"segment", "1px", "1px", "t-"}));
+    const auto texts = named(elements, "text");
+    std::vector<std::string> contents;
+    for (const Element& t : texts) contents.push_back(t.text);
+    EXPECT_EQ(contents, (std::vector<std::string>{"1000", "1020", "1040", "A&B <\"1\">"}));
+    EXPECT_EQ(texts[0].attributes.at("font-size"), "11.11");  // 8 pt at 100 dpi
+    EXPECT_EQ(texts[0].attributes.at("text-anchor"), "end");
+    EXPECT_EQ(texts[3].attributes.at("font-weight"), "bold");
+    EXPECT_EQ(texts[3].attributes.at("text-anchor"), "middle");
+    for (const Element& g : named(elements, "g")) {
+        EXPECT_EQ(g.attributes.at("font-family"), "Liberation Sans, Arial, Helvetica, sans-serif");
+    }
+    // The depth label "1020": right end 6.5 pt left of the panel (0.9 in), digits centred on
+    // the tick at 20 ft of 40 ft in a 2 in figure.
+    EXPECT_EQ(texts[1].attributes.at("x"), svg_number((0.9 * 72 - 6.5) * 100 / 72));
+    EXPECT_EQ(texts[1].attributes.at("y"), svg_number((72 + 1484.0 / 2048 * 8 / 2) * 100 / 72));
+}
+
+TEST(SvgWriter, CurvesArePolylinesClippedByIdsUniqueInThePage) {
+    const std::string first =
+        render_svg(segment_figure(6, 1000, 1040, 8.0, 5), {"segment", "a", "b", "s1-"});
+    const std::string second =
+        render_svg(segment_figure(6, 1040, 1080, 8.0, 5), {"segment", "a", "b", "s2-"});
+    std::set<std::string> ids;
+    for (const std::string& svg : {first, second}) {
+        const auto elements = parse(svg);
+        std::set<std::string> own;
+        for (const Element& clip : named(elements, "clipPath")) {
+            EXPECT_TRUE(ids.insert(clip.attributes.at("id")).second) << clip.attributes.at("id");
+            own.insert(clip.attributes.at("id"));
+        }
+        const auto lines = named(elements, "polyline");
+        ASSERT_EQ(lines.size(), 6u);
+        for (const Element& line : lines) {
+            const std::string ref = line.attributes.at("clip-path");
+            ASSERT_EQ(ref.substr(0, 5), "url(#");
+            EXPECT_TRUE(own.count(ref.substr(5, ref.size() - 6))) << ref;
+            EXPECT_EQ(line.attributes.at("stroke-width"), "1.11");  // 0.8 pt
+            EXPECT_EQ(line.attributes.at("fill"), "none");
+        }
+        EXPECT_EQ(named(elements, "line").size() + named(elements, "image").size(), 0u);
+    }
+    EXPECT_TRUE(ids.count("s1-c0"));
+    EXPECT_TRUE(ids.count("s2-c5"));
+}
+
+TEST(SvgWriter, NothingIsFilledAndNumbersAreCompact) {
+    const std::string svg =
+        render_svg(segment_figure(4, 1000, 1160, 8.0, 20), {"segment", "w", "h", "p"});
+    // Unfilled shapes must say so (SVG fills black by default); only clip rectangles go without.
+    const auto elements = parse(svg);
+    std::size_t unfilled_rects = 0;
+    for (const Element& e : elements) {
+        if (e.name != "path" && e.name != "polyline" && e.name != "rect") continue;
+        if (e.name == "rect" && !e.attributes.count("fill")) {
+            ++unfilled_rects;
+            continue;
+        }
+        EXPECT_EQ(e.attributes.at("fill"), "none") << e.name;
+    }
+    EXPECT_EQ(unfilled_rects, named(elements, "clipPath").size());
+    const std::string body = svg.substr(svg.find('>') + 1);
+    EXPECT_FALSE(std::regex_search(body, std::regex("[0-9]\\.[0-9]{3}")));
+    EXPECT_EQ(body.find("-0 "), std::string::npos);
+}
+
+TEST(SvgWriter, FullSixTrackSegmentStaysSmall) {
+    // 8 in at 20 in / 100 ft: 40 ft of 0.5 ft samples, grid every foot, labels every 5 ft.
+    const std::string svg = render_svg(segment_figure(6, 1000, 1040, 8.0, 5),
+                                       {"segment", "816.00000000px", "768.00000000px", "s12-"});
+    EXPECT_LT(svg.size(), 16u * 1024u);
+    // 8 in at 5 in / 100 ft: 160 ft of samples, 320 points per curve.
+    const std::string dense = render_svg(segment_figure(6, 1000, 1160, 8.0, 20),
+                                         {"segment", "816.00000000px", "768.00000000px", "s13-"});
+    EXPECT_LT(dense.size(), 40u * 1024u);
+}
+
+TEST(SvgWriter, ImagesAreInlinePngThatDecodeToTheSamePixels) {
+    auto image = std::make_shared<RgbaImage>();
+    image->width = 3;
+    image->height = 2;
+    image->pixels = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0,  255, 0,
+                     1,   2, 3, 4,   5, 6,   7, 8,   9, 10, 11,  12};
+    Figure figure;
+    figure.height_in = 1;
+    figure.images.push_back(FigureImage{image, 10, 20, 0.05});
+    const auto images = named(parse(render_svg(figure, {"x", "1", "1", "i"})), "image");
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].attributes.at("x"), "10");
+    EXPECT_EQ(images[0].attributes.at("y"), "78");  // 100 px high figure, 2 px image at 20 px
+    EXPECT_EQ(images[0].attributes.at("opacity"), "0.05");
+    const std::string href = images[0].attributes.at("xlink:href");
+    const std::string prefix = "data:image/png;base64,";
+    ASSERT_EQ(href.substr(0, prefix.size()), prefix);
+    QImage decoded = QImage::fromData(
+        QByteArray::fromBase64(QByteArray::fromStdString(href.substr(prefix.size()))), "PNG");
+    ASSERT_FALSE(decoded.isNull());
+    decoded = decoded.convertToFormat(QImage::Format_RGBA8888);
+    ASSERT_EQ(decoded.width(), 3);
+    ASSERT_EQ(decoded.height(), 2);
+    for (int y = 0; y < 2; ++y) {
+        EXPECT_EQ(std::memcmp(decoded.constScanLine(y), image->pixels.data() + y * 12, 12), 0) << y;
+    }
+    EXPECT_EQ(base64_encode("Man"), "TWFu");
+    EXPECT_EQ(base64_encode("Ma"), "TWE=");
+    EXPECT_EQ(base64_encode("M"), "TQ==");
+}
+
+}  // namespace
+}  // namespace strata::plot
