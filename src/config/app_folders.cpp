@@ -27,8 +27,12 @@ fs::path app_directory() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
-fs::path input_directory() { return working_folder("input_files"); }
+fs::path input_directory() {
+    return working_folder("input_files");
+}
 
-fs::path output_directory() { return working_folder("output_files"); }
+fs::path output_directory() {
+    return working_folder("output_files");
+}
 
 }  // namespace strata

@@ -35,8 +35,8 @@ struct LoadedConfig {
 
 // The validated companion file, or the defaults when none exists. No fallback on any failure.
 LoadedConfig load_config(const std::filesystem::path& las_path,
-                         const std::vector<std::string>& curves, double depth_min,
-                         double depth_max, std::string_view depth_unit = "ft");
+                         const std::vector<std::string>& curves, double depth_min, double depth_max,
+                         std::string_view depth_unit = "ft");
 
 // Writes `data` unchanged in the companion layout, replacing the file only once the new content is
 // complete on disk. Returns the path written. Does not validate and creates no folder.

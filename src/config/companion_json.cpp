@@ -59,7 +59,7 @@ std::optional<char32_t> decode_utf8(std::string_view text, std::size_t& at) {
 
 void append_u_escape(std::string& out, unsigned unit) {
     static constexpr std::array<char, 16> kHex{'0', '1', '2', '3', '4', '5', '6', '7',
-                                                '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+                                               '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
     out += "\\u";
     for (int shift = 12; shift >= 0; shift -= 4) {
         out += kHex[(unit >> shift) & 0xF];
@@ -75,16 +75,31 @@ void append_string(std::string& out, std::string_view text) {
         const auto code = decode_utf8(text, at);
         if (!code) {
             // Writing a replacement character would save a name that no longer matches the well.
-            throw UserError("The plot settings cannot be saved: one of their texts is not valid UTF-8.");
+            throw UserError(
+                "The plot settings cannot be saved: one of their texts is not valid UTF-8.");
         }
         switch (*code) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (*code >= 0x20 && *code < 0x7F) {
                     out += static_cast<char>(*code);
@@ -218,7 +233,8 @@ PlotSettings parse_companion_json(std::string_view bytes, const std::filesystem:
             throw UserError(name + " is not valid JSON: the file is empty.");
         }
         if (offset >= bytes.size()) {
-            throw UserError(name + " is not valid JSON: the text ends before the JSON value is complete.");
+            throw UserError(name +
+                            " is not valid JSON: the text ends before the JSON value is complete.");
         }
         throw UserError(name + " is not valid JSON: unexpected text at line " +
                         std::to_string(at.line) + ", column " + std::to_string(at.column) + ".");

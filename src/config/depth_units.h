@@ -2,18 +2,17 @@
 // The one normalisation of depth unit texts, and the two families of geological vertical scales.
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace strata {
 
 // "ft" or "m"; no other depth unit exists after normalisation.
 using DepthUnit = std::string;
 
-inline constexpr std::array<int, 5> IMPERIAL_SCALES{1, 2, 5, 10, 20};      // inches per 100 ft
+inline constexpr std::array<int, 5> IMPERIAL_SCALES{1, 2, 5, 10, 20};        // inches per 100 ft
 inline constexpr std::array<int, 5> METRIC_SCALES{1000, 500, 200, 100, 50};  // ratio 1:N
 
 // Trims, lower-cases and drops every full stop, then accepts ft/feet/foot/f and

@@ -14,9 +14,10 @@ std::string json_double_text(double value) {
     }
     // Shortest round-trip digits in scientific form: "-d.ddde+XX".
     std::array<char, 64> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
-    std::string_view scientific(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::scientific);
+    std::string_view scientific(buffer.data(),
+                                static_cast<std::size_t>(result.ptr - buffer.data()));
 
     std::string text;
     if (scientific.front() == '-') {

@@ -10,10 +10,11 @@
 namespace strata {
 
 struct LasInspection {
-    std::vector<std::string> curves;  // plottable mnemonics in file order, as the reader reports them
-    double depth_min = 0.0;           // least finite index value
-    double depth_max = 0.0;           // greatest finite index value
-    DepthUnit depth_unit;             // "ft" or "m"
+    // Plottable mnemonics in file order, as the reader reports them.
+    std::vector<std::string> curves;
+    double depth_min = 0.0;  // least finite index value
+    double depth_max = 0.0;  // greatest finite index value
+    DepthUnit depth_unit;    // "ft" or "m"
 };
 
 // Throws UserError with the reader's sentence or one of: "LAS file contains no depth samples.",

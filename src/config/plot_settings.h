@@ -5,10 +5,9 @@
 // holds curve, scale ("linear"|"log") and type ("auto"|"res"|"gamma").
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "config/depth_units.h"
 

@@ -1,0 +1,118 @@
+#include "config/app_folders.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+
+namespace strata {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProbeRun {
+    int status = -1;
+    std::string out;
+};
+
+// Runs `program` with one argument, collecting its standard output (and standard error when
+// asked).
+ProbeRun run(const fs::path& program, const char* argument, bool with_errors = false) {
+    std::string command = "'";
+    command += program.string();
+    command += "' ";
+    command += argument;
+    command += with_errors ? " 2>&1" : " 2>/dev/null";
+    ProbeRun result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        result.out.append(buffer.data(), n);
+    }
+    const int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!result.out.empty() && result.out.back() == '\n') {
+        result.out.pop_back();
+    }
+    return result;
+}
+
+// Each test gets a folder holding a private copy of the probe program, so that the folders it
+// creates land in the temporary folder and never beside the build.
+class AppFoldersTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("app-folders-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "bin");
+        probe_ = dir_ / "bin" / "probe";
+        fs::copy_file(STRATA_APP_FOLDERS_PROBE, probe_);
+        dir_ = fs::canonical(dir_);
+        probe_ = fs::canonical(probe_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path dir_;
+    fs::path probe_;
+};
+
+TEST_F(AppFoldersTest, TheApplicationFolderIsTheFolderOfTheExecutable) {
+    const ProbeRun result = run(probe_, "app");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, (dir_ / "bin").string());
+    EXPECT_FALSE(fs::exists(dir_ / "bin" / "input_files"));
+}
+
+TEST_F(AppFoldersTest, AProgramStartedThroughALinkUsesTheFolderOfTheRealExecutable) {
+    fs::create_directory(dir_ / "elsewhere");
+    fs::create_symlink(probe_, dir_ / "elsewhere" / "linked-probe");
+    fs::create_directory_symlink(dir_ / "elsewhere", dir_ / "via");
+    const ProbeRun result = run(dir_ / "via" / "linked-probe", "input");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, (dir_ / "bin" / "input_files").string());
+    EXPECT_TRUE(fs::is_directory(dir_ / "bin" / "input_files"));
+    EXPECT_FALSE(fs::exists(dir_ / "elsewhere" / "input_files"));
+}
+
+TEST_F(AppFoldersTest, WorkingFoldersAreCreatedOnEveryCallAndExistingContentIsKept) {
+    for (const char* which : {"input", "output"}) {
+        const fs::path folder = dir_ / "bin" / (std::string(which) + "_files");
+        EXPECT_EQ(run(probe_, which).out, folder.string());
+        ASSERT_TRUE(fs::is_directory(folder)) << which;
+        std::ofstream(folder / "kept.las") << "x";
+        EXPECT_EQ(run(probe_, which).status, 0);
+        EXPECT_TRUE(fs::exists(folder / "kept.las"));
+        fs::remove_all(folder);  // deleted while the program runs: made again on the next call
+        EXPECT_EQ(run(probe_, which).status, 0);
+        EXPECT_TRUE(fs::is_directory(folder)) << which;
+    }
+}
+
+TEST_F(AppFoldersTest, AFileInPlaceOfAWorkingFolderIsAnError) {
+    std::ofstream(dir_ / "bin" / "input_files") << "not a folder";
+    std::ofstream(dir_ / "bin" / "output_files") << "not a folder";
+    const ProbeRun input = run(probe_, "input", true);
+    EXPECT_NE(input.status, 0);
+    EXPECT_NE(input.out.find((dir_ / "bin" / "input_files").string()), std::string::npos)
+        << input.out;
+    EXPECT_NE(run(probe_, "output").status, 0);
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "bin" / "input_files"));
+}
+
+TEST(AppFolders, InThisProcessTheFolderIsThatOfTheTestProgram) {
+    // The test program's own folder: only looked at, nothing is created here.
+    EXPECT_EQ(app_directory(), fs::canonical("/proc/self/exe").parent_path());
+    EXPECT_TRUE(app_directory().is_absolute());
+}
+
+}  // namespace
+}  // namespace strata
