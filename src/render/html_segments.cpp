@@ -1,0 +1,98 @@
+#include "render/html_segments.h"
+
+#include "common/number_format.h"
+#include "plot/svg_writer.h"
+#include "render/data_window.h"
+#include "render/plot_geometry.h"
+#include "render/track_panel.h"
+
+namespace strata {
+
+namespace {
+
+constexpr double STRIP_AXES_BOTTOM = 0.1;
+constexpr double STRIP_AXES_HEIGHT = 0.22;
+constexpr plot::TickSides NO_TICKS{false, false, false, false};
+
+std::string css_pixels(double inches) {
+    return format_fixed(inches * CSS_PIXELS_PER_INCH, 8) + "px";
+}
+
+plot::Figure html_figure(double height_in) {
+    plot::Figure figure;
+    figure.width_in = PAGE_WIDTH;
+    figure.height_in = height_in;
+    figure.dpi = HTML_FIGURE_DPI;
+    return figure;
+}
+
+// The strip's horizontal axis is the one that tops the tracks of the first PDF page (the
+// resistivity ticks, marks and labels on the top edge only, label size, pad and rotation), so
+// the panel of that page is taken and stripped of everything but its top axis.
+plot::Axes strip_panel(const TrackInfo& track, int position, const TrackColumns& columns) {
+    // Depth plays no part in the strip: an axes from 0 to 1 with a nominal grid interval, whose
+    // depth ticks are removed below.
+    const VerticalScale unit_range{1.0, 1, 0.2, {}};
+    const PanelPlace place{position, STRIP_AXES_BOTTOM, STRIP_AXES_HEIGHT, 0.0, 1.0};
+    plot::Axes axes = track_panel(track, place, columns, {}, std::nullopt, unit_range, DepthUnit{},
+                                  PanelVariant::PdfFirstPage);
+    axes.lines.clear();
+    axes.title.clear();
+    axes.ylabel.clear();
+    axes.y_top = 1.0;
+    axes.y_bottom = 0.0;
+    axes.xaxis.major_grid.reset();
+    axes.xaxis.minor_grid.reset();
+    axes.yaxis = plot::AxisStyle{};
+    axes.yaxis.major.positions = std::vector<double>{};
+    axes.yaxis.minor.positions = std::vector<double>{};
+    axes.yaxis.major_sides = NO_TICKS;
+    axes.yaxis.minor_sides = NO_TICKS;
+    axes.spines.left = false;
+    axes.spines.right = false;
+    axes.spines.bottom = false;
+    axes.spines.top = true;
+    return axes;
+}
+
+}  // namespace
+
+std::string _svg_element_text(const plot::Figure& figure, std::string_view css_class,
+                              double height_in, std::string_view id_prefix) {
+    plot::SvgOptions options;
+    options.css_class = std::string(css_class);
+    options.width = css_pixels(PAGE_WIDTH);
+    options.height = css_pixels(height_in);
+    options.id_prefix = std::string(id_prefix);
+    return plot::render_svg(figure, options);
+}
+
+std::string _scale_strip_svg(const std::vector<TrackInfo>& tracks, const TrackColumns& columns) {
+    plot::Figure figure = html_figure(SCALE_STRIP_HEIGHT_IN);
+    figure.axes.reserve(tracks.size());
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        figure.axes.push_back(strip_panel(tracks[i], static_cast<int>(i), columns));
+    }
+    return _svg_element_text(figure, "x-scale", SCALE_STRIP_HEIGHT_IN, "x-");
+}
+
+std::string _segment_svg(std::span<const double> depth, const std::vector<TrackInfo>& tracks,
+                         const SegmentRange& segment, const VerticalScale& scale,
+                         const TrackColumns& columns) {
+    plot::Figure figure = html_figure(segment.height_in);
+    const std::optional<DataWindow> window =
+        data_window(depth, segment.segment_start, segment.segment_end);
+    const PanelPlace place_of_first{0, 0.0, 1.0, segment.segment_start, segment.segment_end};
+    figure.axes.reserve(tracks.size());
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        PanelPlace place = place_of_first;
+        place.position = static_cast<int>(i);
+        // The segments carry no depth-axis label, so the well's unit is not needed here.
+        figure.axes.push_back(track_panel(tracks[i], place, columns, depth, window, scale,
+                                          DepthUnit{}, PanelVariant::HtmlSegment));
+    }
+    return _svg_element_text(figure, "segment", segment.height_in,
+                             "s" + std::to_string(segment.number) + "-");
+}
+
+}  // namespace strata

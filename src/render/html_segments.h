@@ -1,0 +1,41 @@
+#pragma once
+// The SVG drawings of the continuous HTML log: the horizontal-scale strip above the column and one
+// depth segment of the column, each returned as the text of one inline <svg> element. Ids inside
+// an element carry its own prefix, so the elements of one page never share an id.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plot/figure.h"
+#include "render/segment_ranges.h"
+#include "render/track_columns.h"
+#include "render/track_preparation.h"
+#include "render/vertical_scale.h"
+
+namespace strata {
+
+// Height of the scale strip in inches.
+inline constexpr double SCALE_STRIP_HEIGHT_IN = 0.78;
+// Resolution given to every figure of the HTML log, and display size of every element.
+inline constexpr double HTML_FIGURE_DPI = 100.0;
+inline constexpr double CSS_PIXELS_PER_INCH = 96.0;
+
+// The whole figure as one <svg> element: SVG as the default namespace, XLink as `xlink`, `class`
+// `css_class`, width PAGE_WIDTH x 96 and height `height_in` x 96 as "%.8fpx", no declaration.
+std::string _svg_element_text(const plot::Figure& figure, std::string_view css_class,
+                              double height_in, std::string_view id_prefix);
+
+// The strip (class "x-scale", 0.78 in high) carrying every track's horizontal ticks and labels on
+// the top edge of an empty axes in the track's column. Ids start with "x-".
+std::string _scale_strip_svg(const std::vector<TrackInfo>& tracks, const TrackColumns& columns);
+
+// One segment (class "segment", `segment.height_in` high): every track's panel over the segment's
+// depths, filling the figure's height so that segments join without a seam. Ids start with
+// "s{number}-".
+std::string _segment_svg(std::span<const double> depth, const std::vector<TrackInfo>& tracks,
+                         const SegmentRange& segment, const VerticalScale& scale,
+                         const TrackColumns& columns);
+
+}  // namespace strata

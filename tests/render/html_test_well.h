@@ -1,0 +1,104 @@
+#pragma once
+// Small wells for the HTML log tests: a LAS 2.0 file written into a temporary folder, plot
+// settings for it, and the file's text read back.
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "config/plot_settings.h"
+
+namespace strata::html_test {
+
+namespace fs = std::filesystem;
+
+struct TestCurve {
+    std::string mnemonic;
+    std::string unit;
+    std::function<double(double depth)> value;  // NaN is written as the NULL value
+};
+
+inline std::string las_number(double value) {
+    if (!std::isfinite(value)) {
+        return "-999.25";
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+// A LAS 2.0 file with the index DEPT in `depth_unit` at `depths` and the given curves.
+inline void write_las(const fs::path& path, const std::string& depth_unit,
+                      const std::vector<double>& depths, const std::vector<TestCurve>& curves) {
+    std::ostringstream las;
+    las << "~Version Information\n"
+        << " VERS.   2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n"
+        << " WRAP.   NO  : ONE LINE PER DEPTH STEP\n"
+        << "~Well Information\n"
+        << " STRT." << depth_unit << " " << las_number(depths.front()) << " : START DEPTH\n"
+        << " STOP." << depth_unit << " " << las_number(depths.back()) << " : STOP DEPTH\n"
+        << " STEP." << depth_unit << " 0 : STEP\n"
+        << " NULL.   -999.25 : NULL VALUE\n"
+        << " WELL.   TEST WELL : WELL\n"
+        << "~Curve Information\n"
+        << " DEPT." << depth_unit << " : DEPTH\n";
+    for (const TestCurve& curve : curves) {
+        las << " " << curve.mnemonic << "." << curve.unit << " : " << curve.mnemonic << "\n";
+    }
+    las << "~ASCII\n";
+    for (const double depth : depths) {
+        las << las_number(depth);
+        for (const TestCurve& curve : curves) {
+            las << " " << las_number(curve.value(depth));
+        }
+        las << "\n";
+    }
+    std::ofstream(path, std::ios::binary) << las.str();
+}
+
+// Depths from `start` to `end` inclusive at `step`, each computed from the start.
+inline std::vector<double> stations(double start, double end, double step) {
+    std::vector<double> depths;
+    const auto count = static_cast<long>(std::floor((end - start) / step + 1e-9)) + 1;
+    for (long k = 0; k < count; ++k) {
+        depths.push_back(start + k * step);
+    }
+    return depths;
+}
+
+inline std::string read_all(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A fresh folder under the system's temporary folder, removed at the end of the test.
+class TempFolder {
+  public:
+    explicit TempFolder(const std::string& name)
+        : path_(fs::temp_directory_path() /
+                ("strata-html-" + std::to_string(::getpid()) + "-" + name)) {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+}  // namespace strata::html_test
