@@ -8,6 +8,7 @@
 
 #include "common/number_format.h"
 #include "common/user_error.h"
+#include "las/las_file_bytes.h"
 
 namespace strata {
 
@@ -259,6 +260,7 @@ void DataReader::reserve_stations(const char* p) {
     const std::size_t estimate = remaining / first_length + remaining / first_length / 8 + 16;
     for (LasCurve& curve : curves_) {
         curve.samples.reserve(curve.samples.size() + estimate);
+        advise_huge_pages(curve.samples.data(), curve.samples.capacity() * sizeof(double));
     }
 }
 

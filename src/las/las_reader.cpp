@@ -1,20 +1,14 @@
 #include "las/las_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "common/user_error.h"
 #include "las/las_data_section.h"
+#include "las/las_file_bytes.h"
 #include "las/las_header_line.h"
 #include "las/las_mnemonics.h"
 #include "las/las_text.h"
@@ -417,50 +411,8 @@ LasDataSet parse_las(std::string_view bytes) {
 }
 
 LasDataSet read_las(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const auto fail = [&](int error) {
-        throw UserError("Cannot read the LAS file " + path.string() + ": " + std::strerror(error) +
-                        ".");
-    };
-    if (fd < 0) {
-        fail(errno);
-    }
-    struct FdGuard {
-        int fd;
-        ~FdGuard() { ::close(fd); }
-    } guard{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        fail(errno);
-    }
-    if (S_ISDIR(info.st_mode)) {
-        fail(EISDIR);
-    }
-    // Uninitialised: the bytes are read over it at once.
-    std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
-    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
-    std::size_t size = 0;
-    while (true) {
-        if (size == capacity) {
-            // The file grew while being read (or reports no size): make room.
-            auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
-            std::memcpy(larger.get(), buffer.get(), size);
-            buffer = std::move(larger);
-            capacity *= 2;
-        }
-        const ssize_t got = ::read(fd, buffer.get() + size, capacity - size);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            fail(errno);
-        }
-        if (got == 0) {
-            break;
-        }
-        size += static_cast<std::size_t>(got);
-    }
-    return parse_las(std::string_view(buffer.get(), size));
+    const FileBytes bytes(path);
+    return parse_las(bytes.view());
 }
 
 }  // namespace strata

@@ -1,0 +1,274 @@
+// Throughput of read_las on a large unwrapped LAS 2.0 file (20 curves, 0.1 ft sampling), beside
+// two floors from the same run: reading the file's bytes into memory, and converting the same
+// numbers with std::from_chars alone. Target: the reader takes at most twice the two together.
+// Peak memory is measured in a fresh process (this program re-run on the file), as the rise of
+// VmHWM over the resident size before reading: it must stay below the file size plus twice the
+// size of the doubles read.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "las/las_file_bytes.h"
+#include "las/las_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int CURVES = 20;
+constexpr double STEP_FT = 0.1;
+constexpr std::size_t TARGET_BYTES = 110u * 1000u * 1000u;
+
+struct Fixture {
+    fs::path path;
+    std::size_t bytes = 0;
+    std::size_t stations = 0;
+    std::size_t data_offset = 0;         // first byte of the ~A rows
+    std::vector<std::uint32_t> numbers;  // offset of every number in the ~A rows
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void append_number(std::string& out, double value, int decimals) {
+    char buffer[64];
+    const auto [ptr, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    (void)ec;
+    out.append(buffer, ptr);
+}
+
+// A log as logging companies write it: right-aligned columns, a NULL value here and there.
+void generate(const fs::path& path) {
+    std::ofstream out(path, std::ios::binary);
+    std::string text =
+        "~VERSION INFORMATION\n"
+        " VERS.                 2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n"
+        " WRAP.                  NO : ONE LINE PER DEPTH STEP\n"
+        "~WELL INFORMATION\n"
+        " STRT.FT           1000.0 : START DEPTH\n"
+        " STOP.FT              0.0 : STOP DEPTH (wrong on purpose: the data decide)\n"
+        " STEP.FT              0.1 : STEP\n"
+        " NULL.            -999.25 : NULL VALUE\n"
+        " COMP.   BENCHMARK WELL CO : COMPANY\n"
+        "~CURVE INFORMATION\n"
+        " DEPT.FT                  : DEPTH\n";
+    for (int c = 1; c < CURVES; ++c) {
+        text += " C" + std::to_string(c) + ".UNIT : curve " + std::to_string(c) + "\n";
+    }
+    text += "~A\n";
+    out << text;
+    std::size_t written = text.size();
+    std::string row;
+    std::size_t station = 0;
+    while (written < TARGET_BYTES) {
+        row.clear();
+        const double depth = 1000.0 + static_cast<double>(station) * STEP_FT;
+        append_number(row, depth, 1);
+        for (int c = 1; c < CURVES; ++c) {
+            row += "  ";
+            const std::size_t mix = station * 2654435761u + static_cast<std::size_t>(c) * 40503u;
+            if (mix % 97 == 0) {
+                row += "-999.2500";
+            } else {
+                const double value = static_cast<double>(mix % 200000) / 1000.0 + c;
+                const std::size_t at = row.size();
+                append_number(row, value, 4);
+                row.insert(at, row.size() - at < 9 ? 9 - (row.size() - at) : 0, ' ');
+            }
+        }
+        row += '\n';
+        out << row;
+        written += row.size();
+        ++station;
+    }
+}
+
+std::string read_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(fs::file_size(path), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+void prepare() {
+    Fixture& f = fixture();
+    f.path = fs::temp_directory_path() /
+             ("strata_las_reader_bench_" + std::to_string(::getpid()) + ".las");
+    generate(f.path);
+    f.bytes = fs::file_size(f.path);
+    const std::string text = read_bytes(f.path);
+    f.data_offset = text.find("~A\n") + 3;
+    f.numbers.reserve((text.size() - f.data_offset) / 6);
+    bool in_token = false;
+    for (std::size_t i = f.data_offset; i < text.size(); ++i) {
+        const bool blank = text[i] == ' ' || text[i] == '\n';
+        if (!blank && !in_token) {
+            f.numbers.push_back(static_cast<std::uint32_t>(i));
+        }
+        in_token = !blank;
+    }
+    f.stations = f.numbers.size() / CURVES;
+}
+
+void BM_ReadBytes(benchmark::State& state) {
+    const Fixture& f = fixture();
+    for (auto _ : state) {
+        // The same way read_las reads: one read(2) pass into one buffer.
+        const strata::FileBytes bytes(f.path);
+        benchmark::DoNotOptimize(bytes.view().data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
+}
+
+void BM_FromChars(benchmark::State& state) {
+    const Fixture& f = fixture();
+    const std::string text = read_bytes(f.path);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (auto _ : state) {
+        double sum = 0.0;
+        for (const std::uint32_t at : f.numbers) {
+            double value = 0.0;
+            std::from_chars(begin + at, end, value);
+            sum += value;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
+}
+
+void BM_ReadLas(benchmark::State& state) {
+    const Fixture& f = fixture();
+    for (auto _ : state) {
+        const strata::LasDataSet data = strata::read_las(f.path);
+        if (data.station_count() != f.stations || data.curves.size() != CURVES) {
+            state.SkipWithError("the reader returned the wrong shape");
+            break;
+        }
+        benchmark::DoNotOptimize(data.curves.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
+}
+
+BENCHMARK(BM_ReadBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FromChars)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadLas)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Milliseconds per iteration of each benchmark, for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (!run.error_occurred && run.iterations > 0) {
+                millis_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                cpu_millis_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double millis(const std::string& name) const { return find(millis_, name); }
+    double cpu_millis(const std::string& name) const { return find(cpu_millis_, name); }
+
+  private:
+    static double find(const std::map<std::string, double>& times, const std::string& name) {
+        const auto found = times.find(name);
+        return found == times.end() ? 0.0 : found->second;
+    }
+    std::map<std::string, double> millis_;
+    std::map<std::string, double> cpu_millis_;
+};
+
+long status_kib(const char* key) {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    char line[256];
+    long kib = -1;
+    while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::strncmp(line, key, std::strlen(key)) == 0) {
+            kib = std::strtol(line + std::strlen(key), nullptr, 10);
+        }
+    }
+    if (status != nullptr) {
+        std::fclose(status);
+    }
+    return kib;
+}
+
+// In the fresh process: read once, print the rise of the high-water mark in KiB.
+int measure_peak(const char* path) {
+    const long before = status_kib("VmRSS:");
+    const strata::LasDataSet data = strata::read_las(path);
+    const long peak = status_kib("VmHWM:");
+    std::printf("%ld %zu\n", peak - before, data.station_count());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--peak-memory-of") == 0) {
+        return measure_peak(argv[2]);
+    }
+    benchmark::Initialize(&argc, argv);
+    prepare();
+    const Fixture& f = fixture();
+    std::printf("Generated %.1f MB: %d curves, %zu stations at %.1f ft.\n", f.bytes / 1e6, CURVES,
+                f.stations, STEP_FT);
+
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const double bytes_ms = reporter.millis("BM_ReadBytes");
+    const double chars_ms = reporter.millis("BM_FromChars");
+    const double reader_ms = reporter.millis("BM_ReadLas");
+    const auto mb_per_s = [&](double ms) { return ms > 0 ? f.bytes / 1e6 / (ms / 1e3) : 0.0; };
+    std::printf("\nread bytes   %8.1f ms  %8.1f MB/s\n", bytes_ms, mb_per_s(bytes_ms));
+    std::printf("from_chars   %8.1f ms  %8.1f MB/s\n", chars_ms, mb_per_s(chars_ms));
+    std::printf("read_las     %8.1f ms  %8.1f MB/s\n", reader_ms, mb_per_s(reader_ms));
+    if (bytes_ms + chars_ms > 0) {
+        std::printf("read_las / (read bytes + from_chars) = %.2f (target at most 2)\n",
+                    reader_ms / (bytes_ms + chars_ms));
+        // On a shared machine wall time swings with the load; CPU time shows the same ratio
+        // without it.
+        const double cpu_floors =
+            reporter.cpu_millis("BM_ReadBytes") + reporter.cpu_millis("BM_FromChars");
+        if (cpu_floors > 0) {
+            std::printf("in CPU time: %.1f ms / (%.1f + %.1f) ms = %.2f\n",
+                        reporter.cpu_millis("BM_ReadLas"), reporter.cpu_millis("BM_ReadBytes"),
+                        reporter.cpu_millis("BM_FromChars"),
+                        reporter.cpu_millis("BM_ReadLas") / cpu_floors);
+        }
+    }
+
+    const std::string command =
+        fs::read_symlink("/proc/self/exe").string() + " --peak-memory-of '" + f.path.string() + "'";
+    if (std::FILE* child = ::popen(command.c_str(), "r")) {
+        long rise_kib = -1;
+        std::size_t stations = 0;
+        if (std::fscanf(child, "%ld %zu", &rise_kib, &stations) == 2) {
+            const double doubles = static_cast<double>(stations) * CURVES * sizeof(double);
+            const double limit = static_cast<double>(f.bytes) + 2 * doubles;
+            std::printf(
+                "peak memory rise while reading %.1f MB; limit (file %.1f MB + 2 x "
+                "doubles %.1f MB) %.1f MB: %s\n",
+                rise_kib * 1024 / 1e6, f.bytes / 1e6, doubles / 1e6, limit / 1e6,
+                rise_kib * 1024.0 < limit ? "below" : "ABOVE");
+        }
+        ::pclose(child);
+    }
+    std::error_code ignored;
+    fs::remove(f.path, ignored);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,128 @@
+#include "las/las_file_bytes.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "common/user_error.h"
+
+namespace strata {
+
+namespace {
+
+constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
+constexpr std::size_t MAPPED_FROM = 4 * HUGE_PAGE;  // smaller files use the ordinary heap
+
+}  // namespace
+
+void advise_huge_pages(const void* data, std::size_t bytes) noexcept {
+#ifdef MADV_HUGEPAGE
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (begin + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+    const std::uintptr_t last = (begin + bytes) & ~(HUGE_PAGE - 1);
+    if (bytes >= 2 * HUGE_PAGE && last > first) {
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    }
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
+void FileBytes::allocate(std::size_t capacity) {
+    if (capacity >= MAPPED_FROM) {
+        void* mapped =
+            ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        data_ = static_cast<char*>(mapped);
+        mapped_ = true;
+        advise_huge_pages(data_, capacity);
+    } else {
+        data_ = static_cast<char*>(std::malloc(capacity));
+        if (data_ == nullptr) {
+            throw std::bad_alloc();
+        }
+        mapped_ = false;
+    }
+    capacity_ = capacity;
+}
+
+void FileBytes::release() noexcept {
+    if (data_ == nullptr) {
+        return;
+    }
+    if (mapped_) {
+        ::munmap(data_, capacity_);
+    } else {
+        std::free(data_);
+    }
+    data_ = nullptr;
+}
+
+FileBytes::FileBytes(const std::filesystem::path& path) {
+    const auto fail = [&](int error) {
+        release();
+        throw UserError("Cannot read the LAS file " + path.string() + ": " + std::strerror(error) +
+                        ".");
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        fail(errno);
+    }
+    struct FdGuard {
+        int fd;
+        ~FdGuard() { ::close(fd); }
+    } guard{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        fail(errno);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        fail(EISDIR);
+    }
+    // One byte more than the size, so that reaching the end is seen without a second buffer.
+    allocate(static_cast<std::size_t>(info.st_size) + 1);
+    while (true) {
+        if (size_ == capacity_) {
+            // The file grew while being read, or reports no size (a pipe): make room.
+            char* old = data_;
+            const bool old_mapped = mapped_;
+            const std::size_t old_capacity = capacity_;
+            data_ = nullptr;
+            allocate(old_capacity * 2);
+            std::memcpy(data_, old, size_);
+            if (old_mapped) {
+                ::munmap(old, old_capacity);
+            } else {
+                std::free(old);
+            }
+        }
+        const ssize_t got = ::read(fd, data_ + size_, capacity_ - size_);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail(errno);
+        }
+        if (got == 0) {
+            break;
+        }
+        size_ += static_cast<std::size_t>(got);
+    }
+}
+
+FileBytes::~FileBytes() {
+    release();
+}
+
+}  // namespace strata
