@@ -32,11 +32,6 @@ struct CsvHeader {
     std::vector<std::string> units;
 };
 
-// The data rows, one column of samples per channel.
-struct CsvColumns {
-    std::vector<GrowingColumn> columns;
-};
-
 fs::path _default_destination(const fs::path& csv_path) {
     fs::path destination = csv_path;
     destination.replace_extension(".las");
@@ -119,10 +114,9 @@ bool _is_blank_row(const CsvRecord& record) {
 }
 
 // Reads every data row (rows 3 onwards), checking each as it comes.
-CsvColumns _read_data_rows(CsvReader& reader, const CsvHeader& header) {
+std::vector<GrowingColumn> _read_data_rows(CsvReader& reader, const CsvHeader& header) {
     const std::size_t expected = header.names.size();
-    CsvColumns data;
-    data.columns.resize(expected);
+    std::vector<GrowingColumn> columns(expected);
     CsvRecord record;
     while (reader.next(record)) {
         if (_is_blank_row(record)) {
@@ -150,10 +144,10 @@ CsvColumns _read_data_rows(CsvReader& reader, const CsvHeader& header) {
                     value = *number;
                 }
             }
-            data.columns[i].push_back(value);
+            columns[i].push_back(value);
         }
     }
-    return data;
+    return columns;
 }
 
 // The median of the successive differences; they all have the same sign, so it is never 0.
@@ -218,7 +212,7 @@ std::string _value_text(double value) {
 
 LasDataSet _las_data_set(const CsvHeader& header, const std::vector<std::string>& las_names,
                          const std::string& depth_unit, std::vector<double> depths, double step,
-                         CsvColumns& data) {
+                         std::vector<GrowingColumn>& columns) {
     LasDataSet las;
     las.version.push_back({"VERS", "", "2.0", "CWLS LOG ASCII STANDARD - VERSION 2.0"});
     las.well.push_back({"STRT", depth_unit, _value_text(depths.front()), "START DEPTH"});
@@ -229,7 +223,7 @@ LasDataSet _las_data_set(const CsvHeader& header, const std::vector<std::string>
     las.curves.reserve(las_names.size());
     las.curves.push_back({"DEPT", depth_unit, "", std::move(depths)});
     for (std::size_t i = 1; i < las_names.size(); ++i) {
-        las.curves.push_back({las_names[i], header.units[i], "", data.columns[i].take()});
+        las.curves.push_back({las_names[i], header.units[i], "", columns[i].take()});
     }
     return las;
 }
@@ -251,16 +245,16 @@ fs::path convert_csv_to_las(const fs::path& csv_path, const std::optional<fs::pa
     const CsvHeader header = _read_header(reader);
     const UpperCase upper;
     const std::vector<std::string> las_names = _las_names(header, upper);
-    CsvColumns data = _read_data_rows(reader, header);
+    std::vector<GrowingColumn> columns = _read_data_rows(reader, header);
     reader.close();
 
-    std::vector<double> depths = data.columns.front().take();
+    std::vector<double> depths = columns.front().take();
     _check_depths(depths);
     const std::string depth_unit = _las_depth_unit(header.units.front());
     const double step = _median_step(depths);
 
     const LasDataSet las =
-        _las_data_set(header, las_names, depth_unit, std::move(depths), step, data);
+        _las_data_set(header, las_names, depth_unit, std::move(depths), step, columns);
     write_las_file(destination, las);
     return destination;
 }
