@@ -1,0 +1,163 @@
+#include "cli/batch_plot.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "app/app_identity.h"
+#include "app/form_texts.h"
+#include "cli/plot_form.h"
+#include "common/user_error.h"
+#include "config/companion_config.h"
+#include "config/companion_json.h"
+#include "config/las_inspection.h"
+#include "render/log_plot.h"
+
+namespace strata::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The well's file as the window holds it: absolute, symbolic links followed, so that its name,
+// its companion file and its output stem are those of the real file.
+fs::path resolved_well(const fs::path& given) { return fs::weakly_canonical(fs::absolute(given)); }
+
+std::string read_config_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (in) bytes << in.rdbuf();
+    if (!in || in.bad()) {
+        const int error_number = errno;
+        throw UserError("The configuration file " + path.string() +
+                        " could not be read: " + std::strerror(error_number) + ".");
+    }
+    return bytes.str();
+}
+
+// The settings the form would show on opening the well: its companion file (or the defaults),
+// or the file given with --config, validated against the well in both cases.
+PlotSettings opening_settings(const PlotOptions& options, const fs::path& las_path,
+                              const LasInspection& well) {
+    if (!options.config_file) {
+        return load_config(las_path, well.curves, well.depth_min, well.depth_max,
+                           well.depth_unit)
+            .settings;
+    }
+    PlotSettings settings =
+        parse_companion_json(read_config_file(*options.config_file), *options.config_file);
+    validate_config(settings, las_path, well.curves, well.depth_min, well.depth_max,
+                    well.depth_unit);
+    return settings;
+}
+
+// Wells of one run whose outputs would land on the same names (the same stem, or the same file
+// given twice): only the first of each is plotted, as a run in parallel could otherwise leave
+// either well's files behind. Returns, per well, the earlier well it collides with, if any.
+std::vector<std::optional<std::size_t>> colliding_wells(const PlotOptions& options) {
+    std::vector<std::optional<std::size_t>> collisions(options.wells.size());
+    std::map<std::string, std::size_t> first_by_stem;
+    for (std::size_t i = 0; i < options.wells.size(); ++i) {
+        std::error_code error;
+        fs::path resolved = fs::weakly_canonical(fs::absolute(options.wells[i]), error);
+        if (error) resolved = options.wells[i];
+        const auto [it, inserted] = first_by_stem.emplace(resolved.stem().string(), i);
+        if (!inserted) collisions[i] = it->second;
+    }
+    return collisions;
+}
+
+}  // namespace
+
+void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& board) {
+    const fs::path las_path = resolved_well(options.wells[index]);
+    const LasInspection well = inspect_las(las_path);
+
+    PlotForm form = form_from_config(well, opening_settings(options, las_path, well));
+    if (options.depth_start) form.depth_start = *options.depth_start;
+    if (options.depth_end) form.depth_end = *options.depth_end;
+    if (options.vertical_scale) form.vertical_scale = *options.vertical_scale;
+    if (!options.tracks.empty()) {
+        form.rows = options.tracks;
+        form.track_count = static_cast<int>(options.tracks.size());
+    }
+
+    PlotSettings settings = settings_from_form(las_path, well, form);
+    validate_config(settings, las_path, well.curves, well.depth_min, well.depth_max,
+                    well.depth_unit);
+
+    const std::string stem = las_path.stem().string();
+    const std::string title(APP_TITLE);
+    fs::create_directories(options.out_dir);
+
+    if (options.write_pdf) {
+        const fs::path pdf = options.out_dir / (stem + ".pdf");
+        plot_log(
+            las_path, settings, pdf, title, options.logo,
+            [&](int completed, int total) { board.progress(index, Stage::Pdf, completed, total); },
+            [&](double requested_start, double requested_end, double effective_start,
+                double effective_end) {
+                board.output_line(index,
+                                  trim_summary_text(requested_start, requested_end,
+                                                    effective_start, effective_end,
+                                                    well.depth_unit));
+            });
+        board.wrote(index, pdf);
+        // The companion file records a plot whose PDF exists; it is written only after it.
+        if (options.save_config) board.wrote(index, save_config(las_path, settings));
+    }
+    if (options.write_html) {
+        const fs::path html = options.out_dir / (stem + ".html");
+        plot_continuous_html(
+            las_path, settings, html, title,
+            [&](int completed, int total) { board.progress(index, Stage::Html, completed, total); },
+            options.segment_inches, options.header_logo);
+        board.wrote(index, html);
+    }
+}
+
+int plot_wells(const PlotOptions& options, ProgressBoard& board) {
+    const auto collisions = colliding_wells(options);
+    std::atomic<std::size_t> next{0};
+    std::atomic<int> failures{0};
+
+    const auto work = [&] {
+        for (std::size_t i = next++; i < options.wells.size(); i = next++) {
+            if (collisions[i]) {
+                const fs::path& other = options.wells[*collisions[i]];
+                board.failed(i, "Not plotted: " + other.string() +
+                                    " in the same run writes output files of the same name.");
+                board.finished(i);
+                ++failures;
+                continue;
+            }
+            board.started(i);
+            try {
+                plot_well(options, i, board);
+            } catch (const std::exception& error) {
+                board.failed(i, error.what());
+                ++failures;
+            } catch (...) {
+                board.failed(i, "Unknown error.");
+                ++failures;
+            }
+            board.finished(i);
+        }
+    };
+
+    const auto threads = static_cast<std::size_t>(std::max(options.jobs, 1));
+    std::vector<std::jthread> helpers;
+    for (std::size_t t = 1; t < std::min(threads, options.wells.size()); ++t) {
+        helpers.emplace_back(work);
+    }
+    work();  // the calling thread plots too; with -j 1 it plots alone
+    helpers.clear();  // joins
+    return failures.load();
+}
+
+}  // namespace strata::cli

@@ -1,0 +1,23 @@
+#pragma once
+// The plot command: each well goes the road of the window's Plot (form filled from its companion
+// file or the defaults, options applied, fresh record, validation, PDF, companion file, HTML),
+// several wells at a time, each with its own files and nothing shared between them.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/cli_arguments.h"
+#include "cli/progress_board.h"
+
+namespace strata::cli {
+
+// Plots one well. Throws (UserError or a platform error) at the first failure; nothing is written
+// when the record does not pass validation.
+void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& board);
+
+// Plots every well of `options`, `options.jobs` at a time; a failing well is reported on the board
+// and the others go on. Returns the number of wells that failed.
+int plot_wells(const PlotOptions& options, ProgressBoard& board);
+
+}  // namespace strata::cli

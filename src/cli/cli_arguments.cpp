@@ -1,0 +1,331 @@
+#include "cli/cli_arguments.h"
+
+#include <charconv>
+#include <cmath>
+#include <span>
+#include <string_view>
+
+#include "app/form_texts.h"
+#include "common/user_error.h"
+
+namespace strata::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The HTML segment heights the renderer accepts; checked here so that a bad value fails before
+// any PDF is written rather than after it.
+constexpr double MIN_SEGMENT_INCHES = 0.5;
+constexpr double MAX_SEGMENT_INCHES = 20.0;
+
+struct OptionSpec {
+    std::string_view long_name;  // without "--"
+    char short_name;             // 0 when none
+    bool takes_value;
+};
+
+constexpr OptionSpec CONVERT_OPTIONS[] = {
+    {"out", 'o', true},
+    {"force", 0, false},
+};
+
+constexpr OptionSpec PLOT_OPTIONS[] = {
+    {"out-dir", 'o', true},     {"start", 0, true},        {"end", 0, true},
+    {"scale", 0, true},         {"track", 0, true},        {"config", 0, true},
+    {"pdf-only", 0, false},     {"html-only", 0, false},   {"segment-inches", 0, true},
+    {"logo", 0, true},          {"header-logo", 0, true},  {"save-config", 0, false},
+    {"jobs", 'j', true},        {"quiet", 'q', false},
+};
+
+struct ParsedOption {
+    std::string name;  // long name
+    std::string value;
+};
+
+// Splits a command's arguments into options (in order) and operands. "--" ends the options;
+// a value may be attached ("--jobs=4", "-j4") or be the next argument, even one starting with
+// "-" (so that "--start -120" works).
+void split_arguments(const std::vector<std::string>& args, std::size_t first,
+                     std::span<const OptionSpec> specs, std::vector<ParsedOption>& options,
+                     std::vector<std::string>& operands) {
+    bool only_operands = false;
+    for (std::size_t i = first; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (only_operands || arg.size() < 2 || arg[0] != '-') {
+            operands.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            only_operands = true;
+            continue;
+        }
+        const OptionSpec* spec = nullptr;
+        std::optional<std::string> inline_value;
+        std::string shown;
+        if (arg.starts_with("--")) {
+            const auto equals = arg.find('=');
+            const std::string_view name = std::string_view(arg).substr(2, equals - 2);
+            shown = "--" + std::string(name);
+            for (const auto& s : specs) {
+                if (s.long_name == name) spec = &s;
+            }
+            if (equals != std::string::npos) inline_value = arg.substr(equals + 1);
+        } else {
+            shown = arg.substr(0, 2);
+            for (const auto& s : specs) {
+                if (s.short_name != 0 && s.short_name == arg[1]) spec = &s;
+            }
+            if (arg.size() > 2) inline_value = arg.substr(2);
+        }
+        if (spec == nullptr) throw UsageError("unknown option " + shown);
+        if (!spec->takes_value) {
+            if (inline_value) throw UsageError("option " + shown + " takes no value");
+            options.push_back({std::string(spec->long_name), {}});
+            continue;
+        }
+        if (!inline_value) {
+            if (i + 1 >= args.size()) throw UsageError("option " + shown + " needs a value");
+            inline_value = args[++i];
+        }
+        options.push_back({std::string(spec->long_name), *inline_value});
+    }
+}
+
+int parse_int(const std::string& text, std::string_view option) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        throw UsageError("--" + std::string(option) + " needs a whole number, not '" + text + "'");
+    }
+    return value;
+}
+
+// A depth option is kept as the text the form would hold, once it is known to parse.
+std::string depth_text(const std::string& text, std::string_view option) {
+    try {
+        parse_depth_text(option, text);
+    } catch (const UserError&) {
+        throw UsageError("--" + std::string(option) + " needs a number, not '" + text + "'");
+    }
+    return text;
+}
+
+fs::path existing_file(const std::string& text, std::string_view option) {
+    const fs::path path(text);
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        throw UsageError("--" + std::string(option) + ": no such file: " + text);
+    }
+    return path;
+}
+
+PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
+    std::vector<ParsedOption> options;
+    std::vector<std::string> operands;
+    split_arguments(args, 1, PLOT_OPTIONS, options, operands);
+
+    PlotOptions plot;
+    plot.jobs = default_jobs;
+    bool pdf_only = false;
+    bool html_only = false;
+    for (const auto& [name, value] : options) {
+        if (name == "out-dir") {
+            if (value.empty()) throw UsageError("--out-dir needs a folder");
+            plot.out_dir = value;
+        } else if (name == "start") {
+            plot.depth_start = depth_text(value, name);
+        } else if (name == "end") {
+            plot.depth_end = depth_text(value, name);
+        } else if (name == "scale") {
+            plot.vertical_scale = parse_int(value, name);
+        } else if (name == "track") {
+            plot.tracks.push_back(parse_track_option(value));
+        } else if (name == "config") {
+            plot.config_file = existing_file(value, name);
+        } else if (name == "pdf-only") {
+            pdf_only = true;
+        } else if (name == "html-only") {
+            html_only = true;
+        } else if (name == "segment-inches") {
+            double inches = std::nan("");
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), inches);
+            if (value.empty() || error != std::errc{} || end != value.data() + value.size() ||
+                !(inches >= MIN_SEGMENT_INCHES && inches <= MAX_SEGMENT_INCHES)) {
+                throw UsageError("--segment-inches must be a number from 0.5 to 20, not '" +
+                                 value + "'");
+            }
+            plot.segment_inches = inches;
+        } else if (name == "logo") {
+            plot.logo = existing_file(value, name);
+        } else if (name == "header-logo") {
+            plot.header_logo = existing_file(value, name);
+        } else if (name == "save-config") {
+            plot.save_config = true;
+        } else if (name == "jobs") {
+            plot.jobs = parse_int(value, name);
+            if (plot.jobs < 1) throw UsageError("--jobs needs at least 1");
+        } else if (name == "quiet") {
+            plot.quiet = true;
+        }
+    }
+    if (pdf_only && html_only) throw UsageError("--pdf-only and --html-only exclude each other");
+    // The companion file records a plot whose PDF was written; without a PDF there is none.
+    if (html_only && plot.save_config) {
+        throw UsageError("--save-config writes the companion file after the PDF; "
+                         "it cannot go with --html-only");
+    }
+    plot.write_pdf = !html_only;
+    plot.write_html = !pdf_only;
+    if (operands.empty()) throw UsageError("plot needs at least one LAS file");
+    for (const auto& operand : operands) plot.wells.emplace_back(operand);
+    return plot;
+}
+
+ConvertOptions parse_convert(const std::vector<std::string>& args) {
+    std::vector<ParsedOption> options;
+    std::vector<std::string> operands;
+    split_arguments(args, 1, CONVERT_OPTIONS, options, operands);
+    ConvertOptions convert;
+    for (const auto& [name, value] : options) {
+        if (name == "out") {
+            if (value.empty()) throw UsageError("--out needs a file name");
+            convert.las_path = value;
+        } else if (name == "force") {
+            convert.force = true;
+        }
+    }
+    if (operands.size() != 1) throw UsageError("convert needs exactly one CSV file");
+    convert.csv_path = operands.front();
+    return convert;
+}
+
+bool asks_for_help(const std::vector<std::string>& args) {
+    for (const auto& arg : args) {
+        if (arg == "--") return false;
+        if (arg == "-h" || arg == "--help") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TrackSetting parse_track_option(const std::string& text) {
+    TrackSetting track;
+    std::vector<std::string> parts;
+    std::size_t begin = 0;
+    while (true) {
+        const auto colon = text.find(':', begin);
+        parts.push_back(text.substr(begin, colon - begin));
+        if (colon == std::string::npos) break;
+        begin = colon + 1;
+    }
+    track.curve = parts.front();
+    if (track.curve.empty()) throw UsageError("--track needs a curve name: '" + text + "'");
+    bool have_scale = false;
+    bool have_type = false;
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        if ((part == "linear" || part == "log") && !have_scale && !have_type) {
+            track.scale = part;
+            have_scale = true;
+        } else if ((part == "auto" || part == "res" || part == "gamma") && !have_type) {
+            track.type = part;
+            have_type = true;
+        } else {
+            throw UsageError("--track takes CURVE[:linear|log][:auto|res|gamma], not '" + text +
+                             "'");
+        }
+    }
+    return track;
+}
+
+CliArguments parse_arguments(const std::vector<std::string>& args, int default_jobs) {
+    CliArguments parsed;
+    if (args.empty()) throw UsageError("no command given");
+    const std::string& command = args.front();
+    if (command == "-h" || command == "--help" || command == "help") {
+        parsed.command = Command::Help;
+        return parsed;
+    }
+    if (command == "-V" || command == "--version") {
+        parsed.command = Command::Version;
+        return parsed;
+    }
+    if (command != "inspect" && command != "convert" && command != "plot") {
+        throw UsageError(command.starts_with("-") ? "unknown option " + command
+                                                   : "unknown command '" + command + "'");
+    }
+    if (asks_for_help(args)) {
+        parsed.command = Command::Help;
+        return parsed;
+    }
+    if (command == "inspect") {
+        parsed.command = Command::Inspect;
+        std::vector<ParsedOption> options;
+        std::vector<std::string> operands;
+        split_arguments(args, 1, {}, options, operands);
+        if (operands.size() != 1) throw UsageError("inspect needs exactly one LAS file");
+        parsed.inspect_path = operands.front();
+    } else if (command == "convert") {
+        parsed.command = Command::Convert;
+        parsed.convert = parse_convert(args);
+    } else {
+        parsed.command = Command::Plot;
+        parsed.plot = parse_plot(args, default_jobs);
+    }
+    return parsed;
+}
+
+std::string usage_text() {
+    return "usage: stratareel-cli inspect WELL.las\n"
+           "       stratareel-cli convert DATA.csv [-o OUT.las] [--force]\n"
+           "       stratareel-cli plot WELL.las [WELL.las ...] [options]\n"
+           "Try 'stratareel-cli --help' for the options.\n";
+}
+
+std::string help_text() {
+    return R"(usage: stratareel-cli COMMAND ...
+
+Plots well logs without the window, with the same settings, checks and output files.
+
+Commands:
+  inspect WELL.las         print the well's plottable curves, depth range and depth unit
+                           as one JSON object
+  convert DATA.csv         convert a CSV file of curves into a LAS 2.0 file and print its path
+      -o, --out OUT.las    the LAS file to write (default: DATA.las beside the CSV file)
+      --force              replace an existing LAS file
+  plot WELL.las ...        write WELL.pdf and WELL.html for each well, from its companion
+                           WELL.json (or the defaults) with the options below applied
+      -o, --out-dir DIR    output folder, created when missing (default: the current folder)
+      --start D, --end D   the depth interval
+      --scale N            vertical scale: 1, 2, 5, 10, 20 (in / 100 ft) for a well in feet,
+                           1000, 500, 200, 100, 50 (1:N) for a well in metres
+      --track CURVE[:linear|log][:auto|res|gamma]
+                           a track (repeat for up to six; replaces all tracks); the preset
+                           res forces log and gamma forces linear
+      --config FILE.json   take the settings from this file instead of the companion file
+      --pdf-only           write only the PDF
+      --html-only          write only the HTML page
+      --segment-inches X   height of one HTML segment, 0.5 to 20 (default 8)
+      --logo PNG           faint watermark on every PDF page (default: none)
+      --header-logo PNG    logo in the HTML header (default: none)
+      --save-config        write the settings to the companion file after the PDF
+      -j, --jobs N         plot N wells at a time (default: the number of cores)
+      -q, --quiet          no progress and no lines for finished files on standard error
+
+Standard output receives one trim summary line per well, in the order of the wells.
+Standard error receives progress (bars on a terminal, a line per written file otherwise) and
+every error as "FILE: message".
+
+Exit status: 0 when every well succeeded, 1 when any failed (the others are still
+written), 2 for a usage error.
+
+Other options:
+  -h, --help               this text
+  -V, --version            the program's version
+)";
+}
+
+}  // namespace strata::cli

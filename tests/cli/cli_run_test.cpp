@@ -1,0 +1,460 @@
+// Runs the built stratareel-cli on small wells in temporary folders and checks what a script sees:
+// files written, standard output, standard error and the exit status.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+
+#include "cli_process.h"
+#include "well_fixtures.h"
+
+namespace strata::cli::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every PDF written by this test run, its pages and producer checked by a real reader.
+int pdf_pages(const fs::path& pdf) {
+    const std::string command = "pdfinfo '" + pdf.string() + "' 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    std::string text;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
+    ::pclose(pipe);
+    std::smatch match;
+    if (!std::regex_search(text, match, std::regex("Pages:\\s+(\\d+)"))) return -1;
+    return std::stoi(match[1]);
+}
+
+int pdf_image_count(const fs::path& pdf) {
+    const std::string command = "pdfimages -list '" + pdf.string() + "' 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    int lines = 0;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) ++lines;
+    ::pclose(pipe);
+    return lines - 2;  // two header lines
+}
+
+std::size_t count_of(const std::string& text, const std::string& piece) {
+    std::size_t count = 0;
+    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+std::set<std::string> files_in(const fs::path& folder) {
+    std::set<std::string> names;
+    if (!fs::exists(folder)) return names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+void write_png(const fs::path& path) {
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(QColor(200, 30, 30, 255));
+    ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
+}
+
+// The well most cases use: 1000 to 1100 ft, the first four and the last two stations empty.
+constexpr char TRIMMED_SUMMARY[] = "Depth 1002\u20131099 ft (trimmed 2 ft leading, 1 ft trailing)";
+
+class CliRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("stratareel-cli-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        well_ = write_well(dir_ / "well.las", {.leading_nulls = 4, .trailing_nulls = 2});
+        out_ = dir_ / "out";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    CliRun plot(std::vector<std::string> extra) {
+        std::vector<std::string> args{"plot", well_.string(), "-o", out_.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return run_cli(args);
+    }
+
+    fs::path dir_;
+    fs::path well_;
+    fs::path out_;
+};
+
+// --- help, version and usage errors -------------------------------------------------------------
+
+TEST_F(CliRunTest, HelpAndVersionSucceed) {
+    const CliRun help = run_cli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"inspect", "convert", "plot", "--out-dir", "--start", "--end",
+                               "--scale", "--track", "--config", "--pdf-only", "--html-only",
+                               "--segment-inches", "--logo", "--header-logo", "--save-config",
+                               "--jobs", "--quiet", "--force"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+    const CliRun version = run_cli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out,
+              "stratareel-cli 0.5.4.1 (strataReel Version 0.5.4.1)\nQuillmere Consulting LLC\n");
+}
+
+TEST_F(CliRunTest, UsageErrorsExitWithTwoAShortUsageAndNoFiles) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"draw", well_.string()},
+        {"plot"},
+        {"plot", well_.string(), "-o", out_.string(), "--bogus"},
+        {"plot", well_.string(), "-o", out_.string(), "--start", "abc"},
+        {"plot", well_.string(), "-o", out_.string(), "--jobs", "0"},
+        {"plot", well_.string(), "-o", out_.string(), "--pdf-only", "--html-only"},
+        {"plot", well_.string(), "-o", out_.string(), "--track", "GR:sqrt"},
+        {"plot", well_.string(), "-o", out_.string(), "--segment-inches", "25"},
+        {"plot", well_.string(), "-o", out_.string(), "--logo", (dir_ / "none.png").string()},
+        {"inspect", well_.string(), well_.string()},
+        {"convert"},
+    };
+    for (const auto& args : cases) {
+        const CliRun run = run_cli(args);
+        std::string line;
+        for (const auto& arg : args) line += arg + " ";
+        EXPECT_EQ(run.status, 2) << line;
+        EXPECT_NE(run.err.find("stratareel-cli: "), std::string::npos) << line;
+        EXPECT_NE(run.err.find("usage: stratareel-cli"), std::string::npos) << line;
+        EXPECT_EQ(run.out, "") << line;
+    }
+    EXPECT_FALSE(fs::exists(out_));
+    EXPECT_FALSE(fs::exists(dir_ / "well.json"));
+}
+
+// --- inspect ---------------------------------------------------------------------------------
+
+TEST_F(CliRunTest, InspectPrintsTheWellAsOneJsonObject) {
+    const CliRun run = run_cli({"inspect", well_.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    ASSERT_EQ(count_of(run.out, "\n"), 1u);
+    const auto json = nlohmann::ordered_json::parse(run.out);
+    EXPECT_EQ(json.dump(),
+              R"({"curves":["GR","ILD","NPHI"],"depth_min":1000.0,"depth_max":1100.0,)"
+              R"("depth_unit":"ft"})");
+
+    const fs::path metric =
+        write_well(dir_ / "metric.las", {.depth_unit = "M", .start = 500.25, .step = 0.25});
+    const CliRun metric_run = run_cli({"inspect", metric.string()});
+    ASSERT_EQ(metric_run.status, 0) << metric_run.err;
+    const auto metric_json = nlohmann::json::parse(metric_run.out);
+    EXPECT_EQ(metric_json["depth_unit"], "m");
+    EXPECT_EQ(metric_json["depth_min"], 500.25);
+    EXPECT_EQ(metric_json["depth_max"], 550.25);
+}
+
+TEST_F(CliRunTest, InspectOfABadFileNamesTheFileAndFails) {
+    write_text(dir_ / "bad.las", "this is not a log\n");
+    const CliRun run = run_cli({"inspect", (dir_ / "bad.las").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind((dir_ / "bad.las").string() + ": ", 0), 0u) << run.err;
+}
+
+// --- convert ---------------------------------------------------------------------------------
+
+TEST_F(CliRunTest, ConvertWritesBesideTheCsvAndRefusesToReplaceWithoutForce) {
+    const fs::path csv = dir_ / "data.csv";
+    write_text(csv, "DEPT,GR\nft,gAPI\n100,50\n100.5,55\n101,60\n");
+    const CliRun first = run_cli({"convert", csv.string()});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, (dir_ / "data.las").string() + "\n");
+    const std::string converted = read_text(dir_ / "data.las");
+    EXPECT_NE(converted.find("~A"), std::string::npos);
+
+    write_text(dir_ / "data.las", "kept\n");
+    const CliRun refused = run_cli({"convert", csv.string()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find(csv.string() + ": The converted LAS already exists: "),
+              std::string::npos)
+        << refused.err;
+    EXPECT_NE(refused.err.find("--force"), std::string::npos);
+    EXPECT_EQ(read_text(dir_ / "data.las"), "kept\n");
+
+    const CliRun forced = run_cli({"convert", csv.string(), "--force"});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(read_text(dir_ / "data.las"), converted);
+
+    // -o names the LAS file; the written well then plots like any other.
+    const CliRun named = run_cli({"convert", csv.string(), "-o", (dir_ / "named.las").string()});
+    ASSERT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(named.out, (dir_ / "named.las").string() + "\n");
+    EXPECT_EQ(run_cli({"inspect", (dir_ / "named.las").string()}).status, 0);
+}
+
+TEST_F(CliRunTest, ConvertOfABadCsvFailsAndWritesNothing) {
+    const fs::path csv = dir_ / "bad.csv";
+    write_text(csv, "DEPT,GR\nft,gAPI\n100,fifty\n");
+    const CliRun run = run_cli({"convert", csv.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind(csv.string() + ": ", 0), 0u) << run.err;
+    EXPECT_FALSE(fs::exists(dir_ / "bad.las"));
+}
+
+// --- plot --------------------------------------------------------------------------------------
+
+TEST_F(CliRunTest, PlotWritesPdfAndHtmlAndPrintsTheTrimSummary) {
+    const CliRun run = plot({});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, std::string(TRIMMED_SUMMARY) + "\n");
+    EXPECT_EQ(files_in(out_), (std::set<std::string>{"well.pdf", "well.html"}));
+    EXPECT_EQ(pdf_pages(out_ / "well.pdf"), 1);
+    const std::string html = read_text(out_ / "well.html");
+    EXPECT_NE(html.find("(not print-calibrated)"), std::string::npos);
+    EXPECT_EQ(html.find("data:image/png"), std::string::npos);  // no logo by default
+    EXPECT_EQ(pdf_image_count(out_ / "well.pdf"), 0);           // no watermark by default
+    // Not a terminal: one plain line per written file, and no companion file unless asked.
+    EXPECT_EQ(run.err, well_.string() + ": wrote " + (out_ / "well.pdf").string() + "\n" +
+                           well_.string() + ": wrote " + (out_ / "well.html").string() + "\n");
+    EXPECT_FALSE(fs::exists(dir_ / "well.json"));
+}
+
+TEST_F(CliRunTest, PlotWritesIntoTheCurrentFolderByDefault) {
+    const CliRun run = run_cli({"plot", "well.las", "-q"}, {.cwd = dir_});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");  // quiet: no lines for written files
+    EXPECT_EQ(run.out, std::string(TRIMMED_SUMMARY) + "\n");
+    EXPECT_TRUE(fs::exists(dir_ / "well.pdf"));
+    EXPECT_TRUE(fs::exists(dir_ / "well.html"));
+}
+
+TEST_F(CliRunTest, PlotStartsQtOffscreenWithoutDisplayOrPlatformSet) {
+    const CliRun run = run_cli({"plot", well_.string(), "-o", out_.string(), "-q"},
+                               {.env = {{"QT_QPA_PLATFORM", std::nullopt},
+                                        {"DISPLAY", std::nullopt},
+                                        {"WAYLAND_DISPLAY", std::nullopt}}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(files_in(out_), (std::set<std::string>{"well.pdf", "well.html"}));
+}
+
+TEST_F(CliRunTest, OptionsReplaceTheFormAndSaveConfigWritesTheRecordAfterThePdf) {
+    const CliRun run =
+        plot({"--start", "1010", "--end", "1050.5", "--scale", "2", "--track", "GR:log:gamma",
+              "--track", "ILD:res", "--track", "nphi", "--save-config"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Depth 1010\u20131050.5 ft (trimmed 0 ft leading, 0 ft trailing)\n");
+    const auto saved = nlohmann::ordered_json::parse(read_text(dir_ / "well.json"));
+    std::vector<std::string> keys;
+    for (const auto& item : saved.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"schema_version", "source_las", "depth_start",
+                                              "depth_end", "depth_units", "vertical_scale",
+                                              "tracks"}));
+    EXPECT_EQ(saved["source_las"], "well.las");
+    EXPECT_EQ(saved["depth_start"], 1010.0);
+    EXPECT_EQ(saved["depth_end"], 1050.5);
+    EXPECT_EQ(saved["vertical_scale"], 2);
+    EXPECT_EQ(saved["tracks"], nlohmann::ordered_json::parse(
+                                   R"([{"curve":"GR","scale":"linear","type":"gamma"},
+                                       {"curve":"ILD","scale":"log","type":"res"},
+                                       {"curve":"nphi","scale":"linear","type":"auto"}])"));
+    // The companion file is listed after the PDF and before the HTML.
+    const auto pdf_at = run.err.find("well.pdf");
+    const auto json_at = run.err.find("well.json");
+    const auto html_at = run.err.find("well.html");
+    EXPECT_LT(pdf_at, json_at);
+    EXPECT_LT(json_at, html_at);
+
+    // The next plot starts from the saved companion file: same interval, no options needed.
+    const CliRun again = plot({"-q"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, run.out);
+}
+
+TEST_F(CliRunTest, CompanionFileFillsTheFormAndAMetricScaleComesFromItsFamily) {
+    const fs::path metric = write_well(dir_ / "metric.las", {.depth_unit = "M"});
+    write_text(dir_ / "metric.json", R"({"schema_version": 1, "source_las": "METRIC.LAS",
+        "depth_start": 1020, "depth_end": 1080, "vertical_scale": 5,
+        "tracks": [{"curve": "ild", "scale": "log", "type": "res"}]})");
+    const CliRun run = run_cli({"plot", metric.string(), "-o", out_.string(), "--pdf-only",
+                                "--scale", "500", "--save-config"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Depth 1020\u20131080 m (trimmed 0 m leading, 0 m trailing)\n");
+    EXPECT_EQ(files_in(out_), (std::set<std::string>{"metric.pdf"}));
+    const auto saved = nlohmann::ordered_json::parse(read_text(dir_ / "metric.json"));
+    EXPECT_EQ(saved["metric_scale"], 500);
+    EXPECT_FALSE(saved.contains("vertical_scale"));
+    EXPECT_EQ(saved["tracks"][0]["curve"], "ild");  // as stored, letter case kept
+    EXPECT_EQ(saved["source_las"], "metric.las");
+}
+
+TEST_F(CliRunTest, ConfigOptionReplacesTheCompanionFileAndIsValidatedAgainstTheWell) {
+    write_text(dir_ / "well.json", "{ this companion file is broken");
+    const fs::path config = dir_ / "settings.json";
+    write_text(config, R"({"schema_version": 1, "source_las": "well.las", "depth_start": 1030,
+        "depth_end": 1060, "tracks": [{"curve": "GR", "scale": "linear", "type": "gamma"}]})");
+    const CliRun run = plot({"--config", config.string(), "--html-only"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");  // the trim summary comes from the PDF renderer
+    EXPECT_EQ(files_in(out_), (std::set<std::string>{"well.html"}));
+    EXPECT_NE(read_text(out_ / "well.html").find("Depth 1030\u20131060 ft"), std::string::npos);
+
+    write_text(config, R"({"schema_version": 1, "source_las": "other.las", "depth_start": 1030,
+        "depth_end": 1060, "tracks": [{"curve": "GR", "scale": "linear", "type": "gamma"}]})");
+    fs::remove_all(out_);
+    const CliRun foreign = plot({"--config", config.string()});
+    EXPECT_EQ(foreign.status, 1);
+    EXPECT_EQ(foreign.err,
+              well_.string() + ": The configuration belongs to a different LAS file.\n");
+    EXPECT_FALSE(fs::exists(out_));
+
+    // Without --config the broken companion file is an error, never silently replaced.
+    const CliRun broken = plot({});
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(broken.err.rfind(well_.string() + ": ", 0), 0u) << broken.err;
+    EXPECT_FALSE(fs::exists(out_));
+}
+
+TEST_F(CliRunTest, ValidationErrorsWriteNoFile) {
+    struct Case {
+        std::vector<std::string> options;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--start", "900"}, "Depth interval must be within 1000\u20131100."},
+        {{"--start", "1050", "--end", "1050"}, "Depth interval must be within 1000\u20131100."},
+        {{"--end", "inf"}, "Depth interval must be within 1000\u20131100."},
+        {{"--scale", "3"}, "Invalid geological vertical scale for depth units ft"},
+        {{"--scale", "200"}, "Invalid geological vertical scale for depth units ft"},
+        {{"--track", "DEPT"}, "Track 1 curve not found in LAS: DEPT"},
+        {{"--track", "GR", "--track", "GR", "--track", "GR", "--track", "GR", "--track", "GR",
+          "--track", "GR", "--track", "GR"},
+         "Select between one and six tracks."},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> options = c.options;
+        options.push_back("--save-config");
+        const CliRun run = plot(options);
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_EQ(run.err, well_.string() + ": " + c.message + "\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(fs::exists(out_)) << c.message;
+        EXPECT_FALSE(fs::exists(dir_ / "well.json")) << c.message;
+    }
+}
+
+TEST_F(CliRunTest, LogosGoWhereAsked) {
+    const fs::path logo = dir_ / "logo.png";
+    write_png(logo);
+    const CliRun run =
+        plot({"--logo", logo.string(), "--header-logo", logo.string(), "--segment-inches", "0.5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_GE(pdf_image_count(out_ / "well.pdf"), 1);
+    const std::string html = read_text(out_ / "well.html");
+    EXPECT_NE(html.find("data:image/png;base64,"), std::string::npos);
+
+    // Segments of half an inch instead of eight: the same log in many more SVG pieces.
+    const CliRun coarse = run_cli({"plot", well_.string(), "-o", (dir_ / "coarse").string()});
+    ASSERT_EQ(coarse.status, 0) << coarse.err;
+    EXPECT_GT(count_of(html, "<svg"), count_of(read_text(dir_ / "coarse" / "well.html"), "<svg"));
+}
+
+TEST_F(CliRunTest, AnHtmlFailureKeepsThePdfAndTheCompanionFileAndFails) {
+    const fs::path not_png = dir_ / "logo.png";
+    write_text(not_png, "GIF89a not a png");
+    const CliRun run = plot({"--header-logo", not_png.string(), "--save-config"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, std::string(TRIMMED_SUMMARY) + "\n");
+    EXPECT_NE(run.err.find(well_.string() + ": CVN header logo must be a PNG image.\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(fs::exists(out_ / "well.pdf"));
+    EXPECT_TRUE(fs::exists(dir_ / "well.json"));
+    EXPECT_FALSE(fs::exists(out_ / "well.html"));
+}
+
+TEST_F(CliRunTest, AFailingWellAmongGoodOnesFailsAloneAndTheOthersArePlotted) {
+    const fs::path first = write_well(dir_ / "a" / "first.las", {.leading_nulls = 4, .trailing_nulls = 2});
+    const fs::path bad = dir_ / "a" / "bad.las";
+    write_text(bad, "~Version\n VERS. 2.0 : broken\n");
+    const fs::path empty = write_well(dir_ / "a" / "empty.las", {.leading_nulls = 201});
+    const fs::path last = write_well(dir_ / "a" / "last.las", {.leading_nulls = 4, .trailing_nulls = 2});
+    const CliRun run = run_cli({"plot", first.string(), bad.string(), empty.string(),
+                                last.string(), "-o", out_.string(), "-j", "2"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, std::string(TRIMMED_SUMMARY) + "\n" + TRIMMED_SUMMARY + "\n");
+    EXPECT_NE(run.err.find(bad.string() + ": "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(empty.string() + ": "), std::string::npos) << run.err;
+    EXPECT_EQ(files_in(out_),
+              (std::set<std::string>{"first.pdf", "first.html", "last.pdf", "last.html"}));
+}
+
+TEST_F(CliRunTest, WellsWritingTheSameOutputNamesArePlottedOnce) {
+    const fs::path other = write_well(dir_ / "b" / "well.las", {.phase = 1.0});
+    const CliRun run = run_cli({"plot", well_.string(), other.string(), "-o", out_.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(other.string() + ": Not plotted: " + well_.string()),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, std::string(TRIMMED_SUMMARY) + "\n");
+    EXPECT_EQ(files_in(out_), (std::set<std::string>{"well.pdf", "well.html"}));
+}
+
+TEST_F(CliRunTest, ParallelRunWritesExactlyWhatASequentialRunWrites) {
+    std::vector<std::string> wells;
+    for (int i = 0; i < 6; ++i) {
+        WellSpec spec{.stations = 201 + 300 * i, .leading_nulls = i, .phase = 0.7 * i};
+        if (i % 3 == 2) spec.depth_unit = "M";
+        wells.push_back(write_well(dir_ / "wells" / ("w" + std::to_string(i) + ".las"), spec).string());
+    }
+    const auto run_with = [&](const std::string& jobs, const fs::path& out) {
+        std::vector<std::string> args{"plot"};
+        args.insert(args.end(), wells.begin(), wells.end());
+        args.insert(args.end(), {"-o", out.string(), "-j", jobs});
+        return run_cli(args);
+    };
+    const CliRun sequential = run_with("1", dir_ / "seq");
+    const CliRun parallel = run_with("4", dir_ / "par");
+    ASSERT_EQ(sequential.status, 0) << sequential.err;
+    ASSERT_EQ(parallel.status, 0) << parallel.err;
+    EXPECT_EQ(parallel.out, sequential.out);  // trim summaries in the order of the wells
+    EXPECT_EQ(count_of(sequential.out, "\n"), wells.size());
+    const auto names = files_in(dir_ / "seq");
+    EXPECT_EQ(names.size(), 2 * wells.size());
+    EXPECT_EQ(files_in(dir_ / "par"), names);
+    for (const auto& name : names) {
+        EXPECT_TRUE(read_text(dir_ / "seq" / name) == read_text(dir_ / "par" / name)) << name;
+    }
+    EXPECT_GT(pdf_pages(dir_ / "par" / "w5.pdf"), 1);
+}
+
+TEST_F(CliRunTest, ATerminalGetsProgressBarsForPagesThenSegments) {
+    const CliRun run =
+        run_cli({"plot", well_.string(), "-o", out_.string()}, {.terminal = true});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, std::string(TRIMMED_SUMMARY) + "\n");
+    const auto pages = run.err.find(" PDF  [");
+    const auto segments = run.err.find(" HTML [");
+    ASSERT_NE(pages, std::string::npos) << run.err;
+    ASSERT_NE(segments, std::string::npos) << run.err;
+    EXPECT_LT(pages, segments);
+    EXPECT_NE(run.err.find("1/1 pages"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("wrote " + (out_ / "well.html").string()), std::string::npos);
+    // No drawn line reaches the last column, so none wraps.
+    const std::string shown = std::regex_replace(run.err, std::regex("\x1b\\[[0-9]*[AJ]"), "");
+    for (const std::string& piece : {std::string(" PDF  ["), std::string(" HTML [")}) {
+        const auto at = shown.find(piece);
+        const auto line_start = shown.find_last_of("\r\n", at) + 1;
+        const auto line_end = shown.find_first_of("\r\n", at);
+        EXPECT_LT(line_end - line_start, 100u) << shown.substr(line_start, line_end - line_start);
+    }
+}
+
+}  // namespace
+}  // namespace strata::cli::testing
