@@ -123,10 +123,22 @@ bool split_run_together(std::string_view t, std::vector<double>& pieces) {
     return pieces.size() > 1;
 }
 
+// Text from the file as a message shows it: control characters (a NUL would cut the sentence
+// short) become '?', and a long token is cut to its first 40 characters.
+std::string printable(std::string_view t) {
+    std::string shown(t);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = '?';
+        }
+    }
+    return shown;
+}
+
 std::string shown_token(std::string_view t) {
     constexpr std::size_t LONGEST = 40;
-    return t.size() <= LONGEST ? strata::quoted(t)
-                               : strata::quoted(std::string(t.substr(0, LONGEST)) + "...");
+    return t.size() <= LONGEST ? strata::quoted(printable(t))
+                               : strata::quoted(printable(t.substr(0, LONGEST)) + "...");
 }
 
 std::string plural(std::size_t n, const char* word) {
@@ -222,7 +234,7 @@ class DataReader {
     LasDataEnd run();
 
   private:
-    void reserve_stations(const char* p);
+    void reserve_stations(std::size_t station_bytes, std::size_t remaining_bytes);
     // Reads the values of one line into station_ from position filled_; returns false when the
     // line needs the careful path (text, odd spellings, a count that does not add up).
     bool read_fast(const char*& p);
@@ -247,17 +259,11 @@ class DataReader {
     std::vector<double> pieces_;
 };
 
-void DataReader::reserve_stations(const char* p) {
-    // The first data line's length tells how many stations the rest of the text can hold;
+void DataReader::reserve_stations(std::size_t station_bytes, std::size_t remaining_bytes) {
+    // The first station's length tells how many stations the rest of the text can hold;
     // reserving them keeps every column in one allocation (pages never touched cost nothing).
-    const char* const end = text_.data() + text_.size();
-    const char* q = p;
-    while (q < end && !is_eol(*q)) {
-        ++q;
-    }
-    const auto first_length = static_cast<std::size_t>(q - p) + 1;
-    const auto remaining = static_cast<std::size_t>(end - p);
-    const std::size_t estimate = remaining / first_length + remaining / first_length / 8 + 16;
+    const std::size_t estimate =
+        remaining_bytes / station_bytes + remaining_bytes / station_bytes / 8 + 16;
     for (LasCurve& curve : curves_) {
         curve.samples.reserve(curve.samples.size() + estimate);
         advise_huge_pages(curve.samples.data(), curve.samples.capacity() * sizeof(double));
@@ -403,8 +409,8 @@ void DataReader::read_careful(std::string_view line) {
                 text_column_[k] = true;
             } else if (!text_column_[k]) {
                 throw UserError("Line " + std::to_string(line_number_) + ": the value " +
-                                shown_token(token.text) + " of curve " + curves_[k].mnemonic +
-                                " is not a number.");
+                                shown_token(token.text) + " of curve " +
+                                printable(curves_[k].mnemonic) + " is not a number.");
             }
         }
         station_[k++] = NOT_A_NUMBER;
@@ -450,6 +456,8 @@ LasDataEnd DataReader::run() {
     const char* p = text_.data();
     const char* const end = p + text_.size();
     bool first_row = true;
+    bool reserved = false;
+    const char* first_station_begin = p;
     std::size_t last_data_line = line_number_;
     while (p < end) {
         while (p < end && is_blank(*p)) {
@@ -473,7 +481,9 @@ LasDataEnd DataReader::run() {
                 } else if (layout_.delimiter == LasDelimiter::tab) {
                     separator_ = '\t';
                 }
-                reserve_stations(p);
+            }
+            if (filled_ == 0 && stations_ == 0) {
+                first_station_begin = p;
             }
             if (filled_ == 0) {
                 station_line_ = line_number_;
@@ -488,6 +498,11 @@ LasDataEnd DataReader::run() {
             }
             titles_checked_ = true;
             last_data_line = line_number_;
+            if (!reserved && stations_ == 1) {
+                reserved = true;
+                reserve_stations(static_cast<std::size_t>(p - first_station_begin) + 1,
+                                 static_cast<std::size_t>(end - p));
+            }
         }
         while (p < end && !is_eol(*p)) {
             ++p;  // the rest of a comment line

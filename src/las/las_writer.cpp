@@ -169,6 +169,11 @@ void write_las(std::ostream& out, const LasDataSet& data) {
     std::string header;
     write_version(header);
     write_items(header, "~Well", data.well, "well item");
+    if (data.well_item("NULL") == nullptr) {
+        // Without a NULL item the NULL value written for NaN would read back as a number.
+        header += header_line({"NULL", "", "-999.25", "NULL VALUE"}, "well item");
+        header += '\n';
+    }
     write_curves(header, data.curves);
     if (!data.parameters.empty()) {
         write_items(header, "~Parameter", data.parameters, "parameter");

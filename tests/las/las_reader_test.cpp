@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "common/user_error.h"
@@ -216,6 +217,14 @@ TEST(LasReader, ToleratesAStrayTitleAndARepeatedEmptyDataSection) {
     EXPECT_EQ(data.well.size(), 1u);
 }
 
+TEST(LasReader, ADataSectionBeforeTheCurveSectionIsReadOnceTheCurvesAreKnown) {
+    const LasDataSet data = parse_las(
+        "~V\nVERS. 2.0 :\nWRAP. NO :\n~A\n1 2\n3 -5\n~W\nNULL. -5 :\n~C\nDEPT.M :\nGR. :\n");
+    expect_index(data, {1, 3});
+    EXPECT_EQ(data.curve("GR").samples[0], 2.0);
+    EXPECT_TRUE(std::isnan(data.curve("GR").samples[1]));
+}
+
 TEST(LasReader, ADataSectionWithoutRowsGivesNoStations) {
     const LasDataSet data = parse_las("~V\nVERS. 2.0 :\nWRAP. NO :\n~C\nDEPT.M :\nGR. :\n~A\n");
     EXPECT_EQ(data.curves.size(), 2u);
@@ -287,6 +296,60 @@ TEST(LasReader, EveryFaultOfTheFileIsASentence) {
             EXPECT_STREQ(e.what(), c.message) << c.name;
         }
     }
+}
+
+// Truncated and corrupted files: the reader returns a consistent data set or a UserError, never
+// anything else (no crash, no hang, no other exception, no curves of unequal length).
+TEST(LasReader, NoTruncationOrCorruptionBreaksTheReader) {
+    const std::string base =
+        std::string(SAMPLE_20) + "1669.625 1,5 \"a b\" 7\n1669.5 -999.25-999.25\n1669.375 ****\n";
+    const std::string wrapped_file =
+        "~V\nVERS. 2.0 :\nWRAP. YES :\nDLM. COMMA :\n~C\nDEPT.M :\nA. :\nB. :\n~A\n1\n2,3\n4\n"
+        "5,6\n";
+    const char specials[] = {'~',  '\n', '\r', ':',  '.',    '#',    ',', '\t', ' ', '"',
+                             '\'', '-',  '*',  '\0', '\xFF', '\xC3', 'e', '1',  '[', '|'};
+    std::mt19937 random(7);
+    std::size_t parsed = 0;
+    for (const std::string& text : {base, wrapped_file}) {
+        std::vector<std::string> variants;
+        for (std::size_t cut = 0; cut <= text.size(); cut += 3) {
+            variants.push_back(text.substr(0, cut));
+        }
+        for (int i = 0; i < 1500; ++i) {
+            std::string mutated = text;
+            const int edits = 1 + static_cast<int>(random() % 3);
+            for (int e = 0; e < edits; ++e) {
+                const std::size_t at = random() % mutated.size();
+                const char c = specials[random() % sizeof specials];
+                switch (random() % 3) {
+                    case 0:
+                        mutated[at] = c;
+                        break;
+                    case 1:
+                        mutated.insert(mutated.begin() + static_cast<long>(at), c);
+                        break;
+                    default:
+                        mutated.erase(at, 1 + random() % 8);
+                        break;
+                }
+            }
+            variants.push_back(mutated);
+        }
+        for (const std::string& variant : variants) {
+            try {
+                const LasDataSet data = parse_las(variant);
+                for (const LasCurve& curve : data.curves) {
+                    ASSERT_EQ(curve.samples.size(), data.station_count());
+                }
+                ++parsed;
+            } catch (const UserError& e) {
+                const std::string message = e.what();
+                ASSERT_FALSE(message.empty());
+                ASSERT_EQ(message.back(), '.') << message;
+            }
+        }
+    }
+    EXPECT_GT(parsed, 100u);
 }
 
 TEST(LasReader, ReadsAFileFromDiskAndNamesOneItCannotRead) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -101,6 +103,40 @@ TEST(LasWriter, ARoundTripOfAReadFileKeepsItsData) {
         "GR.API :\nGR.API :\n~A\n10\n1.5 -9999\n10.5\n2.5 3\n");
     const LasDataSet second = parse_las(las_text(first));
     expect_same(second, first);
+}
+
+TEST(LasWriter, EveryValueIsExactlyPrintfTenDecimals) {
+    std::mt19937_64 random(20240611);
+    std::vector<double> values = {
+        0.0,      -0.0,    0.00000000005, -0.00000000005, 0.000000000049,
+        1e-300,   1e300,   -1e300,        2.5e-10,        123456789.123456789,
+        1670.125, -999.25, 0.1,           1.0 / 3.0,      9.99999999995};
+    for (int i = 0; i < 2000; ++i) {
+        const double magnitude = std::pow(10.0, static_cast<double>(random() % 24) - 12.0);
+        values.push_back((static_cast<double>(random() % 2000001) - 1000000.0) / 1000000.0 *
+                         magnitude);
+    }
+    LasDataSet data;
+    data.curves = {{"DEPT", "M", "", values}};
+    const std::string text = las_text(data);
+    std::istringstream rows(text.substr(text.find("~ASCII\n") + 7));
+    for (const double value : values) {
+        std::string row;
+        std::getline(rows, row);
+        char expected[512];
+        std::snprintf(expected, sizeof expected, "%.10f", value);
+        EXPECT_EQ(row, expected);
+    }
+}
+
+TEST(LasWriter, AddsTheNullItemWhenTheCallerGivesNone) {
+    LasDataSet data;
+    data.curves = {{"DEPT", "M", "", {1.0, 2.0}}, {"GR", "API", "", {NaN, 5.0}}};
+    const std::string text = las_text(data);
+    EXPECT_NE(text.find(" NULL    .          -999.25 : NULL VALUE\n~Curve"), std::string::npos);
+    EXPECT_NE(text.find("1.0000000000 -999.2500000000\n"), std::string::npos);
+    const LasDataSet read = parse_las(text);
+    EXPECT_TRUE(std::isnan(read.curve("GR").samples[0]));
 }
 
 TEST(LasWriter, ANullItemThatIsNoNumberIsRefusedWhenNeeded) {
