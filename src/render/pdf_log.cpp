@@ -1,0 +1,98 @@
+// The print-accurate PDF log: preparation, the page division, then one page at a time into a
+// document written beside the target and renamed over it only when complete.
+
+#include <filesystem>
+#include <system_error>
+
+#include "common/atomic_file.h"
+#include "las/las_reader.h"
+#include "plot/pdf_document.h"
+#include "render/log_plot.h"
+#include "render/page_ranges.h"
+#include "render/pdf_page.h"
+#include "render/track_preparation.h"
+#include "render/vertical_scale.h"
+
+namespace strata {
+
+namespace {
+
+// Removes the temporary document unless it has been renamed over the target.
+class TemporaryDocument {
+  public:
+    explicit TemporaryDocument(std::filesystem::path path) : path_(std::move(path)) {}
+    ~TemporaryDocument() {
+        if (!kept_) {
+            std::error_code ignored;
+            std::filesystem::remove(path_, ignored);
+        }
+    }
+    TemporaryDocument(const TemporaryDocument&) = delete;
+    TemporaryDocument& operator=(const TemporaryDocument&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    void rename_over(const std::filesystem::path& target) {
+        std::filesystem::rename(path_, target);
+        kept_ = true;
+    }
+
+  private:
+    std::filesystem::path path_;
+    bool kept_ = false;
+};
+
+}  // namespace
+
+std::filesystem::path plot_log(const std::filesystem::path& las_path, const PlotSettings& settings,
+                               const std::filesystem::path& out_file, const std::string& app_title,
+                               const std::optional<std::filesystem::path>& logo_path,
+                               const ProgressCallback& progress, const StatusCallback& status) {
+    const LasDataSet well = read_las(las_path);
+    const std::vector<double>& depth = well.index();
+    const DepthInterval requested = requested_interval(settings);
+    const ResolvedScale resolved = resolve_vertical_scale(
+        settings, well.curves.empty() ? std::string_view{} : well.curves.front().unit,
+        ScaleMessages::Pdf);
+    check_interval(depth, requested);
+    const std::vector<TrackCurve> curves = look_up_track_curves(well, settings);
+    const DepthInterval effective = trim_track_curves(depth, curves, requested);
+
+    if (status) {
+        status(requested.start, requested.end, effective.start, effective.end);
+    }
+
+    const std::vector<TrackInfo> tracks = prepare_tracks(depth, curves, effective);
+
+    if (out_file.has_parent_path()) {
+        std::filesystem::create_directories(out_file.parent_path());
+    }
+
+    const std::vector<PageRange> pages =
+        all_page_ranges(effective.start, effective.end, resolved.scale.inches_per_unit);
+    const int total = static_cast<int>(pages.size());
+    if (progress) {
+        progress(0, total);
+    }
+
+    const PdfLogContent content{depth,         tracks,    resolved.scale,
+                                resolved.unit, app_title, las_path.filename().string(),
+                                logo_path};
+
+    // A failure part-way leaves any earlier PDF of this name untouched: the pages go to a
+    // temporary file that replaces the target only once the document is complete.
+    TemporaryDocument temporary(private_temp_path(out_file));
+    {
+        plot::PdfDocument document(temporary.path(), content.las_name, app_title);
+        for (const PageRange& page : pages) {
+            document.add_page(pdf_page_figure(content, page));
+            if (progress) {
+                progress(page.page + 1, total);
+            }
+        }
+        document.close();
+    }
+    temporary.rename_over(out_file);
+    return out_file;
+}
+
+}  // namespace strata

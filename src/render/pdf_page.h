@@ -1,0 +1,47 @@
+#pragma once
+// One page of the PDF log as a figure description: the plot area hanging from the page's top
+// margin at the exact vertical scale, one panel per track, the first page's header, titles and
+// horizontal scale labels, and the watermark centred on the plot area.
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "config/depth_units.h"
+#include "plot/figure.h"
+#include "render/page_ranges.h"
+#include "render/track_columns.h"
+#include "render/track_preparation.h"
+#include "render/vertical_scale.h"
+
+namespace strata {
+
+// What every page of one log shares. `depth` and `tracks` must outlive the pages drawn from it.
+struct PdfLogContent {
+    std::span<const double> depth;
+    std::span<const TrackInfo> tracks;
+    VerticalScale scale;
+    DepthUnit unit;
+    std::string app_title;
+    std::string las_name;  // the LAS file's name with its extension
+    std::optional<std::filesystem::path> logo_path;
+};
+
+// The plot area of a page in inches above the page's bottom edge. The height is exact at the
+// scale; a short page keeps its area hanging from the top margin.
+struct PlotArea {
+    double top = 0.0;
+    double bottom = 0.0;
+    double height = 0.0;
+};
+PlotArea plot_area(const PageRange& page, double inches_per_unit);
+
+inline constexpr double PAGE_DPI = 100.0;
+
+// The figure of `page`: US Letter at 100 dpi. Raises the image decoder's error for a logo that
+// exists but cannot be decoded.
+plot::Figure pdf_page_figure(const PdfLogContent& content, const PageRange& page);
+
+}  // namespace strata

@@ -1,0 +1,242 @@
+// Page geometry, vertical scales, depth ticks, track columns and the data window.
+
+#include "render/plot_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "common/user_error.h"
+#include "render/data_window.h"
+#include "render/depth_ticks.h"
+#include "render/track_columns.h"
+#include "render/vertical_scale.h"
+
+namespace strata {
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+std::string error_of(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const UserError& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+TEST(PageGeometry, ConstantsGiveTheCapacitiesAndTrackWidth) {
+    EXPECT_DOUBLE_EQ(TRACKS_WIDTH, 7.35);
+    EXPECT_DOUBLE_EQ(FIRST_PAGE_LOG_INCHES, 9.25);
+    EXPECT_DOUBLE_EQ(OTHER_PAGE_LOG_INCHES, 10.5);
+    EXPECT_EQ(METERS_TO_INCHES, 39.37007874015748);
+    EXPECT_EQ(PALETTE[0], "blue");
+    EXPECT_EQ(PALETTE[5], "brown");
+}
+
+struct ScaleCase {
+    const char* unit;
+    int number;
+    double inches_per_unit;
+    int major;
+    double minor;
+    const char* caption;
+};
+
+TEST(VerticalScaleResolution, EveryAllowedScaleMatchesTheTable) {
+    const ScaleCase cases[] = {
+        {"ft", 1, 0.01, 100, 20, "1 in / 100 ft"},
+        {"ft", 2, 0.02, 50, 10, "2 in / 100 ft"},
+        {"ft", 5, 0.05, 20, 4, "5 in / 100 ft"},
+        {"ft", 10, 0.1, 10, 2, "10 in / 100 ft"},
+        {"ft", 20, 0.2, 5, 1, "20 in / 100 ft"},
+        {"m", 1000, METERS_TO_INCHES / 1000, 20, 4, "1:1000"},
+        {"m", 500, METERS_TO_INCHES / 500, 10, 2, "1:500"},
+        {"m", 200, METERS_TO_INCHES / 200, 5, 1, "1:200"},
+        {"m", 100, METERS_TO_INCHES / 100, 2, 0.4, "1:100"},
+        {"m", 50, METERS_TO_INCHES / 50, 1, 0.2, "1:50"},
+    };
+    for (const ScaleCase& c : cases) {
+        SCOPED_TRACE(c.caption);
+        PlotSettings settings = {{"depth_units", c.unit}};
+        settings[std::string(c.unit) == "m" ? "metric_scale" : "vertical_scale"] = c.number;
+        const ResolvedScale resolved = resolve_vertical_scale(settings, c.unit, ScaleMessages::Pdf);
+        EXPECT_EQ(resolved.unit, c.unit);
+        EXPECT_EQ(resolved.scale.inches_per_unit, c.inches_per_unit);
+        EXPECT_EQ(resolved.scale.major, c.major);
+        EXPECT_EQ(resolved.scale.minor, c.minor);
+        EXPECT_EQ(resolved.scale.scale_caption, c.caption);
+    }
+}
+
+TEST(VerticalScaleResolution, AbsentMembersDefaultTo5InchesAnd1To200) {
+    const ResolvedScale feet =
+        resolve_vertical_scale(PlotSettings::object(), "FT", ScaleMessages::Pdf);
+    EXPECT_EQ(feet.scale.scale_caption, "5 in / 100 ft");
+    EXPECT_EQ(feet.scale.inches_per_unit, 0.05);
+    EXPECT_EQ(feet.scale.major, 20);
+    EXPECT_EQ(feet.scale.minor, 4);
+    const ResolvedScale metres =
+        resolve_vertical_scale(PlotSettings::object(), "M", ScaleMessages::Html);
+    EXPECT_EQ(metres.unit, "m");
+    EXPECT_EQ(metres.scale.scale_caption, "1:200");
+    EXPECT_NEAR(metres.scale.inches_per_unit, 0.19685, 1e-5);
+    EXPECT_EQ(metres.scale.major, 5);
+    EXPECT_EQ(metres.scale.minor, 1);
+}
+
+TEST(VerticalScaleResolution, OnlyTheMemberOfTheWellsUnitIsReadAndFractionsTruncate) {
+    const PlotSettings metric = {{"vertical_scale", 3}, {"metric_scale", 500}};
+    EXPECT_EQ(resolve_vertical_scale(metric, "m", ScaleMessages::Pdf).scale.scale_caption, "1:500");
+    const PlotSettings feet = {{"vertical_scale", 10.9}, {"metric_scale", 250}};
+    EXPECT_EQ(resolve_vertical_scale(feet, "ft", ScaleMessages::Pdf).scale.scale_caption,
+              "10 in / 100 ft");
+}
+
+TEST(VerticalScaleResolution, MessagesDifferByRenderer) {
+    struct Case {
+        PlotSettings settings;
+        const char* unit;
+        ScaleMessages messages;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{{"metric_scale", 250}},
+         "m",
+         ScaleMessages::Pdf,
+         "Metric scale must be 1:1000, 1:500, 1:200, 1:100, or 1:50."},
+        {{{"metric_scale", 250}}, "m", ScaleMessages::Html, "Unsupported metric scale."},
+        {{{"vertical_scale", 3}},
+         "ft",
+         ScaleMessages::Pdf,
+         "Imperial scale must be 1, 2, 5, 10, or 20 in / 100 ft."},
+        {{{"vertical_scale", 3}}, "ft", ScaleMessages::Html, "Unsupported imperial scale."},
+        {{{"vertical_scale", 1e300}}, "ft", ScaleMessages::Html, "Unsupported imperial scale."},
+        {{{"depth_units", "m"}},
+         "ft",
+         ScaleMessages::Pdf,
+         "Configuration depth unit does not match LAS depth unit."},
+        {{{"depth_units", "furlong"}},
+         "ft",
+         ScaleMessages::Pdf,
+         "Unsupported LAS depth unit 'furlong'; expected ft or m."},
+        {PlotSettings::object(), "cm", ScaleMessages::Html,
+         "Unsupported LAS depth unit 'cm'; expected ft or m."},
+        {{{"vertical_scale", "5"}},
+         "ft",
+         ScaleMessages::Pdf,
+         "Plot settings member 'vertical_scale' is not a number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(error_of([&] { resolve_vertical_scale(c.settings, c.unit, c.messages); }),
+                  c.message);
+    }
+}
+
+TEST(VerticalScaleResolution, AbsentOrNullUnitSkipsTheComparisonAndSynonymsAgree) {
+    EXPECT_EQ(resolve_vertical_scale({{"depth_units", nullptr}}, "m", ScaleMessages::Pdf).unit,
+              "m");
+    EXPECT_EQ(resolve_vertical_scale({{"depth_units", "feet"}}, "ft", ScaleMessages::Pdf).unit,
+              "ft");
+}
+
+struct TickCase {
+    double start, end, increment;
+    std::vector<double> expected;
+};
+
+TEST(DepthTicks, AreMultiplesFromDepthZeroWithTheTolerance) {
+    std::vector<double> zero_to_180;
+    for (int k = 0; k <= 9; ++k) zero_to_180.push_back(k * 20.0);
+    std::vector<double> two_hundred_to_380;
+    for (int k = 10; k <= 19; ++k) two_hundred_to_380.push_back(k * 20.0);
+    const TickCase cases[] = {
+        {0, 185, 20, zero_to_180},
+        {185, 395, 20, two_hundred_to_380},
+        {180, 200, 20, {180, 200}},
+        {199.9999999995, 200.1, 20, {200}},
+        {180.0000000005, 200.0 - 5e-10, 20, {180, 200}},
+        {180.000000002, 199.999999998, 20, {}},
+        {3.0, 3.5, 20, {}},
+        {-45, -5, 20, {-40, -20}},
+    };
+    for (const TickCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << ".." << c.end);
+        EXPECT_EQ(_depth_ticks(c.start, c.end, c.increment), c.expected);
+    }
+    const std::vector<double> fine = _depth_ticks(1000, 1011.7475, 0.2);
+    ASSERT_GE(fine.size(), 3u);
+    EXPECT_EQ(fine[0], 5000 * 0.2);
+    EXPECT_EQ(fine[1], 5001 * 0.2);
+    EXPECT_EQ(fine[2], 5002 * 0.2);
+    EXPECT_EQ(fine.back(), 5058 * 0.2);
+}
+
+TEST(TrackColumns, MatchTheTableForOneToSixTracks) {
+    struct Case {
+        int n;
+        double gap, width;
+        std::vector<double> lefts;
+        double rotation;
+    };
+    const Case cases[] = {
+        {1, 0.12, 7.35, {0.9}, 0},
+        {2, 0.12, 3.615, {0.9, 4.635}, 0},
+        {3, 0.12, 2.37, {0.9, 3.39, 5.88}, 0},
+        {4, 0.12, 1.7475, {0.9, 2.7675, 4.635, 6.5025}, 0},
+        {5, 0.085, 1.402, {0.9, 2.387, 3.874, 5.361, 6.848}, 45},
+        {6, 0.085, 1.154167, {0.9, 2.139167, 3.378333, 4.6175, 5.856667, 7.095833}, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        const TrackColumns columns = track_columns(c.n);
+        EXPECT_EQ(columns.gap, c.gap);
+        EXPECT_NEAR(columns.width, c.width, 1e-6);
+        ASSERT_EQ(columns.lefts.size(), c.lefts.size());
+        for (std::size_t i = 0; i < c.lefts.size(); ++i) {
+            EXPECT_NEAR(columns.lefts[i], c.lefts[i], 1e-6);
+        }
+        EXPECT_NEAR(columns.lefts.back() + columns.width, 8.25, 1e-12);
+        EXPECT_EQ(columns.label_rotation_deg, c.rotation);
+    }
+}
+
+TEST(DataWindow, ReachesOneStationBeyondTheIntervalAndIsCutAtTheEnds) {
+    const std::vector<double> depth = {100, 101, 102, 103, 104, 105};
+    const auto middle = data_window(depth, 101.5, 103);
+    ASSERT_TRUE(middle);
+    EXPECT_EQ(middle->first, 1u);
+    EXPECT_EQ(middle->last, 4u);
+    const auto head = data_window(depth, 100, 100.5);
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->first, 0u);
+    EXPECT_EQ(head->last, 1u);
+    const auto tail = data_window(depth, 104.5, 105);
+    ASSERT_TRUE(tail);
+    EXPECT_EQ(tail->first, 4u);
+    EXPECT_EQ(tail->last, 5u);
+    const auto boundary = data_window(depth, 103, 103);  // both ends inclusive
+    ASSERT_TRUE(boundary);
+    EXPECT_EQ(boundary->first, 2u);
+    EXPECT_EQ(boundary->last, 4u);
+}
+
+TEST(DataWindow, IsEmptyWhenNoFiniteDepthLiesInside) {
+    const std::vector<double> depth = {100, NaN, NaN, 200};
+    EXPECT_FALSE(data_window(depth, 120, 180));
+    EXPECT_FALSE(data_window(std::vector<double>{}, 0, 1));
+}
+
+TEST(DataWindow, TakesEveryStationBetweenFirstAndLastInsideWhateverItsDepth) {
+    const std::vector<double> depth = {50, 10, NaN, 900, 12, 70};
+    const auto window = data_window(depth, 10, 20);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->first, 0u);
+    EXPECT_EQ(window->last, 5u);
+}
+
+}  // namespace
+}  // namespace strata

@@ -1,0 +1,191 @@
+// Interval checks, null-edge trimming, horizontal limits and the two halves of track preparation.
+
+#include "render/track_preparation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+#include "common/user_error.h"
+
+namespace strata {
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+std::string error_of(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const UserError& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+using Curves = std::vector<std::span<const double>>;
+
+TEST(NullEdgeTrimming, CutsLeadingAndTrailingStationsWithoutDataButKeepsInnerGaps) {
+    const std::vector<double> depth = {100, 101, 102, 103, 104, 105, 106};
+    const std::vector<double> a = {NaN, NaN, 5, NaN, NaN, 7, NaN};
+    const std::vector<double> b = {NaN, INF, NaN, NaN, NaN, NaN, NaN};
+    EXPECT_EQ(_trim_null_edges(depth, Curves{a, b}, 100, 106), std::make_pair(102.0, 105.0));
+    // The request bounds the result; an infinite sample is no data.
+    const std::vector<double> c = {NaN, 1, NaN, NaN, NaN, NaN, NaN};
+    EXPECT_EQ(_trim_null_edges(depth, Curves{a, b, c}, 100, 104.5), std::make_pair(101.0, 102.0));
+}
+
+TEST(NullEdgeTrimming, AnyFiniteValueCountsWhateverItsSizeAndTheOrderOfTheFile) {
+    const std::vector<double> depth = {300, 100, NaN, 200};
+    const std::vector<double> curve = {1e300, -1e300, 5, NaN};
+    EXPECT_EQ(_trim_null_edges(depth, Curves{curve}, 0, 1000), std::make_pair(100.0, 300.0));
+}
+
+TEST(NullEdgeTrimming, RefusesNoDataOneStationAndNoCurves) {
+    const std::vector<double> depth = {100, 101, 101, 102};
+    const std::vector<double> none = {NaN, NaN, NaN, NaN};
+    const std::vector<double> one = {NaN, 3, NaN, NaN};
+    const std::vector<double> same_depth = {NaN, 3, 4, NaN};
+    const std::string no_data =
+        "No valid measurements in the requested depth interval for the selected curves.";
+    const std::string single =
+        "Only one depth station has valid data; a depth interval is required to plot.";
+    EXPECT_EQ(error_of([&] { _trim_null_edges(depth, Curves{none}, 100, 102); }), no_data);
+    EXPECT_EQ(error_of([&] { _trim_null_edges(depth, Curves{}, 100, 102); }), no_data);
+    EXPECT_EQ(error_of([&] { _trim_null_edges(depth, Curves{one}, 100, 102); }), single);
+    EXPECT_EQ(error_of([&] { _trim_null_edges(depth, Curves{same_depth}, 100, 102); }), single);
+    // Data outside the request does not count.
+    EXPECT_EQ(error_of([&] { _trim_null_edges(depth, Curves{one}, 101.5, 102); }), no_data);
+}
+
+TEST(HorizontalLimits, PresetsAndAutomaticExtremes) {
+    const std::vector<double> values = {NaN, 3, -2, INF, 8};
+    EXPECT_EQ(_limits(values, "res", "log"), std::make_pair(0.2, 2000.0));
+    EXPECT_EQ(_limits(values, "gamma", "linear"), std::make_pair(0.0, 200.0));
+    EXPECT_EQ(_limits(values, "auto", "linear"), std::make_pair(-2.0, 8.0));
+    EXPECT_EQ(_limits(values, "auto", "log"), std::make_pair(3.0, 8.0));
+}
+
+TEST(HorizontalLimits, ConstantCurvesAreWidened) {
+    struct Case {
+        double value;
+        double lower, upper;
+    };
+    for (const Case& c : {Case{50, 47.5, 52.5}, Case{0, -1, 1}, Case{-4, -4.2, -3.8}}) {
+        const std::vector<double> values = {c.value, c.value};
+        const auto [lower, upper] = _limits(values, "auto", "linear");
+        EXPECT_DOUBLE_EQ(lower, c.lower);
+        EXPECT_DOUBLE_EQ(upper, c.upper);
+    }
+}
+
+TEST(HorizontalLimits, Refusals) {
+    const std::string no_values = "Selected curve has no valid values in the depth interval.";
+    EXPECT_EQ(error_of([] {
+                  _limits(std::vector<double>{NaN, INF}, "auto", "linear");
+              }),
+              no_values);
+    EXPECT_EQ(error_of([] { _limits(std::vector<double>{0, -3}, "auto", "log"); }), no_values);
+    EXPECT_EQ(error_of([] { _limits(std::vector<double>{}, "auto", "linear"); }), no_values);
+    // A constant so small that 5 % of it is 0 is padded by 1.0 and crosses zero.
+    EXPECT_EQ(error_of([] { _limits(std::vector<double>{5e-324}, "auto", "log"); }),
+              "Logarithmic horizontal scale requires a positive lower limit.");
+    // A gamma preset forced onto a log axis has lower limit 0.
+    EXPECT_EQ(error_of([] { _limits(std::vector<double>{5}, "gamma", "log"); }),
+              "Logarithmic horizontal scale requires a positive lower limit.");
+}
+
+TEST(IntervalChecks, StartMustLieBelowEndAndHoldAStation) {
+    const std::vector<double> depth = {100, NaN, 110};
+    const std::string order = "Depth end must be greater than depth start.";
+    EXPECT_EQ(error_of([&] { check_interval(depth, {105, 105}); }), order);
+    EXPECT_EQ(error_of([&] { check_interval(depth, {110, 100}); }), order);
+    EXPECT_EQ(error_of([&] { check_interval(depth, {NaN, 200}); }), order);
+    EXPECT_EQ(error_of([&] {
+                  check_interval(depth, {101, 109});
+              }),
+              "No LAS samples in selected depth interval.");
+    EXPECT_EQ(error_of([&] { check_interval(depth, {110, 120}); }), "(no error)");
+}
+
+TEST(RequestedInterval, ReadsDoublesAndNamesAMissingOrBadMember) {
+    const DepthInterval interval = requested_interval({{"depth_start", 100}, {"depth_end", 250.5}});
+    EXPECT_EQ(interval.start, 100.0);
+    EXPECT_EQ(interval.end, 250.5);
+    EXPECT_EQ(error_of([] {
+                  requested_interval({{"depth_end", 1}});
+              }),
+              "Plot settings member 'depth_start' is missing.");
+    EXPECT_EQ(error_of([] {
+                  requested_interval({{"depth_start", 1}, {"depth_end", "x"}});
+              }),
+              "Plot settings member 'depth_end' is not a number.");
+}
+
+LasDataSet small_well() {
+    LasDataSet well;
+    well.curves.push_back({"DEPT", "ft", "", {100, 101, 102, 103, 104, 105}});
+    well.curves.push_back({"GR", "GAPI", "", {NaN, 60, 80, NaN, 70, NaN}});
+    well.curves.push_back({"RES", "ohm.m", "", {NaN, NaN, 3, 30, NaN, NaN}});
+    well.curves.push_back({"CAL", "", "", {NaN, 8, 8, 8, 8, 8}});
+    return well;
+}
+
+PlotSettings tracks_settings(std::vector<std::array<const char*, 3>> tracks) {
+    PlotSettings settings = {{"depth_start", 100}, {"depth_end", 105}};
+    settings["tracks"] = PlotSettings::array();
+    for (const auto& t : tracks) {
+        settings["tracks"].push_back({{"curve", t[0]}, {"scale", t[1]}, {"type", t[2]}});
+    }
+    return settings;
+}
+
+TEST(TrackPreparation, BuildsOneTrackInfoPerTrackWithPresetsFixingTheScale) {
+    const LasDataSet well = small_well();
+    const PlotSettings settings = tracks_settings({{"GR", "log", "gamma"},
+                                                   {"res", "linear", "res"},
+                                                   {"CAL", "linear", "auto"},
+                                                   {"GR", "log", "auto"}});
+    const std::vector<TrackCurve> curves = look_up_track_curves(well, settings);
+    const DepthInterval effective = trim_track_curves(well.index(), curves, {100, 105});
+    EXPECT_EQ(effective.start, 101);
+    EXPECT_EQ(effective.end, 105);
+    const std::vector<TrackInfo> tracks = prepare_tracks(well.index(), curves, effective);
+    ASSERT_EQ(tracks.size(), 4u);
+    EXPECT_EQ(tracks[0].curve, "GR");
+    EXPECT_EQ(tracks[0].xscale, "linear");
+    EXPECT_EQ(tracks[0].limits, std::make_pair(0.0, 200.0));
+    EXPECT_EQ(tracks[0].units, "GAPI");
+    EXPECT_EQ(tracks[0].kind, "gamma");
+    EXPECT_EQ(tracks[0].samples.size(), 6u);  // never cut to the interval
+    EXPECT_EQ(tracks[1].curve, "res");        // as the setting names it
+    EXPECT_EQ(tracks[1].xscale, "log");
+    EXPECT_EQ(tracks[1].limits, std::make_pair(0.2, 2000.0));
+    EXPECT_EQ(tracks[1].units, "ohm.m");
+    EXPECT_EQ(tracks[2].units, "");
+    EXPECT_DOUBLE_EQ(tracks[2].limits.first, 7.6);  // constant 8 widened by 5 %
+    EXPECT_DOUBLE_EQ(tracks[2].limits.second, 8.4);
+    EXPECT_EQ(tracks[3].xscale, "log");
+    EXPECT_EQ(tracks[3].limits, std::make_pair(60.0, 80.0));
+}
+
+TEST(TrackPreparation, LimitsComeFromTheEffectiveIntervalOnly) {
+    const LasDataSet well = small_well();
+    const PlotSettings settings = tracks_settings({{"GR", "linear", "auto"}});
+    const std::vector<TrackCurve> curves = look_up_track_curves(well, settings);
+    const std::vector<TrackInfo> tracks = prepare_tracks(well.index(), curves, {102, 104});
+    EXPECT_EQ(tracks[0].limits, std::make_pair(70.0, 80.0));
+}
+
+TEST(TrackPreparation, AMissingCurveRaisesTheLookupError) {
+    const LasDataSet well = small_well();
+    EXPECT_EQ(error_of([&] {
+                  look_up_track_curves(well, tracks_settings({{"GR", "linear", "auto"},
+                                                              {"NPHI", "linear", "auto"}}));
+              }),
+              "Curve NPHI not found in LAS file.");
+}
+
+}  // namespace
+}  // namespace strata

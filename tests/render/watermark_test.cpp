@@ -1,0 +1,91 @@
+// The watermark's size and place on the page, and its silence when the logo is absent.
+
+#include "render/watermark.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/user_error.h"
+#include "plot/png_encode.h"
+
+namespace strata {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(WatermarkPlacement, SizeKeepsTheAspectWithHalvesRoundedToEven) {
+    const WatermarkPlacement a = watermark_placement(800, 101, 8.5, 100, 5.5);
+    EXPECT_EQ(a.width, 400);
+    EXPECT_EQ(a.height, 50);  // 50.5 -> 50
+    const WatermarkPlacement b = watermark_placement(800, 103, 8.5, 100, 5.5);
+    EXPECT_EQ(b.height, 52);  // 51.5 -> 52
+    const WatermarkPlacement c = watermark_placement(1200, 600, 8.5, 100, 5.5);
+    EXPECT_EQ(c.width, 400);
+    EXPECT_EQ(c.height, 200);
+}
+
+TEST(WatermarkPlacement, OffsetsOnFullFirstAndLaterPages) {
+    const WatermarkPlacement first = watermark_placement(400, 200, 8.5, 100, 4.875);
+    EXPECT_EQ(first.x_px, 225);
+    EXPECT_EQ(first.y_px, 388);  // 387.5 -> 388
+    const WatermarkPlacement later = watermark_placement(400, 200, 8.5, 100, 5.5);
+    EXPECT_EQ(later.x_px, 225);
+    EXPECT_EQ(later.y_px, 450);
+    // An odd height halves to .5 and the offset rounds to even, down as well as up.
+    EXPECT_EQ(watermark_placement(400, 203, 8.5, 100, 5.0).y_px, 398);  // 398.5
+    EXPECT_EQ(watermark_placement(400, 201, 8.5, 100, 5.0).y_px, 400);  // 399.5
+    // The place follows the figure resolution: 306 px (half of 612) less 144 (half of 288).
+    EXPECT_EQ(watermark_placement(400, 201, 8.5, 72, 5.0).x_px, 162);
+}
+
+void write_png(const fs::path& path, int width, int height) {
+    plot::RgbaImage image{width, height, std::vector<std::uint8_t>(width * height * 4, 200)};
+    std::ofstream(path, std::ios::binary) << plot::encode_png(image);
+}
+
+class WatermarkFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("watermark-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_F(WatermarkFile, AbsentLogoLeavesThePageWithoutWatermark) {
+    plot::Figure figure;
+    _watermark(figure, std::nullopt, 5.5);
+    _watermark(figure, fs::path(), 5.5);
+    _watermark(figure, dir_ / "missing.png", 5.5);
+    EXPECT_TRUE(figure.images.empty());
+}
+
+TEST_F(WatermarkFile, LogoIsScaledTo4InchesAndCentred) {
+    write_png(dir_ / "logo.png", 800, 101);
+    plot::Figure figure;  // 8.5 x 11 in at 100 dpi
+    _watermark(figure, dir_ / "logo.png", 4.875);
+    ASSERT_EQ(figure.images.size(), 1u);
+    const plot::FigureImage& image = figure.images[0];
+    ASSERT_TRUE(image.image);
+    EXPECT_EQ(image.image->width, 400);
+    EXPECT_EQ(image.image->height, 50);
+    EXPECT_EQ(image.x_px, 225);
+    EXPECT_EQ(image.y_px, 462);  // 487.5 - 25 = 462.5, to even
+    EXPECT_EQ(image.alpha, 0.05);
+    EXPECT_EQ(image.zorder, 0);
+}
+
+TEST_F(WatermarkFile, UndecodableLogoRaisesTheDecodersError) {
+    std::ofstream(dir_ / "logo.png") << "not a png";
+    plot::Figure figure;
+    EXPECT_THROW(_watermark(figure, dir_ / "logo.png", 5.5), UserError);
+    EXPECT_THROW(_watermark(figure, dir_, 5.5), UserError);  // a folder
+}
+
+}  // namespace
+}  // namespace strata
