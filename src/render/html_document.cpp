@@ -9,6 +9,7 @@
 
 #include "common/number_format.h"
 #include "common/user_error.h"
+#include "plot/png_encode.h"
 
 namespace strata {
 
@@ -57,33 +58,6 @@ std::string html_escape(std::string_view text) {
     return escaped;
 }
 
-std::string base64_encode(std::string_view bytes) {
-    static constexpr char kAlphabet[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string encoded;
-    encoded.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        const auto b0 = static_cast<unsigned char>(bytes[i]);
-        const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
-        const auto b2 = static_cast<unsigned char>(bytes[i + 2]);
-        encoded += kAlphabet[b0 >> 2];
-        encoded += kAlphabet[((b0 & 0x03) << 4) | (b1 >> 4)];
-        encoded += kAlphabet[((b1 & 0x0f) << 2) | (b2 >> 6)];
-        encoded += kAlphabet[b2 & 0x3f];
-    }
-    const std::size_t rest = bytes.size() - i;
-    if (rest > 0) {
-        const auto b0 = static_cast<unsigned char>(bytes[i]);
-        const auto b1 = rest == 2 ? static_cast<unsigned char>(bytes[i + 1]) : 0u;
-        encoded += kAlphabet[b0 >> 2];
-        encoded += kAlphabet[((b0 & 0x03) << 4) | (b1 >> 4)];
-        encoded += rest == 2 ? kAlphabet[(b1 & 0x0f) << 2] : '=';
-        encoded += '=';
-    }
-    return encoded;
-}
-
 const std::string_view HTML_STYLESHEET =
     "<style>\n"
     "body { margin: 0; padding: 20px; background: #e9ecef; color: #20242a;\n"
@@ -125,7 +99,7 @@ std::string _header_logo(const std::optional<std::filesystem::path>& cvn_logo_pa
         throw UserError("CVN header logo must be a PNG image.");
     }
     return "<img class=\"cvn-logo\" alt=\"Corvane logo\" src=\"data:image/png;base64," +
-           base64_encode(bytes) + "\">";
+           plot::base64_encode(bytes) + "\">";
 }
 
 std::string _track_title(std::string_view curve, std::string_view units) {

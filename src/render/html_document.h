@@ -1,5 +1,5 @@
 #pragma once
-// The text of the continuous HTML page around its SVG drawings: escaping and Base64, the inline
+// The text of the continuous HTML page around its SVG drawings: escaping, the inline
 // stylesheet, the header logo, the track header cells and the document's fixed rows, in the order
 // the page is written. Every text that comes from the well, the settings or the caller is escaped.
 
@@ -12,9 +12,6 @@ namespace strata {
 
 // & < > " ' become &amp; &lt; &gt; &quot; &#x27;; every other byte is kept (UTF-8 passes through).
 std::string html_escape(std::string_view text);
-
-// RFC 4648 Base64, standard alphabet, padded with "=", no line breaks.
-std::string base64_encode(std::string_view bytes);
 
 // The inline stylesheet: 23 lines from "<style>" to "</style></head><body>", each ending in \n.
 extern const std::string_view HTML_STYLESHEET;

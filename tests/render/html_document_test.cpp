@@ -25,24 +25,6 @@ TEST(HtmlText, EscapesTheFiveMarkupCharactersAndNothingElse) {
     EXPECT_EQ(html_escape(""), "");
 }
 
-TEST(HtmlText, Base64FollowsRfc4648) {
-    // The test vectors of RFC 4648, section 10, and bytes above 0x7f.
-    const std::vector<std::pair<std::string, std::string>> vectors = {
-        {"", ""},
-        {"f", "Zg=="},
-        {"fo", "Zm8="},
-        {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="},
-        {"fooba", "Zm9vYmE="},
-        {"foobar", "Zm9vYmFy"},
-        {std::string("\xff\xfe\x00", 3), "//4A"},
-        {kPngSignature, "iVBORw0KGgo="},
-    };
-    for (const auto& [bytes, encoded] : vectors) {
-        EXPECT_EQ(base64_encode(bytes), encoded);
-    }
-}
-
 TEST(HtmlText, StylesheetIsTheTwentyThreeLinesByteForByte) {
     const std::vector<std::pair<int, std::string>> lines = {
         {0, "<style>"},
@@ -133,12 +115,9 @@ TEST(HtmlText, HeaderShowsTitleFileIntervalScaleAndLogo) {
               "(not print-calibrated)</div></div></div><div class=\"attribution\"></div>"
               "</header>\n");
 
-    header.logo = "<img class=\"cvn-logo\">";
-    header.depth_start = 1000.123456789012345;
-    header.depth_end = 1040.64;
-    header.depth_unit = "m";
-    header.scale_caption = "1:200";
-    EXPECT_EQ(_header_block(header),
+    const HtmlHeader metric{"Quillmere <Log> Plotter", "A&B.las", 1000.123456789012345, 1040.64,
+                            "m", "1:200", "<img class=\"cvn-logo\">"};
+    EXPECT_EQ(_header_block(metric),
               "<header class=\"head\"><div class=\"head-top\"><div class=\"head-copy\">"
               "<div class=\"meta\">Quillmere &lt;Log&gt; Plotter</div><h1>A&amp;B.las</h1>"
               "<div class=\"meta\">Depth 1000.12345679\u20131040.64 m \u00b7 Display scale: 1:200 "
@@ -160,8 +139,8 @@ TEST(HtmlLogo, APngIsEmbeddedWholeAndUnchanged) {
     const std::string bytes = kPngSignature + std::string("damaged\0rest", 12);
     std::ofstream(folder.path() / "logo.png", std::ios::binary) << bytes;
     EXPECT_EQ(_header_logo(folder.path() / "logo.png"),
-              "<img class=\"cvn-logo\" alt=\"Corvane logo\" src=\"data:image/png;base64," +
-                  base64_encode(bytes) + "\">");
+              "<img class=\"cvn-logo\" alt=\"Corvane logo\" "
+              "src=\"data:image/png;base64,iVBORw0KGgpkYW1hZ2VkAHJlc3Q=\">");
 }
 
 TEST(HtmlLogo, AnythingButAPngIsRefused) {

@@ -456,8 +456,8 @@ TEST_F(HtmlLogFailure, LogoAbsentMissingOrFolderGivesAHeaderWithoutLogo) {
     std::ofstream(png, std::ios::binary) << bytes;
     plot_continuous_html(well_.las, well_.settings, out_, "t", {}, 8.0, png);
     EXPECT_NE(read_all(out_).find("(not print-calibrated)</div></div><img class=\"cvn-logo\" "
-                                  "alt=\"Corvane logo\" src=\"data:image/png;base64," +
-                                  base64_encode(bytes) + "\"></div>"),
+                                  "alt=\"Corvane logo\" src=\"data:image/png;base64,"
+                                  "iVBORw0KGgpub3QgcmVhbGx5IGFuIGltYWdl\"></div>"),
               std::string::npos);
 }
 
