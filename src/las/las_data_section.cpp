@@ -255,6 +255,7 @@ class DataReader {
     std::size_t stations_ = 0;
     std::size_t station_line_ = 0;  // the line on which the current station began
     std::vector<bool> text_column_;
+    bool any_text_column_ = false;
     std::vector<Token> tokens_;
     std::vector<double> pieces_;
 };
@@ -407,6 +408,7 @@ void DataReader::read_careful(std::string_view line) {
             // Text: a column whose first value is text is a text column; elsewhere it is a fault.
             if (stations_ == 0) {
                 text_column_[k] = true;
+                any_text_column_ = true;
             } else if (!text_column_[k]) {
                 throw UserError("Line " + std::to_string(line_number_) + ": the value " +
                                 shown_token(token.text) + " of curve " +
@@ -429,12 +431,25 @@ void DataReader::finish_line(std::size_t count_on_line) {
 }
 
 void DataReader::emit_station() {
-    for (std::size_t c = 0; c < width_; ++c) {
-        double value = station_[c];
-        if (text_column_[c] || (layout_.has_null && value == layout_.null_value)) {
-            value = NOT_A_NUMBER;
+    // The hot path of every read: one comparison and one append per value.
+    double* const values = station_.data();
+    if (any_text_column_) {
+        for (std::size_t c = 0; c < width_; ++c) {
+            if (text_column_[c]) {
+                values[c] = NOT_A_NUMBER;
+            }
         }
-        curves_[c].samples.push_back(value);
+    }
+    if (layout_.has_null) {
+        const double null = layout_.null_value;
+        for (std::size_t c = 0; c < width_; ++c) {
+            const double value = values[c];
+            curves_[c].samples.push_back(value == null ? NOT_A_NUMBER : value);
+        }
+    } else {
+        for (std::size_t c = 0; c < width_; ++c) {
+            curves_[c].samples.push_back(values[c]);
+        }
     }
     filled_ = 0;
     ++stations_;
