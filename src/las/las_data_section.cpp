@@ -258,6 +258,7 @@ class DataReader {
     bool any_text_column_ = false;
     std::vector<Token> tokens_;
     std::vector<double> pieces_;
+    std::vector<std::vector<double>> expanded_;  // a token's pieces, when split
 };
 
 void DataReader::reserve_stations(std::size_t station_bytes, std::size_t remaining_bytes) {
@@ -352,9 +353,10 @@ void DataReader::read_careful(std::string_view line) {
         }
     }
 
-    std::vector<std::vector<double>> expanded(tokens_.size());
+    std::vector<std::vector<double>>& expanded = expanded_;
     bool expand = false;
     if (!layout_.wrapped && count < wanted) {
+        expanded.assign(tokens_.size(), {});
         // Columns that touch: split "-999.25-999.25" when that makes the row add up.
         std::size_t split_count = 0;
         for (std::size_t t = 0; t < tokens_.size(); ++t) {

@@ -2,6 +2,15 @@
 // Our LAS reader: LAS 1.2, 2.0 (wrapped or not) and the log sections of LAS 3.0, as real files
 // write them. Faults that would misread data (a row that does not add up to the curves, no ~A
 // section, no curves) throw UserError naming the fault and its line number; it never guesses.
+//
+// Curve names: letter case as written. A curve without a mnemonic is named "UNKNOWN". A mnemonic
+// written again is kept, and the later curve is renamed "{mnemonic}:{n}", n counting that
+// mnemonic's occurrences from 2: GR, GR, GR read as "GR", "GR:2", "GR:3" (a name the file itself
+// uses is skipped: GR, GR, GR:2 read as "GR", "GR:3", "GR:2").
+// Samples: the NULL value (compared as a number), NaN, (null), ERR, dashes, asterisks, -1.#IND and
+// -1.#QNAN read as NaN; a column whose first value is text reads as NaN at every station.
+// Sections: ~V, ~W, ~C, ~P, ~O and ~A by their first letter; LAS 3.0 ~Log_Definition, ~Log_Data
+// and ~Log_Parameter; other LAS 3.0 data sets (~Tops_Data, ~Core_Definition, ...) are skipped.
 
 #include <filesystem>
 #include <string_view>
