@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <optional>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <stdexcept>
 
 #include "common/atomic_file.h"
@@ -55,6 +58,21 @@ QPageLayout page_layout(const Figure& figure) {
                        QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
+// Qt's PDF engine allocates and frees a deflate state and large chunk buffers for every page
+// stream. With glibc's default thresholds each free hands that memory back to the kernel and the
+// next page faults it in again, which about doubles the time per page; keep it in the heap
+// (measured: the buffers need a threshold above 8 MB).
+void keep_page_buffers_in_heap() {
+#if defined(__GLIBC__)
+    static const bool tuned = [] {
+        mallopt(M_MMAP_THRESHOLD, 64 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        return true;
+    }();
+    (void)tuned;
+#endif
+}
+
 }  // namespace
 
 struct PdfDocument::Impl {
@@ -93,6 +111,7 @@ PdfDocument::PdfDocument(const std::filesystem::path& path, const std::string& t
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         throw std::logic_error("A PdfDocument needs a QGuiApplication for its fonts.");
     }
+    keep_page_buffers_in_heap();
     impl_ = std::make_unique<Impl>(path, title, creator);
 }
 

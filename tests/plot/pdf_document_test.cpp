@@ -1,0 +1,333 @@
+#include "plot/pdf_document.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <random>
+#include <regex>
+#include <sstream>
+
+#include "common/user_error.h"
+#include "sample_figures.h"
+
+namespace strata::plot {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Output of a command of a PDF reader (poppler, qpdf) run on a file.
+std::string run(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return out;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
+    ::pclose(pipe);
+    return out;
+}
+
+// The text with every run of spaces made one space, for matching a reader's aligned columns.
+std::string squeeze(const std::string& text) {
+    std::string out;
+    for (char ch : text) {
+        if (ch == ' ' && !out.empty() && out.back() == ' ') continue;
+        out.push_back(ch);
+    }
+    return out;
+}
+
+std::string read_all(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct WordBox {
+    double x_min = 0, y_min = 0, x_max = 0, y_max = 0;
+};
+
+struct Word {
+    std::string text;
+    WordBox box;
+};
+
+// The words of `page` (from 1) with their boxes in points from the page's top-left corner.
+std::vector<Word> page_words(const fs::path& pdf, int page) {
+    const std::string xml = run("pdftotext -bbox -f " + std::to_string(page) + " -l " +
+                                std::to_string(page) + " '" + pdf.string() + "' -");
+    const std::regex pattern(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+        "yMax=\"([0-9.]+)\">([^<]*)</word>");
+    std::vector<Word> words;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), pattern);
+         it != std::sregex_iterator(); ++it) {
+        words.push_back(
+            {(*it)[5],
+             {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])}});
+    }
+    return words;
+}
+
+std::vector<WordBox> boxes_of(const std::vector<Word>& words, const std::string& text) {
+    std::vector<WordBox> boxes;
+    for (const Word& w : words) {
+        if (w.text == text) boxes.push_back(w.box);
+    }
+    return boxes;
+}
+
+// Liberation Sans as PDF readers box a word: 0.905 of the size above the baseline, 0.212 below.
+constexpr double kReaderAscent = 0.905;
+constexpr double kReaderDescent = 0.212;
+constexpr double kHundredthInch = 0.72;  // points
+
+class PdfDocumentTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("plot-pdf-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path write(const std::string& name, const std::vector<Figure>& figures) {
+        const fs::path path = dir_ / name;
+        PdfDocument document(path, "Well A", "strataReel test");
+        for (const Figure& figure : figures) document.add_page(figure);
+        document.close();
+        return path;
+    }
+
+    fs::path dir_;
+};
+
+Figure text_figure(const std::string& text, double x_in, double baseline_in, double size_pt,
+                   bool bold = false) {
+    Figure figure;
+    figure.texts.push_back(FigureText{x_in / figure.width_in, 1.0 - baseline_in / figure.height_in,
+                                      text, Font{size_pt, bold}, HAlign::Left, VAlign::Baseline});
+    return figure;
+}
+
+TEST_F(PdfDocumentTest, PagesAreUsLetterWithTitleAndCreator) {
+    const fs::path pdf =
+        write("log.pdf", {segment_figure(6, 1000, 1185, 11.0, 20), Figure{}, Figure{}});
+    const std::string info = squeeze(run("pdfinfo -f 1 -l 3 '" + pdf.string() + "'"));
+    EXPECT_NE(info.find("Pages: 3"), std::string::npos) << info;
+    EXPECT_NE(info.find("Title: Well A"), std::string::npos) << info;
+    EXPECT_NE(info.find("Creator: strataReel test"), std::string::npos) << info;
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_NE(info.find("Page " + std::to_string(page) + " size: 612 x 792 pts (letter)"),
+                  std::string::npos)
+            << info;
+    }
+    const std::string boxes = squeeze(run("pdfinfo -box '" + pdf.string() + "'"));
+    EXPECT_NE(boxes.find("MediaBox: 0.00 0.00 612.00 792.00"), std::string::npos) << boxes;
+    EXPECT_NE(boxes.find("CropBox: 0.00 0.00 612.00 792.00"), std::string::npos) << boxes;
+    const std::string check = run("qpdf --check '" + pdf.string() + "'");
+    EXPECT_NE(check.find("No syntax or stream encoding errors"), std::string::npos) << check;
+}
+
+TEST_F(PdfDocumentTest, EachPageTakesItsFigureSize) {
+    Figure strip;
+    strip.height_in = 0.78;
+    const fs::path pdf = write("sizes.pdf", {Figure{}, strip});
+    const std::string info = squeeze(run("pdfinfo -f 1 -l 2 '" + pdf.string() + "'"));
+    EXPECT_NE(info.find("Page 1 size: 612 x 792 pts (letter)"), std::string::npos) << info;
+    // Qt's PDF writer keeps page sizes in whole points: 0.78 in (56.16 pt) becomes 56 pt.
+    EXPECT_NE(info.find("Page 2 size: 612 x 56 pts"), std::string::npos) << info;
+}
+
+TEST_F(PdfDocumentTest, TextsComeOutWhereAndHowLargeTheFigureSays) {
+    struct Case {
+        std::string word;
+        double x_in, baseline_in, size_pt;
+        bool bold;
+    };
+    const std::vector<Case> cases = {{"1000", 1.0, 2.0, 10, false},
+                                     {"Depth", 0.5, 10.75, 9, false},
+                                     {"WELL", 4.0, 0.638, 15, true},
+                                     {"0.2", 7.9, 5.5, 6, false}};
+    std::vector<Figure> figures;
+    for (const Case& c : cases)
+        figures.push_back(text_figure(c.word, c.x_in, c.baseline_in, c.size_pt, c.bold));
+    const fs::path pdf = write("texts.pdf", figures);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.word);
+        const auto boxes = boxes_of(page_words(pdf, static_cast<int>(i) + 1), c.word);
+        ASSERT_EQ(boxes.size(), 1u);
+        const WordBox& b = boxes[0];
+        EXPECT_NEAR(b.x_min, c.x_in * 72, kHundredthInch);
+        EXPECT_NEAR(b.y_max - kReaderDescent * c.size_pt, c.baseline_in * 72, kHundredthInch);
+        // The box height is the font size times the face's extent: sizes come out exact.
+        EXPECT_NEAR(b.y_max - b.y_min, (kReaderAscent + kReaderDescent) * c.size_pt, 0.05);
+    }
+    // "1000" at 10 pt: four digits of 0.556 em.
+    const WordBox b = boxes_of(page_words(pdf, 1), "1000")[0];
+    EXPECT_NEAR(b.x_max - b.x_min, 4 * 1139.0 / 2048 * 10, 0.05);
+}
+
+TEST_F(PdfDocumentTest, DepthLabelsSitAtTheirTicksOnThePage) {
+    // A full first page at 5 in / 100 ft: 1000 ft at 1.5 in below the top, 20 ft per inch.
+    Figure figure = segment_figure(6, 1000, 1185, 11.0, 20);
+    for (Axes& a : figure.axes) {
+        a.bottom = 0.25 / 11.0;
+        a.height = 9.25 / 11.0;
+    }
+    const fs::path pdf = write("depths.pdf", {figure});
+    const std::vector<Word> words = page_words(pdf, 1);
+    for (int depth = 1000; depth <= 1180; depth += 20) {
+        SCOPED_TRACE(depth);
+        const auto boxes = boxes_of(words, std::to_string(depth));
+        ASSERT_EQ(boxes.size(), 1u);
+        const double tick_y = 1.5 * 72 + (depth - 1000) * 0.05 * 72;
+        // Digits centred on the tick: baseline half an ascent of "l" below it.
+        const double baseline = boxes[0].y_max - kReaderDescent * 8;
+        EXPECT_NEAR(baseline - 1484.0 / 2048 * 8 / 2, tick_y, kHundredthInch);
+        EXPECT_NEAR(boxes[0].x_max, 0.9 * 72 - 3 - 3.5, kHundredthInch);
+    }
+}
+
+TEST_F(PdfDocumentTest, FontsAreEmbeddedOnceForTheWholeDocument) {
+    std::vector<Figure> figures;
+    for (int i = 0; i < 5; ++i) {
+        Figure f = text_figure("Page " + std::to_string(i), 1, 1, 10);
+        f.texts.push_back(text_figure("Bold", 1, 2, 15, true).texts[0]);
+        figures.push_back(f);
+    }
+    const fs::path pdf = write("fonts.pdf", figures);
+    const std::string fonts = run("pdffonts '" + pdf.string() + "'");
+    std::istringstream lines(fonts);
+    std::string line;
+    std::vector<std::string> rows;
+    while (std::getline(lines, line)) {
+        if (line.rfind("name", 0) == 0 || line.rfind("----", 0) == 0 || line.empty()) continue;
+        rows.push_back(line);
+    }
+    ASSERT_EQ(rows.size(), 2u) << fonts;
+    EXPECT_EQ(rows[0].rfind("LiberationSans ", 0), 0u) << fonts;
+    EXPECT_NE(rows[1].find("LiberationSans-Bold"), std::string::npos) << fonts;
+    for (const std::string& row : rows) EXPECT_NE(row.find(" yes "), std::string::npos) << row;
+}
+
+// A fresh copy of incompressible pixels, the same for the same seed.
+std::shared_ptr<const RgbaImage> noisy_image(unsigned seed) {
+    static std::map<unsigned, RgbaImage> made;
+    auto it = made.find(seed);
+    if (it == made.end()) {
+        RgbaImage image{400, 200, std::vector<std::uint8_t>(400 * 200 * 4)};
+        std::mt19937 random(seed);
+        for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+            const std::uint32_t v = random();
+            std::memcpy(&image.pixels[i], &v, 4);
+        }
+        it = made.emplace(seed, std::move(image)).first;
+    }
+    return std::make_shared<RgbaImage>(it->second);
+}
+
+TEST_F(PdfDocumentTest, AnImageDrawnOnEveryPageIsStoredOnce) {
+    constexpr int kPages = 300;
+    auto pages = [](int count, int distinct) {
+        std::vector<Figure> figures(count, text_figure("Page", 1, 1, 10));
+        if (distinct > 0) {
+            for (int i = 0; i < count; ++i) {
+                // A fresh copy of the pixels for every page, as a renderer decoding anew makes.
+                figures[i].images.push_back(FigureImage{noisy_image(i % distinct), 225, 388, 0.05});
+            }
+        }
+        return figures;
+    };
+    const auto plain = fs::file_size(write("plain.pdf", pages(kPages, 0)));
+    const auto one = fs::file_size(write("one.pdf", pages(kPages, 1)));
+    const auto two = fs::file_size(write("two.pdf", pages(kPages, 2)));
+    const auto single = fs::file_size(write("single.pdf", pages(1, 1))) -
+                        fs::file_size(write("single-plain.pdf", pages(1, 0)));
+    ASSERT_GT(single, 100'000u);  // noise does not compress
+    // Per page only a reference and the opacity setting remain.
+    EXPECT_LT(one - plain, single + kPages * 200u);
+    EXPECT_GT(two - plain, 2 * single - 1000u);
+    EXPECT_LT(two - plain, 2 * single + kPages * 200u);
+}
+
+TEST_F(PdfDocumentTest, ADocumentLeftOpenIsClosedWithItsPages) {
+    const fs::path pdf = dir_ / "open.pdf";
+    {
+        PdfDocument document(pdf, "t", "c");
+        document.add_page(Figure{});
+        document.add_page(Figure{});
+    }
+    EXPECT_NE(squeeze(run("pdfinfo '" + pdf.string() + "'")).find("Pages: 2"), std::string::npos);
+    const fs::path empty = write("empty.pdf", {});
+    EXPECT_NE(squeeze(run("pdfinfo '" + empty.string() + "'")).find("Pages: 1"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+TEST_F(PdfDocumentTest, AFileThatCannotBeCreatedIsNamedInTheError) {
+    const fs::path pdf = dir_ / "missing" / "log.pdf";
+    try {
+        PdfDocument document(pdf, "t", "c");
+        FAIL() << "no error";
+    } catch (const UserError& error) {
+        EXPECT_NE(std::string(error.what()).find((dir_ / "missing").string()), std::string::npos)
+            << error.what();
+        EXPECT_EQ(std::string(error.what()).back(), '.');
+    }
+}
+
+// Makes every write beyond `limit` bytes fail with EFBIG, as a full disk would, for one scope.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t limit) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+};
+
+TEST_F(PdfDocumentTest, AFailedWriteReportsAndLeavesThePreviousFileInPlace) {
+    const fs::path pdf = dir_ / "log.pdf";
+    std::ofstream(pdf) << "previous log";
+    bool reported = false;
+    {
+        FileSizeLimit limit(200'000);
+        try {
+            PdfDocument document(pdf, "t", "c");
+            for (int i = 0; i < 40; ++i) {
+                Figure figure = segment_figure(6, 1000, 1185, 11.0, 20);
+                figure.images.push_back(FigureImage{noisy_image(i), 225, 388, 0.05});
+                document.add_page(figure);
+            }
+            document.close();
+        } catch (const UserError& error) {
+            reported = true;
+            EXPECT_NE(std::string(error.what()).find(pdf.string()), std::string::npos)
+                << error.what();
+        }
+    }
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(read_all(pdf), "previous log");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace strata::plot
