@@ -1,0 +1,136 @@
+#include "plot/image_ops.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+#include "common/user_error.h"
+
+namespace strata::plot {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An opaque image whose red channel holds `reds`, laid out as `width` x `height`.
+RgbaImage red_image(int width, int height, const std::vector<int>& reds) {
+    RgbaImage image{width, height, {}};
+    for (int r : reds)
+        image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(r), 0, 0, 255});
+    return image;
+}
+
+std::vector<int> reds(const RgbaImage& image) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4) out.push_back(image.pixels[i]);
+    return out;
+}
+
+TEST(ResizeLanczos, MatchesHandComputedKernels) {
+    struct Case {
+        RgbaImage in;
+        int width, height;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases = {
+        // Shrinking 2:1 widens the kernel to six input pixels on each side, cut at the edges.
+        {red_image(4, 1, {0, 0, 255, 255}), 2, 1, {18, 237}},
+        {red_image(1, 4, {0, 0, 255, 255}), 1, 2, {18, 237}},  // the vertical pass alike
+        {red_image(9, 1, {10, 20, 30, 40, 50, 60, 70, 80, 90}), 3, 1, {20, 50, 80}},
+        // Enlarging rings past the step and is clamped to 0..255.
+        {red_image(2, 1, {0, 255}), 4, 1, {0, 59, 196, 255}},
+    };
+    for (const Case& c : cases) {
+        const RgbaImage out = resize_lanczos(c.in, c.width, c.height);
+        EXPECT_EQ(out.width, c.width);
+        EXPECT_EQ(out.height, c.height);
+        EXPECT_EQ(reds(out), c.expected);
+        for (std::size_t i = 0; i < out.pixels.size(); i += 4) {
+            EXPECT_EQ(out.pixels[i + 1], 0);
+            EXPECT_EQ(out.pixels[i + 3], 255);
+        }
+    }
+}
+
+TEST(ResizeLanczos, ConstantImagesStayConstantAtEverySize) {
+    RgbaImage image{37, 11, {}};
+    for (int i = 0; i < 37 * 11; ++i) image.pixels.insert(image.pixels.end(), {100, 150, 200, 255});
+    for (const auto& [w, h] :
+         std::vector<std::pair<int, int>>{{400, 119}, {5, 3}, {37, 50}, {1, 1}}) {
+        const RgbaImage out = resize_lanczos(image, w, h);
+        ASSERT_EQ(out.pixels.size(), static_cast<std::size_t>(w) * h * 4);
+        for (std::size_t i = 0; i < out.pixels.size(); i += 4) {
+            ASSERT_EQ(out.pixels[i], 100);
+            ASSERT_EQ(out.pixels[i + 1], 150);
+            ASSERT_EQ(out.pixels[i + 2], 200);
+            ASSERT_EQ(out.pixels[i + 3], 255);
+        }
+    }
+}
+
+TEST(ResizeLanczos, TransparentPixelsLendNoColour) {
+    // Opaque red beside fully transparent blue: the mix is half-transparent red, not purple.
+    RgbaImage image{2, 1, {255, 0, 0, 255, 0, 0, 255, 0}};
+    const RgbaImage out = resize_lanczos(image, 1, 1);
+    EXPECT_EQ(out.pixels, (std::vector<std::uint8_t>{255, 0, 0, 128}));
+}
+
+TEST(ResizeLanczos, SameSizeIsAnExactCopyAndBadSizesAreRefused) {
+    RgbaImage image{2, 1, {1, 2, 3, 4, 5, 6, 7, 8}};
+    EXPECT_EQ(resize_lanczos(image, 2, 1).pixels, image.pixels);
+    EXPECT_THROW(resize_lanczos(image, 0, 1), std::invalid_argument);
+    EXPECT_THROW(resize_lanczos(RgbaImage{2, 2, {1, 2, 3}}, 1, 1), std::invalid_argument);
+}
+
+class DecodeImageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("plot-image-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_F(DecodeImageTest, PngBecomesStraightRgba) {
+    QImage png(3, 2, QImage::Format_RGBA8888);
+    const std::vector<std::uint8_t> pixels = {255, 0,  0,   255, 0,  255, 0,   128,
+                                              0,   0,  255, 0,   10, 20,  30,  40,
+                                              50,  60, 70,  255, 90, 100, 110, 120};
+    for (int y = 0; y < 2; ++y) std::memcpy(png.scanLine(y), pixels.data() + y * 12, 12);
+    const fs::path path = dir_ / "logo.png";
+    ASSERT_TRUE(png.save(QString::fromStdString(path.string()), "PNG"));
+
+    const RgbaImage image = decode_image(path);
+    EXPECT_EQ(image.width, 3);
+    EXPECT_EQ(image.height, 2);
+    // Fully transparent pixels keep no colour through PNG; all others come back exactly.
+    std::vector<std::uint8_t> expected = pixels;
+    EXPECT_EQ(image.pixels[11], 0);
+    expected[8] = image.pixels[8];
+    expected[9] = image.pixels[9];
+    expected[10] = image.pixels[10];
+    EXPECT_EQ(image.pixels, expected);
+}
+
+TEST_F(DecodeImageTest, AnythingUndecodableIsAUserError) {
+    const fs::path text = dir_ / "logo.png";
+    std::ofstream(text) << "not an image";
+    for (const fs::path& path : {text, dir_, dir_ / "absent.png"}) {
+        try {
+            decode_image(path);
+            ADD_FAILURE() << path;
+        } catch (const UserError& error) {
+            EXPECT_EQ(std::string(error.what()), "Could not decode image " + path.string() + ".");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace strata::plot
