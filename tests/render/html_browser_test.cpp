@@ -1,0 +1,275 @@
+// The continuous HTML log as a reader sees it: the page opened in headless Chromium with a fresh
+// profile and no network, measured from inside the page after it has loaded.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "html_test_well.h"
+#include "plot/png_encode.h"
+#include "render/log_plot.h"
+#include "render/track_columns.h"
+
+namespace strata {
+namespace {
+
+using html_test::read_all;
+using html_test::stations;
+using html_test::TempFolder;
+using html_test::TestCurve;
+using html_test::write_las;
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kPixelsPerInch = 96.0;
+// Layout works in fractions of a pixel; edges that should meet may differ by that much.
+constexpr double kLayoutTolerancePx = 0.05;
+
+std::optional<fs::path> find_chromium() {
+    const char* path = std::getenv("PATH");
+    if (path == nullptr) return std::nullopt;
+    const std::string folders = path;
+    for (const char* name : {"chromium", "chromium-browser"}) {
+        std::size_t start = 0;
+        while (start <= folders.size()) {
+            const std::size_t end = std::min(folders.find(':', start), folders.size());
+            const fs::path candidate = fs::path(folders.substr(start, end - start)) / name;
+            std::error_code error;
+            if (!candidate.parent_path().empty() && fs::is_regular_file(candidate, error)) {
+                return candidate;
+            }
+            start = end + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string quote(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
+
+// Runs Chromium headless on `page` with its own empty profile and without any network or
+// background service, and returns what it printed on standard output.
+std::string run_chromium(const fs::path& chromium, const fs::path& profile, const fs::path& page,
+                         const std::string& action, const fs::path& log) {
+    const std::string command =
+        "timeout 60 " + quote(chromium) +
+        " --headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking"
+        " --disable-component-update --disable-sync --disable-quic --hide-scrollbars"
+        " --user-data-dir=" +
+        quote(profile) + " --window-size=1000,1200 " + action + " " +
+        quote("file://" + page.string()) + " 2>" + quote(log);
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return output;
+    std::array<char, 65536> buffer{};
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        output.append(buffer.data(), n);
+    }
+    ::pclose(pipe);
+    return output;
+}
+
+std::string unescape_attribute(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') {
+            for (const auto& [entity, ch] : {std::pair{"&quot;", '"'}, std::pair{"&amp;", '&'},
+                                             std::pair{"&lt;", '<'}, std::pair{"&gt;", '>'}}) {
+                if (text.compare(i, std::string(entity).size(), entity) == 0) {
+                    out += ch;
+                    i += std::string(entity).size() - 1;
+                    goto next;
+                }
+            }
+        }
+        out += text[i];
+    next:;
+    }
+    return out;
+}
+
+// The page with the error capture first in its head and the measuring script last in its body.
+void write_instrumented_copy(const fs::path& page, const fs::path& copy) {
+    const fs::path scripts = fs::path(STRATA_SOURCE_DIR) / "tests" / "render" / "browser";
+    std::string text = read_all(page);
+    const std::string head_mark = "<meta charset=\"utf-8\">\n";
+    const std::string body_end = "</div></body></html>\n";
+    ASSERT_NE(text.find(head_mark), std::string::npos);
+    ASSERT_TRUE(text.ends_with(body_end));
+    text.insert(text.size() - std::string("</body></html>\n").size(),
+                "<script>" + read_all(scripts / "measure.js") + "</script>");
+    text.insert(text.find(head_mark) + head_mark.size(),
+                "<script>" + read_all(scripts / "capture_errors.js") + "</script>\n");
+    std::ofstream(copy, std::ios::binary) << text;
+}
+
+// A well with `count` tracks of varied presets, one with a long name, and a logo.
+struct BrowserCase {
+    fs::path page;
+    int tracks = 0;
+    int segments = 0;
+};
+
+BrowserCase write_page(const fs::path& folder, int count) {
+    const fs::path las = folder / ("well" + std::to_string(count) + ".las");
+    const std::vector<TestCurve> curves = {
+        {"GR", "API", [](double d) { return 40.0 + std::fmod(d, 80.0); }},
+        {"RESISTIVITY_DEEP_LATEROLOG", "OHMM", [](double d) { return 0.5 + std::fmod(d, 50.0); }},
+        {"NPHI", "V/V", [](double d) { return 0.05 + std::fmod(d, 7.0) / 20.0; }},
+        {"RHOB", "G/C3", [](double d) { return 2.0 + std::fmod(d, 11.0) / 20.0; }},
+        {"DT", "US/F", [](double d) { return d < 1020 ? kNaN : 60.0 + std::fmod(d, 13.0); }},
+        {"CALI", "IN", [](double d) { return 8.0 + std::fmod(d, 3.0); }},
+    };
+    write_las(las, "FT", stations(1000.0, 1400.0, 0.5), curves);
+    const std::vector<TrackSetting> all = {
+        {"GR", "linear", "gamma"},  {"RESISTIVITY_DEEP_LATEROLOG", "log", "res"},
+        {"NPHI", "linear", "auto"}, {"RHOB", "linear", "auto"},
+        {"DT", "linear", "auto"},   {"CALI", "log", "auto"}};
+    const std::vector<TrackSetting> tracks(all.begin(), all.begin() + count);
+
+    plot::RgbaImage image{290, 144, {}};
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            image.pixels.insert(image.pixels.end(),
+                                {static_cast<std::uint8_t>(x * 255 / image.width),
+                                 static_cast<std::uint8_t>(y * 255 / image.height), 160, 255});
+        }
+    }
+    const fs::path logo = folder / "cvn-logo.png";
+    std::ofstream(logo, std::ios::binary) << plot::encode_png(image);
+
+    BrowserCase result;
+    result.page = folder / ("well" + std::to_string(count) + ".html");
+    result.tracks = count;
+    plot_continuous_html(
+        las, make_plot_settings(las, 1000.0, 1400.0, "ft", 10, tracks), result.page, "strataReel",
+        [&](int, int total) { result.segments = total; }, 8.0, logo);
+    return result;
+}
+
+class HtmlBrowser : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        chromium_ = find_chromium();
+        if (!chromium_) {
+            GTEST_SKIP() << "Chromium is not installed (scripts/install-deps.sh installs it); the "
+                            "HTML log was not checked in a browser.";
+        }
+    }
+
+    json measure(const BrowserCase& page) {
+        const fs::path copy =
+            page.page.parent_path() / ("measured-" + page.page.filename().string());
+        write_instrumented_copy(page.page, copy);
+        const std::string dom = run_chromium(*chromium_, folder_.path() / "profile", copy,
+                                             "--dump-dom", folder_.path() / "chromium.log");
+        const std::string mark = "data-measure=\"";
+        const std::size_t at = dom.find(mark);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "the page was not measured; Chromium said:\n"
+                          << read_all(folder_.path() / "chromium.log").substr(0, 2000);
+            return json();
+        }
+        const std::size_t end = dom.find('"', at + mark.size());
+        return json::parse(
+            unescape_attribute(dom.substr(at + mark.size(), end - at - mark.size())));
+    }
+
+    std::optional<fs::path> chromium_;
+    TempFolder folder_{"browser"};
+};
+
+void expect_what_a_reader_sees(const json& m, const BrowserCase& page) {
+    const TrackColumns columns = track_columns(page.tracks);
+    EXPECT_EQ(m["errors"], json::array()) << "console errors: " << m["errors"].dump();
+
+    // The log column is 8.5 in of 96 px wide, centred in the 1000 px window.
+    const json& log = m["log"];
+    EXPECT_NEAR(log["width"].get<double>(), 816.0, kLayoutTolerancePx);
+    const double log_left = log["left"].get<double>();
+    EXPECT_NEAR(log_left, (m["viewport"].get<double>() - 816.0) / 2.0, 1.0);
+
+    // The strip directly below the track titles, then every segment, edge to edge.
+    const json& drawings = m["drawings"];
+    ASSERT_EQ(drawings.size(), static_cast<std::size_t>(page.segments + 1));
+    double expected_top = m["tracks"]["bottom"].get<double>();
+    for (std::size_t k = 0; k < drawings.size(); ++k) {
+        SCOPED_TRACE("drawing " + std::to_string(k));
+        const json& d = drawings[k];
+        EXPECT_EQ(d["cls"], k == 0 ? "x-scale" : "segment");
+        EXPECT_TRUE(d["svg_namespace"].get<bool>());
+        EXPECT_NEAR(d["box"]["left"].get<double>(), log_left, kLayoutTolerancePx);
+        EXPECT_NEAR(d["box"]["width"].get<double>(), 816.0, kLayoutTolerancePx);
+        EXPECT_NEAR(d["box"]["top"].get<double>(), expected_top, kLayoutTolerancePx);
+        const std::string height = d["height_attr"];
+        EXPECT_NEAR(d["box"]["height"].get<double>(), std::stod(height), kLayoutTolerancePx);
+        if (k > 0) {
+            EXPECT_EQ(d["curves"].get<int>(), page.tracks) << "every track draws its curve";
+        }
+        expected_top = d["box"]["bottom"].get<double>();
+    }
+    EXPECT_NEAR(m["footer"]["top"].get<double>(), expected_top, kLayoutTolerancePx);
+
+    // Each title cell stands over its track column, as the geometry places it and as the browser
+    // draws the panels of the first segment.
+    const json& cells = m["cells"];
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(page.tracks));
+    const json& panels = m["panels"];
+    ASSERT_EQ(panels.size(), static_cast<std::size_t>(page.tracks));
+    for (int i = 0; i < page.tracks; ++i) {
+        SCOPED_TRACE("track " + std::to_string(i));
+        const double left = log_left + columns.lefts[i] * kPixelsPerInch;
+        const double right = left + columns.width * kPixelsPerInch;
+        EXPECT_NEAR(cells[i]["left"].get<double>(), left, 1.0);
+        EXPECT_NEAR(cells[i]["right"].get<double>(), right, 1.0);
+        EXPECT_NEAR(panels[i]["left"].get<double>(), cells[i]["left"].get<double>(), 1.0);
+        EXPECT_NEAR(panels[i]["right"].get<double>(), cells[i]["right"].get<double>(), 1.0);
+    }
+
+    // The logo is decoded and kept within its 145 x 72 px box on the right of the header.
+    ASSERT_TRUE(m["logo"].is_object());
+    EXPECT_TRUE(m["logo"]["complete"].get<bool>());
+    EXPECT_EQ(m["logo"]["natural_width"].get<int>(), 290);
+    EXPECT_LE(m["logo"]["box"]["width"].get<double>(), 145.0 + kLayoutTolerancePx);
+    EXPECT_LE(m["logo"]["box"]["height"].get<double>(), 72.0 + kLayoutTolerancePx);
+    EXPECT_LE(m["logo"]["box"]["right"].get<double>(), log["right"].get<double>());
+}
+
+TEST_F(HtmlBrowser, FourTracksReadAsOneColumnUnderTheirTitles) {
+    const BrowserCase page = write_page(folder_.path(), 4);
+    ASSERT_EQ(page.segments, 5);  // 400 ft at 0.1 in per ft: five 8-inch segments
+    const json m = measure(page);
+    ASSERT_TRUE(m.is_object());
+    expect_what_a_reader_sees(m, page);
+}
+
+TEST_F(HtmlBrowser, FiveTracksReadAsOneColumnUnderTheirTitlesAndKeepAScreenshot) {
+    const BrowserCase page = write_page(folder_.path(), 5);
+    const json m = measure(page);
+    ASSERT_TRUE(m.is_object());
+    expect_what_a_reader_sees(m, page);
+
+    // The top of the page as a reader first sees it, kept beside the test programs.
+    const fs::path artifacts = fs::path(STRATA_TEST_ARTIFACT_DIR);
+    fs::create_directories(artifacts);
+    const fs::path screenshot = artifacts / "html_log_top.png";
+    fs::remove(screenshot);
+    run_chromium(*chromium_, folder_.path() / "profile", page.page,
+                 "--screenshot=" + quote(screenshot), folder_.path() / "screenshot.log");
+    ASSERT_TRUE(fs::exists(screenshot)) << read_all(folder_.path() / "screenshot.log");
+    EXPECT_TRUE(read_all(screenshot).starts_with("\x89PNG\r\n\x1a\n"));
+}
+
+}  // namespace
+}  // namespace strata
