@@ -1,0 +1,492 @@
+// The written PDF log, read back with poppler as a user's reader sees it: page size and count,
+// header and titles on the first page only, depth labels where the scale puts them, callbacks,
+// folders, and a failure that leaves an earlier PDF untouched.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "common/user_error.h"
+#include "las/las_writer.h"
+#include "plot/png_encode.h"
+#include "render/log_plot.h"
+#include "render/page_ranges.h"
+#include "render/pdf_page.h"
+#include "render/plot_geometry.h"
+#include "render/vertical_scale.h"
+
+namespace strata {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double POINTS_PER_INCH = 72.0;
+
+std::string run(const std::string& command) {
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return output;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    ::pclose(pipe);
+    return output;
+}
+
+std::string read_all(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string quote(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
+
+int page_count(const fs::path& pdf) {
+    std::smatch match;
+    const std::string info = run("pdfinfo " + quote(pdf));
+    if (!std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)"))) return -1;
+    return std::stoi(match[1]);
+}
+
+std::string page_text(const fs::path& pdf, int page) {
+    return run("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
+               " " + quote(pdf) + " -");
+}
+
+struct Word {
+    std::string text;
+    double x_min, y_min, x_max, y_max;  // points from the page's top-left corner
+};
+
+std::vector<Word> page_words(const fs::path& pdf, int page) {
+    const std::string html = run("pdftotext -bbox -f " + std::to_string(page) + " -l " +
+                                 std::to_string(page) + " " + quote(pdf) + " -");
+    const std::regex word(
+        "<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">"
+        "([^<]*)</word>");
+    std::vector<Word> words;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        words.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
+                         std::stod((*it)[4])});
+    }
+    return words;
+}
+
+// A well of `curves` beside DEPT from `start` to `end` every `step`, in feet or metres.
+fs::path write_well(const fs::path& path, const std::string& unit, double start, double end,
+                    double step) {
+    LasDataSet well;
+    well.well = {{"STRT", unit, std::to_string(start), ""},
+                 {"STOP", unit, std::to_string(end), ""},
+                 {"STEP", unit, std::to_string(step), ""},
+                 {"NULL", "", "-999.25", ""},
+                 {"WELL", "", "TEST WELL", ""}};
+    LasCurve depth{"DEPT", unit, "Depth", {}};
+    LasCurve gr{"GR", "GAPI", "Gamma ray", {}};
+    LasCurve res{"RES", "OHMM", "Resistivity", {}};
+    LasCurve cal{"CALI", "", "Caliper", {}};
+    const long count = std::lround((end - start) / step);
+    for (long i = 0; i <= count; ++i) {
+        const double d = start + i * step;
+        depth.samples.push_back(d);
+        gr.samples.push_back(60 + 40 * std::sin(d / 37.0));
+        res.samples.push_back(std::exp(2 + std::sin(d / 53.0)));
+        cal.samples.push_back(8.5 + std::cos(d / 11.0));
+    }
+    well.curves = {depth, gr, res, cal};
+    std::ofstream out(path, std::ios::binary);
+    write_las(out, well);
+    return path;
+}
+
+PlotSettings settings_for(double start, double end, const std::string& unit, int scale,
+                          int tracks = 3) {
+    PlotSettings settings;
+    settings["schema_version"] = 1;
+    settings["depth_start"] = start;
+    settings["depth_end"] = end;
+    settings["depth_units"] = unit;
+    settings[unit == "m" ? "metric_scale" : "vertical_scale"] = scale;
+    settings["tracks"] = PlotSettings::array();
+    const char* curves[][3] = {{"GR", "linear", "gamma"},  {"RES", "log", "res"},
+                               {"CALI", "linear", "auto"}, {"GR", "linear", "auto"},
+                               {"RES", "log", "auto"},     {"CALI", "linear", "auto"}};
+    for (int i = 0; i < tracks; ++i) {
+        settings["tracks"].push_back(
+            {{"curve", curves[i][0]}, {"scale", curves[i][1]}, {"type", curves[i][2]}});
+    }
+    return settings;
+}
+
+// Fonts and PDF painting need a QGuiApplication; the offscreen platform serves the tests.
+class QtAppEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        if (QCoreApplication::instance() == nullptr) {
+            app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+        }
+    }
+    void TearDown() override { app_.reset(); }
+
+  private:
+    int argc_ = 1;
+    char name_[14] = "pdf_log_test";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
+
+class PdfLogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("pdf-log-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_F(PdfLogTest, ThreePagesOfExactSizeWithHeaderAndTitlesOnTheFirstOnly) {
+    const fs::path las = write_well(dir_ / "sample well.las", "ft", 1000, 1500, 0.5);
+    const fs::path out = dir_ / "out" / "sample well.pdf";
+    std::vector<std::string> calls;
+    const fs::path written = plot_log(
+        las, settings_for(1000, 1500, "ft", 5), out, "strataReel 0.5", std::nullopt,
+        [&](int done, int total) {
+            calls.push_back("progress " + std::to_string(done) + "/" + std::to_string(total));
+        },
+        [&](double a, double b, double c, double d) {
+            std::ostringstream text;
+            text << "status " << a << " " << b << " " << c << " " << d;
+            calls.push_back(text.str());
+        });
+    EXPECT_EQ(written, out);
+    EXPECT_EQ(calls, (std::vector<std::string>{"status 1000 1500 1000 1500", "progress 0/3",
+                                               "progress 1/3", "progress 2/3", "progress 3/3"}));
+    ASSERT_EQ(page_count(out), 3);
+    const std::string info = run("pdfinfo -f 1 -l 3 " + quote(out));
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_TRUE(std::regex_search(
+            info, std::regex("Page +" + std::to_string(page) + " size: +612 x 792 pts")))
+            << info;
+    }
+    EXPECT_TRUE(std::regex_search(info, std::regex("Title: +sample well.las\n"))) << info;
+    EXPECT_TRUE(std::regex_search(info, std::regex("Creator: +strataReel 0.5\n"))) << info;
+
+    const std::string first = page_text(out, 1);
+    for (const char* text : {"strataReel 0.5", "sample well.las", "5 in / 100 ft", "GR (GAPI)",
+                             "RES (OHMM)", "CALI", "Depth (ft)", "2000", "0.2"}) {
+        EXPECT_NE(first.find(text), std::string::npos) << text << "\n" << first;
+    }
+    EXPECT_EQ(first.find("CALI ("), std::string::npos);  // empty unit: mnemonic alone
+    // Titles put two spaces between mnemonic and unit (the text extraction shows one): the gap
+    // is wider than one space of 9 pt type (2.5 pt).
+    const std::vector<Word> words = page_words(out, 1);
+    int gaps = 0;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (words[i].text == "GR" && words[i + 1].text == "(GAPI)") {
+            ++gaps;
+            EXPECT_GT(words[i + 1].x_min - words[i].x_max, 4.0);
+            EXPECT_LT(words[i + 1].x_min - words[i].x_max, 6.0);
+        }
+    }
+    for (int page = 2; page <= 3; ++page) {
+        const std::string later = page_text(out, page);
+        for (const char* text :
+             {"strataReel", "sample well.las", "100 ft", "GAPI", "OHMM", "CALI", "2000", "0.2"}) {
+            EXPECT_EQ(later.find(text), std::string::npos) << text << " on page " << page;
+        }
+        EXPECT_NE(later.find("Depth (ft)"), std::string::npos);
+    }
+    // The header's place: title top 0.264 in below the page's top, file name 0.638 in.
+    EXPECT_EQ(gaps, 1);
+    int header_words = 0;
+    for (const Word& word : words) {
+        header_words += word.text == "strataReel" || word.text == "sample" ||
+                        (word.text == "5" && word.y_min < 40);
+        if (word.text == "strataReel") {
+            EXPECT_NEAR(word.y_min, 0.264 * 72, 3.0);
+        } else if (word.text == "sample") {
+            EXPECT_NEAR(word.y_min, 0.638 * 72, 4.0);
+        } else if (word.text == "5" && word.y_min < 40) {
+            EXPECT_NEAR(word.x_min, 0.8925 * 72, 1.5);
+        }
+    }
+    EXPECT_EQ(header_words, 3);
+}
+
+// Depth labels of the first track, by depth, with the vertical centre of their box in inches
+// from the page's top.
+std::map<double, double> depth_labels(const fs::path& pdf, int page) {
+    std::map<double, double> labels;
+    for (const Word& word : page_words(pdf, page)) {
+        // Depth labels stand left of the first track (PLOT_LEFT = 0.9 in) and are whole numbers.
+        if (word.x_max > PLOT_LEFT * POINTS_PER_INCH || word.x_min < 0.25 * POINTS_PER_INCH)
+            continue;
+        if (!std::regex_match(word.text, std::regex("-?[0-9]+"))) continue;
+        labels[std::stod(word.text)] = (word.y_min + word.y_max) / 2.0 / POINTS_PER_INCH;
+    }
+    return labels;
+}
+
+TEST_F(PdfLogTest, DepthLabelsSitWhereTheScalePutsThemAtEveryScale) {
+    struct Case {
+        const char* unit;
+        int scale;
+    };
+    const Case cases[] = {{"ft", 1},   {"ft", 2},  {"ft", 5},  {"ft", 10}, {"ft", 20},
+                          {"m", 1000}, {"m", 500}, {"m", 200}, {"m", 100}, {"m", 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.unit) + " " + std::to_string(c.scale));
+        const VerticalScale scale = vertical_scale_of(c.unit, c.scale);
+        // About two and a half pages, starting off the grid so the first page starts mid-interval.
+        const double start = 1003.0;
+        const double span = (9.25 + 10.5 + 5.0) / scale.inches_per_unit;
+        const double step = std::max(0.25, span / 400);
+        const double end = start + std::floor(span / step) * step;
+        const fs::path las = write_well(dir_ / "w.las", c.unit, start, end, step);
+        const fs::path out = dir_ / "w.pdf";
+        plot_log(las, settings_for(start, end, c.unit, c.scale, 2), out, "strataReel");
+        const std::vector<PageRange> pages = all_page_ranges(start, end, scale.inches_per_unit);
+        ASSERT_EQ(page_count(out), static_cast<int>(pages.size()));
+        ASSERT_EQ(pages.size(), 3u);
+        int checked = 0;
+        for (const PageRange& page : pages) {
+            const std::map<double, double> labels = depth_labels(out, page.page + 1);
+            std::vector<double> expected;
+            for (double d = std::ceil(page.page_start / scale.major) * scale.major;
+                 d <= page.page_end + 1e-9; d += scale.major) {
+                expected.push_back(d);
+            }
+            ASSERT_FALSE(expected.empty());
+            std::vector<double> found;
+            for (const auto& [depth, centre] : labels) found.push_back(depth);
+            EXPECT_EQ(found, expected) << "page " << page.page;
+            for (const auto& [depth, centre] : labels) {
+                const double from_top =
+                    page.top_margin + (depth - page.page_start) * scale.inches_per_unit;
+                EXPECT_NEAR(centre, from_top, 0.01) << "depth " << depth << " page " << page.page;
+                ++checked;
+            }
+        }
+        EXPECT_GE(checked, 6);
+    }
+}
+
+TEST_F(PdfLogTest, AMajorDepthOnAPageBoundaryIsLabelledOnBothPages) {
+    // At 5 in / 100 ft from 1000 the first boundary is 1185; from 1015 it is 1200, a major depth.
+    const fs::path las = write_well(dir_ / "w.las", "ft", 1015, 1400, 1);
+    const fs::path out = dir_ / "w.pdf";
+    plot_log(las, settings_for(1015, 1400, "ft", 5), out, "strataReel");
+    const std::map<double, double> first = depth_labels(out, 1);
+    const std::map<double, double> second = depth_labels(out, 2);
+    ASSERT_TRUE(first.count(1200));
+    ASSERT_TRUE(second.count(1200));
+    EXPECT_NEAR(first.at(1200), 11.0 - 0.25, 0.01);  // bottom of page 1's plot area
+    EXPECT_NEAR(second.at(1200), 0.25, 0.01);        // top of page 2's
+}
+
+TEST_F(PdfLogTest, MetricWellShowsMetresAndItsCaption) {
+    const fs::path las = write_well(dir_ / "m.las", "m", 2000, 2100, 0.1);
+    const fs::path out = dir_ / "m.pdf";
+    plot_log(las, settings_for(2000, 2100, "m", 200), out, "strataReel");
+    EXPECT_EQ(page_count(out), 2);
+    const std::string first = page_text(out, 1);
+    EXPECT_NE(first.find("1:200"), std::string::npos);
+    EXPECT_NE(first.find("Depth (m)"), std::string::npos);
+    EXPECT_NE(page_text(out, 2).find("Depth (m)"), std::string::npos);
+}
+
+TEST_F(PdfLogTest, StatusReportsTheTrimmedInterval) {
+    LasDataSet well;
+    well.well = {{"NULL", "", "-999.25", ""}};
+    well.curves = {{"DEPT", "ft", "", {1000, 1001, 1002, 1003, 1004, 1005}},
+                   {"GR", "GAPI", "", {NaN, NaN, 50, 60, 70, NaN}}};
+    const fs::path las = dir_ / "t.las";
+    {
+        std::ofstream out(las, std::ios::binary);
+        write_las(out, well);
+    }
+    std::vector<double> reported;
+    plot_log(las, settings_for(999, 1010, "ft", 5, 1), dir_ / "t.pdf", "strataReel", std::nullopt,
+             {}, [&](double a, double b, double c, double d) {
+                 reported = {a, b, c, d};
+             });
+    EXPECT_EQ(reported, (std::vector<double>{999, 1010, 1002, 1004}));
+    EXPECT_EQ(page_count(dir_ / "t.pdf"), 1);
+}
+
+TEST_F(PdfLogTest, ReplacesAnExistingPdfAndCreatesMissingFolders) {
+    const fs::path las = write_well(dir_ / "w.las", "ft", 1000, 1100, 1);
+    const fs::path out = dir_ / "a" / "b" / "w.pdf";
+    fs::create_directories(out.parent_path());
+    std::ofstream(out) << "old content";
+    plot_log(las, settings_for(1000, 1100, "ft", 5), out, "strataReel");
+    EXPECT_EQ(read_all(out).substr(0, 5), "%PDF-");
+    EXPECT_EQ(page_count(out), 1);
+    const fs::path nested = dir_ / "x" / "y" / "z" / "w.pdf";
+    plot_log(las, settings_for(1000, 1100, "ft", 5), nested, "strataReel");
+    EXPECT_EQ(page_count(nested), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(nested.parent_path()), {}), 1);
+}
+
+TEST_F(PdfLogTest, AFailedCheckCreatesNoFolderAndCallsNothing) {
+    const fs::path las = write_well(dir_ / "w.las", "ft", 1000, 1100, 1);
+    const fs::path out = dir_ / "new" / "w.pdf";
+    int calls = 0;
+    const auto count = [&](auto...) { ++calls; };
+    const auto message = [&](const PlotSettings& settings) {
+        try {
+            plot_log(las, settings, out, "strataReel", std::nullopt, count, count);
+        } catch (const UserError& error) {
+            return std::string(error.what());
+        }
+        return std::string("(no error)");
+    };
+    EXPECT_EQ(message(settings_for(1000, 1100, "ft", 3)),
+              "Imperial scale must be 1, 2, 5, 10, or 20 in / 100 ft.");
+    EXPECT_EQ(message(settings_for(1100, 1000, "ft", 5)),
+              "Depth end must be greater than depth start.");
+    EXPECT_EQ(message(settings_for(2000, 3000, "ft", 5)),
+              "No LAS samples in selected depth interval.");
+    PlotSettings metric_on_feet = settings_for(1000, 1100, "m", 200);
+    EXPECT_EQ(message(metric_on_feet), "Configuration depth unit does not match LAS depth unit.");
+    // The PDF log reads the bounds before it resolves the scale.
+    PlotSettings no_start = settings_for(1000, 1100, "ft", 3);
+    no_start.erase("depth_start");
+    EXPECT_EQ(message(no_start), "Plot settings member 'depth_start' is missing.");
+    PlotSettings no_tracks = settings_for(1000, 1100, "ft", 5, 0);
+    EXPECT_EQ(message(no_tracks),
+              "No valid measurements in the requested depth interval for the selected curves.");
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(fs::exists(dir_ / "new"));
+}
+
+TEST_F(PdfLogTest, ALimitsErrorComesAfterStatusButBeforeAnyFolder) {
+    LasDataSet well;
+    well.well = {{"NULL", "", "-999.25", ""}};
+    well.curves = {{"DEPT", "ft", "", {1000, 1001, 1002}},
+                   {"GR", "GAPI", "", {NaN, 1, NaN}},
+                   {"SP", "MV", "", {-5, -3, -1}}};
+    const fs::path las = dir_ / "t.las";
+    {
+        std::ofstream out(las, std::ios::binary);
+        write_las(out, well);
+    }
+    PlotSettings settings = settings_for(1000, 1002, "ft", 5, 0);
+    settings["tracks"].push_back({{"curve", "SP"}, {"scale", "log"}, {"type", "auto"}});
+    int statuses = 0;
+    EXPECT_THROW(plot_log(las, settings, dir_ / "new" / "t.pdf", "strataReel", std::nullopt, {},
+                          [&](double, double, double, double) { ++statuses; }),
+                 UserError);
+    EXPECT_EQ(statuses, 1);
+    EXPECT_FALSE(fs::exists(dir_ / "new"));
+}
+
+TEST_F(PdfLogTest, AFailureLeavesTheEarlierPdfAndNoTemporaryFile) {
+    const fs::path las = write_well(dir_ / "w.las", "ft", 1000, 1500, 1);
+    const fs::path out = dir_ / "w.pdf";
+    std::ofstream(out) << "the earlier good PDF";
+    const fs::path logo = dir_ / "logo.png";
+    std::ofstream(logo) << "no image";
+    std::vector<int> progress;
+    EXPECT_THROW(plot_log(las, settings_for(1000, 1500, "ft", 5), out, "strataReel", logo,
+                          [&](int done, int) { progress.push_back(done); }),
+                 UserError);
+    EXPECT_EQ(progress, std::vector<int>{0});
+    EXPECT_EQ(read_all(out), "the earlier good PDF");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 3);  // las, pdf, logo
+
+    // A callback that fails part-way ends the call the same way.
+    EXPECT_THROW(plot_log(las, settings_for(1000, 1500, "ft", 5), out, "strataReel", std::nullopt,
+                          [&](int done, int) {
+                              if (done == 2) throw UserError("Stopped.");
+                          }),
+                 UserError);
+    EXPECT_EQ(read_all(out), "the earlier good PDF");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 3);
+}
+
+// Makes every write beyond `limit` bytes fail with EFBIG, as a full disk would, for one scope.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t limit) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+};
+
+TEST_F(PdfLogTest, AFullDiskLeavesTheEarlierPdfAndNoTemporaryFile) {
+    const fs::path las = write_well(dir_ / "w.las", "ft", 1000, 3000, 0.5);
+    const fs::path out = dir_ / "w.pdf";
+    std::ofstream(out) << "the earlier good PDF";
+    {
+        FileSizeLimit limit(20000);
+        EXPECT_ANY_THROW(plot_log(las, settings_for(1000, 3000, "ft", 5), out, "strataReel"));
+    }
+    EXPECT_EQ(read_all(out), "the earlier good PDF");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 2);
+}
+
+TEST_F(PdfLogTest, AbsentLogoGivesPagesWithoutWatermarkAndAPresentOneIsStoredOnce) {
+    const fs::path las = write_well(dir_ / "w.las", "ft", 1000, 1500, 1);
+    plot_log(las, settings_for(1000, 1500, "ft", 5), dir_ / "plain.pdf", "strataReel",
+             dir_ / "missing.png");
+    EXPECT_EQ(run("pdfimages -list " + quote(dir_ / "plain.pdf") + " | tail -n +3 | wc -l"), "0\n");
+    const plot::RgbaImage image{1200, 600, std::vector<std::uint8_t>(1200 * 600 * 4, 128)};
+    std::ofstream(dir_ / "logo.png", std::ios::binary) << plot::encode_png(image);
+    plot_log(las, settings_for(1000, 1500, "ft", 5), dir_ / "logo.pdf", "strataReel",
+             dir_ / "logo.png");
+    const std::string list = run("pdfimages -list " + quote(dir_ / "logo.pdf"));
+    // One image (and its soft mask) per page, all referring to the same object.
+    std::set<std::string> objects;
+    std::istringstream lines(list);
+    std::string line;
+    int rows = 0;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string page, num, type, width, height, color, comp, bpc, enc, interp, object, id;
+        if (!(fields >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc >>
+              interp >> object >> id) ||
+            page == "page" || page.front() == '-')
+            continue;
+        ++rows;
+        if (type == "image") {
+            EXPECT_EQ(width, "400");
+            EXPECT_EQ(height, "200");
+            objects.insert(object);
+        }
+    }
+    EXPECT_GE(rows, 3);
+    EXPECT_EQ(objects.size(), 1u) << list;
+}
+
+}  // namespace
+}  // namespace strata
