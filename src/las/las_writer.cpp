@@ -32,6 +32,11 @@ std::string header_line(const LasHeaderItem& item, std::string_view what) {
         throw UserError("Cannot write the LAS " + name + ": its unit " + strata::quoted(item.unit) +
                         " holds a space, which a LAS unit cannot.");
     }
+    if (!item.mnemonic.empty() && (item.mnemonic.front() == '#' || item.mnemonic.front() == '~')) {
+        throw UserError("Cannot write the LAS " + name + ": a mnemonic beginning with " +
+                        strata::quoted(item.mnemonic.substr(0, 1)) +
+                        " would read as a comment or a section title.");
+    }
     std::string line = " " + item.mnemonic;
     // A mnemonic ending in a full stop is written against the separator ("Cond..MS/M"), which
     // is how readers recognise it; any other mnemonic gets a space before the full stop.

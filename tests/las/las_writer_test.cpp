@@ -162,6 +162,9 @@ TEST(LasWriter, RefusesTextThatWouldNotReadBackUnchanged) {
         {{"I. RES", "OHMM", "", {1, 2, 3}},
          "Cannot write the LAS curve I. RES: its text would not read back unchanged (a mnemonic "
          "cannot hold a full stop inside it, nor an item leading or trailing spaces)."},
+        {{"#GR", "API", "", {1, 2, 3}},
+         "Cannot write the LAS curve #GR: a mnemonic beginning with '#' would read as a comment "
+         "or a section title."},
         {{"GR", "API", "two\nlines", {1, 2, 3}},
          "Cannot write the LAS curve GR: it holds a line break."},
         {{"GR", "API", "gamma: natural", {1, 2, 3}},
