@@ -1,9 +1,11 @@
 #include "las/las_data_section.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <new>
 #include <string>
 
 #include "common/number_format.h"
@@ -264,11 +266,18 @@ class DataReader {
 void DataReader::reserve_stations(std::size_t station_bytes, std::size_t remaining_bytes) {
     // The first station's length tells how many stations the rest of the text can hold;
     // reserving them keeps every column in one allocation (pages never touched cost nothing).
-    const std::size_t estimate =
-        remaining_bytes / station_bytes + remaining_bytes / station_bytes / 8 + 16;
-    for (LasCurve& curve : curves_) {
-        curve.samples.reserve(curve.samples.size() + estimate);
-        advise_huge_pages(curve.samples.data(), curve.samples.capacity() * sizeof(double));
+    // No station is shorter than one character and one separator per value.
+    const std::size_t by_first =
+        remaining_bytes / station_bytes + remaining_bytes / station_bytes / 8;
+    const std::size_t at_most = remaining_bytes / (2 * width_);
+    const std::size_t estimate = std::min(by_first, at_most) + 16;
+    try {
+        for (LasCurve& curve : curves_) {
+            curve.samples.reserve(curve.samples.size() + estimate);
+            advise_huge_pages(curve.samples.data(), curve.samples.capacity() * sizeof(double));
+        }
+    } catch (const std::bad_alloc&) {
+        // Not enough address space for the estimate: the columns grow as they are read.
     }
 }
 
