@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -170,10 +171,17 @@ BENCHMARK(BM_ReadLas)->Unit(benchmark::kMillisecond)->UseRealTime();
 class SummaryReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
+        // With --benchmark_repetitions the median stands for the benchmark.
         for (const Run& run : runs) {
-            if (!run.error_occurred && run.iterations > 0) {
-                millis_[run.run_name.function_name] = run.GetAdjustedRealTime();
-                cpu_millis_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            const std::string& name = run.run_name.function_name;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration && medians_.count(name) == 0;
+            if (!run.error_occurred && (median || single)) {
+                millis_[name] = run.GetAdjustedRealTime();
+                cpu_millis_[name] = run.GetAdjustedCPUTime();
+                if (median) {
+                    medians_.insert(name);
+                }
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -188,6 +196,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     }
     std::map<std::string, double> millis_;
     std::map<std::string, double> cpu_millis_;
+    std::set<std::string> medians_;
 };
 
 long status_kib(const char* key) {
