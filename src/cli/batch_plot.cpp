@@ -26,7 +26,9 @@ namespace {
 
 // The well's file as the window holds it: absolute, symbolic links followed, so that its name,
 // its companion file and its output stem are those of the real file.
-fs::path resolved_well(const fs::path& given) { return fs::weakly_canonical(fs::absolute(given)); }
+fs::path resolved_well(const fs::path& given) {
+    return fs::weakly_canonical(fs::absolute(given));
+}
 
 std::string read_config_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -45,8 +47,7 @@ std::string read_config_file(const fs::path& path) {
 PlotSettings opening_settings(const PlotOptions& options, const fs::path& las_path,
                               const LasInspection& well) {
     if (!options.config_file) {
-        return load_config(las_path, well.curves, well.depth_min, well.depth_max,
-                           well.depth_unit)
+        return load_config(las_path, well.curves, well.depth_min, well.depth_max, well.depth_unit)
             .settings;
     }
     PlotSettings settings =
@@ -103,9 +104,8 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
             [&](double requested_start, double requested_end, double effective_start,
                 double effective_end) {
                 board.output_line(index,
-                                  trim_summary_text(requested_start, requested_end,
-                                                    effective_start, effective_end,
-                                                    well.depth_unit));
+                                  trim_summary_text(requested_start, requested_end, effective_start,
+                                                    effective_end, well.depth_unit));
             });
         board.wrote(index, pdf);
         // The companion file records a plot whose PDF exists; it is written only after it.
@@ -155,7 +155,7 @@ int plot_wells(const PlotOptions& options, ProgressBoard& board) {
     for (std::size_t t = 1; t < std::min(threads, options.wells.size()); ++t) {
         helpers.emplace_back(work);
     }
-    work();  // the calling thread plots too; with -j 1 it plots alone
+    work();           // the calling thread plots too; with -j 1 it plots alone
     helpers.clear();  // joins
     return failures.load();
 }

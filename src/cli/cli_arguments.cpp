@@ -31,11 +31,11 @@ constexpr OptionSpec CONVERT_OPTIONS[] = {
 };
 
 constexpr OptionSpec PLOT_OPTIONS[] = {
-    {"out-dir", 'o', true},     {"start", 0, true},        {"end", 0, true},
-    {"scale", 0, true},         {"track", 0, true},        {"config", 0, true},
-    {"pdf-only", 0, false},     {"html-only", 0, false},   {"segment-inches", 0, true},
-    {"logo", 0, true},          {"header-logo", 0, true},  {"save-config", 0, false},
-    {"jobs", 'j', true},        {"quiet", 'q', false},
+    {"out-dir", 'o', true}, {"start", 0, true},       {"end", 0, true},
+    {"scale", 0, true},     {"track", 0, true},       {"config", 0, true},
+    {"pdf-only", 0, false}, {"html-only", 0, false},  {"segment-inches", 0, true},
+    {"logo", 0, true},      {"header-logo", 0, true}, {"save-config", 0, false},
+    {"jobs", 'j', true},    {"quiet", 'q', false},
 };
 
 struct ParsedOption {
@@ -153,8 +153,8 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
                 std::from_chars(value.data(), value.data() + value.size(), inches);
             if (value.empty() || error != std::errc{} || end != value.data() + value.size() ||
                 !(inches >= MIN_SEGMENT_INCHES && inches <= MAX_SEGMENT_INCHES)) {
-                throw UsageError("--segment-inches must be a number from 0.5 to 20, not '" +
-                                 value + "'");
+                throw UsageError("--segment-inches must be a number from 0.5 to 20, not '" + value +
+                                 "'");
             }
             plot.segment_inches = inches;
         } else if (name == "logo") {
@@ -173,8 +173,9 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
     if (pdf_only && html_only) throw UsageError("--pdf-only and --html-only exclude each other");
     // The companion file records a plot whose PDF was written; without a PDF there is none.
     if (html_only && plot.save_config) {
-        throw UsageError("--save-config writes the companion file after the PDF; "
-                         "it cannot go with --html-only");
+        throw UsageError(
+            "--save-config writes the companion file after the PDF; "
+            "it cannot go with --html-only");
     }
     plot.write_pdf = !html_only;
     plot.write_html = !pdf_only;
@@ -255,7 +256,7 @@ CliArguments parse_arguments(const std::vector<std::string>& args, int default_j
     }
     if (command != "inspect" && command != "convert" && command != "plot") {
         throw UsageError(command.starts_with("-") ? "unknown option " + command
-                                                   : "unknown command '" + command + "'");
+                                                  : "unknown command '" + command + "'");
     }
     if (asks_for_help(args)) {
         parsed.command = Command::Help;

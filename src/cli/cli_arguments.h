@@ -13,7 +13,7 @@
 namespace strata::cli {
 
 class UsageError : public std::runtime_error {
-public:
+  public:
     explicit UsageError(const std::string& sentence) : std::runtime_error(sentence) {}
 };
 
@@ -22,17 +22,17 @@ enum class Command { Help, Version, Inspect, Convert, Plot };
 struct ConvertOptions {
     std::filesystem::path csv_path;
     std::optional<std::filesystem::path> las_path;  // -o; default: the CSV path with ".las"
-    bool force = false;                              // replace an existing LAS file
+    bool force = false;                             // replace an existing LAS file
 };
 
 // What `plot` replaces in each well's form, and where and how it writes.
 struct PlotOptions {
     std::vector<std::filesystem::path> wells;
     std::filesystem::path out_dir = ".";
-    std::optional<std::string> depth_start;   // entry text, known to parse
-    std::optional<std::string> depth_end;     // entry text, known to parse
-    std::optional<int> vertical_scale;        // a number of the well's unit family
-    std::vector<TrackSetting> tracks;         // empty: the tracks of the form
+    std::optional<std::string> depth_start;            // entry text, known to parse
+    std::optional<std::string> depth_end;              // entry text, known to parse
+    std::optional<int> vertical_scale;                 // a number of the well's unit family
+    std::vector<TrackSetting> tracks;                  // empty: the tracks of the form
     std::optional<std::filesystem::path> config_file;  // instead of the companion file
     bool write_pdf = true;
     bool write_html = true;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <clocale>
 #include <cstdlib>
 #include <iostream>
@@ -27,7 +28,9 @@ using namespace strata::cli;
 constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
 
-int default_jobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+int default_jobs() {
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 int terminal_columns() {
     winsize size{};
@@ -74,10 +77,23 @@ int run_convert(const ConvertOptions& options) {
     }
 }
 
+// Qt's own notes (no runtime folder for a user without a session, the offscreen platform's limits)
+// would read as problems of the wells; only its critical messages reach standard error.
+void show_qt_message(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::cerr << "stratareel-cli: " << message.toStdString() << std::endl;
+    }
+}
+
 int run_plot(const PlotOptions& options) {
     // The PDF writer needs a GUI application; without a display it runs on the offscreen
     // platform, unless the user chose another one.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt seeds its hash tables at random in every process, and the PDF writer lists the embedded
+    // fonts in hash order: a fixed seed makes the same well give the same bytes on every run
+    // (apart from the creation date), whatever else runs at the same time.
+    QHashSeed::setDeterministicGlobalSeed();
+    qInstallMessageHandler(show_qt_message);
     static int qt_argc = 1;
     static char qt_program[] = "stratareel-cli";
     static char* qt_argv[] = {qt_program, nullptr};

@@ -15,11 +15,11 @@ namespace strata {
 inline constexpr int TRACK_ROWS = 6;
 
 struct PlotForm {
-    std::string depth_start;          // Depth Start entry text
-    std::string depth_end;            // Depth End entry text
-    int vertical_scale = 5;           // the chosen scale of the well's family (in / 100 ft or 1:N)
-    int track_count = 2;              // number of rows shown, counted from the first
-    std::vector<TrackSetting> rows;   // every row, shown or hidden (TRACK_ROWS when filled here)
+    std::string depth_start;         // Depth Start entry text
+    std::string depth_end;           // Depth End entry text
+    int vertical_scale = 5;          // the chosen scale of the well's family (in / 100 ft or 1:N)
+    int track_count = 2;             // number of rows shown, counted from the first
+    std::vector<TrackSetting> rows;  // every row, shown or hidden (TRACK_ROWS when filled here)
 };
 
 // The form after opening a well: depths as %.12g texts, the scale member of the well's unit, the

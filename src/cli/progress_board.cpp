@@ -123,13 +123,11 @@ std::string ProgressBoard::bar_line(std::size_t well) const {
     // One column is kept free: a line that fills the width would wrap on some terminals and
     // break the count of lines to move back over.
     const int room = columns_ - 1 - static_cast<int>(stage.size() + 1 + counts.size());
-    const std::size_t name_width =
-        std::min<std::size_t>(NAME_WIDTH, static_cast<std::size_t>(std::max(room - MIN_BAR_WIDTH,
-                                                                            8)));
+    const std::size_t name_width = std::min<std::size_t>(
+        NAME_WIDTH, static_cast<std::size_t>(std::max(room - MIN_BAR_WIDTH, 8)));
     const int bar_width = std::max(room - static_cast<int>(name_width), MIN_BAR_WIDTH);
-    const int filled = state.total > 0 ? bar_width * std::clamp(state.completed, 0, state.total) /
-                                             state.total
-                                       : 0;
+    const int filled =
+        state.total > 0 ? bar_width * std::clamp(state.completed, 0, state.total) / state.total : 0;
     std::string line = fitted_name(names_[well], name_width) + stage;
     line += std::string(static_cast<std::size_t>(filled), '#');
     line += std::string(static_cast<std::size_t>(bar_width - filled), '.');

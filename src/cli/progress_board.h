@@ -17,7 +17,7 @@ namespace strata::cli {
 enum class Stage { Pdf, Html };
 
 class ProgressBoard {
-public:
+  public:
     // `names` are the wells as the user gave them. `terminal`: draw bars; `quiet`: neither bars
     // nor written-file lines (errors and standard output stay). `columns`: the terminal's width.
     ProgressBoard(std::vector<std::string> names, std::ostream& out, std::ostream& err,
@@ -33,7 +33,7 @@ public:
     void failed(std::size_t well, const std::string& message);
     void finished(std::size_t well);
 
-private:
+  private:
     struct WellState {
         bool running = false;
         bool finished = false;

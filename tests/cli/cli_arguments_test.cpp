@@ -11,11 +11,28 @@ namespace {
 using Args = std::vector<std::string>;
 
 TEST(CliArguments, PlotTakesEveryOptionInLongAndShortForm) {
-    const auto parsed = parse_arguments(
-        {"plot", "a.las", "b.las", "-o", "out", "--start", " 1.2e3 ", "--end=1500", "--scale", "10",
-         "--track", "GR:gamma", "--track=ILD:log:res", "--config", STRATA_SOURCE_DIR "/CMakeLists.txt",
-         "--pdf-only", "--segment-inches", "0.5", "--save-config", "-j3", "-q"},
-        8);
+    const auto parsed = parse_arguments({"plot",
+                                         "a.las",
+                                         "b.las",
+                                         "-o",
+                                         "out",
+                                         "--start",
+                                         " 1.2e3 ",
+                                         "--end=1500",
+                                         "--scale",
+                                         "10",
+                                         "--track",
+                                         "GR:gamma",
+                                         "--track=ILD:log:res",
+                                         "--config",
+                                         STRATA_SOURCE_DIR "/CMakeLists.txt",
+                                         "--pdf-only",
+                                         "--segment-inches",
+                                         "0.5",
+                                         "--save-config",
+                                         "-j3",
+                                         "-q"},
+                                        8);
     ASSERT_EQ(parsed.command, Command::Plot);
     const PlotOptions& plot = parsed.plot;
     EXPECT_EQ(plot.wells, (std::vector<std::filesystem::path>{"a.las", "b.las"}));
@@ -131,8 +148,8 @@ TEST(CliArguments, TrackOptionReadsCurveScaleAndPreset) {
         EXPECT_EQ(track.scale, c.scale) << c.text;
         EXPECT_EQ(track.type, c.type) << c.text;
     }
-    for (const std::string bad : {"GR:Log", "GR:res:log", "GR:log:log", "GR:gamma:res", "GR:",
-                                  "GR:log:auto:x", ""}) {
+    for (const std::string bad :
+         {"GR:Log", "GR:res:log", "GR:log:log", "GR:gamma:res", "GR:", "GR:log:auto:x", ""}) {
         EXPECT_THROW(parse_track_option(bad), UsageError) << bad;
     }
 }

@@ -17,9 +17,9 @@ struct CliRun {
 };
 
 struct RunSettings {
-    std::filesystem::path cwd;  // empty: the test's own folder
+    std::filesystem::path cwd{};  // empty: the test's own folder
     // Environment changes: a value sets the variable, nullopt removes it.
-    std::vector<std::pair<std::string, std::optional<std::string>>> env;
+    std::vector<std::pair<std::string, std::optional<std::string>>> env{};
     bool terminal = false;  // standard error is a pseudo-terminal of 100 columns
 };
 

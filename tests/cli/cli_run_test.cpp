@@ -69,7 +69,7 @@ void write_png(const fs::path& path) {
 constexpr char TRIMMED_SUMMARY[] = "Depth 1002\u20131099 ft (trimmed 2 ft leading, 1 ft trailing)";
 
 class CliRunTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("stratareel-cli-" + std::to_string(::getpid()) + "-" +
@@ -97,10 +97,10 @@ protected:
 TEST_F(CliRunTest, HelpAndVersionSucceed) {
     const CliRun help = run_cli({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"inspect", "convert", "plot", "--out-dir", "--start", "--end",
-                               "--scale", "--track", "--config", "--pdf-only", "--html-only",
-                               "--segment-inches", "--logo", "--header-logo", "--save-config",
-                               "--jobs", "--quiet", "--force"}) {
+    for (const char* option :
+         {"inspect", "convert", "plot", "--out-dir", "--start", "--end", "--scale", "--track",
+          "--config", "--pdf-only", "--html-only", "--segment-inches", "--logo", "--header-logo",
+          "--save-config", "--jobs", "--quiet", "--force"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     const CliRun version = run_cli({"--version"});
@@ -145,9 +145,8 @@ TEST_F(CliRunTest, InspectPrintsTheWellAsOneJsonObject) {
     EXPECT_EQ(run.err, "");
     ASSERT_EQ(count_of(run.out, "\n"), 1u);
     const auto json = nlohmann::ordered_json::parse(run.out);
-    EXPECT_EQ(json.dump(),
-              R"({"curves":["GR","ILD","NPHI"],"depth_min":1000.0,"depth_max":1100.0,)"
-              R"("depth_unit":"ft"})");
+    EXPECT_EQ(json.dump(), R"({"curves":["GR","ILD","NPHI"],"depth_min":1000.0,"depth_max":1100.0,)"
+                           R"("depth_unit":"ft"})");
 
     const fs::path metric =
         write_well(dir_ / "metric.las", {.depth_unit = "M", .start = 500.25, .step = 0.25});
@@ -253,9 +252,9 @@ TEST_F(CliRunTest, OptionsReplaceTheFormAndSaveConfigWritesTheRecordAfterThePdf)
     const auto saved = nlohmann::ordered_json::parse(read_text(dir_ / "well.json"));
     std::vector<std::string> keys;
     for (const auto& item : saved.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"schema_version", "source_las", "depth_start",
-                                              "depth_end", "depth_units", "vertical_scale",
-                                              "tracks"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"schema_version", "source_las", "depth_start", "depth_end",
+                                        "depth_units", "vertical_scale", "tracks"}));
     EXPECT_EQ(saved["source_las"], "well.las");
     EXPECT_EQ(saved["depth_start"], 1010.0);
     EXPECT_EQ(saved["depth_end"], 1050.5);
@@ -380,13 +379,15 @@ TEST_F(CliRunTest, AnHtmlFailureKeepsThePdfAndTheCompanionFileAndFails) {
 }
 
 TEST_F(CliRunTest, AFailingWellAmongGoodOnesFailsAloneAndTheOthersArePlotted) {
-    const fs::path first = write_well(dir_ / "a" / "first.las", {.leading_nulls = 4, .trailing_nulls = 2});
+    const fs::path first =
+        write_well(dir_ / "a" / "first.las", {.leading_nulls = 4, .trailing_nulls = 2});
     const fs::path bad = dir_ / "a" / "bad.las";
     write_text(bad, "~Version\n VERS. 2.0 : broken\n");
     const fs::path empty = write_well(dir_ / "a" / "empty.las", {.leading_nulls = 201});
-    const fs::path last = write_well(dir_ / "a" / "last.las", {.leading_nulls = 4, .trailing_nulls = 2});
-    const CliRun run = run_cli({"plot", first.string(), bad.string(), empty.string(),
-                                last.string(), "-o", out_.string(), "-j", "2"});
+    const fs::path last =
+        write_well(dir_ / "a" / "last.las", {.leading_nulls = 4, .trailing_nulls = 2});
+    const CliRun run = run_cli({"plot", first.string(), bad.string(), empty.string(), last.string(),
+                                "-o", out_.string(), "-j", "2"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, std::string(TRIMMED_SUMMARY) + "\n" + TRIMMED_SUMMARY + "\n");
     EXPECT_NE(run.err.find(bad.string() + ": "), std::string::npos) << run.err;
@@ -399,8 +400,7 @@ TEST_F(CliRunTest, WellsWritingTheSameOutputNamesArePlottedOnce) {
     const fs::path other = write_well(dir_ / "b" / "well.las", {.phase = 1.0});
     const CliRun run = run_cli({"plot", well_.string(), other.string(), "-o", out_.string()});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find(other.string() + ": Not plotted: " + well_.string()),
-              std::string::npos)
+    EXPECT_NE(run.err.find(other.string() + ": Not plotted: " + well_.string()), std::string::npos)
         << run.err;
     EXPECT_EQ(run.out, std::string(TRIMMED_SUMMARY) + "\n");
     EXPECT_EQ(files_in(out_), (std::set<std::string>{"well.pdf", "well.html"}));
@@ -411,7 +411,8 @@ TEST_F(CliRunTest, ParallelRunWritesExactlyWhatASequentialRunWrites) {
     for (int i = 0; i < 6; ++i) {
         WellSpec spec{.stations = 201 + 300 * i, .leading_nulls = i, .phase = 0.7 * i};
         if (i % 3 == 2) spec.depth_unit = "M";
-        wells.push_back(write_well(dir_ / "wells" / ("w" + std::to_string(i) + ".las"), spec).string());
+        wells.push_back(
+            write_well(dir_ / "wells" / ("w" + std::to_string(i) + ".las"), spec).string());
     }
     const auto run_with = [&](const std::string& jobs, const fs::path& out) {
         std::vector<std::string> args{"plot"};
@@ -428,15 +429,49 @@ TEST_F(CliRunTest, ParallelRunWritesExactlyWhatASequentialRunWrites) {
     const auto names = files_in(dir_ / "seq");
     EXPECT_EQ(names.size(), 2 * wells.size());
     EXPECT_EQ(files_in(dir_ / "par"), names);
+    // The PDF writer stamps the time of writing; everything else must match byte for byte.
+    const auto undated = [](const fs::path& file) {
+        return std::regex_replace(read_text(file), std::regex("/CreationDate \\([^)]*\\)"), "");
+    };
     for (const auto& name : names) {
-        EXPECT_TRUE(read_text(dir_ / "seq" / name) == read_text(dir_ / "par" / name)) << name;
+        EXPECT_TRUE(undated(dir_ / "seq" / name) == undated(dir_ / "par" / name)) << name;
     }
     EXPECT_GT(pdf_pages(dir_ / "par" / "w5.pdf"), 1);
 }
 
+TEST_F(CliRunTest, SampleWellsAndSampleCsvGoThroughEveryCommand) {
+    const fs::path examples = fs::path(STRATA_SOURCE_DIR) / "examples";
+    const std::string feet = (examples / "quillmere_demo_7-12_ft.las").string();
+    const std::string metres = (examples / "quillmere_demo_3-40_m.las").string();
+
+    const CliRun inspect = run_cli({"inspect", metres});
+    ASSERT_EQ(inspect.status, 0) << inspect.err;
+    EXPECT_EQ(nlohmann::json::parse(inspect.out)["depth_unit"], "m");
+
+    const CliRun plotted = run_cli({"plot", feet, metres, "-o", out_.string(), "-q"});
+    ASSERT_EQ(plotted.status, 0) << plotted.err;
+    EXPECT_EQ(plotted.out,
+              "Depth 1000\u20132500 ft (trimmed 0 ft leading, 0 ft trailing)\n"
+              "Depth 450\u20131100 m (trimmed 0 m leading, 0 m trailing)\n");
+    EXPECT_GT(pdf_pages(out_ / "quillmere_demo_7-12_ft.pdf"), 1);
+    EXPECT_GT(pdf_pages(out_ / "quillmere_demo_3-40_m.pdf"), 1);
+    EXPECT_TRUE(fs::exists(out_ / "quillmere_demo_3-40_m.html"));
+
+    const fs::path csv = dir_ / "east_flank_2_curves.csv";
+    fs::copy_file(examples / "east_flank_2_curves.csv", csv);
+    const CliRun converted = run_cli({"convert", csv.string()});
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    const fs::path las = dir_ / "east_flank_2_curves.las";
+    EXPECT_EQ(converted.out, las.string() + "\n");
+    const CliRun from_csv = run_cli({"plot", las.string(), "-o", out_.string(), "-q", "--track",
+                                     "GR:gamma", "--track", "ILD:res"});
+    ASSERT_EQ(from_csv.status, 0) << from_csv.err;
+    EXPECT_EQ(from_csv.out.rfind("Depth ", 0), 0u);
+    EXPECT_TRUE(fs::exists(out_ / "east_flank_2_curves.pdf"));
+}
+
 TEST_F(CliRunTest, ATerminalGetsProgressBarsForPagesThenSegments) {
-    const CliRun run =
-        run_cli({"plot", well_.string(), "-o", out_.string()}, {.terminal = true});
+    const CliRun run = run_cli({"plot", well_.string(), "-o", out_.string()}, {.terminal = true});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, std::string(TRIMMED_SUMMARY) + "\n");
     const auto pages = run.err.find(" PDF  [");
