@@ -1,0 +1,178 @@
+// plot_continuous_html over a 20,000 ft well sampled every 0.5 ft with six tracks at
+// 20 in / 100 ft and 8-inch segments: 10 segments against the whole well (500 segments).
+// Targets: the whole page in under a second; peak memory the same for 10 and 500 segments; at
+// most 16 KB per full 8-inch segment. Peak memory is measured in a fresh process (this program
+// re-run with --render-once), as the rise of VmHWM during the call over VmRSS before it, so that
+// heap kept from earlier runs cannot hide a rise.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "las/las_writer.h"
+#include "render/log_plot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace strata;
+
+constexpr double START = 1000.0;
+constexpr double LENGTH = 20000.0;
+constexpr double STEP = 0.5;
+constexpr double FEET_PER_SEGMENT = 40.0;  // 8 in at 0.2 in per ft
+
+struct Fixture {
+    fs::path dir;
+    fs::path las;
+
+    Fixture() {
+        dir = fs::temp_directory_path() / ("render-html-bench-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        las = dir / "long_well.las";
+
+        LasDataSet well;
+        well.well = {{"STRT", "FT", "1000.0", ""},
+                     {"STOP", "FT", "21000.0", ""},
+                     {"STEP", "FT", "0.5", ""},
+                     {"NULL", "", "-999.25", ""}};
+        const char* names[][2] = {{"DEPT", "FT"},   {"GR", "GAPI"},  {"ILD", "OHMM"},
+                                  {"RHOB", "G/CC"}, {"NPHI", "V/V"}, {"CALI", "IN"},
+                                  {"SP", "MV"}};
+        for (const auto& name : names) well.curves.push_back({name[0], name[1], "", {}});
+        const long count = std::lround(LENGTH / STEP);
+        for (long i = 0; i <= count; ++i) {
+            const double d = START + i * STEP;
+            well.curves[0].samples.push_back(d);
+            well.curves[1].samples.push_back(75 + 45 * std::sin(d / 23.0) + 10 * std::sin(d / 3.1));
+            well.curves[2].samples.push_back(std::exp(2.5 + 2 * std::sin(d / 41.0)));
+            well.curves[3].samples.push_back(2.45 + 0.15 * std::sin(d / 17.0));
+            well.curves[4].samples.push_back(0.22 + 0.08 * std::cos(d / 13.0));
+            well.curves[5].samples.push_back(8.5 + 0.6 * std::sin(d / 7.0));
+            well.curves[6].samples.push_back(-40 + 30 * std::sin(d / 97.0));
+        }
+        std::ofstream out(las, std::ios::binary);
+        write_las(out, well);
+    }
+    ~Fixture() { fs::remove_all(dir); }
+};
+
+PlotSettings settings_for(double end) {
+    PlotSettings settings;
+    settings["schema_version"] = 1;
+    settings["depth_start"] = START;
+    settings["depth_end"] = end;
+    settings["depth_units"] = "ft";
+    settings["vertical_scale"] = 20;
+    settings["tracks"] = PlotSettings::array();
+    const char* tracks[][3] = {{"GR", "linear", "gamma"},  {"ILD", "log", "res"},
+                               {"RHOB", "linear", "auto"}, {"NPHI", "linear", "auto"},
+                               {"CALI", "linear", "auto"}, {"SP", "linear", "auto"}};
+    for (const auto& t : tracks) {
+        settings["tracks"].push_back({{"curve", t[0]}, {"scale", t[1]}, {"type", t[2]}});
+    }
+    return settings;
+}
+
+// A "VmRSS:" or "VmHWM:" line of /proc/self/status, in kB.
+long status_kb(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
+    }
+    return -1;
+}
+
+void reset_peak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The largest segment element of the page that is a full 8 inches high, in bytes.
+std::size_t largest_full_segment(const fs::path& page) {
+    std::ifstream in(page, std::ios::binary);
+    std::string line;
+    std::size_t largest = 0;
+    while (std::getline(in, line)) {
+        if (line.starts_with("<svg") && line.find("class=\"segment\"") != std::string::npos &&
+            line.find("height=\"768.00000000px\"") != std::string::npos) {
+            largest = std::max(largest, line.size() + 1);
+        }
+    }
+    return largest;
+}
+
+// Renders once in this process and prints the rise of VmHWM over VmRSS before the call, in kB.
+int render_once(const char* las, const char* out, const char* end) {
+    const PlotSettings settings = settings_for(std::strtod(end, nullptr));
+    const long before = status_kb("VmRSS:");
+    reset_peak();
+    plot_continuous_html(las, settings, out, "strataReel");
+    std::printf("%ld %ld\n", status_kb("VmHWM:") - before, status_kb("VmHWM:"));
+    return 0;
+}
+
+std::string quoted(const std::string& text) {
+    std::string q = text;
+    q.insert(q.begin(), '\'');
+    q.push_back('\'');
+    return q;
+}
+
+// (rise, peak) of a fresh process rendering the page, in kB; (-1, -1) when it failed.
+std::pair<long, long> fresh_process_peak(const fs::path& las, const fs::path& out, double end) {
+    const std::string command = quoted(fs::read_symlink("/proc/self/exe").string()) +
+                                " --render-once " + quoted(las.string()) + " " +
+                                quoted(out.string()) + " " + std::to_string(end);
+    FILE* pipe = ::popen(command.c_str(), "r");
+    long rise = -1, peak = -1;
+    if (pipe != nullptr) {
+        if (std::fscanf(pipe, "%ld %ld", &rise, &peak) != 2) rise = peak = -1;
+        ::pclose(pipe);
+    }
+    return {rise, peak};
+}
+
+void BM_ContinuousHtml(benchmark::State& state) {
+    static const Fixture fixture;
+    const auto segments = static_cast<int>(state.range(0));
+    const double end = START + std::min(LENGTH, segments * FEET_PER_SEGMENT);
+    const PlotSettings settings = settings_for(end);
+    const fs::path out = fixture.dir / "long_well.html";
+    int total = 0;
+    for (auto _ : state) {
+        plot_continuous_html(fixture.las, settings, out, "strataReel",
+                             [&](int, int n) { total = n; });
+    }
+    const auto bytes = static_cast<double>(fs::file_size(out));
+    const auto [rise_kb, peak_kb] = fresh_process_peak(fixture.las, out, end);
+    state.counters["segments"] = total;
+    state.counters["html_KB"] = bytes / 1024.0;
+    state.counters["KB_per_segment"] = bytes / 1024.0 / total;
+    state.counters["max_full_segment_KB"] = largest_full_segment(out) / 1024.0;
+    state.counters["peak_rise_MB"] = rise_kb / 1024.0;
+    state.counters["peak_MB"] = peak_kb / 1024.0;
+}
+BENCHMARK(BM_ContinuousHtml)->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "--render-once") == 0) {
+        return render_once(argv[2], argv[3], argv[4]);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
