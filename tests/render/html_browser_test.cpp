@@ -54,7 +54,10 @@ std::optional<fs::path> find_chromium() {
 }
 
 std::string quote(const fs::path& path) {
-    return "'" + path.string() + "'";
+    std::string quoted = path.string();
+    quoted.insert(quoted.begin(), '\'');
+    quoted.push_back('\'');
+    return quoted;
 }
 
 // Runs Chromium headless on `page` with its own empty profile and without any network or
