@@ -12,6 +12,7 @@
 #include "render/pdf_page.h"
 #include "render/track_preparation.h"
 #include "render/vertical_scale.h"
+#include "render/watermark.h"
 
 namespace strata {
 
@@ -74,15 +75,17 @@ std::filesystem::path plot_log(const std::filesystem::path& las_path, const Plot
         progress(0, total);
     }
 
-    const PdfLogContent content{depth,         tracks,    resolved.scale,
-                                resolved.unit, app_title, las_path.filename().string(),
-                                logo_path};
+    PdfLogContent content{depth,         tracks,    resolved.scale,
+                          resolved.unit, app_title, las_path.filename().string(),
+                          nullptr};
 
     // A failure part-way leaves any earlier PDF of this name untouched: the pages go to a
     // temporary file that replaces the target only once the document is complete.
     TemporaryDocument temporary(private_temp_path(out_file));
     {
         plot::PdfDocument document(temporary.path(), content.las_name, app_title);
+        // Decoded and resized once for all pages: the same pixels on every page, stored once.
+        content.watermark = watermark_pixels(logo_path, PAGE_DPI);
         for (const PageRange& page : pages) {
             document.add_page(pdf_page_figure(content, page));
             if (progress) {

@@ -63,7 +63,7 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PageRange& page
     if (page.page == 0) {
         add_header(figure, content);
     }
-    _watermark(figure, content.logo_path, (area.top + area.bottom) / 2.0);
+    place_watermark(figure, content.watermark, (area.top + area.bottom) / 2.0);
     return figure;
 }
 

@@ -3,8 +3,7 @@
 // margin at the exact vertical scale, one panel per track, the first page's header, titles and
 // horizontal scale labels, and the watermark centred on the plot area.
 
-#include <filesystem>
-#include <optional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,7 +25,8 @@ struct PdfLogContent {
     DepthUnit unit;
     std::string app_title;
     std::string las_name;  // the LAS file's name with its extension
-    std::optional<std::filesystem::path> logo_path;
+    // The watermark prepared once for the whole log (watermark_pixels), or nothing.
+    std::shared_ptr<const plot::RgbaImage> watermark;
 };
 
 // The plot area of a page in inches above the page's bottom edge. The height is exact at the
@@ -40,8 +40,7 @@ PlotArea plot_area(const PageRange& page, double inches_per_unit);
 
 inline constexpr double PAGE_DPI = 100.0;
 
-// The figure of `page`: US Letter at 100 dpi. Raises the image decoder's error for a logo that
-// exists but cannot be decoded.
+// The figure of `page`: US Letter at 100 dpi.
 plot::Figure pdf_page_figure(const PdfLogContent& content, const PageRange& page);
 
 }  // namespace strata

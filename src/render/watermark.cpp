@@ -30,29 +30,41 @@ WatermarkPlacement watermark_placement(int image_width, int image_height, double
     return placement;
 }
 
-void _watermark(plot::Figure& fig, const std::optional<std::filesystem::path>& logo_path,
-                double plot_center_y) {
+std::shared_ptr<const plot::RgbaImage> watermark_pixels(
+    const std::optional<std::filesystem::path>& logo_path, double dpi) {
     if (!logo_path || logo_path->empty()) {
-        return;
+        return nullptr;
     }
     std::error_code error;
     if (!std::filesystem::exists(*logo_path, error)) {
-        return;
+        return nullptr;
     }
     const plot::RgbaImage logo = plot::decode_image(*logo_path);
     if (logo.width <= 0 || logo.height <= 0) {
-        return;  // nothing to draw; the decoder refuses damaged files itself
+        return nullptr;  // nothing to draw; the decoder refuses damaged files itself
     }
-    const WatermarkPlacement placement =
-        watermark_placement(logo.width, logo.height, fig.width_in, fig.dpi, plot_center_y);
+    const WatermarkPlacement size = watermark_placement(logo.width, logo.height, 0.0, dpi, 0.0);
+    return std::make_shared<const plot::RgbaImage>(
+        plot::resize_lanczos(logo, size.width, size.height));
+}
+
+void place_watermark(plot::Figure& fig, std::shared_ptr<const plot::RgbaImage> pixels,
+                     double plot_center_y) {
+    if (!pixels) {
+        return;
+    }
     plot::FigureImage image;
-    image.image = std::make_shared<const plot::RgbaImage>(
-        plot::resize_lanczos(logo, placement.width, placement.height));
-    image.x_px = placement.x_px;
-    image.y_px = placement.y_px;
+    image.x_px = round_half_even(fig.width_in * fig.dpi / 2.0 - pixels->width / 2.0);
+    image.y_px = round_half_even(plot_center_y * fig.dpi - pixels->height / 2.0);
+    image.image = std::move(pixels);
     image.alpha = WATERMARK_ALPHA;
     image.zorder = 0;
     fig.images.push_back(std::move(image));
+}
+
+void _watermark(plot::Figure& fig, const std::optional<std::filesystem::path>& logo_path,
+                double plot_center_y) {
+    place_watermark(fig, watermark_pixels(logo_path, fig.dpi), plot_center_y);
 }
 
 }  // namespace strata

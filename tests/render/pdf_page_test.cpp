@@ -14,6 +14,7 @@
 #include "render/plot_geometry.h"
 #include "render/track_columns.h"
 #include "render/track_panel.h"
+#include "render/watermark.h"
 
 namespace strata {
 namespace {
@@ -44,7 +45,7 @@ Log sample_log(int count) {
 }
 
 PdfLogContent content_of(const Log& log, const VerticalScale& scale) {
-    return {log.depth, log.tracks, scale, "ft", "strataReel test", "well.las", std::nullopt};
+    return {log.depth, log.tracks, scale, "ft", "strataReel test", "well.las", nullptr};
 }
 
 TEST(PdfPage, PlotAreaHangsFromTheTopMarginAtTheExactScale) {
@@ -231,7 +232,7 @@ TEST(PdfPage, WatermarkIsCentredOnThePlotArea) {
     std::ofstream(logo, std::ios::binary) << plot::encode_png(image);
     const Log log = sample_log(1);
     PdfLogContent content = content_of(log, vertical_scale_of("ft", 5));
-    content.logo_path = logo;
+    content.watermark = watermark_pixels(logo, 100);
     const plot::Figure first = pdf_page_figure(content, {0, 1000, 1185, 1.5});
     const plot::Figure later = pdf_page_figure(content, {1, 1185, 1395, 0.25});
     const plot::Figure short_last = pdf_page_figure(content, {2, 1395, 1500, 0.25});

@@ -80,6 +80,23 @@ TEST_F(WatermarkFile, LogoIsScaledTo4InchesAndCentred) {
     EXPECT_EQ(image.zorder, 0);
 }
 
+TEST_F(WatermarkFile, PreparedPixelsArePlacedLikeTheWatermarkOfOnePage) {
+    write_png(dir_ / "logo.png", 800, 103);
+    const auto pixels = watermark_pixels(dir_ / "logo.png", 100);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->width, 400);
+    EXPECT_EQ(pixels->height, 52);
+    plot::Figure figure;
+    place_watermark(figure, pixels, 5.5);
+    place_watermark(figure, nullptr, 5.5);
+    ASSERT_EQ(figure.images.size(), 1u);
+    EXPECT_EQ(figure.images[0].image, pixels);  // shared, not copied
+    EXPECT_EQ(figure.images[0].x_px, 225);
+    EXPECT_EQ(figure.images[0].y_px, 524);
+    EXPECT_FALSE(watermark_pixels(dir_ / "missing.png", 100));
+    EXPECT_FALSE(watermark_pixels(std::nullopt, 100));
+}
+
 TEST_F(WatermarkFile, UndecodableLogoRaisesTheDecodersError) {
     std::ofstream(dir_ / "logo.png") << "not a png";
     plot::Figure figure;
