@@ -1,0 +1,205 @@
+#include "app_test_support.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include "app/form_widgets.h"
+
+namespace strata::testing {
+
+void ensure_application() {
+    if (QApplication::instance() != nullptr) {
+        return;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "app_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+TempFolder::TempFolder() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("strata-app-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+namespace {
+
+std::string number(double value) {
+    if (std::isnan(value)) {
+        return "-999.25";
+    }
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.4f", value);
+    return buffer;
+}
+
+}  // namespace
+
+void write_las(const std::filesystem::path& path, const std::string& depth_unit,
+               const std::vector<double>& depths, const std::vector<LasCurve>& curves) {
+    std::ostringstream out;
+    out << "~Version Information\n"
+        << " VERS.   2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n"
+        << " WRAP.   NO  : ONE LINE PER DEPTH STEP\n"
+        << "~Well Information\n";
+    if (!depths.empty()) {
+        out << " STRT." << depth_unit << " " << number(depths.front()) << " : START DEPTH\n"
+            << " STOP." << depth_unit << " " << number(depths.back()) << " : STOP DEPTH\n";
+    }
+    out << " STEP." << depth_unit << " 0 : STEP\n"
+        << " NULL.   -999.25 : NULL VALUE\n"
+        << " WELL.   TEST WELL : WELL\n"
+        << "~Curve Information\n"
+        << " DEPT." << depth_unit << " : DEPTH\n";
+    for (const LasCurve& curve : curves) {
+        out << " " << curve.mnemonic << "." << curve.unit << " : " << curve.mnemonic << "\n";
+    }
+    out << "~ASCII\n";
+    for (std::size_t i = 0; i < depths.size(); ++i) {
+        out << number(depths[i]);
+        for (const LasCurve& curve : curves) {
+            out << ' ' << number(curve.values.at(i));
+        }
+        out << '\n';
+    }
+    write_text(path, out.str());
+}
+
+std::vector<double> depth_stations(double top, double bottom, double step) {
+    std::vector<double> depths;
+    const auto count = static_cast<long>(std::llround((bottom - top) / step));
+    for (long i = 0; i <= count; ++i) {
+        depths.push_back(top + static_cast<double>(i) * step);
+    }
+    return depths;
+}
+
+std::vector<double> curve_between(const std::vector<double>& depths, double first, double last,
+                                  double value) {
+    std::vector<double> values;
+    for (std::size_t i = 0; i < depths.size(); ++i) {
+        const bool inside = depths[i] >= first - 1e-9 && depths[i] <= last + 1e-9;
+        values.push_back(inside ? value + std::sin(static_cast<double>(i) / 7.0)
+                                : std::nan(""));
+    }
+    return values;
+}
+
+void write_text(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+std::string read_text(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+WindowServices ScriptedDesktop::services() {
+    WindowServices services;
+    services.open_file = [this](const std::string& title, const std::filesystem::path& folder,
+                                const std::vector<FileFilter>& filters) {
+        open_file_calls.push_back({title, folder, filters});
+        std::optional<std::filesystem::path> answer;
+        if (!file_answers.empty()) {
+            answer = file_answers.front();
+            file_answers.pop_front();
+        }
+        return answer;
+    };
+    services.ask_yes_no = [this](const std::string& title, const std::string& message) {
+        questions.push_back({title, message});
+        bool answer = false;
+        if (!yes_no_answers.empty()) {
+            answer = yes_no_answers.front();
+            yes_no_answers.pop_front();
+        }
+        return answer;
+    };
+    services.show_error = [this](const std::string& title, const std::string& message) {
+        errors.push_back({title, message});
+    };
+    services.show_warning = [this](const std::string& title, const std::string& message) {
+        warnings.push_back({title, message});
+    };
+    services.open_url = [this](const std::string& uri) {
+        opened_uris.push_back(uri);
+        return browser(uri);
+    };
+    services.flush_redraws = [this] {
+        if (auto* label = qobject_cast<QLabel*>(status_source)) {
+            redrawn_messages.push_back(label->text().toStdString());
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    return services;
+}
+
+WindowUnderTest::WindowUnderTest(std::filesystem::path folder)
+    : root((ensure_application(), std::make_unique<QWidget>())), app_folder(std::move(folder)) {
+    app = std::make_unique<LogPlotApp>(root.get(), desktop.services(), app_folder);
+    desktop.status_source = app->message;
+}
+
+std::string WindowUnderTest::status() const { return app->message->text().toStdString(); }
+
+void user_picks(QComboBox& list, const QString& text) {
+    const int index = list.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        throw std::runtime_error("no choice " + text.toStdString());
+    }
+    list.showPopup();
+    QAbstractItemView* view = list.view();
+    view->setCurrentIndex(list.model()->index(index, list.modelColumn(), list.rootModelIndex()));
+    QTest::keyClick(view, Qt::Key_Return);
+    list.hidePopup();
+}
+
+std::vector<std::string> row_values(const LogPlotApp& app, int row) {
+    const TrackVars& vars = app.track_vars.at(static_cast<std::size_t>(row));
+    return {list_value(*vars.curve).toStdString(), list_value(*vars.scale).toStdString(),
+            list_value(*vars.kind).toStdString()};
+}
+
+bool row_shown(const LogPlotApp& app, int row) {
+    const TrackWidgets& widgets = app.track_widgets.at(static_cast<std::size_t>(row));
+    return is_in_grid(*app.body_grid, widgets.label) &&
+           is_in_grid(*app.body_grid, widgets.curve_box) &&
+           is_in_grid(*app.body_grid, widgets.scale_box) &&
+           is_in_grid(*app.body_grid, widgets.range_box);
+}
+
+bool row_hidden(const LogPlotApp& app, int row) {
+    const TrackWidgets& widgets = app.track_widgets.at(static_cast<std::size_t>(row));
+    return !is_in_grid(*app.body_grid, widgets.label) &&
+           !is_in_grid(*app.body_grid, widgets.curve_box) &&
+           !is_in_grid(*app.body_grid, widgets.scale_box) &&
+           !is_in_grid(*app.body_grid, widgets.range_box);
+}
+
+}  // namespace strata::testing

@@ -1,0 +1,108 @@
+#pragma once
+// Shared fixtures of the front-end tests: the Qt application, temporary application folders,
+// small LAS files, a scripted stand-in for the dialogs and the browser, and the user's picks.
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "app/log_plot_app.h"
+#include "app/window_services.h"
+
+class QComboBox;
+
+namespace strata::testing {
+
+// The one QApplication of the test process (offscreen platform).
+void ensure_application();
+
+// A fresh folder under the system's temporary folder, removed with its content at the end.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct LasCurve {
+    std::string mnemonic;
+    std::string unit;
+    std::vector<double> values;  // NaN is written as the NULL value
+};
+
+// Writes a plain LAS 2.0 file with the index curve DEPT in `depth_unit`.
+void write_las(const std::filesystem::path& path, const std::string& depth_unit,
+               const std::vector<double>& depths, const std::vector<LasCurve>& curves);
+// Depths from `top` to `bottom` (inclusive) every `step`.
+std::vector<double> depth_stations(double top, double bottom, double step);
+// A curve over `depths` that holds data only from `first` to `last` (inclusive).
+std::vector<double> curve_between(const std::vector<double>& depths, double first, double last,
+                                  double value);
+
+void write_text(const std::filesystem::path& path, const std::string& text);
+std::string read_text(const std::filesystem::path& path);
+
+// What a dialog was asked to show.
+struct DialogCall {
+    std::string title;
+    std::string message;
+};
+struct OpenFileCall {
+    std::string title;
+    std::filesystem::path initial_folder;
+    std::vector<FileFilter> filters;
+};
+
+// Answers the window's dialogs from a script and records everything it was asked.
+struct ScriptedDesktop {
+    std::deque<std::optional<std::filesystem::path>> file_answers;  // empty: cancel
+    std::deque<bool> yes_no_answers;
+    std::function<bool(const std::string&)> browser = [](const std::string&) { return true; };
+
+    std::vector<OpenFileCall> open_file_calls;
+    std::vector<DialogCall> questions;
+    std::vector<DialogCall> errors;
+    std::vector<DialogCall> warnings;
+    std::vector<std::string> opened_uris;
+    std::vector<std::string> redrawn_messages;  // the status line at each redraw request
+
+    QWidget* status_source = nullptr;  // the status line, set once the window exists
+
+    WindowServices services();
+};
+
+// The real main window on its own top-level window, with a temporary application folder.
+struct WindowUnderTest {
+    explicit WindowUnderTest(std::filesystem::path app_folder);
+    ScriptedDesktop desktop;
+    std::unique_ptr<QWidget> root;
+    std::unique_ptr<LogPlotApp> app;
+    std::filesystem::path app_folder;
+
+    std::string status() const;
+};
+
+// The user opens the list and picks the entry `text` with the keyboard, as at the desk: the
+// selection event fires also when the entry is the one already shown.
+void user_picks(QComboBox& list, const QString& text);
+
+// The track row's three values as shown: curve, scale, preset.
+std::vector<std::string> row_values(const LogPlotApp& app, int row);
+
+// True when every widget of the track row is in the grid.
+bool row_shown(const LogPlotApp& app, int row);
+// True when no widget of the track row is in the grid.
+bool row_hidden(const LogPlotApp& app, int row);
+
+}  // namespace strata::testing
