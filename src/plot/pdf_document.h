@@ -1,7 +1,9 @@
 #pragma once
 // A multi-page PDF document: every figure becomes one page of exactly its size (US Letter for
-// 8.5 x 11 in), drawn at 72 units per inch so that one unit is one point. Fonts are embedded as
-// subsets once; identical bitmaps are stored once and shared by every page.
+// 8.5 x 11 in; Qt keeps page sizes in whole points), drawn at 72 units per inch so that one unit
+// is one point. Fonts are embedded as subsets once; identical bitmaps are stored once and shared
+// by every page. The file is written beside the target and takes its place when the document is
+// closed; a failed write leaves a previous file of that name untouched. Needs a QGuiApplication.
 
 #include <filesystem>
 #include <memory>

@@ -13,6 +13,7 @@
 #include <random>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "common/user_error.h"
 #include "sample_figures.h"
@@ -283,6 +284,47 @@ TEST_F(PdfDocumentTest, AFileThatCannotBeCreatedIsNamedInTheError) {
         EXPECT_NE(std::string(error.what()).find((dir_ / "missing").string()), std::string::npos)
             << error.what();
         EXPECT_EQ(std::string(error.what()).back(), '.');
+    }
+}
+
+TEST_F(PdfDocumentTest, DocumentsWrittenOnSeveralThreadsAtOnceComeOutWhole) {
+    // The command-line tool plots several wells at a time, one document per thread.
+    constexpr int kThreads = 3;
+    constexpr int kPages = 12;
+    std::vector<std::jthread> threads;
+    std::vector<std::string> errors(kThreads);
+    std::vector<std::shared_ptr<const RgbaImage>> logos;
+    for (int t = 0; t < kThreads; ++t) logos.push_back(noisy_image(t));
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            try {
+                PdfDocument document(dir_ / ("well" + std::to_string(t) + ".pdf"), "t", "c");
+                for (int p = 0; p < kPages; ++p) {
+                    Figure figure = segment_figure(6, 1000 + 40 * p, 1040 + 40 * p, 11.0, 5);
+                    figure.texts.push_back(
+                        text_figure("W" + std::to_string(t) + "P" + std::to_string(p), 1, 0.2, 10)
+                            .texts[0]);
+                    figure.images.push_back(
+                        FigureImage{std::make_shared<RgbaImage>(*logos[t]), 225, 388, 0.05});
+                    document.add_page(figure);
+                }
+                document.close();
+            } catch (const std::exception& error) {
+                errors[t] = error.what();
+            }
+        });
+    }
+    threads.clear();
+    for (int t = 0; t < kThreads; ++t) {
+        EXPECT_EQ(errors[t], "");
+        const fs::path pdf = dir_ / ("well" + std::to_string(t) + ".pdf");
+        EXPECT_NE(
+            squeeze(run("pdfinfo '" + pdf.string() + "'")).find("Pages: " + std::to_string(kPages)),
+            std::string::npos);
+        EXPECT_EQ(boxes_of(page_words(pdf, kPages),
+                           "W" + std::to_string(t) + "P" + std::to_string(kPages - 1))
+                      .size(),
+                  1u);
     }
 }
 
