@@ -316,7 +316,7 @@ Commands:
       -j, --jobs N         plot N wells at a time (default: the number of cores)
       -q, --quiet          no progress and no lines for finished files on standard error
 
-Standard output receives one trim summary line per well, in the order of the wells.
+Standard output receives the trim summary line of each well's PDF, in the order of the wells.
 Standard error receives progress (bars on a terminal, a line per written file otherwise) and
 every error as "FILE: message".
 

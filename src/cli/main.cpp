@@ -112,7 +112,6 @@ int run_plot(const PlotOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(true);
     const std::vector<std::string> args(argv + 1, argv + argc);
     CliArguments parsed;
     try {
