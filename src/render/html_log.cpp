@@ -32,6 +32,19 @@ std::filesystem::path html_temp_file(const std::filesystem::path& out_file) {
     return temp;
 }
 
+// The target's folder with any missing parents; an existing folder is no error.
+void create_output_folder(const std::filesystem::path& out_file) {
+    if (!out_file.has_parent_path()) {
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(out_file.parent_path(), error);
+    if (error) {
+        throw UserError("Could not create the folder " + out_file.parent_path().string() + ": " +
+                        error.message() + ".");
+    }
+}
+
 std::string track_header_cells(const std::vector<TrackInfo>& tracks) {
     std::string cells;
     for (const TrackInfo& track : tracks) {
@@ -72,9 +85,7 @@ std::filesystem::path plot_continuous_html(
         progress(0, total);
     }
 
-    if (out_file.has_parent_path()) {
-        std::filesystem::create_directories(out_file.parent_path());
-    }
+    create_output_folder(out_file);
     const double pad_left_px = PLOT_LEFT * CSS_PIXELS_PER_INCH;
     const double pad_right_px = PLOT_RIGHT * CSS_PIXELS_PER_INCH;
     const double gap_px = columns.gap * CSS_PIXELS_PER_INCH;

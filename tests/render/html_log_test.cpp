@@ -357,6 +357,22 @@ TEST_F(HtmlLogFailure, AJpegLogoIsRefusedAfterTheFolderAndBeforeTheTemporaryFile
     EXPECT_FALSE(fs::exists(out_));
 }
 
+TEST_F(HtmlLogFailure, AnOutputFolderThatCannotBeCreatedIsReportedAfterTheFirstProgress) {
+    // A file stands where the output folder should be.
+    const fs::path blocked = folder_.path() / "blocked";
+    std::ofstream(blocked) << "a file";
+    std::vector<std::pair<int, int>> calls;
+    const std::string message = error_of([&] {
+        plot_continuous_html(well_.las, well_.settings, blocked / "sub" / "well.html", "t",
+                             [&](int d, int t) { calls.emplace_back(d, t); });
+    });
+    EXPECT_TRUE(message.starts_with("Could not create the folder ")) << message;
+    EXPECT_NE(message.find("blocked"), std::string::npos) << message;
+    const std::vector<std::pair<int, int>> started = {{0, 7}};
+    EXPECT_EQ(calls, started);
+    EXPECT_EQ(read_all(blocked), "a file");
+}
+
 TEST_F(HtmlLogFailure, AJpegLogoLeavesThePreviousPage) {
     const fs::path logo = folder_.path() / "cvn-logo.png";
     std::ofstream(logo, std::ios::binary) << std::string("\xff\xd8\xff\xe0", 4);
