@@ -216,6 +216,27 @@ TEST_F(WellOpening, SelectLasAsksForALasFileInTheInputFolder) {
     EXPECT_EQ(app.file_var->text(), "north.las");
 }
 
+TEST_F(WellOpening, AnInputFolderThatCannotBeMadeEndsTheCommandBeforeTheDialog) {
+    app.load_las(feet_well());
+    testing::write_text(folder.path() / "input_files", "a file, not a folder");
+    for (const char* button_text : {"Select LAS", "Select CSV"}) {
+        ::testing::internal::CaptureStderr();
+        for (QPushButton* button : window.root->findChildren<QPushButton*>()) {
+            if (button->text() == button_text) {
+                button->click();
+            }
+        }
+        const std::string reported = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(reported.find("input_files"), std::string::npos) << reported;
+    }
+    EXPECT_TRUE(window.desktop.open_file_calls.empty());
+    EXPECT_TRUE(window.desktop.errors.empty());
+    // The window stays usable and the well stays open.
+    EXPECT_EQ(app.file_var->text(), "north.las");
+    app.reset_depths();
+    EXPECT_EQ(window.status(), "Plot interval reset to complete LAS depth range (not yet saved).");
+}
+
 TEST_F(WellOpening, SelectLasFollowsSymbolicLinksToTheRealFile) {
     const fs::path path = feet_well();
     const fs::path link = folder.path() / "shortcut.las";
