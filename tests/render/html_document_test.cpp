@@ -115,8 +115,9 @@ TEST(HtmlText, HeaderShowsTitleFileIntervalScaleAndLogo) {
               "(not print-calibrated)</div></div></div><div class=\"attribution\"></div>"
               "</header>\n");
 
-    const HtmlHeader metric{"Quillmere <Log> Plotter", "A&B.las", 1000.123456789012345, 1040.64,
-                            "m", "1:200", "<img class=\"cvn-logo\">"};
+    const HtmlHeader metric{
+        "Quillmere <Log> Plotter", "A&B.las", 1000.123456789012345, 1040.64, "m", "1:200",
+        "<img class=\"cvn-logo\">"};
     EXPECT_EQ(_header_block(metric),
               "<header class=\"head\"><div class=\"head-top\"><div class=\"head-copy\">"
               "<div class=\"meta\">Quillmere &lt;Log&gt; Plotter</div><h1>A&amp;B.las</h1>"
