@@ -68,6 +68,18 @@ TEST(SvgNumber, RoundsToHundredthsWithoutTrailingZeros) {
     for (const auto& [value, text] : cases) EXPECT_EQ(svg_number(value), text) << value;
 }
 
+TEST(XmlEscape, KeepsTheElementWellFormedWhateverTheText) {
+    EXPECT_EQ(xml_escape("A&B <\"1\"> 'x'"), "A&amp;B &lt;&quot;1&quot;&gt; &#39;x&#39;");
+    EXPECT_EQ(xml_escape("\xC2\xB5s/ft \xE2\x84\xA6"), "\xC2\xB5s/ft \xE2\x84\xA6");  // µs/ft Ω
+    const std::string bad = "a\x01" "b\xFF\xC3(\xED\xA0\x80";
+    EXPECT_EQ(xml_escape(bad), "a\uFFFDb\uFFFD\uFFFD(\uFFFD\uFFFD\uFFFD");
+    Figure figure;
+    figure.texts.push_back(FigureText{0.5, 0.5, bad + "\n\t\xF0\x9F\x98\x80"});
+    const auto texts = named(parse(render_svg(figure, {"c", "1", "1", "x"})), "text");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text.substr(0, 1), "a");
+}
+
 TEST(SvgWriter, RootElementCarriesExactlyTheGivenAttributes) {
     const std::string svg = render_svg(segment_figure(2, 1000, 1160, 8.0, 20),
                                        {"segment", "816.00000000px", "768.00000000px", "s0-"});
