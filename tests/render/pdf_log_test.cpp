@@ -488,5 +488,27 @@ TEST_F(PdfLogTest, AbsentLogoGivesPagesWithoutWatermarkAndAPresentOneIsStoredOnc
     EXPECT_EQ(objects.size(), 1u) << list;
 }
 
+TEST_F(PdfLogTest, AnIntervalTooShortForAPageStillGivesAReadableDocument) {
+    // Two stations 5e-9 ft apart hold data: a valid interval, but no page in the division.
+    LasDataSet well;
+    well.well = {{"NULL", "", "-999.25", ""}};
+    well.curves = {{"DEPT", "ft", "", {1000, 1000.000000005}}, {"GR", "GAPI", "", {10, 20}}};
+    const fs::path las = dir_ / "t.las";
+    {
+        std::ofstream out(las, std::ios::binary);
+        write_las(out, well);
+    }
+    std::vector<int> totals;
+    PlotSettings settings = settings_for(999, 1001, "ft", 5, 1);
+    settings["tracks"][0]["type"] = "auto";
+    const fs::path out = dir_ / "t.pdf";
+    plot_log(las, settings, out, "strataReel", std::nullopt,
+             [&](int done, int total) { totals.push_back(done * 100 + total); });
+    EXPECT_EQ(totals, std::vector<int>{0});
+    // The document holds one blank page: still a valid PDF of the right size.
+    EXPECT_EQ(page_count(out), 1);
+    EXPECT_NE(run("pdfinfo " + quote(out)).find("612 x 792 pts"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace strata
