@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/atomic_file.h"
+#include "common/user_error.h"
 #include "las/las_reader.h"
 #include "plot/pdf_document.h"
 #include "render/log_plot.h"
@@ -33,7 +34,12 @@ class TemporaryDocument {
 
     const std::filesystem::path& path() const { return path_; }
     void rename_over(const std::filesystem::path& target) {
-        std::filesystem::rename(path_, target);
+        std::error_code error;
+        std::filesystem::rename(path_, target, error);
+        if (error) {
+            throw UserError("Could not write the PDF " + target.string() + ": " + error.message() +
+                            ".");
+        }
         kept_ = true;
     }
 
@@ -65,7 +71,12 @@ std::filesystem::path plot_log(const std::filesystem::path& las_path, const Plot
     const std::vector<TrackInfo> tracks = prepare_tracks(depth, curves, effective);
 
     if (out_file.has_parent_path()) {
-        std::filesystem::create_directories(out_file.parent_path());
+        std::error_code error;
+        std::filesystem::create_directories(out_file.parent_path(), error);
+        if (error) {
+            throw UserError("Could not create the folder " + out_file.parent_path().string() +
+                            ": " + error.message() + ".");
+        }
     }
 
     const std::vector<PageRange> pages =

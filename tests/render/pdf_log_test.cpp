@@ -510,5 +510,29 @@ TEST_F(PdfLogTest, AnIntervalTooShortForAPageStillGivesAReadableDocument) {
     EXPECT_NE(run("pdfinfo " + quote(out)).find("612 x 792 pts"), std::string::npos);
 }
 
+TEST_F(PdfLogTest, FolderAndReplacementFailuresAreNamedInASentence) {
+    const fs::path las = write_well(dir_ / "w.las", "ft", 1000, 1100, 1);
+    std::ofstream(dir_ / "plain file") << "x";
+    try {
+        plot_log(las, settings_for(1000, 1100, "ft", 5), dir_ / "plain file" / "w.pdf",
+                 "strataReel");
+        ADD_FAILURE() << "no error";
+    } catch (const UserError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("Could not create the folder ", 0), 0u)
+            << error.what();
+    }
+    // A folder where the PDF should go cannot be replaced; nothing is left beside it.
+    fs::create_directories(dir_ / "out" / "w.pdf");
+    try {
+        plot_log(las, settings_for(1000, 1100, "ft", 5), dir_ / "out" / "w.pdf", "strataReel");
+        ADD_FAILURE() << "no error";
+    } catch (const UserError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("Could not write the PDF ", 0), 0u)
+            << error.what();
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), {}), 1);
+    EXPECT_TRUE(fs::is_directory(dir_ / "out" / "w.pdf"));
+}
+
 }  // namespace
 }  // namespace strata
