@@ -49,7 +49,8 @@ struct GridStyle {
 };
 
 // Tick positions and labels of one axis. Unset positions are chosen automatically for the axis
-// scale and limits (linear: steps of 1, 2, 2.5, 5 x 10^k; log: decades with minors at 2..9).
+// scale and limits (linear: steps of 1, 2, 2.5, 5 x 10^k; log: decades, minors at the other
+// multiples 2..9 and, when fixed majors sit elsewhere, at the decades too).
 // Unset labels are formatted automatically (plain decimals: "0.2", "2", "1000").
 struct TickSet {
     std::optional<std::vector<double>> positions;
