@@ -16,6 +16,11 @@
 //   assets/quillmere-logo.png   the window logo and PDF watermark
 //   assets/cvn-logo.png         the HTML header logo
 
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -27,12 +32,6 @@
 #include <string>
 #include <vector>
 
-#include <QColor>
-#include <QImage>
-#include <QPainter>
-#include <QPainterPath>
-#include <QString>
-
 namespace {
 
 constexpr double NULL_VALUE = -999.25;
@@ -40,7 +39,7 @@ constexpr double PI = 3.14159265358979323846;
 
 // Deterministic normal numbers (Box-Muller on mt19937_64, whose sequence the standard fixes).
 class Noise {
-public:
+  public:
     explicit Noise(unsigned long long seed) : engine_(seed) {}
     double uniform() { return (static_cast<double>(engine_() >> 11) + 0.5) * 0x1.0p-53; }
     double uniform(double low, double high) { return low + (high - low) * uniform(); }
@@ -50,17 +49,17 @@ public:
         return std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * PI * u2);
     }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 
 struct Lithology {
     const char* name;
-    double gamma_low, gamma_high;          // API
+    double gamma_low, gamma_high;              // API
     double resistivity_low, resistivity_high;  // ohm.m, drawn log-uniformly per bed
-    double density_low, density_high;      // g/cc
-    double neutron_low, neutron_high;      // v/v
-    double thickness_low, thickness_high;  // ft
+    double density_low, density_high;          // g/cc
+    double neutron_low, neutron_high;          // v/v
+    double thickness_low, thickness_high;      // ft
 };
 
 constexpr std::array<Lithology, 6> LITHOLOGIES{{
@@ -97,10 +96,9 @@ std::vector<Bed> bed_sequence(Noise& noise, double top, double bottom, double th
             ++kind;
         }
         const Lithology& rock = LITHOLOGIES[kind];
-        Bed bed{depth,
-                noise.uniform(rock.gamma_low, rock.gamma_high),
-                std::exp(noise.uniform(std::log(rock.resistivity_low),
-                                       std::log(rock.resistivity_high))),
+        Bed bed{depth, noise.uniform(rock.gamma_low, rock.gamma_high),
+                std::exp(
+                    noise.uniform(std::log(rock.resistivity_low), std::log(rock.resistivity_high))),
                 noise.uniform(rock.density_low, rock.density_high),
                 noise.uniform(rock.neutron_low, rock.neutron_high)};
         beds.push_back(bed);
@@ -125,7 +123,9 @@ std::vector<double> smoothed(const std::vector<double>& values, int half_width) 
     return result;
 }
 
-double clamp(double value, double low, double high) { return std::min(high, std::max(low, value)); }
+double clamp(double value, double low, double high) {
+    return std::min(high, std::max(low, value));
+}
 
 Well make_well(unsigned long long seed, double top, double bottom, double step,
                double thickness_scale) {

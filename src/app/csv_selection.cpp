@@ -20,10 +20,9 @@ void LogPlotApp::choose_csv() {
     std::error_code ignored;
     if (std::filesystem::exists(std::filesystem::symlink_status(destination, ignored))) {
         const bool replace = services_.ask_yes_no(
-            "Replace existing LAS?",
-            "The converted LAS already exists:\n" + destination.string() +
-                "\n\nReplace it with a new conversion from this CSV?\n"
-                "The existing JSON plot configuration will be preserved.");
+            "Replace existing LAS?", "The converted LAS already exists:\n" + destination.string() +
+                                         "\n\nReplace it with a new conversion from this CSV?\n"
+                                         "The existing JSON plot configuration will be preserved.");
         if (!replace) {
             set_message("CSV conversion cancelled; existing LAS and JSON unchanged.");
             return;

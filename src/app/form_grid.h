@@ -18,11 +18,21 @@ struct Padding {
     int bottom = 0;
 };
 
-constexpr Padding no_padding() { return {}; }
-constexpr Padding pad_x(int x) { return {x, 0, x, 0}; }
-constexpr Padding pad_y(int above, int below) { return {0, above, 0, below}; }
-constexpr Padding pad_y(int y) { return pad_y(y, y); }
-constexpr Padding pad_xy(int x, int above, int below) { return {x, above, x, below}; }
+constexpr Padding no_padding() {
+    return {};
+}
+constexpr Padding pad_x(int x) {
+    return {x, 0, x, 0};
+}
+constexpr Padding pad_y(int above, int below) {
+    return {0, above, 0, below};
+}
+constexpr Padding pad_y(int y) {
+    return pad_y(y, y);
+}
+constexpr Padding pad_xy(int x, int above, int below) {
+    return {x, above, x, below};
+}
 
 // The side of the cell the widget keeps to; vertically it is always centred.
 enum class CellSide { left, right, centre };

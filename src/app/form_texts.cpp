@@ -22,7 +22,9 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::string field_text(std::string_view field) { return std::string(field); }
+std::string field_text(std::string_view field) {
+    return std::string(field);
+}
 
 }  // namespace
 
@@ -40,9 +42,8 @@ double parse_depth_text(std::string_view field, std::string_view text) {
         }
     }
     double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                        std::chars_format::general);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
+                                              std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
         throw UserError(field_text(field) + " " + quoted(number) + " is out of range.");
     }
@@ -73,9 +74,8 @@ std::string depth_range_text(double depth_min, double depth_max, std::string_vie
     return text;
 }
 
-std::string trim_summary_text(double requested_start, double requested_end,
-                              double effective_start, double effective_end,
-                              std::string_view unit) {
+std::string trim_summary_text(double requested_start, double requested_end, double effective_start,
+                              double effective_end, std::string_view unit) {
     const std::string u(unit);
     return "Depth " + format_depth(effective_start) + std::string(EN_DASH) +
            format_depth(effective_end) + " " + u + " (trimmed " +

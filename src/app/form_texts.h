@@ -22,8 +22,7 @@ std::string depth_range_text(double depth_min, double depth_max, std::string_vie
 
 // "Depth 1010.5–1995 ft (trimmed 10.5 ft leading, 5 ft trailing)": the effective interval with an
 // unspaced en dash and the amounts cut at each end, all as %.12g.
-std::string trim_summary_text(double requested_start, double requested_end,
-                              double effective_start, double effective_end,
-                              std::string_view unit);
+std::string trim_summary_text(double requested_start, double requested_end, double effective_start,
+                              double effective_end, std::string_view unit);
 
 }  // namespace strata

@@ -18,7 +18,9 @@ int zero_advance(const QWidget& widget) {
 
 }  // namespace
 
-int character_width(const QLabel& label) { return zero_advance(label); }
+int character_width(const QLabel& label) {
+    return zero_advance(label);
+}
 
 void set_width_in_characters(QLabel& label, int characters) {
     label.setFixedWidth(characters * zero_advance(label));
@@ -32,10 +34,9 @@ void set_width_in_characters(QLineEdit& entry, int characters) {
     QStyleOptionFrame option;
     option.initFrom(&entry);
     option.rect = entry.contentsRect();
-    option.lineWidth = entry.hasFrame()
-                           ? entry.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option,
-                                                        &entry)
-                           : 0;
+    option.lineWidth =
+        entry.hasFrame() ? entry.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &entry)
+                         : 0;
     option.midLineWidth = 0;
     option.state |= QStyle::State_Sunken;
     const QSize text(characters * zero_advance(entry) + 2 * inner_margin + text_margins.left() +

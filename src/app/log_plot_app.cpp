@@ -46,7 +46,9 @@ QFont bold_font(int points) {
     return font;
 }
 
-QLabel* make_label(const QString& text) { return new QLabel(text); }
+QLabel* make_label(const QString& text) {
+    return new QLabel(text);
+}
 
 }  // namespace
 
@@ -67,14 +69,12 @@ namespace {
 
 // A working folder inside a given application folder, created on every call like the program's
 // own (tests give the window a folder of their own).
-std::filesystem::path working_folder_in(const std::filesystem::path& app_folder,
-                                        const char* name) {
+std::filesystem::path working_folder_in(const std::filesystem::path& app_folder, const char* name) {
     const auto folder = app_folder / name;
     std::filesystem::create_directories(folder);
     if (!std::filesystem::is_directory(folder)) {
-        throw std::filesystem::filesystem_error(
-            "Could not create the working folder", folder,
-            std::make_error_code(std::errc::not_a_directory));
+        throw std::filesystem::filesystem_error("Could not create the working folder", folder,
+                                                std::make_error_code(std::errc::not_a_directory));
     }
     return folder;
 }
@@ -120,7 +120,8 @@ void LogPlotApp::build_form() {
 
     place_in_grid(grid, make_label(QStringLiteral("LAS Depth Range")),
                   {2, 0, 1, pad_y(8, 0), CellSide::left});
-    las_depth_range = make_label(QStringLiteral("Select a LAS file to see its complete depth range."));
+    las_depth_range =
+        make_label(QStringLiteral("Select a LAS file to see its complete depth range."));
     place_in_grid(grid, las_depth_range, {2, 1, 2, pad_xy(6, 8, 0), CellSide::left});
     auto* reset = new QPushButton(QStringLiteral("Reset Depths"));
     place_in_grid(grid, reset, {2, 3, 1, pad_xy(6, 8, 0), CellSide::right});
@@ -138,14 +139,13 @@ void LogPlotApp::build_form() {
 
     scale_label = make_label(QStringLiteral("Vertical Scale (in / 100 ft)"));
     place_in_grid(grid, scale_label, {4, 2, 1, no_padding(), CellSide::left});
-    scale_box = make_choice_list(IMPERIAL_SCALE_CHOICES, QStringLiteral("5"),
-                                 SHORT_LIST_CHARACTERS);
+    scale_box =
+        make_choice_list(IMPERIAL_SCALE_CHOICES, QStringLiteral("5"), SHORT_LIST_CHARACTERS);
     vertical_scale = scale_box;
     place_in_grid(grid, scale_box, {4, 3, 1, no_padding(), CellSide::left});
     place_in_grid(grid, make_label(QStringLiteral("Number of Tracks")),
                   {4, 0, 1, no_padding(), CellSide::left});
-    track_count = make_choice_list(TRACK_COUNT_CHOICES, QStringLiteral("2"),
-                                   SHORT_LIST_CHARACTERS);
+    track_count = make_choice_list(TRACK_COUNT_CHOICES, QStringLiteral("2"), SHORT_LIST_CHARACTERS);
     place_in_grid(grid, track_count, {4, 1, 1, pad_x(6), CellSide::left});
 
     const QStringList headers{"Track", "Curve", "X Scale", "Range"};

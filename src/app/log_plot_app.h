@@ -3,15 +3,14 @@
 // commands behind its buttons (open a LAS or CSV file, reset the depths, plot). Every command
 // reports on the status line and shows its failures in a dialog; none throws to the event loop.
 
+#include <QImage>
+#include <QString>
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <QImage>
-#include <QString>
 
 #include "app/form_grid.h"
 #include "app/window_services.h"
@@ -51,7 +50,7 @@ struct ScaleAndRange {
 };
 
 class LogPlotApp {
-public:
+  public:
     // Builds the form on `root`. Dialogs and the browser go through `services` (members left empty
     // are Qt's). `app_folder` replaces the application folder for the logo files and the working
     // folders; empty means the folder of the running program, found anew on every use.
@@ -99,7 +98,7 @@ public:
     QGridLayout* body_grid = nullptr;
     QLabel* logo_label = nullptr;
 
-private:
+  private:
     void build_form();
     void build_track_row(int row);
     void build_logo();

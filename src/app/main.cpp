@@ -1,12 +1,11 @@
 // strataReel: turns a well log (LAS, or CSV converted to LAS) into a print-accurate PDF log and a
 // continuous HTML log. Start-up makes the working folders, prints the banner and opens the window.
 
+#include <QApplication>
+#include <QWidget>
 #include <clocale>
 #include <exception>
 #include <iostream>
-
-#include <QApplication>
-#include <QWidget>
 
 #include "app/app_identity.h"
 #include "app/log_plot_app.h"

@@ -1,12 +1,11 @@
 // The Plot command: the form becomes a fresh plot record, which is validated against the open
 // well and then drawn as the PDF log, saved as the companion file and drawn as the HTML log.
 
-#include <iostream>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QUrl>
+#include <iostream>
 
 #include "app/app_identity.h"
 #include "app/form_texts.h"
@@ -23,10 +22,16 @@ namespace {
 constexpr char HTML_LOGO_FILE_NAME[] = "cvn-logo.png";
 constexpr char WATERMARK_FILE_NAME[] = "quillmere-logo.png";
 
-std::string text_of(const QLineEdit& entry) { return entry.text().toStdString(); }
-std::string text_of(const QComboBox& list) { return list_value(list).toStdString(); }
+std::string text_of(const QLineEdit& entry) {
+    return entry.text().toStdString();
+}
+std::string text_of(const QComboBox& list) {
+    return list_value(list).toStdString();
+}
 
-std::string file_name(const std::filesystem::path& path) { return path.filename().string(); }
+std::string file_name(const std::filesystem::path& path) {
+    return path.filename().string();
+}
 
 // RFC 8089 file URI, percent-encoded, of the file's absolute path with links followed.
 std::string file_uri(const std::filesystem::path& path) {
@@ -54,8 +59,7 @@ void LogPlotApp::make_plot() {
             tracks.push_back({text_of(*vars.curve), text_of(*vars.scale), text_of(*vars.kind)});
         }
         // The record forces each track's scale by its preset; the form keeps what it shows.
-        PlotSettings record =
-            make_plot_settings(*las_path, start, end, depth_unit, scale, tracks);
+        PlotSettings record = make_plot_settings(*las_path, start, end, depth_unit, scale, tracks);
         validate_config(record, *las_path, curves, depth_limits->first, depth_limits->second,
                         depth_unit);
 
@@ -69,10 +73,9 @@ void LogPlotApp::make_plot() {
             show_progress("Generating PDF: page " + std::to_string(completed) + " of " +
                           std::to_string(total) + "...");
         };
-        const StatusCallback report_range = [this, &trim_summary](double requested_start,
-                                                                   double requested_end,
-                                                                   double effective_start,
-                                                                   double effective_end) {
+        const StatusCallback report_range = [this, &trim_summary](
+                                                double requested_start, double requested_end,
+                                                double effective_start, double effective_end) {
             trim_summary = trim_summary_text(requested_start, requested_end, effective_start,
                                              effective_end, depth_unit);
             std::cout << trim_summary << std::endl;

@@ -1,12 +1,11 @@
 // Opening a well: Select LAS, filling the form from the well and its companion file, and Reset
 // Depths. Opening writes no file.
 
-#include <array>
-
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 #include "app/form_texts.h"
 #include "app/form_widgets.h"
@@ -20,7 +19,9 @@ namespace strata {
 
 namespace {
 
-QString qt_text(const std::string& text) { return QString::fromStdString(text); }
+QString qt_text(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // A member that validation has accepted as a whole number (a scale) in plain decimal.
 QString integer_text(const nlohmann::ordered_json& value) {

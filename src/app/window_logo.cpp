@@ -1,9 +1,8 @@
 #include "app/window_logo.h"
 
-#include <system_error>
-
 #include <QImageReader>
 #include <QString>
+#include <system_error>
 
 namespace strata {
 

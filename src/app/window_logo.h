@@ -1,10 +1,9 @@
 #pragma once
 // The small company logo at the foot of the main window: the logo file decoded and subsampled.
 
+#include <QImage>
 #include <filesystem>
 #include <optional>
-
-#include <QImage>
 
 namespace strata {
 

@@ -12,7 +12,9 @@ namespace strata {
 
 namespace {
 
-QString to_qt(const std::string& text) { return QString::fromStdString(text); }
+QString to_qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // Qt's filter list: "LAS files (*.las);;All files (*)". The pattern "*.*" means every file, as in
 // the classic desktop dialogs; Qt would read it as "names with a dot" and hide "WELL-7".
@@ -30,10 +32,9 @@ QString dialog_filter(const std::vector<FileFilter>& filters) {
 
 WindowServices desktop_services(QWidget* parent) {
     WindowServices services;
-    services.open_file = [parent](const std::string& title,
-                                  const std::filesystem::path& initial_folder,
-                                  const std::vector<FileFilter>& filters)
-        -> std::optional<std::filesystem::path> {
+    services.open_file =
+        [parent](const std::string& title, const std::filesystem::path& initial_folder,
+                 const std::vector<FileFilter>& filters) -> std::optional<std::filesystem::path> {
         const QString chosen = QFileDialog::getOpenFileName(
             parent, to_qt(title), QString::fromStdString(initial_folder.string()),
             dialog_filter(filters));

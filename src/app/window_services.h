@@ -20,9 +20,9 @@ struct FileFilter {
 
 struct WindowServices {
     // Modal open-file dialog; nullopt when the user cancels.
-    std::function<std::optional<std::filesystem::path>(
-        const std::string& title, const std::filesystem::path& initial_folder,
-        const std::vector<FileFilter>& filters)>
+    std::function<std::optional<std::filesystem::path>(const std::string& title,
+                                                       const std::filesystem::path& initial_folder,
+                                                       const std::vector<FileFilter>& filters)>
         open_file;
     // Modal yes/no question; true for yes.
     std::function<bool(const std::string& title, const std::string& message)> ask_yes_no;

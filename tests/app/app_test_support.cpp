@@ -1,11 +1,5 @@
 #include "app_test_support.h"
 
-#include <atomic>
-#include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
 #include <unistd.h>
 
 #include <QAbstractItemView>
@@ -13,6 +7,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "app/form_widgets.h"
 
@@ -102,8 +101,7 @@ std::vector<double> curve_between(const std::vector<double>& depths, double firs
     std::vector<double> values;
     for (std::size_t i = 0; i < depths.size(); ++i) {
         const bool inside = depths[i] >= first - 1e-9 && depths[i] <= last + 1e-9;
-        values.push_back(inside ? value + std::sin(static_cast<double>(i) / 7.0)
-                                : std::nan(""));
+        values.push_back(inside ? value + std::sin(static_cast<double>(i) / 7.0) : std::nan(""));
     }
     return values;
 }
@@ -166,7 +164,9 @@ WindowUnderTest::WindowUnderTest(std::filesystem::path folder)
     desktop.status_source = app->message;
 }
 
-std::string WindowUnderTest::status() const { return app->message->text().toStdString(); }
+std::string WindowUnderTest::status() const {
+    return app->message->text().toStdString();
+}
 
 void user_picks(QComboBox& list, const QString& text) {
     const int index = list.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);

@@ -2,6 +2,7 @@
 // Shared fixtures of the front-end tests: the Qt application, temporary application folders,
 // small LAS files, a scripted stand-in for the dialogs and the browser, and the user's picks.
 
+#include <QWidget>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -9,8 +10,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QWidget>
 
 #include "app/log_plot_app.h"
 #include "app/window_services.h"
@@ -24,14 +23,14 @@ void ensure_application();
 
 // A fresh folder under the system's temporary folder, removed with its content at the end.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

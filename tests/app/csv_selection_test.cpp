@@ -1,13 +1,12 @@
 // Select CSV: conversion beside the CSV file, the replace question, conversion failures and the
 // opening of the converted LAS file under the CSV file's name.
 
-#include <filesystem>
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <gtest/gtest.h>
+#include <filesystem>
 
 #include "app_test_support.h"
 
@@ -27,7 +26,7 @@ constexpr char WELL_CSV[] =
     "1001.5,80,15.5\n";
 
 class CsvSelection : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
     WindowUnderTest window{folder.path()};
     LogPlotApp& app = *window.app;

@@ -1,9 +1,9 @@
 #include "app/form_texts.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "common/user_error.h"
 
@@ -17,9 +17,9 @@ struct DepthTextCase {
 
 TEST(DepthText, ReadsDecimalAndExponentNotationWithBlanksAround) {
     const DepthTextCase cases[] = {
-        {"1200", 1200.0},   {" 1200 ", 1200.0}, {"1.2e3", 1200.0}, {"\t1200.0\n", 1200.0},
-        {"+5", 5.0},        {"-3.5", -3.5},     {".5", 0.5},       {"5.", 5.0},
-        {"1E-2", 0.01},     {"2500.25", 2500.25},
+        {"1200", 1200.0}, {" 1200 ", 1200.0},   {"1.2e3", 1200.0}, {"\t1200.0\n", 1200.0},
+        {"+5", 5.0},      {"-3.5", -3.5},       {".5", 0.5},       {"5.", 5.0},
+        {"1E-2", 0.01},   {"2500.25", 2500.25},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parse_depth_text("Depth Start", c.text), c.expected) << c.text;
@@ -63,8 +63,7 @@ TEST(ListNumber, ReadsTheWholeNumbersOfTheLists) {
 
 TEST(DepthRangeText, ShowsBothDepthsAsTwelveSignificantDigitsWithASpacedEnDash) {
     EXPECT_EQ(depth_range_text(1000.5, 2500.0, "ft"), "1000.5 \u2013 2500 ft");
-    EXPECT_EQ(depth_range_text(450.0, 1234567890123.5, "m"),
-              "450 \u2013 1.23456789012e+12 m");
+    EXPECT_EQ(depth_range_text(450.0, 1234567890123.5, "m"), "450 \u2013 1.23456789012e+12 m");
 }
 
 TEST(TrimSummary, NamesTheEffectiveIntervalAndTheAmountsCutAtEachEnd) {

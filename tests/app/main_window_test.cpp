@@ -1,6 +1,8 @@
 // The main window as it is built: its initial form, the track rows, the coupling of each row's
 // scale and preset, the logo, the window's size and the Quit button.
 
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -11,8 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <gtest/gtest.h>
 
 #include "app/form_widgets.h"
 #include "app/window_logo.h"
@@ -54,7 +54,9 @@ std::tuple<int, int, int> grid_place(const LogPlotApp& app, QWidget* widget) {
     return {row, column, column_span};
 }
 
-QStringList choices(const QComboBox& list) { return list_choices(list); }
+QStringList choices(const QComboBox& list) {
+    return list_choices(list);
+}
 
 // Lets the layout requests and the resizes that follow them run.
 void settle() {
@@ -64,7 +66,7 @@ void settle() {
 }
 
 class MainWindow : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
     WindowUnderTest window{folder.path()};
     LogPlotApp& app = *window.app;
@@ -148,8 +150,8 @@ TEST_F(MainWindow, PlacesEveryWidgetWhereTheLayoutSays) {
 
     // Padding is the cell frame's margin around the widget: Select CSV x 6, the file label x 8,
     // the depth range label x 6 with 8 above.
-    const QMargins csv = button_with_text(*window.root, "Select CSV")->parentWidget()->layout()
-                             ->contentsMargins();
+    const QMargins csv =
+        button_with_text(*window.root, "Select CSV")->parentWidget()->layout()->contentsMargins();
     EXPECT_EQ(csv, QMargins(6, 0, 6, 0));
     EXPECT_EQ(app.file_var->parentWidget()->layout()->contentsMargins(), QMargins(8, 0, 8, 0));
     EXPECT_EQ(app.las_depth_range->parentWidget()->layout()->contentsMargins(),

@@ -1,17 +1,16 @@
 // The Plot command end to end on small wells: the record from the form, the three files, the
 // progress and result texts, the console line, the browser and every way the command can stop.
 
-#include <cstdio>
-#include <filesystem>
-#include <regex>
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <gtest/gtest.h>
+#include <cstdio>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "app/form_widgets.h"
 #include "app_test_support.h"
@@ -55,7 +54,7 @@ std::vector<std::string> keys_of(const nlohmann::ordered_json& object) {
 }
 
 class PlotCommand : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
     WindowUnderTest window{folder.path()};
     LogPlotApp& app = *window.app;
@@ -107,7 +106,8 @@ TEST_F(PlotCommand, TheWorkedExampleWritesAllThreeFilesAndReportsInOrder) {
     std::size_t i = 1;
     int pages = -1;
     for (int expected = 0; i < shown.size(); ++i, ++expected) {
-        if (!std::regex_match(shown[i], match, std::regex(R"(Generating PDF: page (\d+) of (\d+)\.\.\.)"))) {
+        if (!std::regex_match(shown[i], match,
+                              std::regex(R"(Generating PDF: page (\d+) of (\d+)\.\.\.)"))) {
             break;
         }
         EXPECT_EQ(std::stoi(match[1]), expected);
@@ -118,8 +118,8 @@ TEST_F(PlotCommand, TheWorkedExampleWritesAllThreeFilesAndReportsInOrder) {
     EXPECT_EQ(pdf_pages(outputs / "well.pdf"), pages);
     int segments = -1;
     for (int expected = 0; i < shown.size(); ++i, ++expected) {
-        ASSERT_TRUE(std::regex_match(shown[i], match,
-                                     std::regex(R"(Generating HTML: segment (\d+) of (\d+)\.\.\.)")))
+        ASSERT_TRUE(std::regex_match(
+            shown[i], match, std::regex(R"(Generating HTML: segment (\d+) of (\d+)\.\.\.)")))
             << shown[i];
         EXPECT_EQ(std::stoi(match[1]), expected);
         segments = std::stoi(match[2]);
@@ -130,9 +130,9 @@ TEST_F(PlotCommand, TheWorkedExampleWritesAllThreeFilesAndReportsInOrder) {
 
     // The companion file holds the record in the command's member order.
     const auto json = read_json(wells / "well.json");
-    EXPECT_EQ(keys_of(json), (std::vector<std::string>{"schema_version", "source_las",
-                                                       "depth_start", "depth_end", "depth_units",
-                                                       "vertical_scale", "tracks"}));
+    EXPECT_EQ(keys_of(json),
+              (std::vector<std::string>{"schema_version", "source_las", "depth_start", "depth_end",
+                                        "depth_units", "vertical_scale", "tracks"}));
     EXPECT_EQ(json["source_las"], "well.las");
     EXPECT_EQ(json["depth_start"], 1000.0);
     EXPECT_EQ(json["depth_end"], 2000.0);
@@ -157,7 +157,7 @@ TEST_F(PlotCommand, TheRecordForcesScalesByPresetWithoutChangingTheForm) {
     testing::user_picks(*app.track_vars[0].kind, "gamma");
     testing::user_picks(*app.track_vars[0].scale, "log");  // gamma stays beside log
     set_list_value(*app.track_vars[1].curve, "ILD");
-    set_list_value(*app.track_vars[1].kind, "res");        // set without the coupling
+    set_list_value(*app.track_vars[1].kind, "res");  // set without the coupling
     set_list_value(*app.track_vars[1].scale, "linear");
     set_list_value(*app.track_vars[2].curve, "RHOB");
     // Hidden rows are not part of the record, whatever they hold.
@@ -176,12 +176,12 @@ TEST_F(PlotCommand, TheRecordForcesScalesByPresetWithoutChangingTheForm) {
     EXPECT_EQ(json["depth_start"], 1200.0);
     EXPECT_EQ(json["depth_end"], 1300.0);
     ASSERT_EQ(json["tracks"].size(), 3u);
-    EXPECT_EQ(json["tracks"][0], (nlohmann::ordered_json{
-                                     {"curve", "GR"}, {"scale", "linear"}, {"type", "gamma"}}));
-    EXPECT_EQ(json["tracks"][1], (nlohmann::ordered_json{
-                                     {"curve", "ILD"}, {"scale", "log"}, {"type", "res"}}));
-    EXPECT_EQ(json["tracks"][2], (nlohmann::ordered_json{
-                                     {"curve", "RHOB"}, {"scale", "linear"}, {"type", "auto"}}));
+    EXPECT_EQ(json["tracks"][0],
+              (nlohmann::ordered_json{{"curve", "GR"}, {"scale", "linear"}, {"type", "gamma"}}));
+    EXPECT_EQ(json["tracks"][1],
+              (nlohmann::ordered_json{{"curve", "ILD"}, {"scale", "log"}, {"type", "res"}}));
+    EXPECT_EQ(json["tracks"][2],
+              (nlohmann::ordered_json{{"curve", "RHOB"}, {"scale", "linear"}, {"type", "auto"}}));
     EXPECT_EQ(testing::row_values(app, 0), (std::vector<std::string>{"GR", "log", "gamma"}));
     EXPECT_EQ(testing::row_values(app, 1), (std::vector<std::string>{"ILD", "linear", "res"}));
     // No browser with the box cleared: the result text stays.
@@ -325,9 +325,9 @@ TEST_F(PlotCommand, AWellInMetresIsPlottedAtItsRatioScale) {
     ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors.front().message;
     EXPECT_EQ(console, "Depth 460.25\u2013690 m (trimmed 10.25 m leading, 10 m trailing)\n");
     const auto json = read_json(wells / "south.json");
-    EXPECT_EQ(keys_of(json), (std::vector<std::string>{"schema_version", "source_las",
-                                                       "depth_start", "depth_end", "depth_units",
-                                                       "metric_scale", "tracks"}));
+    EXPECT_EQ(keys_of(json),
+              (std::vector<std::string>{"schema_version", "source_las", "depth_start", "depth_end",
+                                        "depth_units", "metric_scale", "tracks"}));
     EXPECT_EQ(json["metric_scale"], 500);
     EXPECT_EQ(json["depth_units"], "m");
     EXPECT_EQ(json["tracks"].size(), 1u);

@@ -1,13 +1,12 @@
 // The sample wells of examples/: each opens and plots in the real window, and the committed files
 // are exactly what the generator writes.
 
-#include <cstdlib>
-#include <filesystem>
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QProcess>
-
-#include <gtest/gtest.h>
+#include <cstdlib>
+#include <filesystem>
 
 #include "app_test_support.h"
 
@@ -42,16 +41,16 @@ TEST(SampleWells, EachOpensAndPlotsInTheWindow) {
         } else {
             window.app->choose_las();
         }
-        ASSERT_TRUE(window.desktop.errors.empty()) << c.file << ": "
-                                                   << window.desktop.errors[0].message;
+        ASSERT_TRUE(window.desktop.errors.empty())
+            << c.file << ": " << window.desktop.errors[0].message;
         EXPECT_EQ(window.app->las_depth_range->text().toStdString(), c.range);
         EXPECT_EQ(testing::row_values(*window.app, 0)[0], c.first_curve);
 
         ::testing::internal::CaptureStdout();
         window.app->make_plot();
         const std::string console = ::testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(window.desktop.errors.empty()) << c.file << ": "
-                                                   << window.desktop.errors[0].message;
+        ASSERT_TRUE(window.desktop.errors.empty())
+            << c.file << ": " << window.desktop.errors[0].message;
         EXPECT_TRUE(window.desktop.warnings.empty()) << c.file;
         EXPECT_EQ(console.rfind("Depth ", 0), 0u) << console;
         const fs::path outputs = folder.path() / "output_files";
@@ -72,8 +71,8 @@ TEST(SampleWells, TheCommittedFilesAreWhatTheGeneratorWrites) {
                      QString::fromStdString((folder.path() / "assets").string())});
     ASSERT_TRUE(generator.waitForFinished(30000));
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
-    for (const char* file : {"quillmere_demo_7-12_ft.las", "quillmere_demo_3-40_m.las",
-                             "east_flank_2_curves.csv"}) {
+    for (const char* file :
+         {"quillmere_demo_7-12_ft.las", "quillmere_demo_3-40_m.las", "east_flank_2_curves.csv"}) {
         EXPECT_TRUE(testing::read_text(folder.path() / "examples" / file) ==
                     testing::read_text(EXAMPLES / file))
             << file << " differs from a fresh run of the generator";

@@ -1,14 +1,13 @@
 // Start-up of the real program, run as a separate process on the offscreen platform: the banner,
 // the working folders, a start-up that fails, and a start through a symbolic link.
 
-#include <chrono>
-#include <filesystem>
-#include <string>
+#include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
-
-#include <gtest/gtest.h>
+#include <chrono>
+#include <filesystem>
+#include <string>
 
 #include "app_test_support.h"
 
@@ -59,8 +58,8 @@ StartResult start_program(const fs::path& program, const fs::path& app_folder) {
         process.waitForReadyRead(200);
         result.out += process.readAllStandardOutput().toStdString();
     }
-    result.folders_existed_at_banner =
-        fs::is_directory(app_folder / "input_files") && fs::is_directory(app_folder / "output_files");
+    result.folders_existed_at_banner = fs::is_directory(app_folder / "input_files") &&
+                                       fs::is_directory(app_folder / "output_files");
     if (process.state() != QProcess::NotRunning) {
         // Still running: the window is up. Give it a moment to print anything unexpected.
         process.waitForFinished(300);

@@ -1,13 +1,12 @@
 // Opening a well through Select LAS and load_las, a failed opening, and Reset Depths.
 
-#include <filesystem>
+#include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <gtest/gtest.h>
+#include <filesystem>
 
 #include "app/form_widgets.h"
 #include "app_test_support.h"
@@ -21,7 +20,7 @@ using testing::WindowUnderTest;
 using Row = std::vector<std::string>;
 
 class WellOpening : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
     WindowUnderTest window{folder.path()};
     LogPlotApp& app = *window.app;

@@ -4,13 +4,12 @@
 //
 // Run it under a virtual display (xvfb-run) for the real platform's look.
 
-#include <clocale>
-#include <filesystem>
-#include <iostream>
-
 #include <QApplication>
 #include <QPixmap>
 #include <QWidget>
+#include <clocale>
+#include <filesystem>
+#include <iostream>
 
 #include "app/log_plot_app.h"
 
