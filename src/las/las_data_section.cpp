@@ -11,6 +11,7 @@
 #include "common/number_format.h"
 #include "common/user_error.h"
 #include "las/las_file_bytes.h"
+#include "las/las_mnemonics.h"
 
 namespace strata {
 
@@ -243,6 +244,7 @@ class DataReader {
     void read_careful(std::string_view line);
     void finish_line(std::size_t count_on_line);
     void emit_station();
+    bool widen_by_column_titles(std::string_view line, std::size_t count);
     [[noreturn]] void fail_count(std::size_t count) const;
 
     std::string_view text_;
@@ -252,6 +254,7 @@ class DataReader {
     std::size_t width_;
     char separator_ = '\0';  // ',' or TAB between fields; '\0': any run of blanks
     bool titles_checked_ = false;
+    std::string_view title_comment_;  // the last comment line before the first data row
     std::vector<double> station_;
     std::size_t filled_ = 0;
     std::size_t stations_ = 0;
@@ -397,7 +400,10 @@ void DataReader::read_careful(std::string_view line) {
             }
         }
     }
-    if ((!layout_.wrapped && count != wanted) || count > wanted) {
+    if (!layout_.wrapped && count > wanted && stations_ == 0) {
+        widen_by_column_titles(line, count);  // on success the row adds up
+    }
+    if ((!layout_.wrapped && count != width_ - filled_) || count > width_ - filled_) {
         fail_count(filled_ + count);
     }
 
@@ -466,6 +472,73 @@ void DataReader::emit_station() {
     ++stations_;
 }
 
+// Some writers declare fewer curves than their rows hold and name every column in a comment just
+// before the data ("#  TRACK  Survey  DEPTH  INCL  ...  DLS"). The extra columns are taken as
+// curves only when that line names exactly `count` columns, its first names are the declared
+// curves in order (DEPT and DEPTH alike, letter case aside) and every row holds `count` values.
+bool DataReader::widen_by_column_titles(std::string_view line, std::size_t count) {
+    if (title_comment_.empty()) {
+        return false;
+    }
+    std::vector<Token> titles;
+    tokenize_line(title_comment_.substr(1), separator_, titles);
+    if (titles.size() != count) {
+        return false;
+    }
+    const auto same_name = [](std::string_view title, std::string_view mnemonic) {
+        std::string a(title);
+        std::string b(mnemonic);
+        for (std::string* name : {&a, &b}) {
+            for (char& c : *name) {
+                c = lower(c);
+            }
+            if (*name == "depth") {
+                *name = "dept";
+            }
+        }
+        return a == b;
+    };
+    for (std::size_t c = 0; c < count; ++c) {
+        if (titles[c].text.empty() ||
+            (c < width_ && !same_name(titles[c].text, curves_[c].mnemonic))) {
+            return false;
+        }
+    }
+    // Every later row of the section must hold the same number of values.
+    const char* p = line.data() + line.size();
+    const char* const end = text_.data() + text_.size();
+    std::vector<Token> tokens;
+    while (p < end) {
+        while (p < end && (is_blank(*p) || is_eol(*p))) {
+            ++p;
+        }
+        if (p == end || *p == '~') {
+            break;
+        }
+        const char* q = p;
+        while (q < end && !is_eol(*q)) {
+            ++q;
+        }
+        if (*p != '#') {
+            tokenize_line(std::string_view(p, static_cast<std::size_t>(q - p)), separator_, tokens);
+            if (tokens.size() != count) {
+                return false;
+            }
+        }
+        p = q;
+    }
+    for (std::size_t c = width_; c < count; ++c) {
+        LasCurve curve;
+        curve.mnemonic = std::string(titles[c].text);
+        curves_.push_back(std::move(curve));
+    }
+    make_mnemonics_unique(curves_);
+    width_ = count;
+    station_.resize(count);
+    text_column_.resize(count, false);
+    return true;
+}
+
 void DataReader::fail_count(std::size_t count) const {
     if (layout_.wrapped) {
         throw UserError("Line " + std::to_string(line_number_) +
@@ -491,6 +564,13 @@ LasDataEnd DataReader::run() {
         }
         if (p < end && *p == '~') {
             break;  // the next section
+        }
+        if (p < end && *p == '#' && stations_ == 0 && filled_ == 0) {
+            const char* q = p;
+            while (q < end && !is_eol(*q)) {
+                ++q;
+            }
+            title_comment_ = std::string_view(p, static_cast<std::size_t>(q - p));
         }
         if (p < end && !is_eol(*p) && *p != '#') {
             if (first_row) {

@@ -32,7 +32,9 @@ struct LasDataEnd {
 // Values: numbers, the missing-value spellings of real files (NaN, (null), ERR, -, ****, -1.#IND,
 // -1.#QNAN) and the NULL value read as NaN; a column whose first value is text (a date, a time,
 // a quoted string) reads as NaN at every station; numbers run together ("-999.25-999.25") are
-// split when that makes the row's count right.
+// split when that makes the row's count right. Unwrapped rows that all hold more values than
+// `curves` add curves named by the comment line just before the first row, when that line
+// names every column and confirms the curves given (see las_reader.h).
 // Throws UserError "Line {n}: ..." for a row that does not add up or a token that is no number.
 LasDataEnd read_las_data(std::string_view text, std::size_t first_line, const LasDataLayout& layout,
                          std::vector<LasCurve>& curves);

@@ -9,6 +9,10 @@
 // uses is skipped: GR, GR, GR:2 read as "GR", "GR:3", "GR:2").
 // Samples: the NULL value (compared as a number), NaN, (null), ERR, dashes, asterisks, -1.#IND and
 // -1.#QNAN read as NaN; a column whose first value is text reads as NaN at every station.
+// Columns named in a comment: when every row holds more values than the curves declared, and the
+// last comment line before the first row names exactly that many columns, the first of them the
+// declared curves in order (DEPT and DEPTH alike, letter case aside), the extra columns are read
+// as curves named by that line, with no unit. Otherwise such a row is refused.
 // Sections: ~V, ~W, ~C, ~P, ~O and ~A by their first letter; LAS 3.0 ~Log_Definition, ~Log_Data
 // and ~Log_Parameter; other LAS 3.0 data sets (~Tops_Data, ~Core_Definition, ...) are skipped.
 

@@ -279,9 +279,6 @@ const std::map<std::string, std::string>& expected_failures() {
              "Line 40: the data row holds 8 values, but the file defines 4 curves."},
             {"wild/agilescientific__welly/tutorial/data/P-135_cuttings.las", no_curves},
             {"wild/rodrigodub__Bolinha/test/KRC4400_8-4-4.las", no_curves},
-            // Its curve section names 6 curves, its rows hold 10 values: no column can be trusted.
-            {"wild/laslibs__las-js/src/__test__/sample_v3/E1.las",
-             "Line 62: the data row holds 10 values, but the file defines 6 curves."},
         };
         // LAS 3.0 files holding other data sets (drilling, phases) but no log.
         for (const char* name : {"Curve-Param Error #1 (MS).LAS", "Curve-Param Error #2 (MS).LAS",
@@ -376,6 +373,19 @@ TEST_F(LasCorpus, EveryFileReadsOrFailsWithTheExpectedSentence) {
     EXPECT_GT(read_count, 100u);
 }
 
+TEST_F(LasCorpus, ColumnsNamedInACommentBeforeTheDataAreCurves) {
+    const LasDataSet data = read_las(CORPUS / "wild/laslibs__las-js/src/__test__/sample_v3/E1.las");
+    std::vector<std::string> names;
+    for (const LasCurve& curve : data.curves) {
+        names.push_back(curve.mnemonic);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"TRACK", "Survey", "DEPT", "INCL", "AZM", "TVD",
+                                               "VS", "N/-S", "E/-W", "DLS"}));
+    EXPECT_EQ(data.curve("DEPT").samples.front(), 102.64);
+    EXPECT_EQ(data.curve("DEPT").samples.back(), 10307.13);
+    EXPECT_EQ(data.curve("DLS").samples.back(), 0.31);
+}
+
 // Files the reference reader could not read, or read wrongly, checked against the files by hand.
 TEST_F(LasCorpus, FilesOtherReadersStumbleOverReadRight) {
     struct Case {
@@ -402,6 +412,9 @@ TEST_F(LasCorpus, FilesOtherReadersStumbleOverReadRight) {
         {"lasio-examples/3.0/Curve-Param Error #11 (SS).las", {31, 96, "", "", "", "", ""}},
         {"lasio-examples/3.0/sample_3.0.las",
          {15, 3, "1670.0", "1669.75", "1669.75", "1670.0", "-999.25"}},
+        // Six curves declared (two of them bare words), ten columns named in the comment before
+        // the data; the index is the first column, TRACK, 1 on every row.
+        {"wild/laslibs__las-js/src/__test__/sample_v3/E1.las", {10, 105, "1", "1", "1", "1", ""}},
     };
     for (const Case& c : cases) {
         const Outcome outcome = read(CORPUS / c.file);

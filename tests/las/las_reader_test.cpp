@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "common/user_error.h"
 
@@ -350,6 +351,67 @@ TEST(LasReader, NoTruncationOrCorruptionBreaksTheReader) {
         }
     }
     EXPECT_GT(parsed, 100u);
+}
+
+// A survey file as one MWD writer exports it: two bare words and four curves in ~Curve, ten
+// TAB-separated values per row, and a comment before the data naming all ten columns.
+std::string titled_survey(const std::string& titles, const std::string& extra_row = "") {
+    return "~Version\r\n VERS. 3.0 :\r\n WRAP. NO :\r\n DLM . TAB :\r\n~Well\r\n"
+           " NULL. -999.25 :\r\n~Curve\r\n TRACK\r\n Survey\r\n DEPT.ft : depth\r\n"
+           " INCL.deg :\r\n AZM.deg :\r\n TVD.ft :\r\n~Ascii\r\n#Survey Data\r\n" +
+           titles +
+           "\r\n\t1\t1\t102.64\t19.61\t160.83\t260.35\t-517.79\t164.16\t-1013.53\t2.27\r\n"
+           "\t1\t1\t294.69\t9.59\t93.23\t260.52\t-211.19\t82.19\t-737.32\t0.38\r\n" +
+           extra_row;
+}
+
+TEST(LasReader, ColumnsNamedInTheCommentBeforeTheDataAddCurves) {
+    const LasDataSet data =
+        parse_las(titled_survey("#\tTRACK\tSurvey\tDEPTH\tINCL\tAZM\tTVD\tVS\tN/-S\tE/-W\tDLS"));
+    std::vector<std::string> names;
+    for (const LasCurve& curve : data.curves) {
+        names.push_back(curve.mnemonic);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"TRACK", "Survey", "DEPT", "INCL", "AZM", "TVD",
+                                               "VS", "N/-S", "E/-W", "DLS"}));
+    ASSERT_EQ(data.station_count(), 2u);
+    EXPECT_EQ(data.curve("DEPT").unit, "ft");
+    EXPECT_EQ(data.curve("VS").unit, "");
+    EXPECT_EQ(data.curve("VS").samples, (std::vector<double>{-517.79, -211.19}));
+    EXPECT_EQ(data.curve("DLS").samples, (std::vector<double>{2.27, 0.38}));
+
+    // A title that repeats a declared name is made unique like any repeated mnemonic.
+    const LasDataSet repeated =
+        parse_las(titled_survey("#\ttrack\tSURVEY\tDept\tINCL\tAZM\tTVD\tINCL\tA\tB\tC"));
+    EXPECT_EQ(repeated.curves[6].mnemonic, "INCL:2");
+}
+
+TEST(LasReader, ColumnTitlesThatDoNotConfirmTheCurvesLeaveTheRowRefused) {
+    const std::string refused =
+        "Line 17: the data row holds 10 values, but the file defines 6 "
+        "curves.";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"no titles", titled_survey("# no column titles")},
+        {"nine titles", titled_survey("#\tTRACK\tSurvey\tDEPTH\tINCL\tAZM\tTVD\tVS\tN/-S\tE/-W")},
+        {"titles out of order",
+         titled_survey("#\tSurvey\tTRACK\tDEPTH\tINCL\tAZM\tTVD\tVS\tN/-S\tE/-W\tDLS")},
+        {"an empty title",
+         titled_survey("#\tTRACK\tSurvey\tDEPTH\tINCL\tAZM\tTVD\tVS\t\tE/-W\tDLS")},
+        {"a later row of another width",
+         titled_survey("#\tTRACK\tSurvey\tDEPTH\tINCL\tAZM\tTVD\tVS\tN/-S\tE/-W\tDLS",
+                       "\t1\t1\t300\t1\t2\t3\r\n")},
+    };
+    for (const auto& c : cases) {
+        try {
+            parse_las(c.text);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const UserError& e) {
+            EXPECT_EQ(e.what(), refused) << c.name;
+        }
+    }
 }
 
 TEST(LasReader, ReadsAFileFromDiskAndNamesOneItCannotRead) {
