@@ -192,6 +192,37 @@ bool is_utf8(std::string_view bytes) {
     return true;
 }
 
+// How deeply arrays and objects nest outside strings; counting stops once it exceeds `limit`.
+std::size_t nesting_depth(std::string_view bytes, std::size_t limit) {
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    bool in_string = false;
+    bool escaped = false;
+    for (const char c : bytes) {
+        if (in_string) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                in_string = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) {
+                return deepest;
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 std::string companion_json_text(const PlotSettings& data) {
@@ -222,6 +253,11 @@ PlotSettings parse_companion_json(std::string_view bytes, const std::filesystem:
     }
     if (!is_utf8(bytes)) {
         throw UserError(name + " is not UTF-8 text; save it as UTF-8 without BOM.");
+    }
+    if (nesting_depth(bytes, MAX_JSON_NESTING) > MAX_JSON_NESTING) {
+        throw UserError(name +
+                        " is not a plot configuration: its JSON values are nested more than " +
+                        std::to_string(MAX_JSON_NESTING) + " levels deep.");
     }
     try {
         return PlotSettings::parse(bytes);

@@ -9,6 +9,10 @@
 
 namespace strata {
 
+// Arrays and objects nested deeper than this are refused before parsing (a plot configuration
+// nests three levels; copying or writing a value nested a million levels would exhaust the stack).
+inline constexpr std::size_t MAX_JSON_NESTING = 256;
+
 PlotSettings parse_companion_json(std::string_view bytes, const std::filesystem::path& path);
 
 // The position of byte `offset` in `bytes` as 1-based line and column (columns count bytes).

@@ -179,6 +179,21 @@ TEST(ParseCompanionJson, RefusesWhatIsNotPlainUtf8JsonWithASentenceNamingTheFile
     }
 }
 
+TEST(ParseCompanionJson, RefusesValuesNestedDeeperThanTheLimitBeforeParsing) {
+    const auto nested = [](std::size_t levels, const std::string& inner) {
+        return "{\"a\": " + std::string(levels - 1, '[') + inner + std::string(levels - 1, ']') +
+               "}";
+    };
+    EXPECT_EQ(parse_companion_json(nested(MAX_JSON_NESTING, "1"), "w.json").size(), 1u);
+    EXPECT_EQ(parse_error_of(nested(MAX_JSON_NESTING + 1, "1")),
+              "Companion JSON file well.json is not a plot configuration: its JSON values are "
+              "nested more than 256 levels deep.");
+    // Brackets inside texts are no nesting, escaped quotes included.
+    const std::string brackets = "\"\\\"" + std::string(1000, '[') + "\"";
+    EXPECT_EQ(parse_companion_json(nested(2, brackets), "w.json")["a"][0].get<std::string>(),
+              "\"" + std::string(1000, '['));
+}
+
 TEST(ParseCompanionJson, KeepsTheFilesMemberOrder) {
     const PlotSettings record = parse_companion_json("{\"z\": 1, \"a\": 2, \"m\": 3}", "w.json");
     std::string keys;
