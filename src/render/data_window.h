@@ -17,6 +17,13 @@ struct DataWindow {
 // Stations with a finite depth in [top, bottom] (both inclusive) fix the first and last inside
 // index; the window widens them by one station each way, cut at the ends of the data. Empty when
 // no finite depth lies inside, even when a curve passes through between stations outside.
-std::optional<DataWindow> data_window(std::span<const double> depth, double top, double bottom);
+// With `ascending` (see is_ascending_index) the window is found by binary search, so the work per
+// page or segment does not grow with the length of the log; otherwise the index is scanned.
+std::optional<DataWindow> data_window(std::span<const double> depth, double top, double bottom,
+                                      bool ascending = false);
+
+// True when every depth is finite and none lies above the one before it: the usual LAS index,
+// examined once per rendering so that every window can be found by binary search.
+bool is_ascending_index(std::span<const double> depth);
 
 }  // namespace strata

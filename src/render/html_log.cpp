@@ -9,6 +9,7 @@
 #include "common/atomic_file.h"
 #include "common/user_error.h"
 #include "las/las_reader.h"
+#include "render/data_window.h"
 #include "render/html_document.h"
 #include "render/html_segments.h"
 #include "render/log_plot.h"
@@ -109,8 +110,9 @@ std::filesystem::path plot_continuous_html(
     file.write(_track_row(cells));
     file.write(_scale_strip_svg(tracks, columns));
     file.write("\n");
+    const bool depth_ascending = is_ascending_index(depth);
     for (const SegmentRange& segment : segments) {
-        file.write(_segment_svg(depth, tracks, segment, scale, columns));
+        file.write(_segment_svg(depth, tracks, segment, scale, columns, depth_ascending));
         file.write("\n");
         if (progress) {
             progress(segment.number + 1, total);

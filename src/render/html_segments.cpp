@@ -78,10 +78,10 @@ std::string _scale_strip_svg(const std::vector<TrackInfo>& tracks, const TrackCo
 
 std::string _segment_svg(std::span<const double> depth, const std::vector<TrackInfo>& tracks,
                          const SegmentRange& segment, const VerticalScale& scale,
-                         const TrackColumns& columns) {
+                         const TrackColumns& columns, bool depth_ascending) {
     plot::Figure figure = html_figure(segment.height_in);
     const std::optional<DataWindow> window =
-        data_window(depth, segment.segment_start, segment.segment_end);
+        data_window(depth, segment.segment_start, segment.segment_end, depth_ascending);
     const PanelPlace place_of_first{0, 0.0, 1.0, segment.segment_start, segment.segment_end};
     figure.axes.reserve(tracks.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {

@@ -33,9 +33,10 @@ std::string _scale_strip_svg(const std::vector<TrackInfo>& tracks, const TrackCo
 
 // One segment (class "segment", `segment.height_in` high): every track's panel over the segment's
 // depths, filling the figure's height so that segments join without a seam. Ids start with
-// "s{number}-".
+// "s{number}-". `depth_ascending` (is_ascending_index of `depth`) lets the segment's data window
+// be found by binary search.
 std::string _segment_svg(std::span<const double> depth, const std::vector<TrackInfo>& tracks,
                          const SegmentRange& segment, const VerticalScale& scale,
-                         const TrackColumns& columns);
+                         const TrackColumns& columns, bool depth_ascending = false);
 
 }  // namespace strata

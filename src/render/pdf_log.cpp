@@ -8,6 +8,7 @@
 #include "common/user_error.h"
 #include "las/las_reader.h"
 #include "plot/pdf_document.h"
+#include "render/data_window.h"
 #include "render/log_plot.h"
 #include "render/page_ranges.h"
 #include "render/pdf_page.h"
@@ -86,9 +87,9 @@ std::filesystem::path plot_log(const std::filesystem::path& las_path, const Plot
         progress(0, total);
     }
 
-    PdfLogContent content{depth,         tracks,    resolved.scale,
-                          resolved.unit, app_title, las_path.filename().string(),
-                          nullptr};
+    PdfLogContent content{
+        depth,     is_ascending_index(depth),    tracks, resolved.scale, resolved.unit,
+        app_title, las_path.filename().string(), nullptr};
 
     // A failure part-way leaves any earlier PDF of this name untouched: the pages go to a
     // temporary file that replaces the target only once the document is complete.

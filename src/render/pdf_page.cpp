@@ -48,7 +48,7 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PageRange& page
 
     const PlotArea area = plot_area(page, content.scale.inches_per_unit);
     const std::optional<DataWindow> window =
-        data_window(content.depth, page.page_start, page.page_end);
+        data_window(content.depth, page.page_start, page.page_end, content.depth_ascending);
     const TrackColumns columns = track_columns(static_cast<int>(content.tracks.size()));
     const PanelVariant variant =
         page.page == 0 ? PanelVariant::PdfFirstPage : PanelVariant::PdfLaterPage;

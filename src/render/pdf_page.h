@@ -20,6 +20,7 @@ namespace strata {
 // What every page of one log shares. `depth` and `tracks` must outlive the pages drawn from it.
 struct PdfLogContent {
     std::span<const double> depth;
+    bool depth_ascending = false;  // is_ascending_index(depth), examined once per log
     std::span<const TrackInfo> tracks;
     VerticalScale scale;
     DepthUnit unit;

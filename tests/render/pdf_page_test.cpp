@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "plot/png_encode.h"
+#include "render/data_window.h"
 #include "render/depth_ticks.h"
 #include "render/plot_geometry.h"
 #include "render/track_columns.h"
@@ -45,7 +46,10 @@ Log sample_log(int count) {
 }
 
 PdfLogContent content_of(const Log& log, const VerticalScale& scale) {
-    return {log.depth, log.tracks, scale, "ft", "strataReel test", "well.las", nullptr};
+    return {log.depth,  is_ascending_index(log.depth),
+            log.tracks, scale,
+            "ft",       "strataReel test",
+            "well.las", nullptr};
 }
 
 TEST(PdfPage, PlotAreaHangsFromTheTopMarginAtTheExactScale) {

@@ -238,5 +238,34 @@ TEST(DataWindow, TakesEveryStationBetweenFirstAndLastInsideWhateverItsDepth) {
     EXPECT_EQ(window->last, 5u);
 }
 
+TEST(DataWindow, AscendingIndexIsRecognisedOnlyWhenEveryDepthIsFiniteAndInOrder) {
+    EXPECT_TRUE(is_ascending_index(std::vector<double>{}));
+    EXPECT_TRUE(is_ascending_index(std::vector<double>{100, 100.5, 100.5, 101}));
+    EXPECT_FALSE(is_ascending_index(std::vector<double>{100, NaN, 101}));
+    EXPECT_FALSE(is_ascending_index(std::vector<double>{101, 100}));
+    EXPECT_FALSE(
+        is_ascending_index(std::vector<double>{100, std::numeric_limits<double>::infinity()}));
+}
+
+TEST(DataWindow, BinarySearchOnAnAscendingIndexFindsTheWindowsOfTheScan) {
+    std::vector<double> depth;
+    for (int i = 0; i < 400; ++i) {
+        depth.push_back(1000.0 + 0.5 * i + (i % 7 == 0 ? 0.25 : 0.0));
+    }
+    depth.insert(depth.begin() + 100, depth[100]);  // a repeated station
+    ASSERT_TRUE(is_ascending_index(depth));
+    for (double top = 990.0; top < 1210.0; top += 3.7) {
+        for (double span : {0.0, 0.25, 0.5, 1.3, 17.0, 400.0}) {
+            const auto scanned = data_window(depth, top, top + span);
+            const auto searched = data_window(depth, top, top + span, true);
+            ASSERT_EQ(scanned.has_value(), searched.has_value()) << top << " " << span;
+            if (scanned) {
+                EXPECT_EQ(scanned->first, searched->first) << top << " " << span;
+                EXPECT_EQ(scanned->last, searched->last) << top << " " << span;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace strata
