@@ -261,6 +261,20 @@ PlotSettings parse_companion_json(std::string_view bytes, const std::filesystem:
     }
     try {
         return PlotSettings::parse(bytes);
+    } catch (const PlotSettings::out_of_range& error) {
+        // A number beyond the range of a double ("1e999"): the library names its text.
+        const std::string_view what = error.what();
+        const std::size_t open = what.find('\'');
+        const std::size_t close = what.rfind('\'');
+        const std::size_t offset = open < close
+                                       ? bytes.find(what.substr(open + 1, close - open - 1))
+                                       : std::string_view::npos;
+        if (offset == std::string_view::npos) {
+            throw UserError(name + " is not valid JSON: it holds a number too large to read.");
+        }
+        const TextPosition at = text_position(bytes, offset);
+        throw UserError(name + " is not valid JSON: the number at line " + std::to_string(at.line) +
+                        ", column " + std::to_string(at.column) + " is too large to read.");
     } catch (const PlotSettings::parse_error& error) {
         // The parser counts the offending byte from 1; report where the text stops being JSON.
         const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "common/number_format.h"
 #include "common/user_error.h"
@@ -112,6 +113,14 @@ void write_version(std::string& out) {
     out += '\n';
 }
 
+bool is_delimiter_item(const LasHeaderItem& item) {
+    std::string name = item.mnemonic;
+    for (char& c : name) {
+        c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return name == "DLM";
+}
+
 void write_items(std::string& out, const char* title, const std::vector<LasHeaderItem>& items,
                  std::string_view what) {
     out += title;
@@ -173,7 +182,15 @@ void write_las(std::ostream& out, const LasDataSet& data) {
     check_stations(data);
     std::string header;
     write_version(header);
-    write_items(header, "~Well", data.well, "well item");
+    // The rows are written blank-separated: a DLM item carried over from another file's well
+    // section would make readers split them at its delimiter instead.
+    std::vector<LasHeaderItem> well_items;
+    for (const LasHeaderItem& item : data.well) {
+        if (!is_delimiter_item(item)) {
+            well_items.push_back(item);
+        }
+    }
+    write_items(header, "~Well", well_items, "well item");
     if (data.well_item("NULL") == nullptr) {
         // Without a NULL item the NULL value written for NaN would read back as a number.
         header += header_line({"NULL", "", "-999.25", "NULL VALUE"}, "well item");

@@ -12,7 +12,8 @@ namespace strata {
 
 // Writes `data` as LAS 2.0 text. The ~Version section holds VERS 2.0 and WRAP NO whatever
 // data.version says; ~Well holds data.well in order (STRT, STOP, STEP and NULL among them when the
-// caller gives them); ~Curve one line per curve; ~ASCII one row per station.
+// caller gives them) except a DLM item, as the rows are blank-separated; ~Curve one line per
+// curve; ~ASCII one row per station.
 // A NaN sample is written as the value of the NULL item; without one, ~Well ends with
 // "NULL -999.25" and NaN is written as -999.25. Throws UserError for text that would not read
 // back unchanged (a unit holding a space, a line break, a mnemonic with a full stop inside).

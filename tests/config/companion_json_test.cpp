@@ -173,6 +173,10 @@ TEST(ParseCompanionJson, RefusesWhatIsNotPlainUtf8JsonWithASentenceNamingTheFile
          "is complete."},
         {"{} {}",
          "Companion JSON file well.json is not valid JSON: unexpected text at line 1, column 4."},
+        // Found by fuzzing: the library's own range error escaped without naming the file.
+        {"{\n  \"a\": 1e999}",
+         "Companion JSON file well.json is not valid JSON: the number at line 2, column 8 is too "
+         "large to read."},
     };
     for (const auto& [bytes, message] : cases) {
         EXPECT_EQ(parse_error_of(bytes), message) << bytes;

@@ -150,6 +150,27 @@ TEST(LasWriter, ANullItemThatIsNoNumberIsRefusedWhenNeeded) {
     }
 }
 
+TEST(LasWriter, AFileTextQuotedInARefusalKeepsTheSentenceWhole) {
+    // Found by fuzzing: a NULL value holding a NUL byte cut the sentence short.
+    const char text[] = "~V\nVERS. 2.0 :\n~W\nNULL. z\0V :\n~C\nDEPT.M :\n~A\n1\n";
+    const LasDataSet data = parse_las(std::string_view(text, sizeof text - 1));
+    try {
+        las_text(data);
+        ADD_FAILURE() << "no error";
+    } catch (const UserError& e) {
+        EXPECT_STREQ(e.what(), "Cannot write the LAS file: its NULL value 'z?V' is not a number.");
+    }
+}
+
+TEST(LasWriter, ADelimiterItemOfTheReadFileDoesNotTravelIntoTheWrittenOne) {
+    // Found by fuzzing: "DLM COMMA" copied into ~Well made the blank-separated rows one value.
+    const LasDataSet read = parse_las(
+        "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nDLM. COMMA :\n~C\nDEPT.M :\nGR. :\n~A\n1,2\n3,4\n");
+    const LasDataSet back = parse_las(las_text(read));
+    EXPECT_EQ(back.curve("GR").samples, (std::vector<double>{2, 4}));
+    EXPECT_EQ(back.well_item("DLM"), nullptr);
+}
+
 TEST(LasWriter, RefusesTextThatWouldNotReadBackUnchanged) {
     struct Case {
         LasCurve curve;
