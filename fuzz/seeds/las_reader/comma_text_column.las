@@ -1,0 +1,14 @@
+~V
+VERS. 2.0 :
+WRAP. NO :
+DLM. COMMA :
+~W
+NULL. -999.25 :
+~C
+DEPT.FT :
+GR.API :
+PICK. :
+~A
+100.0,55.5,"top sand"
+100.5,-999.25,
+101.0,1.5D+01,

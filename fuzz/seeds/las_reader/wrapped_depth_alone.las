@@ -1,0 +1,19 @@
+~V
+VERS. 2.0 :
+WRAP. YES :
+~W
+NULL. -999.25 :
+STRT.M 1 :
+STOP.M 2 :
+STEP.M 1 :
+~C
+DEPT.M :
+A.OHMM :
+B.API :
+C. :
+~A
+1
+ 2.5 -999.25
+ 7
+2
+ 3.5 4.5 8
