@@ -65,30 +65,14 @@ std::filesystem::path LogPlotApp::application_folder() const {
     return app_folder_override_.empty() ? app_directory() : app_folder_override_;
 }
 
-namespace {
-
-// A working folder inside a given application folder, created on every call like the program's
-// own (tests give the window a folder of their own).
-std::filesystem::path working_folder_in(const std::filesystem::path& app_folder, const char* name) {
-    const auto folder = app_folder / name;
-    std::filesystem::create_directories(folder);
-    if (!std::filesystem::is_directory(folder)) {
-        throw std::filesystem::filesystem_error("Could not create the working folder", folder,
-                                                std::make_error_code(std::errc::not_a_directory));
-    }
-    return folder;
-}
-
-}  // namespace
-
 std::filesystem::path LogPlotApp::input_folder() const {
     return app_folder_override_.empty() ? input_directory()
-                                        : working_folder_in(app_folder_override_, "input_files");
+                                        : input_directory_in(app_folder_override_);
 }
 
 std::filesystem::path LogPlotApp::output_folder() const {
     return app_folder_override_.empty() ? output_directory()
-                                        : working_folder_in(app_folder_override_, "output_files");
+                                        : output_directory_in(app_folder_override_);
 }
 
 void LogPlotApp::build_form() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/form_grid.h"
+#include "app/plot_form.h"
 #include "app/window_services.h"
 #include "config/depth_units.h"
 
@@ -25,8 +26,6 @@ class QPushButton;
 class QWidget;
 
 namespace strata {
-
-inline constexpr int TRACK_ROWS = 6;
 
 // One track row's values: curve name, HorizontalScale and RangePreset, held by its three lists.
 struct TrackVars {

@@ -11,6 +11,7 @@
 #include "app/form_texts.h"
 #include "app/form_widgets.h"
 #include "app/log_plot_app.h"
+#include "app/plot_form.h"
 #include "config/companion_config.h"
 #include "config/plot_settings.h"
 #include "render/log_plot.h"
@@ -49,17 +50,16 @@ void LogPlotApp::make_plot() {
         return;
     }
     try {
-        const double start = parse_depth_text("Depth Start", text_of(*depth_start));
-        const double end = parse_depth_text("Depth End", text_of(*depth_end));
-        const int scale = parse_list_number("Vertical scale", text_of(*vertical_scale));
-        const int shown = parse_list_number("Number of Tracks", text_of(*track_count));
-        std::vector<TrackSetting> tracks;
-        for (int row = 0; row < shown && row < TRACK_ROWS; ++row) {
-            const TrackVars& vars = track_vars[row];
-            tracks.push_back({text_of(*vars.curve), text_of(*vars.scale), text_of(*vars.kind)});
+        PlotForm form;
+        form.depth_start = text_of(*depth_start);
+        form.depth_end = text_of(*depth_end);
+        form.vertical_scale = parse_list_number("Vertical scale", text_of(*vertical_scale));
+        form.track_count = parse_list_number("Number of Tracks", text_of(*track_count));
+        for (const TrackVars& vars : track_vars) {
+            form.rows.push_back({text_of(*vars.curve), text_of(*vars.scale), text_of(*vars.kind)});
         }
         // The record forces each track's scale by its preset; the form keeps what it shows.
-        PlotSettings record = make_plot_settings(*las_path, start, end, depth_unit, scale, tracks);
+        PlotSettings record = settings_from_form(*las_path, depth_unit, form);
         validate_config(record, *las_path, curves, depth_limits->first, depth_limits->second,
                         depth_unit);
 
@@ -119,7 +119,7 @@ void LogPlotApp::make_plot() {
         try {
             if (!services_.open_url(uri)) {
                 set_message("PDF and HTML saved; browser did not launch. Open " +
-                            html_file.string() + " manually.");
+                            file_name(html_file) + " manually.");
             }
         } catch (const std::exception& error) {
             set_message(std::string("PDF and HTML saved; browser could not launch: ") +

@@ -24,13 +24,6 @@ QString qt_text(const std::string& text) {
 }
 
 // A member that validation has accepted as a whole number (a scale) in plain decimal.
-QString integer_text(const nlohmann::ordered_json& value) {
-    if (value.is_number_integer()) {
-        return QString::number(value.get<long long>());
-    }
-    return qt_text(value.dump());
-}
-
 std::filesystem::path absolute_with_links_followed(const std::filesystem::path& path) {
     return std::filesystem::weakly_canonical(std::filesystem::absolute(path));
 }
@@ -58,36 +51,25 @@ WellForm read_well_form(const std::filesystem::path& path) {
     LoadedConfig loaded =
         load_config(path, well.curves, well.depth_min, well.depth_max, well.depth_unit);
     form.companion_existed = loaded.existed;
-    const PlotSettings& record = loaded.settings;
-    const nlohmann::ordered_json& tracks = record.at("tracks");
+    const PlotForm values = form_from_config(well, loaded.settings);
 
     form.depth_range = qt_text(depth_range_text(well.depth_min, well.depth_max, well.depth_unit));
-    form.depth_start = qt_text(format_depth(record.at("depth_start").get<double>()));
-    form.depth_end = qt_text(format_depth(record.at("depth_end").get<double>()));
-    form.track_count = QString::number(tracks.size());
+    form.depth_start = qt_text(values.depth_start);
+    form.depth_end = qt_text(values.depth_end);
+    form.track_count = QString::number(values.track_count);
     for (const int scale : scale_choices(well.depth_unit)) {
         form.scale_choices << QString::number(scale);
     }
-    if (normalize_depth_unit(well.depth_unit) == "m") {
-        form.scale_caption = QStringLiteral("Vertical Scale (1:N)");
-        form.scale = integer_text(record.at("metric_scale"));
-    } else {
-        form.scale_caption = QStringLiteral("Vertical Scale (in / 100 ft)");
-        form.scale = integer_text(record.at("vertical_scale"));
-    }
+    form.scale_caption = normalize_depth_unit(well.depth_unit) == "m"
+                             ? QStringLiteral("Vertical Scale (1:N)")
+                             : QStringLiteral("Vertical Scale (in / 100 ft)");
+    form.scale = QString::number(values.vertical_scale);
     for (const std::string& curve : well.curves) {
         form.curve_names << qt_text(curve);
     }
     for (std::size_t i = 0; i < TRACK_ROWS; ++i) {
-        if (i < tracks.size()) {
-            const nlohmann::ordered_json& track = tracks.at(i);
-            form.rows[i] = {qt_text(track.at("curve").get<std::string>()),
-                            qt_text(track.at("scale").get<std::string>()),
-                            qt_text(track.at("type").get<std::string>())};
-        } else {
-            form.rows[i] = {form.curve_names.at(static_cast<qsizetype>(i % well.curves.size())),
-                            QStringLiteral("linear"), QStringLiteral("auto")};
-        }
+        const TrackSetting& row = values.rows.at(i);
+        form.rows[i] = {qt_text(row.curve), qt_text(row.scale), qt_text(row.type)};
     }
     return form;
 }

@@ -11,7 +11,7 @@
 
 #include "app/app_identity.h"
 #include "app/form_texts.h"
-#include "cli/plot_form.h"
+#include "app/plot_form.h"
 #include "common/user_error.h"
 #include "config/companion_config.h"
 #include "config/companion_json.h"
@@ -88,7 +88,7 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
         form.track_count = static_cast<int>(options.tracks.size());
     }
 
-    PlotSettings settings = settings_from_form(las_path, well, form);
+    PlotSettings settings = settings_from_form(las_path, well.depth_unit, form);
     validate_config(settings, las_path, well.curves, well.depth_min, well.depth_max,
                     well.depth_unit);
 

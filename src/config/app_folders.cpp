@@ -9,8 +9,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path working_folder(const char* name) {
-    const fs::path folder = app_directory() / name;
+fs::path working_folder(const fs::path& app_folder, const char* name) {
+    const fs::path folder = app_folder / name;
     fs::create_directories(folder);
     // An existing file of that name is not a folder to write into.
     if (!fs::is_directory(folder)) {
@@ -28,11 +28,19 @@ fs::path app_directory() {
 }
 
 fs::path input_directory() {
-    return working_folder("input_files");
+    return input_directory_in(app_directory());
 }
 
 fs::path output_directory() {
-    return working_folder("output_files");
+    return output_directory_in(app_directory());
+}
+
+fs::path input_directory_in(const fs::path& app_folder) {
+    return working_folder(app_folder, "input_files");
+}
+
+fs::path output_directory_in(const fs::path& app_folder) {
+    return working_folder(app_folder, "output_files");
 }
 
 }  // namespace strata

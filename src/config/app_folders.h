@@ -10,5 +10,8 @@ std::filesystem::path app_directory();
 // Create the folder (with parents) when missing; throw std::filesystem::filesystem_error otherwise.
 std::filesystem::path input_directory();
 std::filesystem::path output_directory();
+// The same working folders inside a given application folder (the window's tests use their own).
+std::filesystem::path input_directory_in(const std::filesystem::path& app_folder);
+std::filesystem::path output_directory_in(const std::filesystem::path& app_folder);
 
 }  // namespace strata

@@ -267,8 +267,8 @@ TEST_F(PlotCommand, ABrowserThatDoesNotStartOrFailsIsReportedOnTheStatusLine) {
     window.desktop.browser = [](const std::string&) { return false; };
     ::testing::internal::CaptureStdout();
     press_plot();
-    EXPECT_EQ(window.status(), "PDF and HTML saved; browser did not launch. Open " +
-                                   (outputs / "well.html").string() + " manually.");
+    EXPECT_EQ(window.status(),
+              "PDF and HTML saved; browser did not launch. Open well.html manually.");
     window.desktop.browser = [](const std::string&) -> bool {
         throw std::runtime_error("No desktop session to open a browser in.");
     };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/plot_form.h"
+#include "app/plot_form.h"
 #include "common/user_error.h"
 
 namespace strata::cli {
@@ -191,7 +191,8 @@ TEST(PlotForm, RecordTakesTheShownRowsParsedTextsAndForcedScales) {
     form.vertical_scale = 2;
     form.track_count = 2;
     form.rows = {{"A", "log", "gamma"}, {"B", "linear", "res"}, {"C", "log", "auto"}};
-    const PlotSettings record = settings_from_form("/wells/w.las", three_curve_well("ft"), form);
+    const PlotSettings record =
+        settings_from_form("/wells/w.las", three_curve_well("ft").depth_unit, form);
     EXPECT_EQ(record.at("depth_start").get<double>(), 1200.0);
     EXPECT_EQ(record.at("depth_end").get<double>(), 2400.0);
     EXPECT_EQ(record.at("vertical_scale").get<int>(), 2);
@@ -200,7 +201,8 @@ TEST(PlotForm, RecordTakesTheShownRowsParsedTextsAndForcedScales) {
     EXPECT_EQ(record.at("tracks")[1].at("scale"), "log");
 
     form.depth_start = "abc";
-    EXPECT_THROW(settings_from_form("/wells/w.las", three_curve_well("ft"), form), UserError);
+    EXPECT_THROW(settings_from_form("/wells/w.las", three_curve_well("ft").depth_unit, form),
+                 UserError);
 }
 
 }  // namespace

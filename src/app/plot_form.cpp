@@ -1,4 +1,4 @@
-#include "cli/plot_form.h"
+#include "app/plot_form.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ PlotForm form_from_config(const LasInspection& well, const PlotSettings& setting
     return form;
 }
 
-PlotSettings settings_from_form(const std::filesystem::path& las_path, const LasInspection& well,
+PlotSettings settings_from_form(const std::filesystem::path& las_path, std::string_view depth_unit,
                                 const PlotForm& form) {
     const double start = parse_depth_text("Depth Start", form.depth_start);
     const double end = parse_depth_text("Depth End", form.depth_end);
@@ -40,7 +40,7 @@ PlotSettings settings_from_form(const std::filesystem::path& las_path, const Las
         std::min(static_cast<std::size_t>(std::max(form.track_count, 0)), form.rows.size());
     const std::vector<TrackSetting> tracks(form.rows.begin(),
                                            form.rows.begin() + static_cast<std::ptrdiff_t>(count));
-    return make_plot_settings(las_path, start, end, well.depth_unit, form.vertical_scale, tracks);
+    return make_plot_settings(las_path, start, end, depth_unit, form.vertical_scale, tracks);
 }
 
 }  // namespace strata

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/las_inspection.h"
@@ -29,7 +30,7 @@ PlotForm form_from_config(const LasInspection& well, const PlotSettings& setting
 
 // The record of one Plot: entry texts parsed as the window parses them (Depth Start first), the
 // first `track_count` rows as tracks, scales forced by presets. Not validated.
-PlotSettings settings_from_form(const std::filesystem::path& las_path, const LasInspection& well,
+PlotSettings settings_from_form(const std::filesystem::path& las_path, std::string_view depth_unit,
                                 const PlotForm& form);
 
 }  // namespace strata
