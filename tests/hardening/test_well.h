@@ -1,0 +1,50 @@
+#pragma once
+// A small well for the output tests: DEPT in feet from 1000 to 1100 every 0.5 ft and the curves
+// named by the caller, written with our own LAS writer.
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "config/plot_settings.h"
+#include "hardening_support.h"
+#include "las/las_writer.h"
+
+namespace strata::hardening {
+
+struct TestCurve {
+    std::string mnemonic;
+    std::string unit;
+};
+
+inline void write_test_well(const fs::path& path, const std::vector<TestCurve>& curves) {
+    LasDataSet well;
+    well.well = {{"STRT", "FT", "1000.0", ""},
+                 {"STOP", "FT", "1100.0", ""},
+                 {"STEP", "FT", "0.5", ""},
+                 {"NULL", "", "-999.25", ""}};
+    well.curves.push_back({"DEPT", "FT", "Depth", {}});
+    for (const TestCurve& curve : curves) {
+        well.curves.push_back({curve.mnemonic, curve.unit, "", {}});
+    }
+    for (int i = 0; i <= 200; ++i) {
+        const double depth = 1000.0 + 0.5 * i;
+        well.curves[0].samples.push_back(depth);
+        for (std::size_t c = 1; c < well.curves.size(); ++c) {
+            well.curves[c].samples.push_back(50.0 + 30.0 * std::sin(depth / (7.0 + c)));
+        }
+    }
+    write_file(path, las_text(well));
+}
+
+// Settings for all of `curves` (one track each) over the whole well at 5 in / 100 ft.
+inline PlotSettings test_settings(const fs::path& las, const std::vector<TestCurve>& curves) {
+    std::vector<TrackSetting> tracks;
+    for (const TestCurve& curve : curves) {
+        tracks.push_back({curve.mnemonic, "linear", "auto"});
+    }
+    return make_plot_settings(las, 1000.0, 1100.0, "ft", 5, tracks);
+}
+
+}  // namespace strata::hardening
