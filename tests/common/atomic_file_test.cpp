@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "common/user_error.h"
+#include "support/file_size_limit.h"
 
 namespace strata {
 namespace {
@@ -22,7 +23,7 @@ std::string read_all(const fs::path& path) {
 }
 
 class AtomicFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("atomic-" + std::to_string(::getpid()) + "-" +
@@ -34,23 +35,7 @@ protected:
     fs::path dir_;
 };
 
-// Makes every write beyond `limit` bytes fail with EFBIG, as a full disk would, for one scope.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-};
+using test_support::FileSizeLimit;
 
 TEST_F(AtomicFileTest, ReplacesTheTargetOnlyOnCommit) {
     const fs::path target = dir_ / "well.json";

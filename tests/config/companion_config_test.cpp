@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/user_error.h"
+#include "support/file_size_limit.h"
 
 namespace strata {
 namespace {
@@ -524,23 +525,7 @@ TEST_F(CompanionFileTest, ReplacesACompanionReachedThroughALinkWhereItReallyIs) 
     EXPECT_EQ(read_all(dir_ / "kept" / "real.json"), companion_json_text(imperial_record()));
 }
 
-// Makes every write beyond `limit` bytes fail with EFBIG, as a full disk would, for one scope.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t limit) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit saved_{};
-};
+using test_support::FileSizeLimit;
 
 TEST_F(CompanionFileTest, AFailedSaveKeepsTheOldCompanionFileAndLeavesNoTemporaryFile) {
     const PlotSettings old = make_plot_settings(las_, 1000.0, 2000.0, "ft", 5, {{"GR"}});

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/file_size_limit.h"
+
 namespace strata::testing {
 
 namespace fs = std::filesystem;
@@ -60,22 +62,6 @@ inline std::string read_file(const fs::path& path) {
     return text.str();
 }
 
-// Makes every write beyond `limit` bytes fail with EFBIG, as a full disk would, for one scope.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t limit) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit saved_{};
-};
+using test_support::FileSizeLimit;
 
 }  // namespace strata::testing

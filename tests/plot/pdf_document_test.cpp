@@ -17,6 +17,7 @@
 
 #include "common/user_error.h"
 #include "sample_figures.h"
+#include "support/file_size_limit.h"
 
 namespace strata::plot {
 namespace {
@@ -328,23 +329,7 @@ TEST_F(PdfDocumentTest, DocumentsWrittenOnSeveralThreadsAtOnceComeOutWhole) {
     }
 }
 
-// Makes every write beyond `limit` bytes fail with EFBIG, as a full disk would, for one scope.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t limit) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit saved_{};
-};
+using test_support::FileSizeLimit;
 
 TEST_F(PdfDocumentTest, AFailedWriteReportsAndLeavesThePreviousFileInPlace) {
     const fs::path pdf = dir_ / "log.pdf";

@@ -13,6 +13,7 @@
 #include "html_test_well.h"
 #include "render/html_document.h"
 #include "render/log_plot.h"
+#include "support/file_size_limit.h"
 
 namespace strata {
 namespace {
@@ -396,23 +397,7 @@ TEST_F(HtmlLogFailure, AFailureBetweenSegmentsRemovesTheTemporaryFile) {
     expect_nothing_left();
 }
 
-// Makes every write beyond `limit` bytes fail with EFBIG, as a full disk would, for one scope.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t limit) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit saved_{};
-};
+using test_support::FileSizeLimit;
 
 TEST_F(HtmlLogFailure, AFullDiskWhileWritingSegmentsLeavesThePreviousPage) {
     std::string message;

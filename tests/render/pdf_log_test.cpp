@@ -23,6 +23,7 @@
 #include "render/pdf_page.h"
 #include "render/plot_geometry.h"
 #include "render/vertical_scale.h"
+#include "support/file_size_limit.h"
 
 namespace strata {
 namespace {
@@ -425,23 +426,7 @@ TEST_F(PdfLogTest, AFailureLeavesTheEarlierPdfAndNoTemporaryFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 3);
 }
 
-// Makes every write beyond `limit` bytes fail with EFBIG, as a full disk would, for one scope.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t limit) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit saved_{};
-};
+using test_support::FileSizeLimit;
 
 TEST_F(PdfLogTest, AFullDiskLeavesTheEarlierPdfAndNoTemporaryFile) {
     const fs::path las = write_well(dir_ / "w.las", "ft", 1000, 3000, 0.5);
