@@ -1,17 +1,15 @@
 #pragma once
 // Helpers of the hardening tests: a private temporary folder per test, whole-file reads and
-// writes, a file-size limit that makes writes fail as a full disk does, tools run without a shell,
-// and small wells written with our own LAS writer.
+// writes, the shared file-size limit that makes writes fail as a full disk does, and tools run
+// without a shell.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "common/user_error.h"
+#include "support/file_size_limit.h"
 
 namespace strata::hardening {
 
@@ -88,23 +87,8 @@ std::string user_error_of(Action&& action) {
     return "";
 }
 
-// Makes every write beyond `limit` bytes fail with EFBIG, as a full disk would, for one scope.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t limit) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit saved_{};
-};
+// Every write past a limit fails with EFBIG, as on a full disk, while one lives.
+using test_support::FileSizeLimit;
 
 // Permission bits do not stop the superuser from writing.
 inline bool running_as_root() {
