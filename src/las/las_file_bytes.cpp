@@ -38,22 +38,25 @@ void advise_huge_pages(const void* data, std::size_t bytes) noexcept {
 }
 
 void FileBytes::allocate(std::size_t capacity) {
-    if (capacity >= MAPPED_FROM) {
-        void* mapped =
+    // The members change only once the new buffer exists, so that a failure keeps the old one.
+    const bool mapped = capacity >= MAPPED_FROM;
+    char* data = nullptr;
+    if (mapped) {
+        void* pages =
             ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED) {
+        if (pages == MAP_FAILED) {
             throw std::bad_alloc();
         }
-        data_ = static_cast<char*>(mapped);
-        mapped_ = true;
-        advise_huge_pages(data_, capacity);
+        data = static_cast<char*>(pages);
+        advise_huge_pages(data, capacity);
     } else {
-        data_ = static_cast<char*>(std::malloc(capacity));
-        if (data_ == nullptr) {
+        data = static_cast<char*>(std::malloc(capacity));
+        if (data == nullptr) {
             throw std::bad_alloc();
         }
-        mapped_ = false;
     }
+    data_ = data;
+    mapped_ = mapped;
     capacity_ = capacity;
 }
 
@@ -91,15 +94,22 @@ FileBytes::FileBytes(const std::filesystem::path& path) {
         fail(EISDIR);
     }
     // One byte more than the size, so that reaching the end is seen without a second buffer.
-    allocate(static_cast<std::size_t>(info.st_size) + 1);
+    try {
+        allocate(static_cast<std::size_t>(info.st_size) + 1);
+    } catch (const std::bad_alloc&) {
+        fail(ENOMEM);
+    }
     while (true) {
         if (size_ == capacity_) {
             // The file grew while being read, or reports no size (a pipe): make room.
             char* old = data_;
             const bool old_mapped = mapped_;
             const std::size_t old_capacity = capacity_;
-            data_ = nullptr;
-            allocate(old_capacity * 2);
+            try {
+                allocate(old_capacity * 2);
+            } catch (const std::bad_alloc&) {
+                fail(ENOMEM);  // the old buffer is still data_, released there
+            }
             std::memcpy(data_, old, size_);
             if (old_mapped) {
                 ::munmap(old, old_capacity);

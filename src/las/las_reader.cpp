@@ -1,8 +1,11 @@
 #include "las/las_reader.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -412,7 +415,13 @@ LasDataSet parse_las(std::string_view bytes) {
 
 LasDataSet read_las(const std::filesystem::path& path) {
     const FileBytes bytes(path);
-    return parse_las(bytes.view());
+    try {
+        return parse_las(bytes.view());
+    } catch (const std::bad_alloc&) {
+        // Its samples do not fit in the memory left: said as for the file's bytes.
+        throw UserError("Cannot read the LAS file " + path.string() + ": " + std::strerror(ENOMEM) +
+                        ".");
+    }
 }
 
 }  // namespace strata

@@ -23,7 +23,8 @@
 
 namespace strata {
 
-// Reads the file at `path`. Throws UserError when it cannot be read or is not a readable LAS file.
+// Reads the file at `path`. Throws UserError when it cannot be read (memory too short for it
+// included) or is not a readable LAS file.
 LasDataSet read_las(const std::filesystem::path& path);
 
 // Parses LAS text already in memory (any supported encoding; see read_las).

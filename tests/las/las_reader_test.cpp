@@ -1,6 +1,9 @@
 #include "las/las_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -412,6 +415,60 @@ TEST(LasReader, ColumnTitlesThatDoNotConfirmTheCurvesLeaveTheRowRefused) {
             EXPECT_EQ(e.what(), refused) << c.name;
         }
     }
+}
+
+// In a child process whose address space ends `headroom` bytes above what it uses: 0 when
+// read_las refuses `path` with the memory sentence, another code for any other outcome.
+int read_with_little_memory(const std::filesystem::path& path, std::size_t headroom) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        std::size_t used_kib = 0;
+        while (std::getline(status, line)) {
+            if (line.rfind("VmSize:", 0) == 0) {
+                used_kib = std::stoul(line.substr(7));
+            }
+        }
+        const rlimit limit{used_kib * 1024 + headroom, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_AS, &limit);
+        try {
+            read_las(path);
+            ::_exit(4);
+        } catch (const UserError& e) {
+            const std::string expected =
+                "Cannot read the LAS file " + path.string() + ": Cannot allocate memory.";
+            ::_exit(e.what() == expected ? 0 : 2);
+        } catch (...) {
+            ::_exit(3);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+TEST(LasReader, AFileLargerThanTheMemoryLeftIsASentence) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves the address space a limit would take away.";
+#else
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("strata_las_memory_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "dense.las";
+    {
+        // 32 MB of one-digit values: 128 MB as doubles.
+        std::ofstream out(path, std::ios::binary);
+        out << "~V\nVERS. 2.0 :\nWRAP. NO :\n~C\nDEPT.M :\nA. :\nB. :\nC. :\n~A\n";
+        const std::string row = "1 2 3 4\n";
+        for (int i = 0; i < 4 * 1024 * 1024; ++i) {
+            out << row;
+        }
+    }
+    EXPECT_EQ(read_with_little_memory(path, 16u << 20), 0) << "the file's bytes do not fit";
+    EXPECT_EQ(read_with_little_memory(path, 96u << 20), 0) << "its samples do not fit";
+    std::filesystem::remove_all(folder);
+#endif
 }
 
 TEST(LasReader, ReadsAFileFromDiskAndNamesOneItCannotRead) {
