@@ -19,18 +19,18 @@ namespace {
 constexpr double MIN_SEGMENT_INCHES = 0.5;
 constexpr double MAX_SEGMENT_INCHES = 20.0;
 
-struct OptionSpec {
+struct OptionShape {
     std::string_view long_name;  // without "--"
     char short_name;             // 0 when none
     bool takes_value;
 };
 
-constexpr OptionSpec CONVERT_OPTIONS[] = {
+constexpr OptionShape CONVERT_OPTIONS[] = {
     {"out", 'o', true},
     {"force", 0, false},
 };
 
-constexpr OptionSpec PLOT_OPTIONS[] = {
+constexpr OptionShape PLOT_OPTIONS[] = {
     {"out-dir", 'o', true}, {"start", 0, true},       {"end", 0, true},
     {"scale", 0, true},     {"track", 0, true},       {"config", 0, true},
     {"pdf-only", 0, false}, {"html-only", 0, false},  {"segment-inches", 0, true},
@@ -47,7 +47,7 @@ struct ParsedOption {
 // a value may be attached ("--jobs=4", "-j4") or be the next argument, even one starting with
 // "-" (so that "--start -120" works).
 void split_arguments(const std::vector<std::string>& args, std::size_t first,
-                     std::span<const OptionSpec> specs, std::vector<ParsedOption>& options,
+                     std::span<const OptionShape> specs, std::vector<ParsedOption>& options,
                      std::vector<std::string>& operands) {
     bool only_operands = false;
     for (std::size_t i = first; i < args.size(); ++i) {
@@ -60,7 +60,7 @@ void split_arguments(const std::vector<std::string>& args, std::size_t first,
             only_operands = true;
             continue;
         }
-        const OptionSpec* spec = nullptr;
+        const OptionShape* option_shape = nullptr;
         std::optional<std::string> inline_value;
         std::string shown;
         if (arg.starts_with("--")) {
@@ -68,27 +68,27 @@ void split_arguments(const std::vector<std::string>& args, std::size_t first,
             const std::string_view name = std::string_view(arg).substr(2, equals - 2);
             shown = "--" + std::string(name);
             for (const auto& s : specs) {
-                if (s.long_name == name) spec = &s;
+                if (s.long_name == name) option_shape = &s;
             }
             if (equals != std::string::npos) inline_value = arg.substr(equals + 1);
         } else {
             shown = arg.substr(0, 2);
             for (const auto& s : specs) {
-                if (s.short_name != 0 && s.short_name == arg[1]) spec = &s;
+                if (s.short_name != 0 && s.short_name == arg[1]) option_shape = &s;
             }
             if (arg.size() > 2) inline_value = arg.substr(2);
         }
-        if (spec == nullptr) throw UsageError("unknown option " + shown);
-        if (!spec->takes_value) {
+        if (option_shape == nullptr) throw UsageError("unknown option " + shown);
+        if (!option_shape->takes_value) {
             if (inline_value) throw UsageError("option " + shown + " takes no value");
-            options.push_back({std::string(spec->long_name), {}});
+            options.push_back({std::string(option_shape->long_name), {}});
             continue;
         }
         if (!inline_value) {
             if (i + 1 >= args.size()) throw UsageError("option " + shown + " needs a value");
             inline_value = args[++i];
         }
-        options.push_back({std::string(spec->long_name), *inline_value});
+        options.push_back({std::string(option_shape->long_name), *inline_value});
     }
 }
 

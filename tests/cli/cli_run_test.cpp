@@ -409,10 +409,10 @@ TEST_F(CliRunTest, WellsWritingTheSameOutputNamesArePlottedOnce) {
 TEST_F(CliRunTest, ParallelRunWritesExactlyWhatASequentialRunWrites) {
     std::vector<std::string> wells;
     for (int i = 0; i < 6; ++i) {
-        WellSpec spec{.stations = 201 + 300 * i, .leading_nulls = i, .phase = 0.7 * i};
-        if (i % 3 == 2) spec.depth_unit = "M";
+        WellShape shape{.stations = 201 + 300 * i, .leading_nulls = i, .phase = 0.7 * i};
+        if (i % 3 == 2) shape.depth_unit = "M";
         wells.push_back(
-            write_well(dir_ / "wells" / ("w" + std::to_string(i) + ".las"), spec).string());
+            write_well(dir_ / "wells" / ("w" + std::to_string(i) + ".las"), shape).string());
     }
     const auto run_with = [&](const std::string& jobs, const fs::path& out) {
         std::vector<std::string> args{"plot"};

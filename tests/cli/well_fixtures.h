@@ -12,7 +12,7 @@ namespace strata::cli::testing {
 
 // A well of three curves (GR, ILD, NPHI) at regular stations. The first `leading_nulls` and the
 // last `trailing_nulls` stations hold the NULL value in every curve, so plotting trims them.
-struct WellSpec {
+struct WellShape {
     std::string depth_unit = "FT";
     double start = 1000.0;
     double step = 0.5;
@@ -22,7 +22,7 @@ struct WellSpec {
     double phase = 0.0;  // varies the curve shapes between wells
 };
 
-inline std::string las_text(const WellSpec& well) {
+inline std::string las_text(const WellShape& well) {
     const double stop = well.start + well.step * (well.stations - 1);
     std::ostringstream text;
     text.precision(10);
@@ -62,7 +62,7 @@ inline void write_text(const std::filesystem::path& path, const std::string& tex
 }
 
 inline std::filesystem::path write_well(const std::filesystem::path& path,
-                                        const WellSpec& well = {}) {
+                                        const WellShape& well = {}) {
     write_text(path, las_text(well));
     return path;
 }
