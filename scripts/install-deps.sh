@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
     # build
-    g++ cmake make pkg-config
+    g++ cmake make pkg-config ccache
     # libraries
     qt6-base-dev qt6-svg-dev libgl-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
