@@ -114,7 +114,10 @@ void BM_PlotWindowOfWell(benchmark::State& state) {
     options.depth_start = std::to_string(well.window_top);
     options.depth_end = std::to_string(well.window_top + WINDOW_FT);
     options.vertical_scale = 5;
-    options.tracks = {{"GR", "linear", "gamma"}, {"ILD", "log", "res"}, {"RHOB"}, {"NPHI"}};
+    options.tracks = {{"GR", HorizontalScale::Linear, RangePreset::Gamma},
+                      {"ILD", HorizontalScale::Log, RangePreset::Resistivity},
+                      {"RHOB"},
+                      {"NPHI"}};
     options.save_config = true;
     options.quiet = true;
     for (auto _ : state) {

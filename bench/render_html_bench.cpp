@@ -19,6 +19,7 @@
 #include <string>
 #include <utility>
 
+#include "las/las_reader.h"
 #include "las/las_writer.h"
 #include "render/log_plot.h"
 
@@ -67,21 +68,20 @@ struct Fixture {
     ~Fixture() { fs::remove_all(dir); }
 };
 
-PlotSettings settings_for(double end) {
-    PlotSettings settings;
-    settings["schema_version"] = 1;
-    settings["depth_start"] = START;
-    settings["depth_end"] = end;
-    settings["depth_units"] = "ft";
-    settings["vertical_scale"] = 20;
-    settings["tracks"] = PlotSettings::array();
-    const char* tracks[][3] = {{"GR", "linear", "gamma"},  {"ILD", "log", "res"},
-                               {"RHOB", "linear", "auto"}, {"NPHI", "linear", "auto"},
-                               {"CALI", "linear", "auto"}, {"SP", "linear", "auto"}};
-    for (const auto& t : tracks) {
-        settings["tracks"].push_back({{"curve", t[0]}, {"scale", t[1]}, {"type", t[2]}});
-    }
-    return settings;
+PlotRequest settings_for(double end) {
+    PlotRequest request;
+    request.source_las = "long_well.las";
+    request.depth_start = START;
+    request.depth_end = end;
+    request.depth_unit = DepthUnit::Feet;
+    request.vertical_scale = 20;
+    request.tracks = {{"GR", HorizontalScale::Linear, RangePreset::Gamma},
+                      {"ILD", HorizontalScale::Log, RangePreset::Resistivity},
+                      {"RHOB"},
+                      {"NPHI"},
+                      {"CALI"},
+                      {"SP"}};
+    return request;
 }
 
 // A "VmRSS:" or "VmHWM:" line of /proc/self/status, in kB.
@@ -114,10 +114,10 @@ std::size_t largest_full_segment(const fs::path& page) {
 
 // Renders once in this process and prints the rise of VmHWM over VmRSS before the call, in kB.
 int render_once(const char* las, const char* out, const char* end) {
-    const PlotSettings settings = settings_for(std::strtod(end, nullptr));
+    const PlotRequest settings = settings_for(std::strtod(end, nullptr));
     const long before = status_kb("VmRSS:");
     reset_peak();
-    plot_continuous_html(las, settings, out, "strataReel");
+    plot_continuous_html(read_las(las), settings, out, "strataReel");
     std::printf("%ld %ld\n", status_kb("VmHWM:") - before, status_kb("VmHWM:"));
     return 0;
 }
@@ -147,11 +147,11 @@ void BM_ContinuousHtml(benchmark::State& state) {
     static const Fixture fixture;
     const auto segments = static_cast<int>(state.range(0));
     const double end = START + std::min(LENGTH, segments * FEET_PER_SEGMENT);
-    const PlotSettings settings = settings_for(end);
+    const PlotRequest settings = settings_for(end);
     const fs::path out = fixture.dir / "long_well.html";
     int total = 0;
     for (auto _ : state) {
-        plot_continuous_html(fixture.las, settings, out, "strataReel",
+        plot_continuous_html(read_las(fixture.las), settings, out, "strataReel",
                              [&](int, int n) { total = n; });
     }
     const auto bytes = static_cast<double>(fs::file_size(out));

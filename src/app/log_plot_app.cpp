@@ -17,6 +17,7 @@
 #include "app/handler_guard.h"
 #include "app/window_logo.h"
 #include "config/app_folders.h"
+#include "config/vertical_scales.h"
 
 namespace strata {
 
@@ -31,8 +32,7 @@ constexpr int TRACK_LIST_CHARACTERS = 13;
 constexpr int STATUS_WRAP_PIXELS = 530;
 constexpr int FIRST_TRACK_GRID_ROW = 6;
 
-const QStringList IMPERIAL_SCALE_CHOICES{"1", "2", "5", "10", "20"};
-const QStringList TRACK_COUNT_CHOICES{"1", "2", "3", "4", "5", "6"};
+constexpr int TRACK_ROWS = static_cast<int>(MAX_TRACKS);
 const QStringList SCALE_CHOICES{"linear", "log"};
 const QStringList RANGE_CHOICES{"auto", "res", "gamma"};
 
@@ -51,6 +51,19 @@ QLabel* make_label(const QString& text) {
 }
 
 }  // namespace
+
+QStringList vertical_scale_choices(DepthUnit unit) {
+    QStringList choices;
+    for (const VerticalScale& scale : vertical_scales_of(unit)) {
+        choices << QString::number(scale.number);
+    }
+    return choices;
+}
+
+QString vertical_scale_caption(DepthUnit unit) {
+    return QStringLiteral("Vertical Scale (") + qt_text(vertical_scale_family(unit)) +
+           QStringLiteral(")");
+}
 
 LogPlotApp::LogPlotApp(QWidget* root_window, WindowServices services,
                        std::filesystem::path app_folder)
@@ -121,15 +134,20 @@ void LogPlotApp::build_form() {
     set_width_in_characters(*depth_end, DEPTH_ENTRY_CHARACTERS);
     place_in_grid(grid, depth_end, {3, 3, 1, no_padding(), CellSide::left});
 
-    scale_label = make_label(QStringLiteral("Vertical Scale (in / 100 ft)"));
+    scale_label = make_label(vertical_scale_caption(DepthUnit::Feet));
     place_in_grid(grid, scale_label, {4, 2, 1, no_padding(), CellSide::left});
-    scale_box =
-        make_choice_list(IMPERIAL_SCALE_CHOICES, QStringLiteral("5"), SHORT_LIST_CHARACTERS);
+    scale_box = make_choice_list(vertical_scale_choices(DepthUnit::Feet),
+                                 QString::number(default_vertical_scale(DepthUnit::Feet)),
+                                 SHORT_LIST_CHARACTERS);
     vertical_scale = scale_box;
     place_in_grid(grid, scale_box, {4, 3, 1, no_padding(), CellSide::left});
     place_in_grid(grid, make_label(QStringLiteral("Number of Tracks")),
                   {4, 0, 1, no_padding(), CellSide::left});
-    track_count = make_choice_list(TRACK_COUNT_CHOICES, QStringLiteral("2"), SHORT_LIST_CHARACTERS);
+    QStringList track_count_choices;
+    for (int count = 1; count <= TRACK_ROWS; ++count) {
+        track_count_choices << QString::number(count);
+    }
+    track_count = make_choice_list(track_count_choices, QStringLiteral("2"), SHORT_LIST_CHARACTERS);
     place_in_grid(grid, track_count, {4, 1, 1, pad_x(6), CellSide::left});
 
     const QStringList headers{"Track", "Curve", "X Scale", "Range"};

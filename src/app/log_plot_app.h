@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -26,6 +27,10 @@ class QPushButton;
 class QWidget;
 
 namespace strata {
+
+// The vertical scale list's choices for a unit, and the caption of its label.
+QStringList vertical_scale_choices(DepthUnit unit);
+QString vertical_scale_caption(DepthUnit unit);
 
 // One track row's values: curve name, HorizontalScale and RangePreset, held by its three lists.
 struct TrackVars {
@@ -76,7 +81,7 @@ class LogPlotApp {
     std::optional<std::filesystem::path> las_path;
     std::vector<std::string> curves;
     std::optional<std::pair<double, double>> depth_limits;
-    DepthUnit depth_unit = "ft";
+    DepthUnit depth_unit = DepthUnit::Feet;
     QLabel* file_var = nullptr;
     QLabel* las_depth_range = nullptr;
     QLineEdit* depth_start = nullptr;
@@ -86,10 +91,10 @@ class LogPlotApp {
     QLabel* message = nullptr;
     QCheckBox* open_browser = nullptr;
     QComboBox* track_count = nullptr;
-    std::array<TrackVars, TRACK_ROWS> track_vars{};
-    std::array<TrackWidgets, TRACK_ROWS> track_widgets{};
+    std::array<TrackVars, MAX_TRACKS> track_vars{};
+    std::array<TrackWidgets, MAX_TRACKS> track_widgets{};
     QComboBox* scale_box = nullptr;
-    std::array<QComboBox*, TRACK_ROWS> curve_boxes{};
+    std::array<QComboBox*, MAX_TRACKS> curve_boxes{};
     QPushButton* plot_button = nullptr;
     std::optional<QImage> logo;
 

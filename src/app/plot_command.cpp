@@ -13,7 +13,8 @@
 #include "app/log_plot_app.h"
 #include "app/plot_form.h"
 #include "config/companion_config.h"
-#include "config/plot_settings.h"
+#include "config/request_validation.h"
+#include "las/las_reader.h"
 #include "render/log_plot.h"
 
 namespace strata {
@@ -55,13 +56,15 @@ void LogPlotApp::make_plot() {
         form.depth_end = text_of(*depth_end);
         form.vertical_scale = parse_list_number("Vertical scale", text_of(*vertical_scale));
         form.track_count = parse_list_number("Number of Tracks", text_of(*track_count));
-        for (const TrackVars& vars : track_vars) {
-            form.rows.push_back({text_of(*vars.curve), text_of(*vars.scale), text_of(*vars.kind)});
+        for (std::size_t i = 0; i < track_vars.size(); ++i) {
+            const TrackVars& vars = track_vars[i];
+            form.rows.push_back(
+                track_row(i + 1, text_of(*vars.curve), text_of(*vars.scale), text_of(*vars.kind)));
         }
-        // The record forces each track's scale by its preset; the form keeps what it shows.
-        PlotSettings record = settings_from_form(*las_path, depth_unit, form);
-        validate_config(record, *las_path, curves, depth_limits->first, depth_limits->second,
-                        depth_unit);
+        // The request forces each track's scale by its preset; the form keeps what it shows.
+        const PlotRequest request = request_from_form(*las_path, depth_unit, form);
+        validate_request(
+            request, LasInspection{curves, depth_limits->first, depth_limits->second, depth_unit});
 
         const std::filesystem::path outfile =
             output_folder() / (las_path->stem().string() + ".pdf");
@@ -77,7 +80,7 @@ void LogPlotApp::make_plot() {
                                                 double requested_start, double requested_end,
                                                 double effective_start, double effective_end) {
             trim_summary = trim_summary_text(requested_start, requested_end, effective_start,
-                                             effective_end, depth_unit);
+                                             effective_end, depth_unit_text(depth_unit));
             std::cout << trim_summary << std::endl;
             show_progress(trim_summary);
         };
@@ -86,16 +89,17 @@ void LogPlotApp::make_plot() {
                           std::to_string(total) + "...");
         };
 
-        plot_log(*las_path, record, outfile, title, app_folder / WATERMARK_FILE_NAME,
-                 report_progress, report_range);
+        const LasDataSet well = read_las(*las_path);
+        plot_log(well, request, outfile, title, app_folder / WATERMARK_FILE_NAME, report_progress,
+                 report_range);
         // The companion file is written only once the PDF is complete.
-        const std::filesystem::path config_file = save_config(*las_path, record);
+        const std::filesystem::path config_file = save_config(*las_path, request);
 
         std::filesystem::path html_file = outfile;
         html_file.replace_extension(".html");
         std::optional<std::string> html_error;
         try {
-            plot_continuous_html(*las_path, record, html_file, title, report_html_progress, 8.0,
+            plot_continuous_html(well, request, html_file, title, report_html_progress, 8.0,
                                  app_folder / HTML_LOGO_FILE_NAME);
         } catch (const std::exception& error) {
             html_error = error.what();

@@ -1,7 +1,8 @@
 #pragma once
-// The plot form of an open well as the window shows it (entry texts, scale, six track rows), how it
-// is filled from a loaded configuration, and how the Plot command turns it into a fresh record.
-// Plain C++: the window and the command-line tool fill and read the form by the same rules.
+// The plot form of an open well as the window shows it (entry texts, vertical scale, six track
+// rows), how it is filled from a loaded request, and how the Plot command turns it into a fresh
+// request. Plain C++: the window and the command-line tool fill and read the form by the same
+// rules.
 
 #include <filesystem>
 #include <string>
@@ -9,28 +10,31 @@
 #include <vector>
 
 #include "config/las_inspection.h"
-#include "config/plot_settings.h"
+#include "config/plot_request.h"
 
 namespace strata {
-
-inline constexpr int TRACK_ROWS = 6;
 
 struct PlotForm {
     std::string depth_start;         // Depth Start entry text
     std::string depth_end;           // Depth End entry text
     int vertical_scale = 5;          // the chosen scale of the well's family (in / 100 ft or 1:N)
     int track_count = 2;             // number of rows shown, counted from the first
-    std::vector<TrackSetting> rows;  // every row, shown or hidden (TRACK_ROWS when filled here)
+    std::vector<TrackRequest> rows;  // every row, shown or hidden (MAX_TRACKS when filled here)
 };
 
-// The form after opening a well: depths as %.12g texts, the scale member of the well's unit, the
-// record's tracks in the first rows and, in the rows past them, the curve at position i modulo
-// the number of curves with "linear" and "auto". `settings` is a validated (or default) record.
-PlotForm form_from_config(const LasInspection& well, const PlotSettings& settings);
+// The form after opening a well: depths as %.12g texts, the request's vertical scale, its tracks
+// in the first rows and, in the rows past them, the curve at position i modulo the number of
+// curves with linear and auto. `request` is a validated (or default) request.
+PlotForm form_from_request(const LasInspection& well, const PlotRequest& request);
 
-// The record of one Plot: entry texts parsed as the window parses them (Depth Start first), the
-// first `track_count` rows as tracks, scales forced by presets. Not validated.
-PlotSettings settings_from_form(const std::filesystem::path& las_path, std::string_view depth_unit,
-                                const PlotForm& form);
+// One track row from the texts of its lists. Throws UserError "Track {n}: invalid horizontal
+// scale." or "Track {n}: invalid range preset." for a text that names no choice.
+TrackRequest track_row(std::size_t number, std::string curve, std::string_view horizontal_scale,
+                       std::string_view preset);
+
+// The request of one Plot: entry texts parsed as the window parses them (Depth Start first), the
+// first `track_count` rows as tracks, each horizontal scale forced by its preset. Not validated.
+PlotRequest request_from_form(const std::filesystem::path& las_path, DepthUnit depth_unit,
+                              const PlotForm& form);
 
 }  // namespace strata

@@ -12,18 +12,16 @@
 #include "app/log_plot_app.h"
 #include "common/number_format.h"
 #include "config/companion_config.h"
-#include "config/depth_units.h"
 #include "config/las_inspection.h"
 
 namespace strata {
 
 namespace {
 
-QString qt_text(const std::string& text) {
-    return QString::fromStdString(text);
+QString qt_text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A member that validation has accepted as a whole number (a scale) in plain decimal.
 std::filesystem::path absolute_with_links_followed(const std::filesystem::path& path) {
     return std::filesystem::weakly_canonical(std::filesystem::absolute(path));
 }
@@ -41,35 +39,32 @@ struct WellForm {
     QString scale_caption;
     QString scale;
     QStringList curve_names;
-    std::array<std::array<QString, 3>, TRACK_ROWS> rows;  // curve, scale, preset
+    std::array<std::array<QString, 3>, MAX_TRACKS> rows;  // curve, scale, preset
 };
 
 WellForm read_well_form(const std::filesystem::path& path) {
     WellForm form;
     form.well = inspect_las(path);
     const LasInspection& well = form.well;
-    LoadedConfig loaded =
-        load_config(path, well.curves, well.depth_min, well.depth_max, well.depth_unit);
+    const LoadedConfig loaded = load_config(path, well);
     form.companion_existed = loaded.existed;
-    const PlotForm values = form_from_config(well, loaded.settings);
+    const PlotForm values = form_from_request(well, loaded.request);
 
-    form.depth_range = qt_text(depth_range_text(well.depth_min, well.depth_max, well.depth_unit));
+    form.depth_range =
+        qt_text(depth_range_text(well.depth_min, well.depth_max, depth_unit_text(well.depth_unit)));
     form.depth_start = qt_text(values.depth_start);
     form.depth_end = qt_text(values.depth_end);
     form.track_count = QString::number(values.track_count);
-    for (const int scale : scale_choices(well.depth_unit)) {
-        form.scale_choices << QString::number(scale);
-    }
-    form.scale_caption = normalize_depth_unit(well.depth_unit) == "m"
-                             ? QStringLiteral("Vertical Scale (1:N)")
-                             : QStringLiteral("Vertical Scale (in / 100 ft)");
+    form.scale_choices = vertical_scale_choices(well.depth_unit);
+    form.scale_caption = vertical_scale_caption(well.depth_unit);
     form.scale = QString::number(values.vertical_scale);
     for (const std::string& curve : well.curves) {
         form.curve_names << qt_text(curve);
     }
-    for (std::size_t i = 0; i < TRACK_ROWS; ++i) {
-        const TrackSetting& row = values.rows.at(i);
-        form.rows[i] = {qt_text(row.curve), qt_text(row.scale), qt_text(row.type)};
+    for (std::size_t i = 0; i < MAX_TRACKS; ++i) {
+        const TrackRequest& row = values.rows.at(i);
+        form.rows[i] = {qt_text(row.curve), qt_text(horizontal_scale_text(row.horizontal_scale)),
+                        qt_text(range_preset_text(row.preset))};
     }
     return form;
 }
@@ -110,7 +105,7 @@ void LogPlotApp::load_las(const std::filesystem::path& path,
     set_list_choices(*scale_box, form.scale_choices);
     scale_label->setText(form.scale_caption);
     set_list_value(*vertical_scale, form.scale);
-    for (std::size_t i = 0; i < TRACK_ROWS; ++i) {
+    for (std::size_t i = 0; i < MAX_TRACKS; ++i) {
         const TrackVars& vars = track_vars[i];
         set_list_choices(*curve_boxes[i], form.curve_names);
         set_list_value(*vars.curve, form.rows[i][0]);

@@ -15,7 +15,10 @@
 #include "common/user_error.h"
 #include "config/companion_config.h"
 #include "config/companion_json.h"
+#include "config/companion_request.h"
 #include "config/las_inspection.h"
+#include "config/request_validation.h"
+#include "las/las_reader.h"
 #include "render/log_plot.h"
 
 namespace strata::cli {
@@ -44,17 +47,14 @@ std::string read_config_file(const fs::path& path) {
 
 // The settings the form would show on opening the well: its companion file (or the defaults),
 // or the file given with --config, validated against the well in both cases.
-PlotSettings opening_settings(const PlotOptions& options, const fs::path& las_path,
-                              const LasInspection& well) {
+PlotRequest opening_request(const PlotOptions& options, const fs::path& las_path,
+                            const LasInspection& well) {
     if (!options.config_file) {
-        return load_config(las_path, well.curves, well.depth_min, well.depth_max, well.depth_unit)
-            .settings;
+        return load_config(las_path, well).request;
     }
-    PlotSettings settings =
-        parse_companion_json(read_config_file(*options.config_file), *options.config_file);
-    validate_config(settings, las_path, well.curves, well.depth_min, well.depth_max,
-                    well.depth_unit);
-    return settings;
+    return request_from_json(
+        parse_companion_json(read_config_file(*options.config_file), *options.config_file),
+        las_path, well);
 }
 
 // Wells of one run whose outputs would land on the same names (the same stem, or the same file
@@ -79,7 +79,7 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
     const fs::path las_path = resolved_well(options.wells[index]);
     const LasInspection well = inspect_las(las_path);
 
-    PlotForm form = form_from_config(well, opening_settings(options, las_path, well));
+    PlotForm form = form_from_request(well, opening_request(options, las_path, well));
     if (options.depth_start) form.depth_start = *options.depth_start;
     if (options.depth_end) form.depth_end = *options.depth_end;
     if (options.vertical_scale) form.vertical_scale = *options.vertical_scale;
@@ -88,9 +88,9 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
         form.track_count = static_cast<int>(options.tracks.size());
     }
 
-    PlotSettings settings = settings_from_form(las_path, well.depth_unit, form);
-    validate_config(settings, las_path, well.curves, well.depth_min, well.depth_max,
-                    well.depth_unit);
+    const PlotRequest request = request_from_form(las_path, well.depth_unit, form);
+    validate_request(request, well);
+    const LasDataSet data = read_las(las_path);
 
     const std::string stem = las_path.stem().string();
     const std::string title(APP_TITLE);
@@ -99,22 +99,22 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
     if (options.write_pdf) {
         const fs::path pdf = options.out_dir / (stem + ".pdf");
         plot_log(
-            las_path, settings, pdf, title, options.logo,
+            data, request, pdf, title, options.logo,
             [&](int completed, int total) { board.progress(index, Stage::Pdf, completed, total); },
             [&](double requested_start, double requested_end, double effective_start,
                 double effective_end) {
-                board.output_line(index,
-                                  trim_summary_text(requested_start, requested_end, effective_start,
-                                                    effective_end, well.depth_unit));
+                board.output_line(
+                    index, trim_summary_text(requested_start, requested_end, effective_start,
+                                             effective_end, depth_unit_text(well.depth_unit)));
             });
         board.wrote(index, pdf);
         // The companion file records a plot whose PDF exists; it is written only after it.
-        if (options.save_config) board.wrote(index, save_config(las_path, settings));
+        if (options.save_config) board.wrote(index, save_config(las_path, request));
     }
     if (options.write_html) {
         const fs::path html = options.out_dir / (stem + ".html");
         plot_continuous_html(
-            las_path, settings, html, title,
+            data, request, html, title,
             [&](int completed, int total) { board.progress(index, Stage::Html, completed, total); },
             options.segment_inches, options.header_logo);
         board.wrote(index, html);

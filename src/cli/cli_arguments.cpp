@@ -212,8 +212,8 @@ bool asks_for_help(const std::vector<std::string>& args) {
 
 }  // namespace
 
-TrackSetting parse_track_option(const std::string& text) {
-    TrackSetting track;
+TrackRequest parse_track_option(const std::string& text) {
+    TrackRequest track;
     std::vector<std::string> parts;
     std::size_t begin = 0;
     while (true) {
@@ -225,15 +225,17 @@ TrackSetting parse_track_option(const std::string& text) {
     track.curve = parts.front();
     if (track.curve.empty()) throw UsageError("--track needs a curve name: '" + text + "'");
     bool have_scale = false;
-    bool have_type = false;
+    bool have_preset = false;
     for (std::size_t i = 1; i < parts.size(); ++i) {
         const std::string& part = parts[i];
-        if ((part == "linear" || part == "log") && !have_scale && !have_type) {
-            track.scale = part;
+        const auto scale = parse_horizontal_scale(part);
+        const auto preset = parse_range_preset(part);
+        if (scale && !have_scale && !have_preset) {
+            track.horizontal_scale = *scale;
             have_scale = true;
-        } else if ((part == "auto" || part == "res" || part == "gamma") && !have_type) {
-            track.type = part;
-            have_type = true;
+        } else if (preset && !have_preset) {
+            track.preset = *preset;
+            have_preset = true;
         } else {
             throw UsageError("--track takes CURVE[:linear|log][:auto|res|gamma], not '" + text +
                              "'");

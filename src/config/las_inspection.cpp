@@ -23,7 +23,10 @@ std::string ascii_upper(std::string_view text) {
 }  // namespace
 
 LasInspection inspect_las(const std::filesystem::path& las_path) {
-    const LasDataSet data = read_las(las_path);
+    return inspect_las(read_las(las_path));
+}
+
+LasInspection inspect_las(const LasDataSet& data) {
     if (data.index().empty()) {
         throw UserError("LAS file contains no depth samples.");
     }

@@ -8,7 +8,6 @@
 
 #include "common/atomic_file.h"
 #include "common/user_error.h"
-#include "las/las_reader.h"
 #include "render/data_window.h"
 #include "render/html_document.h"
 #include "render/html_segments.h"
@@ -49,8 +48,9 @@ void create_output_folder(const std::filesystem::path& out_file) {
 std::string track_header_cells(const std::vector<TrackInfo>& tracks) {
     std::string cells;
     for (const TrackInfo& track : tracks) {
-        cells += _track_header_cell(track.curve, track.units, track.limits.first,
-                                    track.limits.second, track.xscale);
+        cells +=
+            _track_header_cell(track.curve, track.units, track.limits.first, track.limits.second,
+                               horizontal_scale_text(track.horizontal_scale));
     }
     return cells;
 }
@@ -58,23 +58,21 @@ std::string track_header_cells(const std::vector<TrackInfo>& tracks) {
 }  // namespace
 
 std::filesystem::path plot_continuous_html(
-    const std::filesystem::path& las_path, const PlotSettings& settings,
-    const std::filesystem::path& out_file, const std::string& app_title,
-    const ProgressCallback& progress, double segment_inches,
-    const std::optional<std::filesystem::path>& cvn_logo_path) {
+    const LasDataSet& well, const PlotRequest& request, const std::filesystem::path& out_file,
+    const std::string& app_title, const ProgressCallback& progress, double segment_inches,
+    const std::optional<std::filesystem::path>& header_logo_path) {
     // Checked before anything is read; NaN fails the comparison too.
     if (!(segment_inches >= MIN_SEGMENT_INCHES && segment_inches <= MAX_SEGMENT_INCHES)) {
         throw UserError("segment_inches must be between 0.5 and 20.");
     }
 
-    const LasDataSet well = read_las(las_path);
     const std::vector<double>& depth = well.index();
-    const ResolvedScale resolved =
-        resolve_vertical_scale(settings, well.curves.front().unit, ScaleMessages::Html);
-    const VerticalScale& scale = resolved.scale;
-    const DepthInterval requested = requested_interval(settings);
+    const VerticalScale scale = resolve_vertical_scale(
+        request, well.curves.empty() ? std::string_view{} : well.curves.front().unit,
+        ScaleMessages::Html);
+    const DepthInterval requested = requested_interval(request);
     check_interval(depth, requested);
-    const std::vector<TrackCurve> track_curves = look_up_track_curves(well, settings);
+    const std::vector<TrackCurve> track_curves = look_up_track_curves(well, request);
     const DepthInterval effective = trim_track_curves(depth, track_curves, requested);
     const std::vector<TrackInfo> tracks = prepare_tracks(depth, track_curves, effective);
     const TrackColumns columns = track_columns(static_cast<int>(tracks.size()));
@@ -93,12 +91,12 @@ std::filesystem::path plot_continuous_html(
 
     HtmlHeader header;
     header.app_title = app_title;
-    header.file_name = las_path.filename().string();
+    header.file_name = request.source_las;
     header.depth_start = effective.start;
     header.depth_end = effective.end;
-    header.depth_unit = resolved.unit;
-    header.scale_caption = scale.scale_caption;
-    header.logo = _header_logo(cvn_logo_path);
+    header.depth_unit = depth_unit_text(scale.unit);
+    header.scale_caption = scale.caption;
+    header.logo = _header_logo(header_logo_path);
     const std::string cells = track_header_cells(tracks);
 
     // Written as it is drawn: the file buffers a little and passes the rest through, so memory

@@ -32,10 +32,10 @@ plot::Figure html_figure(double height_in) {
 plot::Axes strip_panel(const TrackInfo& track, int position, const TrackColumns& columns) {
     // Depth plays no part in the strip: an axes from 0 to 1 with a nominal grid interval, whose
     // depth ticks are removed below.
-    const VerticalScale unit_range{1.0, 1, 0.2, {}};
+    const VerticalScale unit_range{.inches_per_unit = 1.0, .major = 1, .minor = 0.2};
     const PanelPlace place{position, STRIP_AXES_BOTTOM, STRIP_AXES_HEIGHT, 0.0, 1.0};
-    plot::Axes axes = track_panel(track, place, columns, {}, std::nullopt, unit_range, DepthUnit{},
-                                  PanelVariant::PdfFirstPage);
+    plot::Axes axes = track_panel(track, place, columns, {}, std::nullopt, unit_range,
+                                  unit_range.unit, PanelVariant::PdfFirstPage);
     axes.lines.clear();
     axes.title.clear();
     axes.ylabel.clear();
@@ -87,9 +87,9 @@ std::string _segment_svg(std::span<const double> depth, const std::vector<TrackI
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         PanelPlace place = place_of_first;
         place.position = static_cast<int>(i);
-        // The segments carry no depth-axis label, so the well's unit is not needed here.
+        // The segments carry no depth-axis label: the unit is drawn nowhere.
         figure.axes.push_back(track_panel(tracks[i], place, columns, depth, window, scale,
-                                          DepthUnit{}, PanelVariant::HtmlSegment));
+                                          scale.unit, PanelVariant::HtmlSegment));
     }
     return _svg_element_text(figure, "segment", segment.height_in,
                              "s" + std::to_string(segment.number) + "-");

@@ -6,7 +6,6 @@
 
 #include "common/atomic_file.h"
 #include "common/user_error.h"
-#include "las/las_reader.h"
 #include "plot/pdf_document.h"
 #include "render/data_window.h"
 #include "render/log_plot.h"
@@ -51,18 +50,17 @@ class TemporaryDocument {
 
 }  // namespace
 
-std::filesystem::path plot_log(const std::filesystem::path& las_path, const PlotSettings& settings,
+std::filesystem::path plot_log(const LasDataSet& well, const PlotRequest& request,
                                const std::filesystem::path& out_file, const std::string& app_title,
-                               const std::optional<std::filesystem::path>& logo_path,
+                               const std::optional<std::filesystem::path>& watermark_path,
                                const ProgressCallback& progress, const StatusCallback& status) {
-    const LasDataSet well = read_las(las_path);
     const std::vector<double>& depth = well.index();
-    const DepthInterval requested = requested_interval(settings);
-    const ResolvedScale resolved = resolve_vertical_scale(
-        settings, well.curves.empty() ? std::string_view{} : well.curves.front().unit,
+    const DepthInterval requested = requested_interval(request);
+    const VerticalScale scale = resolve_vertical_scale(
+        request, well.curves.empty() ? std::string_view{} : well.curves.front().unit,
         ScaleMessages::Pdf);
     check_interval(depth, requested);
-    const std::vector<TrackCurve> curves = look_up_track_curves(well, settings);
+    const std::vector<TrackCurve> curves = look_up_track_curves(well, request);
     const DepthInterval effective = trim_track_curves(depth, curves, requested);
 
     if (status) {
@@ -81,15 +79,14 @@ std::filesystem::path plot_log(const std::filesystem::path& las_path, const Plot
     }
 
     const std::vector<PageRange> pages =
-        all_page_ranges(effective.start, effective.end, resolved.scale.inches_per_unit);
+        all_page_ranges(effective.start, effective.end, scale.inches_per_unit);
     const int total = static_cast<int>(pages.size());
     if (progress) {
         progress(0, total);
     }
 
-    PdfLogContent content{
-        depth,     is_ascending_index(depth),    tracks, resolved.scale, resolved.unit,
-        app_title, las_path.filename().string(), nullptr};
+    PdfLogContent content{depth,     is_ascending_index(depth), tracks, scale,
+                          app_title, request.source_las,        nullptr};
 
     // A failure part-way leaves any earlier PDF of this name untouched: the pages go to a
     // temporary file that replaces the target only once the document is complete.
@@ -97,7 +94,7 @@ std::filesystem::path plot_log(const std::filesystem::path& las_path, const Plot
     {
         plot::PdfDocument document(temporary.path(), content.las_name, app_title);
         // Decoded and resized once for all pages: the same pixels on every page, stored once.
-        content.watermark = watermark_pixels(logo_path, PAGE_DPI);
+        content.watermark = watermark_pixels(watermark_path, PAGE_DPI);
         for (const PageRange& page : pages) {
             document.add_page(pdf_page_figure(content, page));
             if (progress) {

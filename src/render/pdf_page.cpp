@@ -9,12 +9,12 @@ namespace strata {
 
 namespace {
 
-plot::FigureText header_text(double x, double y, const std::string& text, plot::Font font,
+plot::FigureText header_text(double x, double y, std::string_view text, plot::Font font,
                              plot::HAlign halign) {
     plot::FigureText item;
     item.x = x;
     item.y = y;
-    item.text = text;
+    item.text = std::string(text);
     item.font = font;
     item.halign = halign;
     item.valign = plot::VAlign::Top;  // the top edge of the text at y
@@ -27,7 +27,7 @@ void add_header(plot::Figure& figure, const PdfLogContent& content) {
     figure.texts.push_back(
         header_text(0.5, 0.942, content.las_name, {15.0, true}, plot::HAlign::Center));
     figure.texts.push_back(
-        header_text(0.105, 0.976, content.scale.scale_caption, {8.0, false}, plot::HAlign::Left));
+        header_text(0.105, 0.976, content.scale.caption, {8.0, false}, plot::HAlign::Left));
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PageRange& page
         const PanelPlace place{static_cast<int>(i), area.bottom / PAGE_HEIGHT,
                                area.height / PAGE_HEIGHT, page.page_start, page.page_end};
         figure.axes.push_back(track_panel(content.tracks[i], place, columns, content.depth, window,
-                                          content.scale, content.unit, variant));
+                                          content.scale, content.scale.unit, variant));
     }
     if (page.page == 0) {
         add_header(figure, content);

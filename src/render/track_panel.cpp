@@ -23,11 +23,12 @@ constexpr plot::TickSides NO_TICKS{false, false, false, false};
 
 void set_horizontal_axis(plot::Axes& axes, const TrackInfo& track, const TrackColumns& columns,
                          PanelVariant variant) {
-    axes.xscale = track.xscale == "log" ? plot::AxisScale::Log : plot::AxisScale::Linear;
+    axes.xscale = track.horizontal_scale == HorizontalScale::Log ? plot::AxisScale::Log
+                                                                 : plot::AxisScale::Linear;
     axes.xmin = track.limits.first;
     axes.xmax = track.limits.second;
     plot::AxisStyle& x = axes.xaxis;
-    if (track.kind == "res") {
+    if (track.preset == RangePreset::Resistivity) {
         x.major.positions = std::vector<double>{0.2, 2.0, 20.0, 200.0, 2000.0};
         x.major.labels = std::vector<std::string>{"0.2", "2", "20", "200", "2000"};
     }
@@ -79,7 +80,7 @@ std::string track_title(const TrackInfo& track) {
 
 plot::Axes track_panel(const TrackInfo& track, const PanelPlace& place, const TrackColumns& columns,
                        std::span<const double> depth, const std::optional<DataWindow>& window,
-                       const VerticalScale& scale, const DepthUnit& unit, PanelVariant variant) {
+                       const VerticalScale& scale, DepthUnit unit, PanelVariant variant) {
     plot::Axes axes;
     axes.left = columns.lefts.at(place.position) / PAGE_WIDTH;
     axes.width = columns.width / PAGE_WIDTH;
@@ -113,7 +114,7 @@ plot::Axes track_panel(const TrackInfo& track, const PanelPlace& place, const Tr
         axes.title_pad_pt = TITLE_RAISE_PT;
     }
     if (place.position == 0) {
-        axes.ylabel = "Depth (" + unit + ")";
+        axes.ylabel = "Depth (" + std::string(depth_unit_text(unit)) + ")";
         axes.ylabel_font = plot::Font{DEPTH_LABEL_SIZE_PT, false};
     }
     return axes;

@@ -33,7 +33,7 @@ struct PanelPlace {
 // empty). `unit` is the well's depth unit for the label "Depth ({unit})".
 plot::Axes track_panel(const TrackInfo& track, const PanelPlace& place, const TrackColumns& columns,
                        std::span<const double> depth, const std::optional<DataWindow>& window,
-                       const VerticalScale& scale, const DepthUnit& unit, PanelVariant variant);
+                       const VerticalScale& scale, DepthUnit unit, PanelVariant variant);
 
 // "{curve}  ({units})", or the mnemonic alone when the unit text is empty.
 std::string track_title(const TrackInfo& track);

@@ -97,7 +97,7 @@ TEST_F(MainWindow, StartsWithTheEmptyFormOfNoOpenWell) {
         EXPECT_EQ(label->font().pointSize(), 10);
         EXPECT_EQ(std::get<0>(grid_place(app, label)), 5);
     }
-    for (int row = 0; row < TRACK_ROWS; ++row) {
+    for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_EQ(app.track_widgets[row].label.widget->property("text").toString(),
                   QStringLiteral("Track %1").arg(row + 1));
         EXPECT_EQ(testing::row_values(app, row), (std::vector<std::string>{"", "linear", "auto"}));
@@ -107,7 +107,7 @@ TEST_F(MainWindow, StartsWithTheEmptyFormOfNoOpenWell) {
     }
     EXPECT_TRUE(testing::row_shown(app, 0));
     EXPECT_TRUE(testing::row_shown(app, 1));
-    for (int row = 2; row < TRACK_ROWS; ++row) {
+    for (int row = 2; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_TRUE(testing::row_hidden(app, row)) << row;
     }
     EXPECT_EQ(app.open_browser->text(), "Open continuous log in browser");
@@ -123,7 +123,7 @@ TEST_F(MainWindow, StartsWithTheEmptyFormOfNoOpenWell) {
     }
     EXPECT_FALSE(app.las_path.has_value());
     EXPECT_FALSE(app.depth_limits.has_value());
-    EXPECT_EQ(app.depth_unit, "ft");
+    EXPECT_EQ(app.depth_unit, DepthUnit::Feet);
     EXPECT_FALSE(app.logo.has_value());
 }
 
@@ -181,7 +181,7 @@ TEST_F(MainWindow, TrackCountShowsAndHidesRowsWhichKeepTheirValues) {
 
     testing::user_picks(*app.track_count, "6");
     settle();
-    for (int row = 0; row < TRACK_ROWS; ++row) {
+    for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_TRUE(testing::row_shown(app, row)) << row;
     }
     EXPECT_GT(window.root->height(), height_with_two);
@@ -192,14 +192,14 @@ TEST_F(MainWindow, TrackCountShowsAndHidesRowsWhichKeepTheirValues) {
     testing::user_picks(*app.track_count, "1");
     settle();
     EXPECT_TRUE(testing::row_shown(app, 0));
-    for (int row = 1; row < TRACK_ROWS; ++row) {
+    for (int row = 1; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_TRUE(testing::row_hidden(app, row)) << row;
         EXPECT_FALSE(app.track_widgets[row].curve_box.frame->isVisibleTo(window.root.get()));
     }
     EXPECT_LT(window.root->height(), height_with_two);
 
     testing::user_picks(*app.track_count, "6");
-    for (int row = 0; row < TRACK_ROWS; ++row) {
+    for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_TRUE(testing::row_shown(app, row)) << row;
     }
     EXPECT_EQ(testing::row_values(app, 4), (std::vector<std::string>{"", "log", "res"}));

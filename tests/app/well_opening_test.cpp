@@ -59,7 +59,7 @@ TEST_F(WellOpening, AWellInFeetWithoutCompanionFileFillsTheFormWithTheDefaults) 
     EXPECT_EQ(app.las_path, path);
     EXPECT_EQ(app.curves, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(app.depth_limits, (std::pair{1000.5, 2500.0}));
-    EXPECT_EQ(app.depth_unit, "ft");
+    EXPECT_EQ(app.depth_unit, DepthUnit::Feet);
     EXPECT_EQ(app.las_depth_range->text(), "1000.5 \u2013 2500 ft");
     EXPECT_EQ(app.file_var->text(), "north.las");
     EXPECT_EQ(app.depth_start->text(), "1000.5");
@@ -72,7 +72,7 @@ TEST_F(WellOpening, AWellInFeetWithoutCompanionFileFillsTheFormWithTheDefaults) 
     const std::vector<Row> rows = {{"A", "linear", "auto"}, {"B", "linear", "auto"},
                                    {"C", "linear", "auto"}, {"A", "linear", "auto"},
                                    {"B", "linear", "auto"}, {"C", "linear", "auto"}};
-    for (int row = 0; row < TRACK_ROWS; ++row) {
+    for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_EQ(testing::row_values(app, row), rows[row]) << row;
         EXPECT_EQ(curve_choices(row), QStringList({"A", "B", "C"})) << row;
         EXPECT_EQ(testing::row_shown(app, row), row < 2) << row;
@@ -85,7 +85,7 @@ TEST_F(WellOpening, AWellInFeetWithoutCompanionFileFillsTheFormWithTheDefaults) 
 
 TEST_F(WellOpening, AWellInMetresShowsTheRatioScales) {
     app.load_las(metre_well());
-    EXPECT_EQ(app.depth_unit, "m");
+    EXPECT_EQ(app.depth_unit, DepthUnit::Metres);
     EXPECT_EQ(app.las_depth_range->text(), "450 \u2013 1100 m");
     EXPECT_EQ(app.scale_label->text(), "Vertical Scale (1:N)");
     EXPECT_EQ(list_choices(*app.scale_box), QStringList({"1000", "500", "200", "100", "50"}));
@@ -141,7 +141,7 @@ TEST_F(WellOpening, AWellWithOneCurveGivesItToEveryRow) {
     // Rows hidden before keep nothing of the earlier state.
     testing::user_picks(*app.track_vars[4].kind, "res");
     app.load_las(wells / "one.las");
-    for (int row = 0; row < TRACK_ROWS; ++row) {
+    for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_EQ(testing::row_values(app, row), (Row{"GR", "linear", "auto"})) << row;
     }
 }

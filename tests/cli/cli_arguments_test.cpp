@@ -4,11 +4,14 @@
 
 #include "app/plot_form.h"
 #include "common/user_error.h"
+#include "support/plot_requests.h"
 
 namespace strata::cli {
 namespace {
 
 using Args = std::vector<std::string>;
+using test_support::plot_request;
+using test_support::track;
 
 TEST(CliArguments, PlotTakesEveryOptionInLongAndShortForm) {
     const auto parsed = parse_arguments({"plot",
@@ -42,9 +45,9 @@ TEST(CliArguments, PlotTakesEveryOptionInLongAndShortForm) {
     EXPECT_EQ(plot.vertical_scale, 10);
     ASSERT_EQ(plot.tracks.size(), 2u);
     EXPECT_EQ(plot.tracks[0].curve, "GR");
-    EXPECT_EQ(plot.tracks[0].type, "gamma");
-    EXPECT_EQ(plot.tracks[1].scale, "log");
-    EXPECT_EQ(plot.tracks[1].type, "res");
+    EXPECT_EQ(plot.tracks[0].preset, RangePreset::Gamma);
+    EXPECT_EQ(plot.tracks[1].horizontal_scale, HorizontalScale::Log);
+    EXPECT_EQ(plot.tracks[1].preset, RangePreset::Resistivity);
     EXPECT_TRUE(plot.config_file.has_value());
     EXPECT_TRUE(plot.write_pdf);
     EXPECT_FALSE(plot.write_html);
@@ -143,10 +146,10 @@ TEST(CliArguments, TrackOptionReadsCurveScaleAndPreset) {
         {"gr:log:auto", "gr", "log", "auto"},
     };
     for (const auto& c : cases) {
-        const TrackSetting track = parse_track_option(c.text);
-        EXPECT_EQ(track.curve, c.curve) << c.text;
-        EXPECT_EQ(track.scale, c.scale) << c.text;
-        EXPECT_EQ(track.type, c.type) << c.text;
+        const TrackRequest parsed = parse_track_option(c.text);
+        EXPECT_EQ(parsed.curve, c.curve) << c.text;
+        EXPECT_EQ(horizontal_scale_text(parsed.horizontal_scale), c.scale) << c.text;
+        EXPECT_EQ(range_preset_text(parsed.preset), c.type) << c.text;
     }
     for (const std::string bad :
          {"GR:Log", "GR:res:log", "GR:log:log", "GR:gamma:res", "GR:", "GR:log:auto:x", ""}) {
@@ -154,55 +157,70 @@ TEST(CliArguments, TrackOptionReadsCurveScaleAndPreset) {
     }
 }
 
-LasInspection three_curve_well(const std::string& unit) {
+LasInspection three_curve_well(DepthUnit unit) {
     return {{"A", "B", "C"}, 1000.0, 2500.0, unit};
 }
 
-TEST(PlotForm, FilledFromARecordAsTheWindowShowsIt) {
-    PlotSettings record = make_plot_settings("/wells/w.las", 1000.123456789012345, 2500.0, "ft", 10,
-                                             {{"b", "log", "res"}, {"A", "linear", "gamma"}});
-    const PlotForm form = form_from_config(three_curve_well("ft"), record);
+TEST(PlotForm, FilledFromARequestAsTheWindowShowsIt) {
+    const PlotRequest request =
+        plot_request("/wells/w.las", 1000.123456789012345, 2500.0, DepthUnit::Feet, 10,
+                     {track("b", "log", "res"), track("A", "linear", "gamma")});
+    const PlotForm form = form_from_request(three_curve_well(DepthUnit::Feet), request);
     EXPECT_EQ(form.depth_start, "1000.12345679");  // %.12g, as the entry shows it
     EXPECT_EQ(form.depth_end, "2500");
     EXPECT_EQ(form.vertical_scale, 10);
     EXPECT_EQ(form.track_count, 2);
     ASSERT_EQ(form.rows.size(), 6u);
-    EXPECT_EQ(form.rows[0].curve, "b");  // as stored, letter case kept
-    EXPECT_EQ(form.rows[0].scale, "log");
-    EXPECT_EQ(form.rows[1].type, "gamma");
-    // Rows past the record: the curve at position i modulo the curves, linear, auto.
+    EXPECT_EQ(form.rows[0], track("b", "log", "res"));  // as stored, letter case kept
+    EXPECT_EQ(form.rows[1], track("A", "linear", "gamma"));
+    // Rows past the request: the curve at position i modulo the curves, linear, auto.
     const char* expected[] = {"C", "A", "B", "C"};
     for (int i = 2; i < 6; ++i) {
-        EXPECT_EQ(form.rows[i].curve, expected[i - 2]);
-        EXPECT_EQ(form.rows[i].scale, "linear");
-        EXPECT_EQ(form.rows[i].type, "auto");
+        EXPECT_EQ(form.rows[i], track(expected[i - 2], "linear", "auto"));
     }
 }
 
 TEST(PlotForm, MetricWellShowsTheMetricScale) {
-    PlotSettings record = make_plot_settings("/wells/w.las", 1000.0, 2000.0, "m", 500, {{"A"}});
-    EXPECT_EQ(form_from_config(three_curve_well("m"), record).vertical_scale, 500);
+    const PlotRequest request =
+        plot_request("/wells/w.las", 1000.0, 2000.0, DepthUnit::Metres, 500, {track("A")});
+    EXPECT_EQ(form_from_request(three_curve_well(DepthUnit::Metres), request).vertical_scale, 500);
 }
 
-TEST(PlotForm, RecordTakesTheShownRowsParsedTextsAndForcedScales) {
+TEST(PlotForm, RequestTakesTheShownRowsParsedTextsAndForcedScales) {
     PlotForm form;
     form.depth_start = " 1200 ";
     form.depth_end = "2.4e3";
     form.vertical_scale = 2;
     form.track_count = 2;
-    form.rows = {{"A", "log", "gamma"}, {"B", "linear", "res"}, {"C", "log", "auto"}};
-    const PlotSettings record =
-        settings_from_form("/wells/w.las", three_curve_well("ft").depth_unit, form);
-    EXPECT_EQ(record.at("depth_start").get<double>(), 1200.0);
-    EXPECT_EQ(record.at("depth_end").get<double>(), 2400.0);
-    EXPECT_EQ(record.at("vertical_scale").get<int>(), 2);
-    ASSERT_EQ(record.at("tracks").size(), 2u);
-    EXPECT_EQ(record.at("tracks")[0].at("scale"), "linear");
-    EXPECT_EQ(record.at("tracks")[1].at("scale"), "log");
+    form.rows = {{"A", HorizontalScale::Log, RangePreset::Gamma},
+                 {"B", HorizontalScale::Linear, RangePreset::Resistivity},
+                 {"C", HorizontalScale::Log, RangePreset::Auto}};
+    const PlotRequest request = request_from_form("/wells/w.las", DepthUnit::Feet, form);
+    EXPECT_EQ(request.source_las, "w.las");
+    EXPECT_EQ(request.depth_start, 1200.0);
+    EXPECT_EQ(request.depth_end, 2400.0);
+    EXPECT_EQ(request.depth_unit, DepthUnit::Feet);
+    EXPECT_EQ(request.vertical_scale, 2);
+    ASSERT_EQ(request.tracks.size(), 2u);
+    EXPECT_EQ(request.tracks[0].horizontal_scale, HorizontalScale::Linear);
+    EXPECT_EQ(request.tracks[1].horizontal_scale, HorizontalScale::Log);
 
     form.depth_start = "abc";
-    EXPECT_THROW(settings_from_form("/wells/w.las", three_curve_well("ft").depth_unit, form),
-                 UserError);
+    EXPECT_THROW(request_from_form("/wells/w.las", DepthUnit::Feet, form), UserError);
+}
+
+TEST(PlotForm, ATrackRowIsReadFromTheTextsOfItsLists) {
+    EXPECT_EQ(track_row(1, "GR", "log", "res"), track("GR", "log", "res"));
+    const auto refusal = [](std::string_view scale, std::string_view preset) {
+        try {
+            track_row(3, "GR", scale, preset);
+        } catch (const UserError& error) {
+            return std::string(error.what());
+        }
+        return std::string("accepted");
+    };
+    EXPECT_EQ(refusal("Log", "auto"), "Track 3: invalid horizontal scale.");
+    EXPECT_EQ(refusal("log", "GR"), "Track 3: invalid range preset.");
 }
 
 }  // namespace

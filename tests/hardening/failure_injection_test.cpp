@@ -13,6 +13,7 @@
 #include "config/companion_config.h"
 #include "csv_import/csv_to_las.h"
 #include "hardening_support.h"
+#include "las/las_reader.h"
 #include "render/log_plot.h"
 #include "test_well.h"
 
@@ -42,9 +43,11 @@ class FailureInjection : public ::testing::Test {
     std::vector<Output> outputs(const fs::path& out) const {
         return {
             {"PDF log", out / "well.pdf",
-             [=, this] { plot_log(las_, settings_, out / "well.pdf", "strataReel"); }},
+             [=, this] { plot_log(read_las(las_), settings_, out / "well.pdf", "strataReel"); }},
             {"HTML log", out / "well.html",
-             [=, this] { plot_continuous_html(las_, settings_, out / "well.html", "strataReel"); }},
+             [=, this] {
+                 plot_continuous_html(read_las(las_), settings_, out / "well.html", "strataReel");
+             }},
             {"companion file", config_path(las_), [this] { save_config(las_, settings_); }},
             {"converted LAS", out / "well.las",
              [=, this] { convert_csv_to_las(csv_, out / "well.las"); }},
@@ -73,7 +76,7 @@ class FailureInjection : public ::testing::Test {
     const fs::path wells_ = folder_ / "wells";
     const fs::path las_ = wells_ / "well.las";
     const fs::path csv_ = wells_ / "well.csv";
-    PlotSettings settings_;
+    PlotRequest settings_;
 };
 
 bool is_sentence(const std::string& text) {
@@ -161,7 +164,7 @@ TEST_F(FailureInjection, AFolderHoldingTheOutputsNameIsAnErrorAndStaysAsItWas) {
     EXPECT_EQ(snapshot(wells_), before_wells);
     // Opening the well then names the companion file it cannot read.
     EXPECT_EQ(user_error_of([&] {
-                  load_config(las_, {"GR", "ILD"}, 1000.0, 1100.0, "ft");
+                  load_config(las_, {{"GR", "ILD"}, 1000.0, 1100.0, DepthUnit::Feet});
               }),
               "Companion JSON file " + config_path(las_).string() +
                   " could not be read: Is a directory.");

@@ -101,9 +101,14 @@ void expect_root(const std::string& text, const std::string& css_class, const st
     EXPECT_EQ(svg.root().attributes.at("height"), height);
 }
 
-TrackInfo track(const std::string& curve, std::vector<double> samples, const std::string& xscale,
-                double lower, double upper, const std::string& kind) {
-    return TrackInfo{curve, std::move(samples), xscale, {lower, upper}, "", kind};
+TrackInfo track(const std::string& curve, std::vector<double> samples, std::string_view xscale,
+                double lower, double upper, std::string_view preset) {
+    return TrackInfo{curve,
+                     std::move(samples),
+                     parse_horizontal_scale(xscale).value(),
+                     {lower, upper},
+                     "",
+                     parse_range_preset(preset).value()};
 }
 
 // Feet from 1000 to 1330 every 0.5 ft with a gamma, a resistivity, an automatic linear and an
@@ -188,7 +193,7 @@ TEST(HtmlSvg, FiveOrSixTracksTurnTheStripLabels) {
 TEST(HtmlSvg, ASegmentIsItsTracksPanelsAtTheSegmentsHeight) {
     const Column column = four_track_column();
     const TrackColumns columns = track_columns(4);
-    const VerticalScale scale = vertical_scale_of("ft", 5);
+    const VerticalScale scale = vertical_scale_of(DepthUnit::Feet, 5);
     const auto segments = _segment_ranges(1000.0, 1330.0, scale.inches_per_unit, 8.0);
     ASSERT_EQ(segments.size(), 3u);
 
@@ -213,7 +218,7 @@ TEST(HtmlSvg, ASegmentIsItsTracksPanelsAtTheSegmentsHeight) {
 
 TEST(HtmlSvg, ADepthTickOnASegmentBoundaryIsDrawnInBothSegments) {
     const Column column = four_track_column();
-    const VerticalScale scale = vertical_scale_of("ft", 5);
+    const VerticalScale scale = vertical_scale_of(DepthUnit::Feet, 5);
     const auto segments = _segment_ranges(1000.0, 1330.0, scale.inches_per_unit, 8.0);
     auto labels = [&](const SegmentRange& segment) {
         std::vector<std::string> found;
@@ -234,7 +239,7 @@ TEST(HtmlSvg, ASegmentWithoutAStationDrawsNoCurve) {
     // Stations every 10 ft; at 20 in / 100 ft half-inch segments span 2.5 ft, so most segments
     // hold no station although the curves pass through them.
     const Column column = four_track_column(1000.0, 1100.0, 10.0);
-    const VerticalScale scale = vertical_scale_of("ft", 20);
+    const VerticalScale scale = vertical_scale_of(DepthUnit::Feet, 20);
     const auto segments = _segment_ranges(1000.0, 1100.0, scale.inches_per_unit, 0.5);
     ASSERT_EQ(segments.size(), 40u);
     const ParsedSvg empty =
@@ -251,7 +256,7 @@ TEST(HtmlSvg, ASegmentWithoutAStationDrawsNoCurve) {
 TEST(HtmlSvg, ResistivitySegmentsHaveGridLinesAtTheFiveDecades) {
     const Column column = four_track_column();
     const TrackColumns columns = track_columns(4);
-    const VerticalScale scale = vertical_scale_of("ft", 5);
+    const VerticalScale scale = vertical_scale_of(DepthUnit::Feet, 5);
     const auto segments = _segment_ranges(1000.0, 1330.0, scale.inches_per_unit, 8.0);
     const ParsedSvg svg =
         parse_svg(_segment_svg(column.depth, column.tracks, segments[0], scale, columns));
@@ -280,7 +285,7 @@ TEST(HtmlSvg, ResistivitySegmentsHaveGridLinesAtTheFiveDecades) {
 TEST(HtmlSvg, IdsAreUniqueAcrossThePageAndEveryReferenceResolvesWithinItsElement) {
     const Column column = four_track_column();
     const TrackColumns columns = track_columns(4);
-    const VerticalScale scale = vertical_scale_of("ft", 5);
+    const VerticalScale scale = vertical_scale_of(DepthUnit::Feet, 5);
     std::vector<std::string> elements = {_scale_strip_svg(column.tracks, columns)};
     for (const SegmentRange& segment :
          _segment_ranges(1000.0, 1330.0, scale.inches_per_unit, 8.0)) {
