@@ -96,7 +96,8 @@ TEST_F(PlotCommand, TheWorkedExampleWritesAllThreeFilesAndReportsInOrder) {
     ASSERT_TRUE(fs::is_regular_file(outputs / "well.pdf"));
     ASSERT_TRUE(fs::is_regular_file(outputs / "well.html"));
     ASSERT_TRUE(fs::is_regular_file(wells / "well.json"));
-    EXPECT_FALSE(fs::exists(outputs / "well.html.tmp"));
+    // No temporary file is left beside the outputs.
+    EXPECT_EQ(std::distance(fs::directory_iterator(outputs), fs::directory_iterator()), 2);
 
     // Progress: the trim summary, then every PDF page from 0, then every HTML segment from 0.
     const std::vector<std::string>& shown = window.desktop.redrawn_messages;
