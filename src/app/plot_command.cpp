@@ -13,6 +13,7 @@
 #include "app/log_plot_app.h"
 #include "app/plot_form.h"
 #include "config/companion_config.h"
+#include "config/las_inspection.h"
 #include "config/request_validation.h"
 #include "las/las_reader.h"
 #include "render/log_plot.h"
@@ -37,8 +38,7 @@ std::string file_name(const std::filesystem::path& path) {
 
 // RFC 8089 file URI, percent-encoded, of the file's absolute path with links followed.
 std::string file_uri(const std::filesystem::path& path) {
-    const auto resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path));
-    return QUrl::fromLocalFile(QString::fromStdString(resolved.string()))
+    return QUrl::fromLocalFile(QString::fromStdString(resolved_path(path).string()))
         .toString(QUrl::FullyEncoded)
         .toStdString();
 }
@@ -62,9 +62,9 @@ void LogPlotApp::make_plot() {
                 track_row(i + 1, text_of(*vars.curve), text_of(*vars.scale), text_of(*vars.kind)));
         }
         // The request forces each track's scale by its preset; the form keeps what it shows.
-        const PlotRequest request = request_from_form(*las_path, depth_unit, form);
-        validate_request(
-            request, LasInspection{curves, depth_limits->first, depth_limits->second, depth_unit});
+        const LasInspection well{curves, depth_limits->first, depth_limits->second, depth_unit};
+        const PlotRequest request = request_from_form(*las_path, well, form);
+        validate_request(request, well);
 
         const std::filesystem::path outfile =
             output_folder() / (las_path->stem().string() + ".pdf");
@@ -89,8 +89,8 @@ void LogPlotApp::make_plot() {
                           std::to_string(total) + "...");
         };
 
-        const LasDataSet well = read_las(*las_path);
-        plot_log(well, request, outfile, title, app_folder / WATERMARK_FILE_NAME, report_progress,
+        const LasDataSet data = read_las(*las_path);
+        plot_log(data, request, outfile, title, app_folder / WATERMARK_FILE_NAME, report_progress,
                  report_range);
         // The companion file is written only once the PDF is complete.
         const std::filesystem::path config_file = save_config(*las_path, request);
@@ -99,7 +99,7 @@ void LogPlotApp::make_plot() {
         html_file.replace_extension(".html");
         std::optional<std::string> html_error;
         try {
-            plot_continuous_html(well, request, html_file, title, report_html_progress, 8.0,
+            plot_continuous_html(data, request, html_file, title, report_html_progress, 8.0,
                                  app_folder / HTML_LOGO_FILE_NAME);
         } catch (const std::exception& error) {
             html_error = error.what();
@@ -119,9 +119,9 @@ void LogPlotApp::make_plot() {
         if (!open_browser->isChecked()) {
             return;
         }
-        const std::string uri = file_uri(html_file);
+        // The three files are written: whatever fails from here on is the browser's step.
         try {
-            if (!services_.open_url(uri)) {
+            if (!services_.open_url(file_uri(html_file))) {
                 set_message("PDF and HTML saved; browser did not launch. Open " +
                             file_name(html_file) + " manually.");
             }

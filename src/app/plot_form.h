@@ -22,9 +22,10 @@ struct PlotForm {
     std::vector<TrackRequest> rows;  // every row, shown or hidden (MAX_TRACKS when filled here)
 };
 
-// The form after opening a well: depths as %.12g texts, the request's vertical scale, its tracks
-// in the first rows and, in the rows past them, the curve at position i modulo the number of
-// curves with linear and auto. `request` is a validated (or default) request.
+// The form after opening a well: depths as texts that read back as the request's very doubles
+// (format_exact_depth; a default interval is exactly the well's limits), the request's vertical
+// scale, its tracks in the first rows and, in the rows past them, the curve at position i modulo
+// the number of curves with linear and auto. `request` is a validated (or default) request.
 PlotForm form_from_request(const LasInspection& well, const PlotRequest& request);
 
 // One track row from the texts of its lists. Throws UserError "Track {n}: invalid horizontal
@@ -33,8 +34,12 @@ TrackRequest track_row(std::size_t number, std::string curve, std::string_view h
                        std::string_view preset);
 
 // The request of one Plot: entry texts parsed as the window parses them (Depth Start first), the
-// first `track_count` rows as tracks, each horizontal scale forced by its preset. Not validated.
-PlotRequest request_from_form(const std::filesystem::path& las_path, DepthUnit depth_unit,
+// first `track_count` rows as tracks, each horizontal scale forced by its preset, the well's depth
+// unit. A typed depth that equals one of the well's limits at twelve significant digits (as the
+// range label and messages show them) is taken as that limit. Then, with both depths finite,
+// "Depth Start must be less than Depth End." unless start < end. Everything else, the well's
+// range included, is left to validate_request.
+PlotRequest request_from_form(const std::filesystem::path& las_path, const LasInspection& well,
                               const PlotForm& form);
 
 }  // namespace strata

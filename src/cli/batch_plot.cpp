@@ -88,7 +88,7 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
         form.track_count = static_cast<int>(options.tracks.size());
     }
 
-    const PlotRequest request = request_from_form(las_path, well.depth_unit, form);
+    const PlotRequest request = request_from_form(las_path, well, form);
     validate_request(request, well);
     const LasDataSet data = read_las(las_path);
 

@@ -170,6 +170,10 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
             plot.quiet = true;
         }
     }
+    // The form has six track rows; a seventh --track is a malformed line, not a bad well.
+    if (plot.tracks.size() > MAX_TRACKS) {
+        throw UsageError("--track can be given at most " + std::to_string(MAX_TRACKS) + " times");
+    }
     if (pdf_only && html_only) throw UsageError("--pdf-only and --html-only exclude each other");
     // The companion file records a plot whose PDF was written; without a PDF there is none.
     if (html_only && plot.save_config) {

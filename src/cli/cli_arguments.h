@@ -29,10 +29,10 @@ struct ConvertOptions {
 struct PlotOptions {
     std::vector<std::filesystem::path> wells;
     std::filesystem::path out_dir = ".";
-    std::optional<std::string> depth_start;            // entry text, known to parse
-    std::optional<std::string> depth_end;              // entry text, known to parse
-    std::optional<int> vertical_scale;                 // a number of the well's unit family
-    std::vector<TrackRequest> tracks;                  // empty: the tracks of the form
+    std::optional<std::string> depth_start;  // entry text, known to parse
+    std::optional<std::string> depth_end;    // entry text, known to parse
+    std::optional<int> vertical_scale;       // a number of the well's unit family
+    std::vector<TrackRequest> tracks;        // empty: the tracks of the form; at most MAX_TRACKS
     std::optional<std::filesystem::path> config_file;  // instead of the companion file
     bool write_pdf = true;
     bool write_html = true;

@@ -27,7 +27,8 @@ struct LoadedConfig {
 LoadedConfig load_config(const std::filesystem::path& las_path, const LasInspection& well);
 
 // Writes the request in the companion layout, replacing the file only once the new content is
-// complete on disk. Returns the path written. Does not validate and creates no folder.
+// complete on disk (through a symbolic link, keeping a replaced file's permission bits). Returns
+// the path written. Does not validate and creates no folder.
 std::filesystem::path save_config(const std::filesystem::path& las_path,
                                   const PlotRequest& request);
 

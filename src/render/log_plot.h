@@ -29,9 +29,10 @@ std::filesystem::path plot_log(const LasDataSet& well, const PlotRequest& reques
                                const ProgressCallback& progress = {},
                                const StatusCallback& status = {});
 
-// Writes the continuous HTML log of `well` through a temporary file renamed over `out_file` when
-// complete, and returns `out_file`. `segment_inches` must lie in 0.5..20. `header_logo_path`, when
-// it names an existing PNG file, is shown in the page's header. Checks as plot_log.
+// Writes the continuous HTML log of `well` to `out_file` (its folder created when missing)
+// through a temporary file renamed over it when complete, and returns `out_file`.
+// `segment_inches` must lie in 0.5..20. `header_logo_path`, when it names an existing PNG file,
+// is shown in the page's header. Checks as plot_log.
 std::filesystem::path plot_continuous_html(
     const LasDataSet& well, const PlotRequest& request, const std::filesystem::path& out_file,
     const std::string& app_title, const ProgressCallback& progress = {},
