@@ -61,8 +61,10 @@ void LogPlotApp::make_plot() {
             form.rows.push_back(
                 track_row(i + 1, text_of(*vars.curve), text_of(*vars.scale), text_of(*vars.kind)));
         }
+        // The well is read once for the whole Plot: validation and both logs use this reading.
+        const LasDataSet data = read_las(*las_path);
+        const LasInspection well = inspect_las(data);
         // The request forces each track's scale by its preset; the form keeps what it shows.
-        const LasInspection well{curves, depth_limits->first, depth_limits->second, depth_unit};
         const PlotRequest request = request_from_form(*las_path, well, form);
         validate_request(request, well);
 
@@ -76,11 +78,11 @@ void LogPlotApp::make_plot() {
             show_progress("Generating PDF: page " + std::to_string(completed) + " of " +
                           std::to_string(total) + "...");
         };
-        const StatusCallback report_range = [this, &trim_summary](
+        const StatusCallback report_range = [this, &trim_summary, &well](
                                                 double requested_start, double requested_end,
                                                 double effective_start, double effective_end) {
             trim_summary = trim_summary_text(requested_start, requested_end, effective_start,
-                                             effective_end, depth_unit_text(depth_unit));
+                                             effective_end, depth_unit_text(well.depth_unit));
             std::cout << trim_summary << std::endl;
             show_progress(trim_summary);
         };
@@ -89,7 +91,6 @@ void LogPlotApp::make_plot() {
                           std::to_string(total) + "...");
         };
 
-        const LasDataSet data = read_las(*las_path);
         plot_log(data, request, outfile, title, app_folder / WATERMARK_FILE_NAME, report_progress,
                  report_range);
         // The companion file is written only once the PDF is complete.

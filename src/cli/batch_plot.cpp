@@ -77,7 +77,9 @@ std::vector<std::optional<std::size_t>> colliding_wells(const PlotOptions& optio
 
 void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& board) {
     const fs::path las_path = resolved_well(options.wells[index]);
-    const LasInspection well = inspect_las(las_path);
+    // The well is read once: its inspection, validation and both logs use this reading.
+    const LasDataSet data = read_las(las_path);
+    const LasInspection well = inspect_las(data);
 
     PlotForm form = form_from_request(well, opening_request(options, las_path, well));
     if (options.depth_start) form.depth_start = *options.depth_start;
@@ -90,7 +92,6 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
 
     const PlotRequest request = request_from_form(las_path, well, form);
     validate_request(request, well);
-    const LasDataSet data = read_las(las_path);
 
     const std::string stem = las_path.stem().string();
     const std::string title(APP_TITLE);
