@@ -251,6 +251,65 @@ TEST(HtmlSvg, ASegmentWithoutAStationDrawsNoCurve) {
     EXPECT_EQ(holding.all("polyline").size(), 4u);
 }
 
+TEST(HtmlSvg, OnlyTheColumnsEndsShowTheirEdgeDepthLabelsWhole) {
+    const Column column = four_track_column();
+    const VerticalScale scale = vertical_scale_of("ft", 5);
+    const auto segments = _segment_ranges(1000.0, 1330.0, scale.inches_per_unit, 8.0);
+    ASSERT_EQ(segments.size(), 3u);
+    for (const SegmentRange& segment : segments) {
+        SCOPED_TRACE(segment.number);
+        const ParsedSvg svg =
+            parse_svg(_segment_svg(column.depth, column.tracks, segment, scale, track_columns(4)));
+        ASSERT_EQ(svg.error, "");
+        const bool top = segment.number == 0;
+        const bool bottom = segment.last;
+        // Between segments each shows its half of a boundary label, as before.
+        if (!top && !bottom) {
+            EXPECT_EQ(svg.root().attributes.count("style"), 0u);
+            for (const Element* text : svg.all("text")) {
+                EXPECT_EQ(text->attributes.count("clip-path"), 0u) << text->text;
+            }
+            continue;
+        }
+        EXPECT_EQ(svg.root().attributes.at("style"), "overflow:visible;position:relative");
+        std::map<std::string, std::pair<double, double>> clips;  // id -> top and bottom, px
+        const auto clip_paths = svg.all("clipPath");
+        const auto rects = svg.all("rect");
+        for (const Element* clip : clip_paths) {
+            for (const Element& e : svg.elements) {
+                if (&e > clip && e.name == "rect") {
+                    const double y = std::stod(e.attributes.at("y"));
+                    clips[clip->attributes.at("id")] = {y,
+                                                        y + std::stod(e.attributes.at("height"))};
+                    break;
+                }
+            }
+        }
+        auto clip_of = [&](const Element& e) {
+            const std::string url = e.attributes.at("clip-path");
+            return clips.at(url.substr(5, url.size() - 6));
+        };
+        // Texts may reach beyond the open edge, and only a little way.
+        const double height_px = segment.height_in * 100.0;
+        for (const Element* text : svg.all("text")) {
+            const auto [from, to] = clip_of(*text);
+            const double above = -from;
+            const double below = to - height_px;
+            EXPECT_TRUE(top ? above > 6.5 && above < 20 : std::abs(above) < 0.01) << above;
+            EXPECT_TRUE(bottom ? below > 6.5 && below < 20 : std::abs(below) < 0.01) << below;
+        }
+        // Everything else stays cut at the segment's edges.
+        for (const std::string name : {"path", "polyline"}) {
+            for (const Element* e : svg.all(name)) {
+                const auto [from, to] = clip_of(*e);
+                EXPECT_GE(from, -0.01) << name;
+                EXPECT_LE(to, height_px + 0.01) << name;
+            }
+        }
+        EXPECT_EQ(rects.size(), clip_paths.size());  // the clips' own rectangles only
+    }
+}
+
 TEST(HtmlSvg, ResistivitySegmentsHaveGridLinesAtTheFiveDecades) {
     const Column column = four_track_column();
     const TrackColumns columns = track_columns(4);
