@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <random>
 #include <regex>
 #include <set>
 #include <string>
@@ -564,6 +565,64 @@ TEST(HtmlSvg, StripLabelsStayInsideTheirTrackAndClearOfEachOther) {
                     EXPECT_FALSE(overlap(labels[a], labels[b]))
                         << "\"" << labels[a].text << "\" and \"" << labels[b].text << "\"";
                 }
+            }
+        }
+    }
+}
+
+TEST(HtmlSvg, StripLabelsOfAnyLimitsStayInsideTheirTrackAndClearOfEachOther) {
+    // Limits as wells give them: from a hundredth to tens of thousands, some negative, some
+    // logarithmic over less than a decade to many decades.
+    std::mt19937 random(20240611);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int round = 0; round < 300; ++round) {
+        const std::size_t count = 1 + round % 6;
+        std::vector<TrackInfo> tracks;
+        std::string described;
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool log = unit(random) < 0.4;
+            double lower = 0, upper = 0;
+            if (log) {
+                lower = std::pow(10.0, -3 + 6 * unit(random));
+                upper = lower * std::pow(10.0, 0.05 + 5 * unit(random));
+            } else {
+                const double size = std::pow(10.0, -2 + 6 * unit(random));
+                lower = (unit(random) - 0.3) * size * 3;
+                upper = lower + size * (0.05 + unit(random));
+            }
+            tracks.push_back(scale_track("auto", log ? "log" : "linear", lower, upper, 1));
+            described +=
+                (log ? " log " : " linear ") + std::to_string(lower) + ".." + std::to_string(upper);
+        }
+        SCOPED_TRACE(described);
+        const TrackColumns columns = track_columns(static_cast<int>(count));
+        const ParsedSvg strip = parse_svg(_scale_strip_svg(tracks, columns));
+        ASSERT_EQ(strip.error, "");
+        std::vector<Outline> labels;
+        for (const Element* text : strip.all("text")) labels.push_back(outline(*text));
+        std::vector<int> per_track(count, 0);
+        for (const Outline& label : labels) {
+            double lo = INFINITY, hi = -INFINITY;
+            for (const auto& corner : label.corners) {
+                lo = std::min(lo, corner.first);
+                hi = std::max(hi, corner.first);
+            }
+            bool inside = false;
+            for (std::size_t i = 0; i < count; ++i) {
+                const auto [left, right] = column_px(columns, i);
+                const bool here = lo >= left - 0.02 && hi <= right + 0.02;
+                per_track[i] += here;
+                inside |= here;
+            }
+            EXPECT_TRUE(inside) << "\"" << label.text << "\" crosses a track's edge";
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            EXPECT_GE(per_track[i], 2) << "track " << i + 1;
+        }
+        for (std::size_t a = 0; a < labels.size(); ++a) {
+            for (std::size_t b = a + 1; b < labels.size(); ++b) {
+                EXPECT_FALSE(overlap(labels[a], labels[b]))
+                    << "\"" << labels[a].text << "\" and \"" << labels[b].text << "\"";
             }
         }
     }
