@@ -2,4 +2,4 @@
 # reading of the same file: what the whole command costs beyond reading the well once.
 strata_add_benchmark(plot_well_bench
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/plot_well_bench.cpp
-    LIBS strata_cli_core strata_las Qt6::Gui)
+    LIBS strata_workflow strata_las Qt6::Gui)

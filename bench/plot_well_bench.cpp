@@ -1,8 +1,8 @@
 // One Plot against one reading of the well. The well: 1,000,001 stations every 0.1 ft in seven
-// columns (DEPT and six curves), about 56 MB of LAS text. The Plot: a 500 ft window from the
-// middle at 5 in / 100 ft with four tracks, the PDF, the companion file and the HTML page, as the
-// Plot button writes them. The ratio of the two times is what the Plot costs beyond reading the
-// file once; the window itself draws only about 5,000 stations.
+// columns (DEPT and six curves), about 56 MB of LAS text. The Plot: plot_well over a 500 ft window
+// from the middle at 5 in / 100 ft with four tracks, writing the PDF, the companion file and the
+// HTML page as the Plot button does. The ratio of the two times is what the Plot costs beyond
+// reading the file once; the window itself draws only about 5,000 stations.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -15,9 +15,9 @@
 #include <sstream>
 #include <string>
 
-#include "cli/batch_plot.h"
-#include "cli/progress_board.h"
+#include "config/companion_config.h"
 #include "las/las_reader.h"
+#include "workflow/plot_workflow.h"
 
 namespace {
 
@@ -108,23 +108,24 @@ BENCHMARK(BM_ReadWellOnce)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_PlotWindowOfWell(benchmark::State& state) {
     const Fixture& well = fixture();
-    cli::PlotOptions options;
-    options.wells = {well.las};
-    options.out_dir = well.out;
-    options.depth_start = std::to_string(well.window_top);
-    options.depth_end = std::to_string(well.window_top + WINDOW_FT);
-    options.vertical_scale = 5;
-    options.tracks = {{"GR", HorizontalScale::Linear, RangePreset::Gamma},
-                      {"ILD", HorizontalScale::Log, RangePreset::Resistivity},
-                      {"RHOB"},
-                      {"NPHI"}};
-    options.save_config = true;
-    options.quiet = true;
+    // The form as the window holds it after the user chose the window, the scale and four tracks.
+    const FormOfWell form_of_well = [&](const LasInspection& inspection) {
+        PlotForm form = form_from_request(inspection, default_request(well.las, inspection));
+        form.depth_start = std::to_string(well.window_top);
+        form.depth_end = std::to_string(well.window_top + WINDOW_FT);
+        form.vertical_scale = 5;
+        form.rows = {{"GR", HorizontalScale::Linear, RangePreset::Gamma},
+                     {"ILD", HorizontalScale::Log, RangePreset::Resistivity},
+                     {"RHOB"},
+                     {"NPHI"}};
+        form.track_count = 4;
+        return form;
+    };
+    PlotOutputs outputs;
+    outputs.output_folder = [&] { return well.out; };
     for (auto _ : state) {
-        std::ostringstream out;
-        std::ostringstream err;
-        cli::ProgressBoard board({well.las.string()}, out, err, false, true);
-        cli::plot_well(options, 0, board);
+        const PlotOutcome outcome = plot_well(well.las, form_of_well, outputs, {}, "strataReel");
+        benchmark::DoNotOptimize(outcome.html_file);
     }
 }
 BENCHMARK(BM_PlotWindowOfWell)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "app/app_identity.h"
-#include "app/form_texts.h"
 #include "app/form_widgets.h"
 #include "app/handler_guard.h"
 #include "app/window_logo.h"
 #include "config/app_folders.h"
 #include "config/vertical_scales.h"
+#include "workflow/app_identity.h"
+#include "workflow/form_texts.h"
 
 namespace strata {
 

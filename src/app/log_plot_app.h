@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "app/form_grid.h"
-#include "app/plot_form.h"
 #include "app/window_services.h"
 #include "config/depth_units.h"
+#include "workflow/plot_form.h"
 
 class QCheckBox;
 class QComboBox;

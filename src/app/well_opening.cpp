@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <array>
 
-#include "app/form_texts.h"
 #include "app/form_widgets.h"
 #include "app/log_plot_app.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
 #include "config/companion_config.h"
 #include "config/las_inspection.h"
+#include "workflow/form_texts.h"
 
 namespace strata {
 

@@ -9,17 +9,12 @@
 #include <sstream>
 #include <thread>
 
-#include "app/app_identity.h"
-#include "app/form_texts.h"
-#include "app/plot_form.h"
 #include "common/user_error.h"
 #include "config/companion_config.h"
 #include "config/companion_json.h"
 #include "config/companion_request.h"
-#include "config/las_inspection.h"
-#include "config/request_validation.h"
-#include "las/las_reader.h"
-#include "render/log_plot.h"
+#include "workflow/app_identity.h"
+#include "workflow/plot_workflow.h"
 
 namespace strata::cli {
 
@@ -77,49 +72,46 @@ std::vector<std::optional<std::size_t>> colliding_wells(const PlotOptions& optio
 
 void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& board) {
     const fs::path las_path = resolved_well(options.wells[index]);
-    // The well is read once: its inspection, validation and both logs use this reading.
-    const LasDataSet data = read_las(las_path);
-    const LasInspection well = inspect_las(data);
+    // The form the window would show on opening the well, with the options put into it.
+    const FormOfWell form_of_well = [&](const LasInspection& well) {
+        PlotForm form = form_from_request(well, opening_request(options, las_path, well));
+        if (options.depth_start) form.depth_start = *options.depth_start;
+        if (options.depth_end) form.depth_end = *options.depth_end;
+        if (options.vertical_scale) form.vertical_scale = *options.vertical_scale;
+        if (!options.tracks.empty()) {
+            form.rows = options.tracks;
+            form.track_count = static_cast<int>(options.tracks.size());
+        }
+        return form;
+    };
 
-    PlotForm form = form_from_request(well, opening_request(options, las_path, well));
-    if (options.depth_start) form.depth_start = *options.depth_start;
-    if (options.depth_end) form.depth_end = *options.depth_end;
-    if (options.vertical_scale) form.vertical_scale = *options.vertical_scale;
-    if (!options.tracks.empty()) {
-        form.rows = options.tracks;
-        form.track_count = static_cast<int>(options.tracks.size());
-    }
+    PlotOutputs outputs;
+    outputs.output_folder = [&] {
+        fs::create_directories(options.out_dir);
+        return options.out_dir;
+    };
+    outputs.write_pdf = options.write_pdf;
+    outputs.write_html = options.write_html;
+    outputs.save_companion = options.save_config;
+    outputs.watermark_logo = options.logo;
+    outputs.header_logo = options.header_logo;
+    outputs.segment_inches = options.segment_inches;
+    PlotEvents events;
+    events.trimmed = [&](const std::string& trim_summary) {
+        board.output_line(index, trim_summary);
+    };
+    events.pdf_progress = [&](int completed, int total) {
+        board.progress(index, Stage::Pdf, completed, total);
+    };
+    events.html_progress = [&](int completed, int total) {
+        board.progress(index, Stage::Html, completed, total);
+    };
+    events.wrote = [&](const fs::path& file) { board.wrote(index, file); };
 
-    const PlotRequest request = request_from_form(las_path, well, form);
-    validate_request(request, well);
-
-    const std::string stem = las_path.stem().string();
-    const std::string title(APP_TITLE);
-    fs::create_directories(options.out_dir);
-
-    if (options.write_pdf) {
-        const fs::path pdf = options.out_dir / (stem + ".pdf");
-        plot_log(
-            data, request, pdf, title, options.logo,
-            [&](int completed, int total) { board.progress(index, Stage::Pdf, completed, total); },
-            [&](double requested_start, double requested_end, double effective_start,
-                double effective_end) {
-                board.output_line(
-                    index, trim_summary_text(requested_start, requested_end, effective_start,
-                                             effective_end, depth_unit_text(well.depth_unit)));
-            });
-        board.wrote(index, pdf);
-        // The companion file records a plot whose PDF exists; it is written only after it.
-        if (options.save_config) board.wrote(index, save_config(las_path, request));
-    }
-    if (options.write_html) {
-        const fs::path html = options.out_dir / (stem + ".html");
-        plot_continuous_html(
-            data, request, html, title,
-            [&](int completed, int total) { board.progress(index, Stage::Html, completed, total); },
-            options.segment_inches, options.header_logo);
-        board.wrote(index, html);
-    }
+    const PlotOutcome outcome =
+        strata::plot_well(las_path, form_of_well, outputs, events, std::string(APP_TITLE));
+    // The PDF and the companion file stay; the well still counts as failed.
+    if (outcome.html_failure) std::rethrow_exception(outcome.html_failure);
 }
 
 int plot_wells(const PlotOptions& options, ProgressBoard& board) {

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "app/form_texts.h"
 #include "common/user_error.h"
+#include "workflow/form_texts.h"
 
 namespace strata::cli {
 

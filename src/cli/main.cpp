@@ -12,13 +12,13 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "app/app_identity.h"
 #include "cli/batch_plot.h"
 #include "cli/cli_arguments.h"
 #include "cli/progress_board.h"
 #include "common/user_error.h"
 #include "config/las_inspection.h"
 #include "csv_import/csv_to_las.h"
+#include "workflow/app_identity.h"
 
 namespace {
 

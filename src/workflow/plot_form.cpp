@@ -1,11 +1,11 @@
-#include "app/plot_form.h"
+#include "workflow/plot_form.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/form_texts.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
+#include "workflow/form_texts.h"
 
 namespace strata {
 
