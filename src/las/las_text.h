@@ -12,7 +12,4 @@ namespace strata {
 // views `bytes` itself (no copy); otherwise it views `storage`, which receives the converted text.
 std::string_view las_utf8_text(std::string_view bytes, std::string& storage);
 
-// True when `bytes` is well-formed UTF-8.
-bool is_valid_utf8(std::string_view bytes);
-
 }  // namespace strata

@@ -1,5 +1,6 @@
 #include "plot/svg_writer.h"
 
+#include "common/markup_escape.h"
 #include "plot/painter.h"
 #include "plot/svg_canvas.h"
 

@@ -9,6 +9,7 @@
 #include <regex>
 #include <set>
 
+#include "common/markup_escape.h"
 #include "plot/png_encode.h"
 #include "plot/svg_canvas.h"
 #include "sample_figures.h"
