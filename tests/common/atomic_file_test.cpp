@@ -12,6 +12,7 @@
 
 #include "common/user_error.h"
 #include "support/file_size_limit.h"
+#include "support/temp_folder.h"
 
 namespace strata {
 namespace {
@@ -27,15 +28,8 @@ std::string read_all(const fs::path& path) {
 
 class AtomicFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("atomic-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    test_support::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
 };
 
 using test_support::FileSizeLimit;

@@ -128,7 +128,7 @@ TEST(HtmlText, HeaderShowsTitleFileIntervalScaleAndLogo) {
 }
 
 TEST(HtmlLogo, AbsentMissingOrFolderGivesNoLogo) {
-    TempFolder folder("logo-none");
+    TempFolder folder;
     fs::create_directories(folder.path() / "cvn-logo.png");
     EXPECT_EQ(_header_logo(std::nullopt), "");
     EXPECT_EQ(_header_logo(folder.path() / "missing.png"), "");
@@ -136,7 +136,7 @@ TEST(HtmlLogo, AbsentMissingOrFolderGivesNoLogo) {
 }
 
 TEST(HtmlLogo, APngIsEmbeddedWholeAndUnchanged) {
-    TempFolder folder("logo-png");
+    TempFolder folder;
     // Only the signature is examined: a damaged PNG is embedded as it is.
     const std::string bytes = kPngSignature + std::string("damaged\0rest", 12);
     std::ofstream(folder.path() / "logo.png", std::ios::binary) << bytes;
@@ -146,7 +146,7 @@ TEST(HtmlLogo, APngIsEmbeddedWholeAndUnchanged) {
 }
 
 TEST(HtmlLogo, AnythingButAPngIsRefused) {
-    TempFolder folder("logo-bad");
+    TempFolder folder;
     const std::vector<std::pair<std::string, std::string>> files = {
         {"jpeg.png", std::string("\xff\xd8\xff\xe0\x00\x10JFIF", 10)},
         {"empty.png", ""},
