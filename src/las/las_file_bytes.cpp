@@ -37,6 +37,20 @@ void advise_huge_pages(const void* data, std::size_t bytes) noexcept {
 #endif
 }
 
+void populate_pages(void* data, std::size_t bytes) noexcept {
+#ifdef MADV_POPULATE_WRITE
+    constexpr std::uintptr_t PAGE = 4096;
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = begin & ~(PAGE - 1);  // madvise wants a page-aligned start
+    if (bytes >= HUGE_PAGE) {
+        ::madvise(reinterpret_cast<void*>(first), begin + bytes - first, MADV_POPULATE_WRITE);
+    }
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
 void FileBytes::allocate(std::size_t capacity) {
     // The members change only once the new buffer exists, so that a failure keeps the old one.
     const bool mapped = capacity >= MAPPED_FROM;

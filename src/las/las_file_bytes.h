@@ -33,4 +33,9 @@ class FileBytes {
 // they are first touched. A hint only: does nothing for small ranges or when refused.
 void advise_huge_pages(const void* data, std::size_t bytes) noexcept;
 
+// Maps in, writable, the pages of [data, data + bytes) in one call: far cheaper than a fault on
+// every first write, when the whole range is about to be written anyway. A hint only: does
+// nothing where the kernel does not offer it.
+void populate_pages(void* data, std::size_t bytes) noexcept;
+
 }  // namespace strata
