@@ -11,14 +11,13 @@
 #include <limits>
 #include <new>
 #include <string>
-#include <system_error>
-#include <thread>
 
 #include "common/number_format.h"
 #include "common/user_error.h"
 #include "las/las_file_bytes.h"
 #include "las/las_mnemonics.h"
 #include "las/las_number.h"
+#include "las/las_threads.h"
 
 namespace strata {
 
@@ -271,8 +270,10 @@ struct Chunk {
     std::exception_ptr error;
 };
 
-// Counts the lines and data rows of a chunk as the reader's loop walks them.
-void survey(Chunk& chunk) {
+// Counts the lines and data rows of a chunk as the reader's loop walks them. `line_end` finds
+// the end of a line from a point in it; `next_line` steps over that end.
+template <class LineEnd, class NextLine>
+void survey_lines(Chunk& chunk, const LineEnd& line_end, const NextLine& next_line) {
     const char* p = chunk.text.data();
     const char* const end = p + chunk.text.size();
     while (p < end) {
@@ -290,42 +291,40 @@ void survey(Chunk& chunk) {
             ++chunk.rows;
         }
         ++chunk.lines;
-        p = after_line_end(find_line_end(q, end), end);
+        p = next_line(line_end(q, end), end);
     }
 }
 
-// Runs `work` on `threads` threads at once, this one included (fewer when the system refuses
-// more). Each thread's escaping exception is kept; the first thread's (by number) is rethrown.
-template <class Work>
-void run_on_threads(unsigned threads, const Work& work) {
-    std::vector<std::exception_ptr> errors(threads);
-    {
-        std::vector<std::jthread> helpers;
-        helpers.reserve(threads);
-        for (unsigned t = 1; t < threads; ++t) {
-            try {
-                helpers.emplace_back([&work, &errors, t] {
-                    try {
-                        work();
-                    } catch (...) {
-                        errors[t] = std::current_exception();
-                    }
-                });
-            } catch (const std::system_error&) {
-                break;  // no more threads: the others take on their share
-            }
-        }
-        try {
-            work();
-        } catch (...) {
-            errors[0] = std::current_exception();
-        }
-    }  // the helpers join here
-    for (const std::exception_ptr& error : errors) {
-        if (error) {
-            std::rethrow_exception(error);
-        }
+void survey(Chunk& chunk) {
+    // Lines end at LF, or at CR LF (one end), in nearly every file: memchr finds those fastest.
+    // Only when a CR stands alone somewhere are both characters looked for on every line.
+    const auto newline = [](const char* q, const char* end) {
+        const void* found = std::memchr(q, '\n', static_cast<std::size_t>(end - q));
+        return found == nullptr ? end : static_cast<const char*>(found);
+    };
+    std::size_t cr_lf = 0;
+    const auto past_newline = [&cr_lf, &chunk](const char* q, const char* end) {
+        cr_lf += q != end && q != chunk.text.data() && q[-1] == '\r' ? 1 : 0;
+        return q == end ? end : q + 1;
+    };
+    Chunk by_newlines = chunk;
+    survey_lines(by_newlines, newline, past_newline);
+    const std::string_view surveyed = chunk.text.substr(
+        0, by_newlines.section_ends ? by_newlines.section_offset : std::string_view::npos);
+    // The count by newlines holds when every CR is the first half of a CR LF.
+    std::size_t crs = 0;
+    const char* q = surveyed.data();
+    const char* const stop = q + surveyed.size();
+    while ((q = static_cast<const char*>(
+                std::memchr(q, '\r', static_cast<std::size_t>(stop - q)))) != nullptr) {
+        ++crs;
+        ++q;
     }
+    if (crs == cr_lf) {
+        chunk = by_newlines;
+        return;
+    }
+    survey_lines(chunk, find_line_end, after_line_end);
 }
 
 class DataReader {
@@ -715,7 +714,7 @@ LasDataEnd DataReader::read_split(const char* p) {
         static_cast<unsigned>(std::min<std::size_t>(split_.threads, chunks.size()));
 
     std::atomic<std::size_t> next_survey{0};
-    run_on_threads(threads, [&] {
+    run_on_threads(threads, [&](unsigned) {
         for (std::size_t i = next_survey++; i < chunks.size(); i = next_survey++) {
             survey(chunks[i]);
         }
@@ -748,7 +747,7 @@ LasDataEnd DataReader::read_split(const char* p) {
     // writing.
     std::vector<double*> columns(curves_.size());
     std::atomic<std::size_t> next_column{0};
-    run_on_threads(threads, [&] {
+    run_on_threads(threads, [&](unsigned) {
         for (std::size_t c = next_column++; c < curves_.size(); c = next_column++) {
             std::vector<double>& samples = curves_[c].samples;
             samples.reserve(station);
@@ -763,7 +762,7 @@ LasDataEnd DataReader::read_split(const char* p) {
     // A chunk after one that failed need not be read: the earlier fault is the one reported.
     std::atomic<std::size_t> next_read{0};
     std::atomic<std::size_t> first_failed{chunks.size()};
-    run_on_threads(threads, [&] {
+    run_on_threads(threads, [&](unsigned) {
         for (std::size_t i = next_read++; i < chunks.size(); i = next_read++) {
             if (i > first_failed.load()) {
                 continue;
@@ -884,7 +883,7 @@ LasDataEnd read_las_data(std::string_view text, std::size_t first_line, const La
                          std::vector<LasCurve>& curves, const LasDataSplit& split) {
     LasDataSplit resolved = split;
     if (resolved.threads == 0) {
-        resolved.threads = std::max(1u, std::thread::hardware_concurrency());
+        resolved.threads = processor_count();
     }
     DataReader reader(text, first_line, layout, curves, resolved);
     return reader.run();

@@ -1,6 +1,7 @@
 #pragma once
-// A whole file's bytes in one buffer, read with one pass of read(2). Large buffers are mapped
-// and offered to the kernel for huge pages: on a 100 MB log, page faults otherwise cost more than
+// A whole file's bytes in one buffer, read with one pass of read(2) (a large regular file in
+// stretches, one thread per processor, then read(2) to its end). Large buffers are mapped and
+// offered to the kernel for huge pages: on a 100 MB log, page faults otherwise cost more than
 // parsing the numbers.
 
 #include <cstddef>
