@@ -412,7 +412,7 @@ void DataReader::reserve_stations(std::size_t station_bytes, std::size_t remaini
     const std::size_t estimate = std::min(by_first, at_most) + 16;
     try {
         for (LasCurve& curve : curves_) {
-            curve.samples.reserve(curve.samples.size() + estimate);
+            curve.samples.reserve(huge_page_capacity(curve.samples.size() + estimate));
             advise_huge_pages(curve.samples.data(), curve.samples.capacity() * sizeof(double));
         }
     } catch (const std::bad_alloc&) {
@@ -742,18 +742,15 @@ LasDataEnd DataReader::read_split(const char* p) {
     }
     result.line = line;
 
-    // Every column at its full length at once, offered huge pages and mapped in before it is
-    // first written; the columns shared among the threads, since fresh pages cost more than the
-    // writing.
+    // Every column at its full length at once, in huge pages; the columns shared among the
+    // threads, since first touching fresh pages costs more than writing them.
     std::vector<double*> columns(curves_.size());
     std::atomic<std::size_t> next_column{0};
     run_on_threads(threads, [&](unsigned) {
         for (std::size_t c = next_column++; c < curves_.size(); c = next_column++) {
             std::vector<double>& samples = curves_[c].samples;
-            samples.reserve(station);
+            samples.reserve(huge_page_capacity(station));
             advise_huge_pages(samples.data(), samples.capacity() * sizeof(double));
-            populate_pages(samples.data() + samples.size(),
-                           (station - samples.size()) * sizeof(double));
             samples.resize(station);
             columns[c] = samples.data();
         }

@@ -26,6 +26,10 @@ constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
 constexpr std::size_t MAPPED_FROM = 4 * HUGE_PAGE;  // smaller files use the ordinary heap
 constexpr std::size_t PIECE = 4 * HUGE_PAGE;        // a stretch of a large file read at once
 
+#if defined(MADV_HUGEPAGE) && !defined(MADV_COLLAPSE)
+constexpr int MADV_COLLAPSE = 25;  // Linux 6.1 and later; older kernels refuse it, as a hint
+#endif
+
 // Reads the first `size` bytes of a regular file into `data`, its stretches shared among one
 // thread per processor: the kernel's copying and the first touch of fresh pages take most of
 // the time. Returns how many bytes from the start were read without a gap (fewer when the file
@@ -78,11 +82,18 @@ std::size_t read_in_parallel(int fd, char* data, std::size_t size, int& error) {
 
 void advise_huge_pages(const void* data, std::size_t bytes) noexcept {
 #ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t PAGE = 4096;
     const auto begin = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = (begin + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
-    const std::uintptr_t last = (begin + bytes) & ~(HUGE_PAGE - 1);
-    if (bytes >= 2 * HUGE_PAGE && last > first) {
-        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    const std::uintptr_t first = begin & ~(PAGE - 1);
+    const std::uintptr_t last = (begin + bytes + PAGE - 1) & ~(PAGE - 1);
+    if (bytes < 2 * HUGE_PAGE) {
+        return;
+    }
+    ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    if ((first & (HUGE_PAGE - 1)) == 0) {
+        // A block that starts just past a huge page boundary (behind its allocator's header,
+        // already written) gets that first huge page now: it could no longer on a fault.
+        ::madvise(reinterpret_cast<void*>(first), HUGE_PAGE, MADV_COLLAPSE);
     }
 #else
     (void)data;
@@ -90,18 +101,15 @@ void advise_huge_pages(const void* data, std::size_t bytes) noexcept {
 #endif
 }
 
-void populate_pages(void* data, std::size_t bytes) noexcept {
-#ifdef MADV_POPULATE_WRITE
-    constexpr std::uintptr_t PAGE = 4096;
-    const auto begin = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = begin & ~(PAGE - 1);  // madvise wants a page-aligned start
-    if (bytes >= HUGE_PAGE) {
-        ::madvise(reinterpret_cast<void*>(first), begin + bytes - first, MADV_POPULATE_WRITE);
+std::size_t huge_page_capacity(std::size_t count) {
+    // glibc's malloc maps a large block on its own, with 16 bytes of header and 8 more asked.
+    constexpr std::size_t OVERHEAD = 24;
+    const std::size_t bytes = count * sizeof(double) + OVERHEAD;
+    if (count == 0 || bytes < 2 * HUGE_PAGE || count > (SIZE_MAX - OVERHEAD) / sizeof(double)) {
+        return count;
     }
-#else
-    (void)data;
-    (void)bytes;
-#endif
+    const std::size_t pages = (bytes + HUGE_PAGE - 1) / HUGE_PAGE;
+    return (pages * HUGE_PAGE - OVERHEAD) / sizeof(double);
 }
 
 void FileBytes::allocate(std::size_t capacity) {

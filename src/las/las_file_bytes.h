@@ -30,13 +30,15 @@ class FileBytes {
     bool mapped_ = false;
 };
 
-// Asks the kernel to back the whole 2 MB pages inside [data, data + bytes) with huge pages when
-// they are first touched. A hint only: does nothing for small ranges or when refused.
+// Asks the kernel to back [data, data + bytes) with huge pages (2 MB) when they are first
+// touched, including the huge page a block begins in when its mapping starts there. A hint only:
+// does nothing for small ranges or when refused.
 void advise_huge_pages(const void* data, std::size_t bytes) noexcept;
 
-// Maps in, writable, the pages of [data, data + bytes) in one call: far cheaper than a fault on
-// every first write, when the whole range is about to be written anyway. A hint only: does
-// nothing where the kernel does not offer it.
-void populate_pages(void* data, std::size_t bytes) noexcept;
+// The room to reserve for `count` doubles so that the block, with its allocator's header, fills
+// whole huge pages: glibc's malloc then maps it on its own, and recent kernels start such a
+// mapping on a huge page boundary, so that no end of it is left to small pages (on a 100 MB log
+// these cost more than reading the numbers). At least `count`, at most one huge page more.
+std::size_t huge_page_capacity(std::size_t count);
 
 }  // namespace strata
