@@ -86,7 +86,7 @@ void advise_huge_pages(const void* data, std::size_t bytes) noexcept {
     const auto begin = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t first = begin & ~(PAGE - 1);
     const std::uintptr_t last = (begin + bytes + PAGE - 1) & ~(PAGE - 1);
-    if (bytes < 2 * HUGE_PAGE) {
+    if (bytes < HUGE_PAGE) {
         return;
     }
     ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
@@ -105,7 +105,7 @@ std::size_t huge_page_capacity(std::size_t count) {
     // glibc's malloc maps a large block on its own, with 16 bytes of header and 8 more asked.
     constexpr std::size_t OVERHEAD = 24;
     const std::size_t bytes = count * sizeof(double) + OVERHEAD;
-    if (count == 0 || bytes < 2 * HUGE_PAGE || count > (SIZE_MAX - OVERHEAD) / sizeof(double)) {
+    if (count == 0 || bytes < HUGE_PAGE || count > (SIZE_MAX - OVERHEAD) / sizeof(double)) {
         return count;
     }
     const std::size_t pages = (bytes + HUGE_PAGE - 1) / HUGE_PAGE;

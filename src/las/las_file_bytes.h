@@ -30,15 +30,16 @@ class FileBytes {
     bool mapped_ = false;
 };
 
-// Asks the kernel to back [data, data + bytes) with huge pages (2 MB) when they are first
-// touched, including the huge page a block begins in when its mapping starts there. A hint only:
-// does nothing for small ranges or when refused.
+// Asks the kernel to back [data, data + bytes) with huge pages (2 MB) when they are first touched:
+// those it covers whole, and the one it begins in when its mapping starts there (behind an
+// allocator's header). A hint only: does nothing for small ranges or when refused.
 void advise_huge_pages(const void* data, std::size_t bytes) noexcept;
 
 // The room to reserve for `count` doubles so that the block, with its allocator's header, fills
 // whole huge pages: glibc's malloc then maps it on its own, and recent kernels start such a
-// mapping on a huge page boundary, so that no end of it is left to small pages (on a 100 MB log
-// these cost more than reading the numbers). At least `count`, at most one huge page more.
+// mapping on a huge page boundary, so that no part of it is left to small pages (on a 100 MB log
+// these cost more than reading the numbers). For `count` of at least a huge page of doubles: then
+// less than one huge page more, so that the room stays below twice the doubles; else `count`.
 std::size_t huge_page_capacity(std::size_t count);
 
 }  // namespace strata

@@ -63,5 +63,24 @@ TEST_F(FileBytesTest, APipeWithoutASizeReadsWhole) {
     EXPECT_TRUE(read.view() == bytes);
 }
 
+TEST(HugePageCapacity, RoomForColumnsFillsWholeHugePagesAndStaysBelowTwiceTheDoubles) {
+    constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
+    constexpr std::size_t PER_PAGE = HUGE_PAGE / sizeof(double);
+    for (const std::size_t count :
+         {std::size_t{0}, std::size_t{1}, PER_PAGE - 4, PER_PAGE - 3, PER_PAGE, std::size_t{507325},
+          std::size_t{1000001}, 4 * PER_PAGE - 3, 4 * PER_PAGE - 2, std::size_t{123456789}}) {
+        const std::size_t room = huge_page_capacity(count);
+        EXPECT_GE(room, count) << count;
+        if (count < PER_PAGE - 3) {
+            EXPECT_EQ(room, count) << count;  // a small column is left as it is
+            continue;
+        }
+        // The block with glibc's 24 bytes of header and request rounding fills whole huge pages.
+        EXPECT_EQ((room * sizeof(double) + 24) % HUGE_PAGE, 0u) << count;
+        EXPECT_LT(room - count, PER_PAGE) << count;
+        EXPECT_LT(room, 2 * count) << count;
+    }
+}
+
 }  // namespace
 }  // namespace strata
