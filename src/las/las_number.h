@@ -14,9 +14,9 @@ namespace strata {
 // rounds as the decimal itself rounds. Anything else (exponents, more digits, inf, nan, no digits)
 // is std::from_chars's.
 inline std::from_chars_result las_from_chars(const char* begin, const char* end, double& value) {
-    constexpr double POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr double POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr std::uint64_t EXACT_LIMIT = std::uint64_t{1} << 53;
     constexpr long MOST_DIGITS = 19;  // no wrap-around of 64 bits
     static_assert(MOST_DIGITS <= 22, "the decimals are among the digits: 10^decimals is exact");
