@@ -48,14 +48,23 @@ std::optional<char32_t> decode_utf8(std::string_view text, std::size_t& at) {
 }
 
 bool is_valid_utf8(std::string_view bytes) {
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
     std::size_t at = 0;
     while (at < bytes.size()) {
-        // Eight ASCII bytes at a time: the common case of well data.
+        // ASCII bytes 32 and 8 at a time: the common case of well data.
+        if (bytes.size() - at >= 32) {
+            std::uint64_t blocks[4];
+            std::memcpy(blocks, bytes.data() + at, sizeof blocks);
+            if (((blocks[0] | blocks[1] | blocks[2] | blocks[3]) & HIGH_BITS) == 0) {
+                at += sizeof blocks;
+                continue;
+            }
+        }
         if (bytes.size() - at >= 8) {
             std::uint64_t block;
-            std::memcpy(&block, bytes.data() + at, 8);
-            if ((block & 0x8080808080808080ULL) == 0) {
-                at += 8;
+            std::memcpy(&block, bytes.data() + at, sizeof block);
+            if ((block & HIGH_BITS) == 0) {
+                at += sizeof block;
                 continue;
             }
         }

@@ -1,10 +1,13 @@
 #include "las/las_text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "common/utf8.h"
+#include "las/las_threads.h"
 
 namespace strata {
 
@@ -88,7 +91,43 @@ int unmarked_utf16(std::string_view bytes) {
     return 0;
 }
 
+constexpr std::size_t PIECE = std::size_t{8} << 20;  // a stretch checked on one thread
+
+bool is_continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 }  // namespace
+
+bool is_las_text_utf8(std::string_view bytes) {
+    const unsigned threads =
+        static_cast<unsigned>(std::min<std::size_t>(processor_count(), bytes.size() / PIECE));
+    if (threads < 2) {
+        return is_valid_utf8(bytes);
+    }
+    // Stretches cut before a byte that starts a character (or stands alone): a character never
+    // spans two of them, and a broken one breaks the stretch that holds its start.
+    std::vector<std::string_view> stretches;
+    std::size_t begin = 0;
+    while (begin < bytes.size()) {
+        std::size_t end = std::min(bytes.size(), begin + PIECE);
+        while (end < bytes.size() && is_continuation(bytes[end])) {
+            ++end;
+        }
+        stretches.push_back(bytes.substr(begin, end - begin));
+        begin = end;
+    }
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> valid{true};
+    run_on_threads(threads, [&](unsigned) {
+        for (std::size_t i = next++; i < stretches.size() && valid; i = next++) {
+            if (!is_valid_utf8(stretches[i])) {
+                valid = false;
+            }
+        }
+    });
+    return valid;
+}
 
 std::string_view las_utf8_text(std::string_view bytes, std::string& storage) {
     if (starts_with(bytes, "\xEF\xBB\xBF")) {
@@ -103,7 +142,7 @@ std::string_view las_utf8_text(std::string_view bytes, std::string& storage) {
         storage = utf16_to_utf8(bytes, utf16 == 2);
         return storage;
     }
-    if (is_valid_utf8(bytes)) {
+    if (is_las_text_utf8(bytes)) {
         return bytes;
     }
     storage = cp1252_to_utf8(bytes);

@@ -44,9 +44,18 @@ std::string svg_number(double value) {
     return text;
 }
 
-SvgCanvas::SvgCanvas(double dpi, std::string id_prefix)
+SvgCanvas::SvgCanvas(double dpi, std::string id_prefix, const std::optional<TextOverflow>& overflow)
     : px_per_pt_(dpi / 72.0), id_prefix_(std::move(id_prefix)) {
     out_.reserve(16 * 1024);
+    if (overflow) {
+        // The frame cuts everything as the viewport would; texts get the frame stretched up and
+        // down, and nested clips intersect with the frame as with any outer clip.
+        const Rect& f = overflow->frame;
+        clips_.push_back({f, add_clip_path(f)});
+        base_clips_ = clips_.size();
+        text_clip_ = add_clip_path(Rect{f.left, f.top - overflow->above_pt, f.width,
+                                        f.height + overflow->above_pt + overflow->below_pt});
+    }
 }
 
 double SvgCanvas::text_width_pt(const std::string& text, const Font& font) {
@@ -157,6 +166,10 @@ void SvgCanvas::push_clip(const Rect& rect) {
         const double bottom = std::min(r.bottom(), outer.bottom());
         r = Rect{left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
     }
+    clips_.push_back({r, add_clip_path(r)});
+}
+
+int SvgCanvas::add_clip_path(const Rect& r) {
     close_open();
     const int id = next_clip_++;
     out_ += "<clipPath id=\"" + id_prefix_ + "c" + std::to_string(id) + "\"><rect x=\"";
@@ -168,11 +181,11 @@ void SvgCanvas::push_clip(const Rect& rect) {
     out_ += "\" height=\"";
     num(r.height);
     out_ += "\"/></clipPath>";
-    clips_.push_back({r, id});
+    return id;
 }
 
 void SvgCanvas::pop_clip() {
-    if (clips_.empty()) throw std::logic_error("pop_clip without push_clip");
+    if (clips_.size() <= base_clips_) throw std::logic_error("pop_clip without push_clip");
     close_open();
     clips_.pop_back();
 }
@@ -198,7 +211,11 @@ void SvgCanvas::draw_text(const TextRun& text) {
     }
     if (!(text.color == Color{})) out_ += " fill=\"" + hex_color(text.color) + '"';
     if (text.color.alpha < 1.0) out_ += " fill-opacity=\"" + svg_number(text.color.alpha) + '"';
-    clip_attribute();
+    if (text_clip_ >= 0 && clips_.size() == base_clips_) {
+        out_ += " clip-path=\"url(#" + id_prefix_ + "c" + std::to_string(text_clip_) + ")\"";
+    } else {
+        clip_attribute();
+    }
     out_ += '>' + xml_escape(text.text) + "</text>";
 }
 

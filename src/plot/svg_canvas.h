@@ -4,6 +4,7 @@
 // <polyline>, texts as <text> elements measured with the Liberation Sans tables, clip paths with
 // ids "{id_prefix}c{n}". No background is painted.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,18 @@
 
 namespace strata::plot {
 
+// Texts that may be seen beyond the top and bottom of `frame` (points), while everything else
+// drawn is cut at the frame.
+struct TextOverflow {
+    Rect frame;
+    double above_pt = 0.0;
+    double below_pt = 0.0;
+};
+
 class SvgCanvas final : public Canvas {
   public:
-    SvgCanvas(double dpi, std::string id_prefix);
+    SvgCanvas(double dpi, std::string id_prefix,
+              const std::optional<TextOverflow>& overflow = std::nullopt);
 
     double text_width_pt(const std::string& text, const Font& font) override;
     FontMetrics font_metrics(const Font& font) override;
@@ -33,7 +43,8 @@ class SvgCanvas final : public Canvas {
     void close_open();
     void stroke_attributes(const Pen& pen);
     void clip_attribute();
-    void num(double pt);  // a coordinate in points, written in pixels
+    int add_clip_path(const Rect& rect);  // writes a <clipPath> and returns its number
+    void num(double pt);                  // a coordinate in points, written in pixels
 
     double px_per_pt_;
     std::string id_prefix_;
@@ -47,6 +58,8 @@ class SvgCanvas final : public Canvas {
     };
     std::vector<Clip> clips_;
     int next_clip_ = 0;
+    std::size_t base_clips_ = 0;  // clips of the whole drawing, not pushed by the painter
+    int text_clip_ = -1;          // id of the clip of texts outside any other clip, -1 for none
 };
 
 // Compact number text: rounded to two decimals, trailing zeros and "-0" dropped: 12.50 -> "12.5".

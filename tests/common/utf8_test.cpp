@@ -50,12 +50,17 @@ TEST(Utf8, EncodingAtEveryLengthBoundaryDecodesBack) {
 }
 
 TEST(Utf8, AFaultIsSeenWhereverItStandsAmongAsciiRuns) {
-    // ASCII is skipped eight bytes at a time: a character or a fault at any place is seen.
-    for (std::size_t at = 0; at + 2 <= 40; ++at) {
-        std::string text(40, 'x');
+    EXPECT_TRUE(is_valid_utf8("plain ascii text that is longer than eight bytes"));
+    EXPECT_TRUE(is_valid_utf8("\xD0\x9C\xD0\xB5\xD1\x82\xD1\x80"));  // Cyrillic
+    EXPECT_FALSE(is_valid_utf8("abcdefgh\xB5"));
+    // ASCII is skipped in blocks of 32 and 8 bytes: a character or a fault at any place is seen.
+    for (std::size_t at = 0; at + 2 <= 72; ++at) {
+        std::string text(72, 'x');
         text.replace(at, 2, "\xC2\xB5");
         EXPECT_TRUE(is_valid_utf8(text)) << at;
         text[at + 1] = 'y';
+        EXPECT_FALSE(is_valid_utf8(text)) << at;
+        text[at] = '\xFF';
         EXPECT_FALSE(is_valid_utf8(text)) << at;
     }
 }
