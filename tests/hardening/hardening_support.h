@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "common/user_error.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
+#include "support/whole_files.h"
 
 namespace strata::hardening {
 
@@ -27,18 +27,8 @@ namespace fs = std::filesystem;
 
 using test_support::TempFolder;
 
-inline void write_file(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.flush()) << path;
-}
-
-inline std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test_support::read_file;
+using test_support::write_file;
 
 // The names in `folder` (not recursive), sorted.
 inline std::vector<std::string> folder_names(const fs::path& folder) {
