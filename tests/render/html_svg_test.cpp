@@ -16,6 +16,7 @@
 #include "render/track_columns.h"
 #include "render/track_preparation.h"
 #include "render/vertical_scale.h"
+#include "support/svg_path_reader.h"
 
 namespace strata {
 namespace {
@@ -41,6 +42,15 @@ struct ParsedSvg {
         std::vector<const Element*> found;
         for (const Element& e : elements) {
             if (e.name == name) found.push_back(&e);
+        }
+        return found;
+    }
+    // The curves: paths with round joins (grids, ticks and frames are paths of single lines).
+    std::vector<const Element*> curves() const {
+        std::vector<const Element*> found;
+        for (const Element* e : all("path")) {
+            const auto join = e->attributes.find("stroke-linejoin");
+            if (join != e->attributes.end() && join->second == "round") found.push_back(e);
         }
         return found;
     }
@@ -199,8 +209,8 @@ TEST(HtmlSvg, ASegmentIsItsTracksPanelsAtTheSegmentsHeight) {
         expect_root(text, "segment", heights[segment.number]);
         const ParsedSvg svg = parse_svg(text);
         // One curve per track, each clipped to its panel.
-        EXPECT_EQ(svg.all("polyline").size(), 4u);
-        for (const Element* line : svg.all("polyline")) {
+        EXPECT_EQ(svg.curves().size(), 4u);
+        for (const Element* line : svg.curves()) {
             EXPECT_EQ(line->attributes.count("clip-path"), 1u);
         }
         // Only depth labels, all on the first track's left edge, at multiples of 20 ft.
@@ -240,12 +250,12 @@ TEST(HtmlSvg, ASegmentWithoutAStationDrawsNoCurve) {
     const ParsedSvg empty =
         parse_svg(_segment_svg(column.depth, column.tracks, segments[1], scale, track_columns(4)));
     ASSERT_EQ(empty.error, "");
-    EXPECT_TRUE(empty.all("polyline").empty());
+    EXPECT_TRUE(empty.curves().empty());
     EXPECT_FALSE(empty.all("path").empty()) << "the panels and grids are still drawn";
 
     const ParsedSvg holding =
         parse_svg(_segment_svg(column.depth, column.tracks, segments[4], scale, track_columns(4)));
-    EXPECT_EQ(holding.all("polyline").size(), 4u);
+    EXPECT_EQ(holding.curves().size(), 4u);
 }
 
 TEST(HtmlSvg, ResistivitySegmentsHaveGridLinesAtTheFiveDecades) {
@@ -259,13 +269,12 @@ TEST(HtmlSvg, ResistivitySegmentsHaveGridLinesAtTheFiveDecades) {
 
     // Vertical grid lines are the light grey (0.84) strokes; collect their x positions.
     std::set<double> xs;
-    const std::regex vertical("M([-0-9.]+) [-0-9.]+V");
     for (const Element* path : svg.all("path")) {
         if (path->attributes.at("stroke") != "#d6d6d6") continue;
-        const std::string& d = path->attributes.at("d");
-        for (auto it = std::sregex_iterator(d.begin(), d.end(), vertical);
-             it != std::sregex_iterator(); ++it) {
-            const double x = std::stod((*it)[1].str());
+        for (const auto& line : test_support::read_svg_path(path->attributes.at("d"))) {
+            ASSERT_EQ(line.size(), 2u);
+            ASSERT_EQ(line[0].x, line[1].x) << "a vertical line";
+            const double x = line[0].x;
             if (x >= left - 0.5 && x <= right + 0.5) xs.insert(x);
         }
     }

@@ -35,7 +35,7 @@
       drawings: drawings.map(function (svg) {
         return {cls: svg.getAttribute('class'), height_attr: svg.getAttribute('height'),
                 svg_namespace: svg.namespaceURI === 'http://www.w3.org/2000/svg',
-                curves: svg.querySelectorAll('polyline').length, box: box(svg)};
+                curves: svg.querySelectorAll('path[stroke-linejoin="round"]').length, box: box(svg)};
       }),
       panels: firstSegment ? clipBoxes(firstSegment) : [],
       footer: box(document.querySelector('footer.footer-attribution')),
