@@ -170,22 +170,31 @@ SvgCanvas::Element& SvgCanvas::element_for_lines(const Pen& pen, int clip, const
     return element;
 }
 
+// The box around points in pixels, widened by `reach`; unbounded when a point is not finite, as
+// it is then written as 0 and may mark anywhere.
+template <typename Points>
+SvgCanvas::Box SvgCanvas::points_box(const Points& points, double reach) const {
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    bool finite = true;
+    points([&](const Point& p) {
+        finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    });
+    if (!finite) return {-INFINITY, -INFINITY, INFINITY, INFINITY};
+    return {left * px_per_pt_ - reach, top * px_per_pt_ - reach, right * px_per_pt_ + reach,
+            bottom * px_per_pt_ + reach};
+}
+
 void SvgCanvas::draw_segments(const std::vector<Segment>& segments, const Pen& pen) {
     if (segments.empty()) return;
-    const double reach = pen.width_pt * px_per_pt_ + kFringePx;
-    Box box;
-    for (const Segment& s : segments) {
-        for (const Point& p : {s.a, s.b}) {
-            const double x = p.x * px_per_pt_;
-            const double y = p.y * px_per_pt_;
-            box.include({x - reach, y - reach, x + reach, y + reach});
-        }
-    }
-    // A non-finite end is written as 0 and so may mark anywhere.
-    if (!(std::isfinite(box.left) && std::isfinite(box.top) && std::isfinite(box.right) &&
-          std::isfinite(box.bottom))) {
-        box = {-INFINITY, -INFINITY, INFINITY, INFINITY};
-    }
+    const Box box = points_box(
+        [&](const auto& visit) {
+            for (const Segment& s : segments) visit(s.a), visit(s.b);
+        },
+        pen.width_pt * px_per_pt_ + kFringePx);
     Element& element = element_for_lines(pen, current_clip(), box);
     for (const Segment& s : segments) {
         element.path.add_segment(grid(s.a.x), grid(s.a.y), grid(s.b.x), grid(s.b.y));
@@ -194,30 +203,24 @@ void SvgCanvas::draw_segments(const std::vector<Segment>& segments, const Pen& p
 
 void SvgCanvas::draw_polyline(const std::vector<Point>& points, const Pen& pen) {
     if (points.size() < 2) return;
-    Element element;
+    Element& element = elements_.emplace_back();
     element.kind = Kind::Curve;
     element.pen = pen;
     element.clip = current_clip();
-    const double reach = pen.width_pt * px_per_pt_ + kFringePx;
-    Box extent;
     element.path.reserve(points.size() * 8 + 16);
     element.path.move_to(grid(points[0].x), grid(points[0].y));
     for (std::size_t i = 1; i < points.size(); ++i) {
         element.path.line_to(grid(points[i].x), grid(points[i].y));
     }
-    for (const Point& p : points) {
-        const double x = p.x * px_per_pt_;
-        const double y = p.y * px_per_pt_;
-        extent.include({x - reach, y - reach, x + reach, y + reach});
-    }
+    // Cut by the clip, with room for its antialiased edge.
+    const Box extent = points_box(
+        [&](const auto& visit) {
+            for (const Point& p : points) visit(p);
+        },
+        pen.width_pt * px_per_pt_ + kFringePx);
     const Box clip = clip_box(kFringePx);
     element.box = {std::max(extent.left, clip.left), std::max(extent.top, clip.top),
                    std::min(extent.right, clip.right), std::min(extent.bottom, clip.bottom)};
-    if (!(std::isfinite(extent.left) && std::isfinite(extent.top) && std::isfinite(extent.right) &&
-          std::isfinite(extent.bottom))) {
-        element.box = clip;
-    }
-    elements_.push_back(std::move(element));
 }
 
 void SvgCanvas::draw_rect_outline(const Rect& rect, const Pen& pen) {

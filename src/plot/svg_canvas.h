@@ -53,6 +53,8 @@ class SvgCanvas final : public Canvas {
     };
 
     Element& element_for_lines(const Pen& pen, int clip, const Box& box);
+    template <typename Points>
+    Box points_box(const Points& points, double reach) const;
     Box text_box(const TextRun& text) const;
     Box clip_box(double margin_px) const;
     void write_element(const Element& element);

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace strata::plot {
 
@@ -23,32 +24,31 @@ char* write_hundredths(char* out, long long hundredths, bool leading_zero);
 // where it would repeat the one before.
 class SvgPathData {
   public:
-    // A straight line as a subpath of its own, started from whichever end makes the text
-    // shorter: with butt caps and no dashes both directions draw the same pixels.
+    // A straight line as a subpath of its own, started from the end nearer the current point:
+    // with butt caps and no dashes both directions draw the same pixels, and the move is short.
     void add_segment(long long ax, long long ay, long long bx, long long by);
     // A new subpath at (x, y), continued by line_to.
     void move_to(long long x, long long y);
     void line_to(long long x, long long y);
 
-    std::string_view text() const { return text_; }
-    bool empty() const { return text_.empty(); }
-    void reserve(std::size_t bytes) { text_.reserve(bytes); }
+    std::string_view text() const { return {text_.data(), size_}; }
+    bool empty() const { return size_ == 0; }
+    void reserve(std::size_t bytes);
 
   private:
     // Where the text stands: the current point and what a following token has to respect.
     struct State {
         long long x = 0, y = 0;
-        char command = 0;      // the command that bare numbers would repeat
+        char command = 0;      // the command that bare numbers would repeat; 0 before the first
         bool number = false;   // the text ends in a number
         bool has_dot = false;  // that number has a decimal point
     };
-    // Builds tokens in a small buffer so that alternatives can be measured before one is kept.
-    struct Draft;
 
-    static void write_move(Draft& draft, long long x, long long y);
-    static void write_line(Draft& draft, long long x, long long y);
+    // Room for one more step at the end of the text, where it is written in place.
+    char* room();
 
-    std::string text_;
+    std::vector<char> text_;  // the first size_ characters are the path data
+    std::size_t size_ = 0;
     State state_;
 };
 
