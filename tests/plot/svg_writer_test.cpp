@@ -198,7 +198,7 @@ TEST(SvgWriter, FullSixTrackSegmentStaysSmall) {
     // 8 in at 20 in / 100 ft: 40 ft of 0.5 ft samples, grid every foot, labels every 5 ft.
     const std::string svg = render_svg(segment_figure(6, 1000, 1040, 8.0, 5),
                                        {"segment", "816.00000000px", "768.00000000px", "s12-"});
-    EXPECT_LT(svg.size(), 16u * 1024u);
+    EXPECT_LT(svg.size(), 10u * 1024u);
     // 8 in at 5 in / 100 ft: 160 ft of samples, 320 points per curve.
     const std::string dense = render_svg(segment_figure(6, 1000, 1160, 8.0, 20),
                                          {"segment", "816.00000000px", "768.00000000px", "s13-"});
