@@ -400,39 +400,47 @@ void SvgCanvas::rect_attributes(std::string& out, const Rect& rect) const {
     out += '"';
 }
 
-void SvgCanvas::write_element(const Element& element) {
+void SvgCanvas::write_element(std::string& out, const Element& element) const {
     switch (element.kind) {
         case Kind::Lines:
         case Kind::Curve:
-            out_ += "<path d=\"";
-            out_ += element.path.text();
-            out_ += "\" fill=\"none\"";
-            stroke_attributes(out_, element.pen);
-            if (element.kind == Kind::Curve) out_ += " stroke-linejoin=\"round\"";
-            clip_attribute(out_, element.clip);
-            out_ += "/>";
+            out += "<path d=\"";
+            out += element.path.text();
+            out += "\" fill=\"none\"";
+            stroke_attributes(out, element.pen);
+            if (element.kind == Kind::Curve) out += " stroke-linejoin=\"round\"";
+            clip_attribute(out, element.clip);
+            out += "/>";
             break;
         case Kind::Texts:
-            out_ += "<g font-family=\"";
-            out_ += kFontFamily;
-            out_ += "\">";
-            out_ += element.markup;
-            out_ += "</g>";
+            out += "<g font-family=\"";
+            out += kFontFamily;
+            out += "\">";
+            out += element.markup;
+            out += "</g>";
             break;
         case Kind::Other:
-            out_ += element.markup;
+            out += element.markup;
             break;
     }
 }
 
-const std::string& SvgCanvas::finish() {
-    std::size_t size = out_.size();
+std::size_t SvgCanvas::pending_size() const {
+    std::size_t size = 0;
     for (const Element& element : elements_) {
         size += element.path.text().size() + element.markup.size() + 160;
     }
-    out_.reserve(size);
-    for (const Element& element : elements_) write_element(element);
+    return size;
+}
+
+void SvgCanvas::finish(std::string& out) {
+    out.reserve(out.size() + pending_size());
+    for (const Element& element : elements_) write_element(out, element);
     elements_.clear();
+}
+
+const std::string& SvgCanvas::finish() {
+    finish(out_);
     return out_;
 }
 

@@ -33,6 +33,9 @@ class SvgCanvas final : public Canvas {
     // The markup drawn so far (the content of the root element); what is drawn afterwards
     // follows it.
     const std::string& finish();
+    // The same markup appended to `out` instead, sparing a copy; `pending_size` bounds its size.
+    void finish(std::string& out);
+    std::size_t pending_size() const;
 
   private:
     // Where an element may leave marks, in pixels, with room for its stroke and antialiasing.
@@ -57,7 +60,7 @@ class SvgCanvas final : public Canvas {
     Box points_box(const Points& points, double reach) const;
     Box text_box(const TextRun& text) const;
     Box clip_box(double margin_px) const;
-    void write_element(const Element& element);
+    void write_element(std::string& out, const Element& element) const;
     // Attributes in pixels, appended to `out`.
     void stroke_attributes(std::string& out, const Pen& pen) const;
     void clip_attribute(std::string& out, int clip) const;

@@ -132,19 +132,6 @@ char* write_step(char* out, char command, bool after_number, bool after_dot, cha
 
 }  // namespace
 
-long long to_hundredths(double px) {
-    if (!std::isfinite(px)) return 0;
-    double v = px * 100.0;
-    if (v > 1e15) v = 1e15;
-    if (v < -1e15) v = -1e15;
-    // llround without the library call: halves away from zero. v - trunc(v) is exact here.
-    long long whole = static_cast<long long>(v);
-    const double rest = v - static_cast<double>(whole);
-    if (rest >= 0.5) ++whole;
-    if (rest <= -0.5) --whole;
-    return whole;
-}
-
 char* write_hundredths(char* out, long long hundredths, bool leading_zero) {
     unsigned long long magnitude = static_cast<unsigned long long>(hundredths);
     if (hundredths < 0) {
@@ -170,18 +157,12 @@ char* write_hundredths(char* out, long long hundredths, bool leading_zero) {
     return out;
 }
 
-namespace {
-// The longest step: a letter and two numbers of 24 characters with a separator.
-constexpr std::size_t kLongestStep = 1 + 24 + 1 + 24;
-}  // namespace
-
 void SvgPathData::reserve(std::size_t bytes) {
     if (text_.size() < bytes) text_.resize(bytes);
 }
 
-char* SvgPathData::room() {
-    if (text_.size() - size_ < kLongestStep) text_.resize(2 * text_.size() + 4 * kLongestStep);
-    return text_.data() + size_;
+void SvgPathData::grow() {
+    text_.resize(2 * text_.size() + 4 * kLongestStep);
 }
 
 void SvgPathData::add_segment(long long ax, long long ay, long long bx, long long by) {

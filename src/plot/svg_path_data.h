@@ -4,6 +4,7 @@
 // carries each step as the shorter of its absolute and relative forms (M/m, L/l, H/h, V/v), taken
 // as differences of the rounded positions, so that relative steps never add up to a drift.
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,20 @@ namespace strata::plot {
 
 // A position on the grid of hundredths of a pixel: llround(px * 100). Non-finite values give 0
 // and values beyond 1e13 px are held there, so that the text stays a plain number.
-long long to_hundredths(double px);
+inline long long to_hundredths(double px) {
+    constexpr double kLimit = 1e15;
+    const double v = px * 100.0;
+    if (!(v > -kLimit && v < kLimit)) {
+        if (!std::isfinite(px)) return 0;
+        return v > 0 ? static_cast<long long>(kLimit) : -static_cast<long long>(kLimit);
+    }
+    // llround without the library call: halves away from zero; v - trunc(v) is exact here.
+    long long whole = static_cast<long long>(v);
+    const double rest = v - static_cast<double>(whole);
+    if (rest >= 0.5) ++whole;
+    if (rest <= -0.5) --whole;
+    return whole;
+}
 
 // Writes `hundredths` / 100 as the shortest decimal text: no trailing zeros, no "-0", and, when
 // `leading_zero` is false, no zero before the point (".5", "-.25"). At most 24 characters; the
@@ -45,7 +59,13 @@ class SvgPathData {
     };
 
     // Room for one more step at the end of the text, where it is written in place.
-    char* room();
+    char* room() {
+        if (text_.size() - size_ < kLongestStep) grow();
+        return text_.data() + size_;
+    }
+    void grow();
+    // The longest step: a letter and two numbers of 24 characters with a separator.
+    static constexpr std::size_t kLongestStep = 1 + 24 + 1 + 24;
 
     std::vector<char> text_;  // the first size_ characters are the path data
     std::size_t size_ = 0;
