@@ -13,7 +13,7 @@
   function clipBoxes(svg) {
     const ctm = svg.getScreenCTM();
     return Array.from(svg.querySelectorAll('clipPath > rect')).map(function (rect) {
-      const x = parseFloat(rect.getAttribute('x'));
+      const x = parseFloat(rect.getAttribute('x') || '0');  // left out where it is 0
       const width = parseFloat(rect.getAttribute('width'));
       return {left: ctm.a * x + ctm.e,
               right: ctm.a * (x + width) + ctm.e};
