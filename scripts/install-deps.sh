@@ -5,14 +5,15 @@ set -euo pipefail
 
 PACKAGES=(
     # build
-    g++ cmake make pkg-config
+    g++ cmake make pkg-config ccache
     # libraries
     qt6-base-dev qt6-svg-dev libgl-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     # fonts: Liberation Sans is metric-compatible with Helvetica and Arial
     fonts-liberation2 fontconfig
-    # test tools: a real PDF reader, a real browser, a virtual display
-    poppler-utils qpdf chromium xvfb xauth
+    # test tools: a real PDF reader (poppler's tools, and its library for what they do not show),
+    # a real browser, a virtual display
+    poppler-utils libpoppler-glib-dev qpdf chromium xvfb xauth
     # sanitizer and fuzzing builds
     clang libclang-rt-14-dev
 )

@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 jobs=$(nproc)
 root=$(pwd)
+# ccache (picked up by CMakeLists.txt) keys objects on paths relative to the clone, so a fresh
+# clone in another folder reuses what an earlier run compiled.
+export CCACHE_BASEDIR="$root"
 
 echo "== Release build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release

@@ -132,18 +132,9 @@ fs::path save_config(const fs::path& las_path, const PlotSettings& data) {
         throw UserError("The plot settings of " + las_path.string() +
                         " cannot be saved: the companion file would replace the LAS file itself.");
     }
-    const std::string text = companion_json_text(data);
-    // A companion file reached through a symbolic link is replaced where it really is, as writing
-    // through the link would; the link stays.
-    fs::path target = path;
-    std::error_code error;
-    if (fs::is_symlink(path, error)) {
-        const fs::path real = fs::canonical(path, error);
-        if (!error) {
-            target = real;
-        }
-    }
-    write_file_atomically(target, text);
+    // A companion file reached through a symbolic link is replaced where it really is; the link
+    // stays.
+    write_file_atomically(path, companion_json_text(data), "the companion file");
     return path;
 }
 

@@ -39,7 +39,8 @@ LoadedConfig load_config(const std::filesystem::path& las_path,
                          std::string_view depth_unit = "ft");
 
 // Writes `data` unchanged in the companion layout, replacing the file only once the new content is
-// complete on disk. Returns the path written. Does not validate and creates no folder.
+// complete on disk (through a symbolic link, keeping a replaced file's permission bits). Returns
+// the path written. Does not validate and creates no folder.
 std::filesystem::path save_config(const std::filesystem::path& las_path, const PlotSettings& data);
 
 // The exact text of a companion file: four-space layout, shortest doubles with a fraction or an

@@ -5,7 +5,6 @@
 #include <ostream>
 #include <streambuf>
 #include <string_view>
-#include <system_error>
 
 #include "common/atomic_file.h"
 #include "common/user_error.h"
@@ -65,24 +64,11 @@ class AtomicFileBuffer : public std::streambuf {
     std::exception_ptr failure_;
 };
 
-void create_folder(const fs::path& folder) {
-    if (folder.empty()) {
-        return;
-    }
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-        throw UserError("Could not create the folder " + folder.string() + ": " + error.message() +
-                        ".");
-    }
-}
-
 }  // namespace
 
 void write_las_file(const fs::path& destination, const LasDataSet& data) {
-    create_folder(destination.parent_path());
-    AtomicFile file(destination, private_temp_path(destination));
-    {
+    create_parent_folder(destination);
+    write_atomically(destination, "the LAS file", [&](AtomicFile& file) {
         AtomicFileBuffer buffer(file);
         std::ostream out(&buffer);
         try {
@@ -94,10 +80,9 @@ void write_las_file(const fs::path& destination, const LasDataSet& data) {
         out.flush();
         buffer.raise_failure();
         if (!out) {
-            throw UserError("Could not write " + file.temp().string() + ".");
+            throw UserError("Could not write the LAS file " + destination.string() + ".");
         }
-    }
-    file.commit();
+    });
 }
 
 }  // namespace strata

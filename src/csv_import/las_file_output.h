@@ -1,7 +1,8 @@
 #pragma once
 // Writing a LAS data set as the file `destination`, safely: missing folders are created with
 // their parents, the text goes to a temporary file beside the destination, and only a complete
-// file is renamed over it. On any failure the destination is left as it was; throws UserError.
+// file is renamed over it (through a symbolic link, keeping a replaced file's permission bits).
+// On any failure the destination is left as it was; throws UserError.
 
 #include <filesystem>
 

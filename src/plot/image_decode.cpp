@@ -7,10 +7,14 @@
 
 namespace strata::plot {
 
+std::string image_error_sentence(const std::filesystem::path& path) {
+    return "Could not decode image " + path.string() + ".";
+}
+
 RgbaImage decode_image(const std::filesystem::path& path) {
     QImage decoded(QString::fromStdString(path.string()));
     if (decoded.isNull() || decoded.width() <= 0 || decoded.height() <= 0) {
-        throw UserError("Could not decode image " + path.string() + ".");
+        throw UserError(image_error_sentence(path));
     }
     const QImage rgba = decoded.convertToFormat(QImage::Format_RGBA8888);
     RgbaImage image;

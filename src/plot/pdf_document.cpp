@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <exception>
 #include <optional>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -15,6 +16,7 @@
 #include "common/atomic_file.h"
 #include "common/user_error.h"
 #include "plot/painter.h"
+#include "plot/pdf_print_scaling.h"
 #include "plot/qt_canvas.h"
 
 namespace strata::plot {
@@ -77,7 +79,7 @@ void keep_page_buffers_in_heap() {
 
 struct PdfDocument::Impl {
     Impl(const std::filesystem::path& target, const std::string& title, const std::string& creator)
-        : path(target), file(target, private_temp_path(target)), device(file), writer(&device) {
+        : path(target), file(target, "the PDF file"), device(file), writer(&device) {
         device.open(QIODevice::WriteOnly);
         writer.setResolution(72);
         writer.setTitle(QString::fromStdString(title));
@@ -104,6 +106,7 @@ struct PdfDocument::Impl {
     int pages = 0;
     bool closed = false;
     bool failed = false;
+    int unwinding = std::uncaught_exceptions();  // exceptions in flight when it was made
 };
 
 PdfDocument::PdfDocument(const std::filesystem::path& path, const std::string& title,
@@ -118,9 +121,13 @@ PdfDocument::PdfDocument(const std::filesystem::path& path, const std::string& t
 PdfDocument::~PdfDocument() {
     if (!impl_ || impl_->closed) return;
     try {
-        close();
+        if (std::uncaught_exceptions() > impl_->unwinding) {
+            discard();  // a failure part-way: the target keeps what it had
+        } else {
+            close();
+        }
     } catch (...) {
-        // The temporary file is removed; a destructor has no one to tell.
+        // The temporary file is removed where it can be; a destructor has no one to tell.
     }
 }
 
@@ -145,31 +152,44 @@ void PdfDocument::close() {
     Impl& d = *impl_;
     if (d.closed) return;
     d.closed = true;
-    if (d.failed) {
-        if (d.painter.isActive()) d.painter.end();
-        d.file.discard();
-        throw UserError(d.device.failure()
-                            ? *d.device.failure()
-                            : "Could not write the PDF file " + d.path.string() + ".");
-    }
-    if (d.pages == 0) {
-        // A document without figures still opens in a reader: one empty Letter page.
-        d.writer.setPageLayout(page_layout(Figure{}));
-        if (!d.painter.begin(&d.writer)) {
-            d.file.discard();
+    try {
+        if (d.failed) {
+            if (d.painter.isActive()) d.painter.end();
+            throw UserError(d.device.failure()
+                                ? *d.device.failure()
+                                : "Could not write the PDF file " + d.path.string() + ".");
+        }
+        if (d.pages == 0) {
+            // A document without figures still opens in a reader: one empty Letter page.
+            d.writer.setPageLayout(page_layout(Figure{}));
+            if (!d.painter.begin(&d.writer)) {
+                throw UserError("Could not write the PDF file " + d.path.string() + ".");
+            }
+        }
+        const bool ended = d.painter.end();
+        if (d.device.failure()) {
+            throw UserError(*d.device.failure());
+        }
+        if (!ended) {
             throw UserError("Could not write the PDF file " + d.path.string() + ".");
         }
+        // Qt's writer has no switch for the print preference: it is added to the finished file.
+        d.file.write(actual_size_printing_update(
+            [&d](std::uint64_t offset, std::size_t length) { return d.file.read(offset, length); },
+            d.file.size()));
+        d.file.commit();
+    } catch (...) {
+        d.file.discard();  // its own failure replaces the one that ended the document
+        throw;
     }
-    const bool ended = d.painter.end();
-    if (d.device.failure()) {
-        d.file.discard();
-        throw UserError(*d.device.failure());
-    }
-    if (!ended) {
-        d.file.discard();
-        throw UserError("Could not write the PDF file " + d.path.string() + ".");
-    }
-    d.file.commit();
+}
+
+void PdfDocument::discard() {
+    Impl& d = *impl_;
+    if (d.closed) return;
+    d.closed = true;
+    if (d.painter.isActive()) d.painter.end();
+    d.file.discard();
 }
 
 }  // namespace strata::plot

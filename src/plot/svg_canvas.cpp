@@ -123,9 +123,19 @@ void SvgCanvas::Box::include(const Box& other) {
     bottom = std::max(bottom, other.bottom);
 }
 
-SvgCanvas::SvgCanvas(double dpi, std::string id_prefix)
+SvgCanvas::SvgCanvas(double dpi, std::string id_prefix, const std::optional<TextOverflow>& overflow)
     : px_per_pt_(dpi / 72.0), id_prefix_(std::move(id_prefix)) {
     elements_.reserve(64);
+    if (overflow) {
+        // The frame cuts everything as the viewport would; texts get the frame stretched up and
+        // down, and nested clips intersect with the frame as with any outer clip. Both clip
+        // paths come first, ahead of every element that refers to them.
+        const Rect& f = overflow->frame;
+        clips_.push_back({f, add_clip_path(f)});
+        base_clips_ = clips_.size();
+        text_clip_ = add_clip_path(Rect{f.left, f.top - overflow->above_pt, f.width,
+                                        f.height + overflow->above_pt + overflow->below_pt});
+    }
 }
 
 double SvgCanvas::text_width_pt(const std::string& text, const Font& font) {
@@ -247,6 +257,10 @@ void SvgCanvas::push_clip(const Rect& rect) {
         const double bottom = std::min(r.bottom(), outer.bottom());
         r = Rect{left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
     }
+    clips_.push_back({r, add_clip_path(r)});
+}
+
+int SvgCanvas::add_clip_path(const Rect& r) {
     const int id = next_clip_++;
     Element& element = elements_.emplace_back();  // draws nothing: its box stays empty
     std::string& out = element.markup;
@@ -257,11 +271,11 @@ void SvgCanvas::push_clip(const Rect& rect) {
     out += "\"><rect";
     rect_attributes(out, r);
     out += "/></clipPath>";
-    clips_.push_back({r, id});
+    return id;
 }
 
 void SvgCanvas::pop_clip() {
-    if (clips_.empty()) throw std::logic_error("pop_clip without push_clip");
+    if (clips_.size() <= base_clips_) throw std::logic_error("pop_clip without push_clip");
     clips_.pop_back();
 }
 
@@ -294,8 +308,14 @@ SvgCanvas::Box SvgCanvas::text_box(const TextRun& text) const {
 }
 
 void SvgCanvas::draw_text(const TextRun& text) {
-    if (elements_.empty() || elements_.back().kind != Kind::Texts) {
-        elements_.emplace_back().kind = Kind::Texts;
+    // Outside the painter's clips a text may reach beyond the frame's open edges. Texts in a row
+    // with one clip share a group that carries it.
+    const int clip = text_clip_ >= 0 && clips_.size() == base_clips_ ? text_clip_ : current_clip();
+    if (elements_.empty() || elements_.back().kind != Kind::Texts ||
+        elements_.back().clip != clip) {
+        Element& group = elements_.emplace_back();
+        group.kind = Kind::Texts;
+        group.clip = clip;
     }
     Element& group = elements_.back();
     group.box.include(text_box(text));
@@ -335,7 +355,6 @@ void SvgCanvas::draw_text(const TextRun& text) {
         append_number(out, text.color.alpha);
         out += '"';
     }
-    clip_attribute(out, current_clip());
     out += '>';
     out += xml_escape(text.text);
     out += "</text>";
@@ -415,7 +434,9 @@ void SvgCanvas::write_element(std::string& out, const Element& element) const {
         case Kind::Texts:
             out += "<g font-family=\"";
             out += kFontFamily;
-            out += "\">";
+            out += '"';
+            clip_attribute(out, element.clip);
+            out += '>';
             out += element.markup;
             out += "</g>";
             break;

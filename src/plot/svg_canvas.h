@@ -2,12 +2,14 @@
 // A canvas that writes SVG markup: coordinates in figure pixels (points times dpi / 72) on a grid
 // of hundredths, straight lines of one pen gathered into one <path> of short relative steps,
 // curves as <path> elements with round joins, texts as <text> elements measured with the
-// Liberation Sans tables, clip paths with ids "{id_prefix}c{n}". No background is painted.
+// Liberation Sans tables (in groups that carry their font family and clip), clip paths with ids
+// "{id_prefix}c{n}". No background is painted.
 //
 // Lines of one pen join an earlier <path> of that pen when nothing drawn since then comes near
 // them (the grids of side-by-side panels): elements whose pixels cannot meet may be drawn in
 // either order, so the picture is the same as with one element per call.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,18 @@
 
 namespace strata::plot {
 
+// Texts that may be seen beyond the top and bottom of `frame` (points), while everything else
+// drawn is cut at the frame.
+struct TextOverflow {
+    Rect frame;
+    double above_pt = 0.0;
+    double below_pt = 0.0;
+};
+
 class SvgCanvas final : public Canvas {
   public:
-    SvgCanvas(double dpi, std::string id_prefix);
+    SvgCanvas(double dpi, std::string id_prefix,
+              const std::optional<TextOverflow>& overflow = std::nullopt);
 
     double text_width_pt(const std::string& text, const Font& font) override;
     FontMetrics font_metrics(const Font& font) override;
@@ -50,7 +61,7 @@ class SvgCanvas final : public Canvas {
         Kind kind = Kind::Other;
         Box box;
         Pen pen;             // Lines and Curve
-        int clip = -1;       // Lines and Curve: the clip they are cut by, -1 for none
+        int clip = -1;       // the clip lines, a curve or texts are cut by, -1 for none
         SvgPathData path;    // Lines and Curve
         std::string markup;  // Texts: the <text> elements; Other: the whole element
     };
@@ -65,6 +76,7 @@ class SvgCanvas final : public Canvas {
     void stroke_attributes(std::string& out, const Pen& pen) const;
     void clip_attribute(std::string& out, int clip) const;
     void rect_attributes(std::string& out, const Rect& rect) const;
+    int add_clip_path(const Rect& rect);  // a <clipPath> element; returns its number
     long long grid(double pt) const { return to_hundredths(pt * px_per_pt_); }
     int current_clip() const { return clips_.empty() ? -1 : clips_.back().id; }
 
@@ -78,6 +90,8 @@ class SvgCanvas final : public Canvas {
     };
     std::vector<Clip> clips_;
     int next_clip_ = 0;
+    std::size_t base_clips_ = 0;  // clips of the whole drawing, not pushed by the painter
+    int text_clip_ = -1;          // id of the clip of texts outside any other clip, -1 for none
 };
 
 // Compact number text: rounded to two decimals, trailing zeros and "-0" dropped: 12.50 -> "12.5".

@@ -26,26 +26,6 @@ namespace {
 constexpr double MIN_SEGMENT_INCHES = 0.5;
 constexpr double MAX_SEGMENT_INCHES = 20.0;
 
-// "well.html" -> "well.html.tmp", "log" -> "log.tmp", in the target's folder.
-std::filesystem::path html_temp_file(const std::filesystem::path& out_file) {
-    std::filesystem::path temp = out_file;
-    temp += ".tmp";
-    return temp;
-}
-
-// The target's folder with any missing parents; an existing folder is no error.
-void create_output_folder(const std::filesystem::path& out_file) {
-    if (!out_file.has_parent_path()) {
-        return;
-    }
-    std::error_code error;
-    std::filesystem::create_directories(out_file.parent_path(), error);
-    if (error) {
-        throw UserError("Could not create the folder " + out_file.parent_path().string() + ": " +
-                        error.message() + ".");
-    }
-}
-
 std::string track_header_cells(const std::vector<TrackInfo>& tracks) {
     std::string cells;
     for (const TrackInfo& track : tracks) {
@@ -86,7 +66,7 @@ std::filesystem::path plot_continuous_html(
         progress(0, total);
     }
 
-    create_output_folder(out_file);
+    create_parent_folder(out_file);
     const double pad_left_px = PLOT_LEFT * CSS_PIXELS_PER_INCH;
     const double pad_right_px = PLOT_RIGHT * CSS_PIXELS_PER_INCH;
     const double gap_px = columns.gap * CSS_PIXELS_PER_INCH;
@@ -103,23 +83,23 @@ std::filesystem::path plot_continuous_html(
 
     // Written as it is drawn: the file buffers a little and passes the rest through, so memory
     // stays flat whatever the number of segments. Any failure removes the temporary file.
-    AtomicFile file(out_file, html_temp_file(out_file));
-    file.write(_document_head(header.file_name));
-    file.write(_log_column_open(pad_left_px, pad_right_px, gap_px));
-    file.write(_header_block(header));
-    file.write(_track_row(cells));
-    file.write(_scale_strip_svg(tracks, columns));
-    file.write("\n");
-    const bool depth_ascending = is_ascending_index(depth);
-    for (const SegmentRange& segment : segments) {
-        file.write(_segment_svg(depth, tracks, segment, scale, columns, depth_ascending));
+    write_atomically(out_file, "the HTML page", [&](AtomicFile& file) {
+        file.write(_document_head(header.file_name));
+        file.write(_log_column_open(pad_left_px, pad_right_px, gap_px));
+        file.write(_header_block(header));
+        file.write(_track_row(cells));
+        file.write(_scale_strip_svg(tracks, columns));
         file.write("\n");
-        if (progress) {
-            progress(segment.number + 1, total);
+        const bool depth_ascending = is_ascending_index(depth);
+        for (const SegmentRange& segment : segments) {
+            file.write(_segment_svg(depth, tracks, segment, scale, columns, depth_ascending));
+            file.write("\n");
+            if (progress) {
+                progress(segment.number + 1, total);
+            }
         }
-    }
-    file.write(_document_tail());
-    file.commit();
+        file.write(_document_tail());
+    });
     return out_file;
 }
 

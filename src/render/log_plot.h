@@ -24,8 +24,9 @@ std::filesystem::path plot_log(const std::filesystem::path& las_path, const Plot
                                const ProgressCallback& progress = {},
                                const StatusCallback& status = {});
 
-// Writes the continuous HTML log through "{out_file}.tmp"-style temporary file renamed over
-// `out_file` when complete, and returns `out_file`. `segment_inches` must lie in 0.5..20.
+// Writes the continuous HTML log to `out_file` (its folder created when missing) through a
+// temporary file renamed over it when complete, and returns `out_file`. `segment_inches` must lie
+// in 0.5..20.
 std::filesystem::path plot_continuous_html(
     const std::filesystem::path& las_path, const PlotSettings& settings,
     const std::filesystem::path& out_file, const std::string& app_title,

@@ -2,10 +2,8 @@
 // document written beside the target and renamed over it only when complete.
 
 #include <filesystem>
-#include <system_error>
 
 #include "common/atomic_file.h"
-#include "common/user_error.h"
 #include "las/las_reader.h"
 #include "plot/pdf_document.h"
 #include "render/data_window.h"
@@ -17,39 +15,6 @@
 #include "render/watermark.h"
 
 namespace strata {
-
-namespace {
-
-// Removes the temporary document unless it has been renamed over the target.
-class TemporaryDocument {
-  public:
-    explicit TemporaryDocument(std::filesystem::path path) : path_(std::move(path)) {}
-    ~TemporaryDocument() {
-        if (!kept_) {
-            std::error_code ignored;
-            std::filesystem::remove(path_, ignored);
-        }
-    }
-    TemporaryDocument(const TemporaryDocument&) = delete;
-    TemporaryDocument& operator=(const TemporaryDocument&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    void rename_over(const std::filesystem::path& target) {
-        std::error_code error;
-        std::filesystem::rename(path_, target, error);
-        if (error) {
-            throw UserError("Could not write the PDF " + target.string() + ": " + error.message() +
-                            ".");
-        }
-        kept_ = true;
-    }
-
-  private:
-    std::filesystem::path path_;
-    bool kept_ = false;
-};
-
-}  // namespace
 
 std::filesystem::path plot_log(const std::filesystem::path& las_path, const PlotSettings& settings,
                                const std::filesystem::path& out_file, const std::string& app_title,
@@ -71,14 +36,7 @@ std::filesystem::path plot_log(const std::filesystem::path& las_path, const Plot
 
     const std::vector<TrackInfo> tracks = prepare_tracks(depth, curves, effective);
 
-    if (out_file.has_parent_path()) {
-        std::error_code error;
-        std::filesystem::create_directories(out_file.parent_path(), error);
-        if (error) {
-            throw UserError("Could not create the folder " + out_file.parent_path().string() +
-                            ": " + error.message() + ".");
-        }
-    }
+    create_parent_folder(out_file);
 
     const std::vector<PageRange> pages =
         all_page_ranges(effective.start, effective.end, resolved.scale.inches_per_unit);
@@ -91,11 +49,10 @@ std::filesystem::path plot_log(const std::filesystem::path& las_path, const Plot
         depth,     is_ascending_index(depth),    tracks, resolved.scale, resolved.unit,
         app_title, las_path.filename().string(), nullptr};
 
-    // A failure part-way leaves any earlier PDF of this name untouched: the pages go to a
-    // temporary file that replaces the target only once the document is complete.
-    TemporaryDocument temporary(private_temp_path(out_file));
-    {
-        plot::PdfDocument document(temporary.path(), content.las_name, app_title);
+    // A failure part-way leaves any earlier PDF of this name untouched: the document goes to a
+    // temporary file that replaces the target only once it is complete.
+    plot::PdfDocument document(out_file, content.las_name, app_title);
+    try {
         // Decoded and resized once for all pages: the same pixels on every page, stored once.
         content.watermark = watermark_pixels(logo_path, PAGE_DPI);
         for (const PageRange& page : pages) {
@@ -104,9 +61,11 @@ std::filesystem::path plot_log(const std::filesystem::path& las_path, const Plot
                 progress(page.page + 1, total);
             }
         }
-        document.close();
+    } catch (...) {
+        document.discard();  // a temporary file that cannot be removed is reported in its place
+        throw;
     }
-    temporary.rename_over(out_file);
+    document.close();
     return out_file;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common/user_error.h"
 #include "plot/image_ops.h"
 
 namespace strata {
@@ -44,6 +45,10 @@ std::shared_ptr<const plot::RgbaImage> watermark_pixels(
         return nullptr;  // nothing to draw; the decoder refuses damaged files itself
     }
     const WatermarkPlacement size = watermark_placement(logo.width, logo.height, 0.0, dpi, 0.0);
+    if (size.height < 1) {
+        // Wider than about 800:1 at 100 dpi: not one row of pixels at the watermark's width.
+        throw UserError(plot::image_error_sentence(*logo_path));
+    }
     return std::make_shared<const plot::RgbaImage>(
         plot::resize_lanczos(logo, size.width, size.height));
 }

@@ -23,7 +23,8 @@ WatermarkPlacement watermark_placement(int image_width, int image_height, double
                                        double dpi, double plot_center_y);
 
 // The logo at `logo_path` decoded and resized to the watermark's size at `dpi`; nothing when the
-// path is absent or names nothing. Raises the image decoder's UserError for an undecodable file.
+// path is absent or names nothing. Raises the image decoder's UserError for an undecodable file,
+// and the same sentence for a logo too wide to keep one row of pixels at the watermark's width.
 // One PDF log prepares it once and places the same pixels on every page.
 std::shared_ptr<const plot::RgbaImage> watermark_pixels(
     const std::optional<std::filesystem::path>& logo_path, double dpi);

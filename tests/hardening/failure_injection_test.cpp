@@ -5,51 +5,22 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "config/companion_config.h"
-#include "csv_import/csv_to_las.h"
-#include "hardening_support.h"
-#include "render/log_plot.h"
-#include "test_well.h"
+#include "four_outputs.h"
 
 namespace strata::hardening {
 namespace {
 
 const std::vector<TestCurve> CURVES = {{"GR", "API"}, {"ILD", "OHMM"}};
 
-// One output of a well: where it goes and how it is written.
-struct Output {
-    std::string name;
-    fs::path target;
-    std::function<void()> write;
-};
-
 // A well in `wells/`, its CSV source, and the four outputs aimed at `out` (the companion file
 // always goes beside the LAS file, the converted LAS into `out`).
 class FailureInjection : public ::testing::Test {
   protected:
-    void SetUp() override {
-        fs::create_directories(wells_);
-        write_test_well(las_, CURVES);
-        write_file(csv_, "DEPTH,GR\nft,API\n1000,50\n1000.5,60\n1001,70\n");
-        settings_ = test_settings(las_, CURVES);
-    }
-
-    std::vector<Output> outputs(const fs::path& out) const {
-        return {
-            {"PDF log", out / "well.pdf",
-             [=, this] { plot_log(las_, settings_, out / "well.pdf", "strataReel"); }},
-            {"HTML log", out / "well.html",
-             [=, this] { plot_continuous_html(las_, settings_, out / "well.html", "strataReel"); }},
-            {"companion file", config_path(las_), [this] { save_config(las_, settings_); }},
-            {"converted LAS", out / "well.las",
-             [=, this] { convert_csv_to_las(csv_, out / "well.las"); }},
-        };
-    }
+    std::vector<Output> outputs(const fs::path& out) const { return well_.outputs(out); }
 
     // Every regular file under `folder` with its content.
     static std::map<std::string, std::string> snapshot(const fs::path& folder) {
@@ -71,9 +42,8 @@ class FailureInjection : public ::testing::Test {
 
     const TempFolder folder_;
     const fs::path wells_ = folder_ / "wells";
-    const fs::path las_ = wells_ / "well.las";
-    const fs::path csv_ = wells_ / "well.csv";
-    PlotSettings settings_;
+    const OutputsWell well_{wells_, "well", CURVES};
+    const fs::path& las_ = well_.las;
 };
 
 bool is_sentence(const std::string& text) {

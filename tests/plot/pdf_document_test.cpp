@@ -356,5 +356,59 @@ TEST_F(PdfDocumentTest, AFailedWriteReportsAndLeavesThePreviousFileInPlace) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+TEST_F(PdfDocumentTest, AsksReadersToPrintAtActualSizeAndIsOtherwiseQtsOwnDocument) {
+    const fs::path pdf =
+        write("log.pdf", {segment_figure(3, 1000, 1185, 11.0, 20), text_figure("Last", 1, 1, 10)});
+    const std::string probe = std::string(POPPLER_PRINT_SCALING) + " '";
+    EXPECT_EQ(run(probe + pdf.string() + "'"), "None\n");
+    const std::string check = run("qpdf --check '" + pdf.string() + "'");
+    EXPECT_NE(check.find("No syntax or stream encoding errors found"), std::string::npos) << check;
+    EXPECT_EQ(check.find("WARNING"), std::string::npos) << check;
+
+    // The bytes up to the first end-of-file mark are the writer's document, whole in itself; the
+    // update after it holds one object, the catalog, with the preference added.
+    const std::string bytes = read_all(pdf);
+    const std::size_t first_end = bytes.find("%%EOF\n") + 6;
+    ASSERT_LT(first_end, bytes.size());
+    const fs::path original = dir_ / "original.pdf";
+    std::ofstream(original, std::ios::binary) << bytes.substr(0, first_end);
+    EXPECT_EQ(run(probe + original.string() + "'"), "AppDefault\n");
+    EXPECT_NE(run("qpdf --check '" + original.string() + "'")
+                  .find("No syntax or stream encoding errors found"),
+              std::string::npos);
+    const std::string update = bytes.substr(first_end);
+    ASSERT_NE(update.find(" obj"), std::string::npos) << update;
+    EXPECT_EQ(update.find(" obj"), update.rfind(" obj")) << update;
+    const std::string root = run("qpdf --show-object=trailer '" + pdf.string() + "'");
+    const std::smatch catalog = [&] {
+        std::smatch match;
+        std::regex_search(root, match, std::regex("/Root (\\d+) 0 R"));
+        return match;
+    }();
+    ASSERT_FALSE(catalog.empty()) << root;
+    const std::string show = "qpdf --show-object=" + catalog[1].str() + " '";
+    const std::string was = run(show + original.string() + "'");
+    ASSERT_TRUE(was.ends_with(" >>\n")) << was;
+    EXPECT_EQ(run(show + pdf.string() + "'"),
+              was.substr(0, was.size() - 4) + " /ViewerPreferences << /PrintScaling /None >> >>\n");
+    EXPECT_EQ(run("pdftotext -layout '" + pdf.string() + "' -"),
+              run("pdftotext -layout '" + original.string() + "' -"));
+    EXPECT_NE(squeeze(run("pdfinfo '" + pdf.string() + "'")).find("Pages: 2"), std::string::npos);
+}
+
+TEST_F(PdfDocumentTest, ADocumentLeftByAnExceptionLeavesThePreviousFile) {
+    const fs::path pdf = dir_ / "log.pdf";
+    std::ofstream(pdf) << "previous log";
+    struct Interrupted {};
+    try {
+        PdfDocument document(pdf, "t", "c");
+        document.add_page(Figure{});
+        throw Interrupted{};
+    } catch (const Interrupted&) {
+    }
+    EXPECT_EQ(read_all(pdf), "previous log");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
 }  // namespace
 }  // namespace strata::plot

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -290,41 +291,70 @@ TEST(SvgWriter, EveryDrawnPointReadsBackWithinAHundredthOfAPixel) {
 }
 
 // Lines of one pen join an earlier path only when nothing drawn after it, nor the path itself,
-// comes near them; otherwise they start a path of their own at their place in the order.
+// comes near them; otherwise they start a path of their own at their place in the order. A frame
+// that lets texts overflow changes only the clips: its two clip paths come first, lines keep the
+// frame's clip when they join, and texts keep theirs, still standing in the way of lines.
 TEST(SvgCanvas, LinesJoinAnEarlierPathOnlyPastElementsTheyCannotTouch) {
-    SvgCanvas canvas(72.0, "m");  // one pixel per point
-    const Pen grey{Color::grey(0.8), 1.0};
-    const Pen black{Color{}, 1.0};
-    const Pen blue{Color::parse("blue"), 1.0};
-    canvas.draw_segments({{{0, 10}, {50, 10}}}, grey);     // 1: grey, left panel
-    canvas.draw_segments({{{0, 0}, {0, 100}}}, black);     // 2: black, left edge
-    canvas.draw_segments({{{100, 10}, {150, 10}}}, grey);  // far from 2: joins 1
-    canvas.push_clip(Rect{0, 0, 50, 100});
-    canvas.draw_polyline({{20, 0}, {30, 100}}, blue);  // 3: a curve in the left panel
-    canvas.pop_clip();
-    canvas.draw_segments({{{100, 20}, {150, 20}}}, grey);   // far from 3 and 2: joins 1
-    canvas.draw_segments({{{10, 30}, {40, 30}}}, grey);     // crosses the curve: 4, after it
-    canvas.draw_segments({{{200, 0}, {200, 100}}}, black);  // far from 4 and 3: joins 2
-    canvas.draw_text(TextRun{{120, 60}, "label", Font{8, false}});  // 5: right panel
-    canvas.draw_segments({{{100, 60}, {150, 60}}}, grey);           // under the label: 6, after it
-    canvas.draw_segments({{{0.5, 50}, {0.5, 60}}}, black);  // on the line of 2: 7, not into 2
-    canvas.draw_segments({{{0, 80}, {40, 80}}}, grey);      // far from 7: joins 6
-
-    const auto elements =
-        parse("<svg xmlns=\"" + std::string(kSvgNs) + "\">" + canvas.finish() + "</svg>");
-    std::vector<std::string> order;
-    for (const Element& e : elements) {
-        if (e.name == "path") {
-            order.push_back(
-                e.attributes.at("stroke") + " " +
-                std::to_string(test_support::read_svg_path(e.attributes.at("d")).size()));
-        } else if (e.name == "text" || e.name == "clipPath") {
-            order.push_back(e.name);
+    struct Case {
+        std::optional<TextOverflow> frame;
+        // Paths (stroke and number of subpaths), text groups and clip paths, with the clip that
+        // each refers to, in order.
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt,
+         {"#cccccc 3", "#000000 2", "clipPath", "#0000ff 1 c0", "#cccccc 1", "g", "#cccccc 2",
+          "#000000 1"}},
+        {TextOverflow{Rect{0, 0, 300, 100}, 10, 10},
+         {"clipPath", "clipPath", "#cccccc 3 c0", "#000000 2 c0", "clipPath", "#0000ff 1 c2",
+          "#cccccc 1 c0", "g c1", "#cccccc 3 c0", "#000000 1 c0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame ? "frame" : "no frame");
+        SvgCanvas canvas(72.0, "m", c.frame);  // one pixel per point
+        const Pen grey{Color::grey(0.8), 1.0};
+        const Pen black{Color{}, 1.0};
+        const Pen blue{Color::parse("blue"), 1.0};
+        canvas.draw_segments({{{0, 10}, {50, 10}}}, grey);     // 1: grey, left panel
+        canvas.draw_segments({{{0, 0}, {0, 100}}}, black);     // 2: black, left edge
+        canvas.draw_segments({{{100, 10}, {150, 10}}}, grey);  // far from 2: joins 1
+        canvas.push_clip(Rect{0, 0, 50, 100});
+        canvas.draw_polyline({{20, 0}, {30, 100}}, blue);  // 3: a curve in the left panel
+        canvas.pop_clip();
+        canvas.draw_segments({{{100, 20}, {150, 20}}}, grey);   // far from 3 and 2: joins 1
+        canvas.draw_segments({{{10, 30}, {40, 30}}}, grey);     // crosses the curve: 4, after it
+        canvas.draw_segments({{{200, 0}, {200, 100}}}, black);  // far from 4 and 3: joins 2
+        canvas.draw_text(TextRun{{120, 60}, "label", Font{8, false}});  // 5: right panel
+        if (c.frame) {
+            // Beyond the frame's top edge, over a line at the top: 6, after it, not into 1.
+            canvas.draw_text(TextRun{{260, 4}, "1000", Font{8, false}});
+            canvas.draw_segments({{{250, 0}, {290, 0}}}, grey);
         }
+        canvas.draw_segments({{{100, 60}, {150, 60}}}, grey);   // under the label: after it (6)
+        canvas.draw_segments({{{0.5, 50}, {0.5, 60}}}, black);  // on the line of 2: 7, not into 2
+        canvas.draw_segments({{{0, 80}, {40, 80}}}, grey);      // far from 7: joins 6
+
+        const auto elements =
+            parse("<svg xmlns=\"" + std::string(kSvgNs) + "\">" + canvas.finish() + "</svg>");
+        std::vector<std::string> order;
+        for (const Element& e : elements) {
+            std::string entry;
+            if (e.name == "path") {
+                entry = e.attributes.at("stroke") + " " +
+                        std::to_string(test_support::read_svg_path(e.attributes.at("d")).size());
+            } else if (e.name == "g" || e.name == "clipPath") {
+                entry = e.name;
+            } else {
+                continue;
+            }
+            if (e.attributes.count("clip-path")) {
+                const std::string& url = e.attributes.at("clip-path");  // url(#mcN)
+                entry += " " + url.substr(6, url.size() - 7);
+            }
+            order.push_back(entry);
+        }
+        EXPECT_EQ(order, c.expected);
     }
-    const std::vector<std::string> expected = {"#cccccc 3", "#000000 2", "clipPath",  "#0000ff 1",
-                                               "#cccccc 1", "text",      "#cccccc 2", "#000000 1"};
-    EXPECT_EQ(order, expected);
 }
 
 TEST(SvgWriter, ImagesAreInlinePngThatDecodeToTheSamePixels) {

@@ -243,6 +243,21 @@ void expect_what_a_reader_sees(const json& m, const BrowserCase& page) {
         EXPECT_NEAR(panels[i]["right"].get<double>(), cells[i]["right"].get<double>(), 1.0);
     }
 
+    // The depth labels on the column's two ends reach beyond their drawing and are seen whole.
+    for (const char* end : {"first_label", "last_label"}) {
+        SCOPED_TRACE(end);
+        const json& label = m[end];
+        ASSERT_TRUE(label.is_object());
+        EXPECT_EQ(label["text"], std::string(end) == "first_label" ? "1000" : "1400");
+        if (std::string(end) == "first_label") {
+            EXPECT_LT(label["top"].get<double>(), label["drawing_top"].get<double>());
+        } else {
+            EXPECT_GT(label["bottom"].get<double>(), label["drawing_bottom"].get<double>());
+        }
+        EXPECT_TRUE(label["seen_at_top"].get<bool>()) << label.dump();
+        EXPECT_TRUE(label["seen_at_bottom"].get<bool>()) << label.dump();
+    }
+
     // The logo is decoded and kept within its 145 x 72 px box on the right of the header.
     ASSERT_TRUE(m["logo"].is_object());
     EXPECT_TRUE(m["logo"]["complete"].get<bool>());

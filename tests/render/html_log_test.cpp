@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <limits>
@@ -92,6 +93,16 @@ std::string attribute(const std::string& svg, const std::string& name) {
     return std::regex_search(open, match, pattern) ? match[1].str() : std::string("<none>");
 }
 
+// The names in `folder`, sorted.
+std::vector<std::string> entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 template <typename Call>
 std::string error_of(Call&& call) {
     try {
@@ -114,9 +125,9 @@ TEST(HtmlLog, WritesTheDocumentRowByRow) {
         if (done == 0) {
             folder_absent_at_start = !fs::exists(out.parent_path());
         } else {
+            // One temporary file, and no target yet.
             temp_without_target_while_drawing &=
-                fs::exists(folder.path() / "output_files" / "nested" / "A&B.html.tmp") &&
-                !fs::exists(out);
+                entries(out.parent_path()).size() == 1 && !fs::exists(out);
         }
         calls.emplace_back(done, total);
     };
@@ -130,7 +141,7 @@ TEST(HtmlLog, WritesTheDocumentRowByRow) {
     EXPECT_EQ(calls, expected_calls);
     EXPECT_TRUE(folder_absent_at_start);
     EXPECT_TRUE(temp_without_target_while_drawing);
-    EXPECT_FALSE(fs::exists(out.string() + ".tmp"));
+    EXPECT_EQ(entries(out.parent_path()), std::vector<std::string>{"A&B.html"});
 
     const Page page = split_page(read_all(out));
     EXPECT_EQ(page.before,
@@ -332,12 +343,11 @@ class HtmlLogFailure : public ::testing::Test {
     }
     void expect_nothing_left() {
         EXPECT_EQ(read_all(out_), "previous page");
-        EXPECT_FALSE(fs::exists(temp_));
+        EXPECT_EQ(entries(out_.parent_path()), std::vector<std::string>{"well.html"});
     }
     TempFolder folder_{::testing::UnitTest::GetInstance()->current_test_info()->name()};
     Written well_;
     fs::path out_ = folder_.path() / "output_files" / "well.html";
-    fs::path temp_ = folder_.path() / "output_files" / "well.html.tmp";
 };
 
 TEST_F(HtmlLogFailure, AJpegLogoIsRefusedAfterTheFolderAndBeforeTheTemporaryFile) {
@@ -354,8 +364,7 @@ TEST_F(HtmlLogFailure, AJpegLogoIsRefusedAfterTheFolderAndBeforeTheTemporaryFile
     const std::vector<std::pair<int, int>> started = {{0, 7}};
     EXPECT_EQ(calls, started);
     EXPECT_TRUE(fs::is_directory(out_.parent_path()));
-    EXPECT_FALSE(fs::exists(temp_));
-    EXPECT_FALSE(fs::exists(out_));
+    EXPECT_TRUE(entries(out_.parent_path()).empty());  // no temporary file, no target
 }
 
 TEST_F(HtmlLogFailure, AnOutputFolderThatCannotBeCreatedIsReportedAfterTheFirstProgress) {
@@ -389,7 +398,7 @@ TEST_F(HtmlLogFailure, AFailureBetweenSegmentsRemovesTheTemporaryFile) {
     EXPECT_THROW(plot_continuous_html(well_.las, well_.settings, out_, "t",
                                       [&](int done, int) {
                                           if (done == 3) {
-                                              EXPECT_TRUE(fs::exists(temp_));
+                                              EXPECT_EQ(entries(out_.parent_path()).size(), 2u);
                                               throw Interrupted{};
                                           }
                                       }),
@@ -405,40 +414,36 @@ TEST_F(HtmlLogFailure, AFullDiskWhileWritingSegmentsLeavesThePreviousPage) {
         const FileSizeLimit limit(20 * 1024);
         message = error_of([&] { plot_continuous_html(well_.las, well_.settings, out_, "t"); });
     }
-    EXPECT_NE(message.find("well.html.tmp"), std::string::npos) << message;
+    EXPECT_EQ(message, "Could not write the HTML page " + out_.string() + ": File too large.");
     expect_nothing_left();
 }
 
-TEST_F(HtmlLogFailure, TheTemporaryFileIsTheTargetNameWithTmpAppended) {
-    // A folder in the temporary file's place makes its creation fail and names it.
-    fs::create_directories(temp_);
-    const std::string message =
-        error_of([&] { plot_continuous_html(well_.las, well_.settings, out_, "t"); });
-    EXPECT_NE(message.find("well.html.tmp"), std::string::npos) << message;
-    EXPECT_EQ(read_all(out_), "previous page");
-    fs::remove(temp_);
-
-    const fs::path bare = out_.parent_path() / "log";
-    fs::create_directories(out_.parent_path() / "log.tmp");
-    const std::string bare_message =
-        error_of([&] { plot_continuous_html(well_.las, well_.settings, bare, "t"); });
-    EXPECT_NE(bare_message.find("log.tmp"), std::string::npos) << bare_message;
-    EXPECT_FALSE(fs::exists(bare));
-    fs::remove(out_.parent_path() / "log.tmp");
-
-    plot_continuous_html(well_.las, well_.settings, bare, "t");
-    EXPECT_TRUE(read_all(bare).starts_with("<!doctype html>\n"));
-    EXPECT_FALSE(fs::exists(out_.parent_path() / "log.tmp"));
-}
-
-TEST_F(HtmlLogFailure, ATemporaryFileLeftFromAnEarlierRunIsOverwritten) {
-    std::ofstream(temp_) << std::string(200000, 'x');
-    plot_continuous_html(well_.las, well_.settings, out_, "t");
+TEST_F(HtmlLogFailure, TheTemporaryFileHasAShortNameOfItsOwnBesideTheTarget) {
+    // Files named like the target with a suffix belong to someone else and stay as they are.
+    std::ofstream(out_.string() + ".tmp") << std::string(200000, 'x');
+    fs::path temp;
+    plot_continuous_html(well_.las, well_.settings, out_, "t", [&](int done, int) {
+        if (done != 1) return;
+        for (const std::string& name : entries(out_.parent_path())) {
+            if (name != "well.html" && name != "well.html.tmp") temp = out_.parent_path() / name;
+        }
+    });
+    EXPECT_EQ(temp.parent_path(), out_.parent_path());
+    EXPECT_LT(temp.filename().string().size(), 32u) << temp;
+    EXPECT_FALSE(temp.filename().string().starts_with("well.html")) << temp;
     const std::string text = read_all(out_);
     EXPECT_TRUE(text.starts_with("<!doctype html>\n"));
     EXPECT_TRUE(text.ends_with("</div></body></html>\n"));
-    EXPECT_EQ(text.find('x' + std::string(100, 'x')), std::string::npos);
-    EXPECT_FALSE(fs::exists(temp_));
+    EXPECT_EQ(read_all(out_.string() + ".tmp"), std::string(200000, 'x'));
+    EXPECT_EQ(entries(out_.parent_path()),
+              (std::vector<std::string>{"well.html", "well.html.tmp"}));
+
+    // A target without an extension is written the same way.
+    const fs::path bare = out_.parent_path() / "log";
+    plot_continuous_html(well_.las, well_.settings, bare, "t");
+    EXPECT_TRUE(read_all(bare).starts_with("<!doctype html>\n"));
+    EXPECT_EQ(entries(out_.parent_path()),
+              (std::vector<std::string>{"log", "well.html", "well.html.tmp"}));
 }
 
 TEST_F(HtmlLogFailure, LogoAbsentMissingOrFolderGivesAHeaderWithoutLogo) {

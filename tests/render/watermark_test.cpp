@@ -104,5 +104,28 @@ TEST_F(WatermarkFile, UndecodableLogoRaisesTheDecodersError) {
     EXPECT_THROW(_watermark(figure, dir_, 5.5), UserError);  // a folder
 }
 
+TEST_F(WatermarkFile, ALogoTooWideForOneRowOfPixelsGivesTheImageSentence) {
+    // At 400 px wide a logo keeps a row while its height rounds to one: up to 799:1.
+    write_png(dir_ / "thin.png", 799, 1);
+    const auto thin = watermark_pixels(dir_ / "thin.png", 100);
+    ASSERT_TRUE(thin);
+    EXPECT_EQ(thin->width, 400);
+    EXPECT_EQ(thin->height, 1);
+    for (const auto& [width, height] :
+         {std::pair{800, 1}, std::pair{1700, 2}, std::pair{6000, 1}}) {
+        const fs::path logo = dir_ / ("wide-" + std::to_string(width) + ".png");
+        write_png(logo, width, height);
+        try {
+            plot::Figure figure;
+            _watermark(figure, logo, 5.5);
+            ADD_FAILURE() << width << " x " << height << ": no error";
+        } catch (const UserError& error) {
+            EXPECT_EQ(std::string(error.what()), "Could not decode image " + logo.string() + ".");
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << width << " x " << height << ": " << error.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace strata
