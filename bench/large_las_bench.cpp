@@ -23,6 +23,7 @@
 #include "config/las_inspection.h"
 #include "config/plot_request.h"
 #include "las/las_reader.h"
+#include "plot/qt_startup.h"
 #include "render/log_plot.h"
 
 namespace {
@@ -109,7 +110,7 @@ int measure(int argc, char** argv) {
     const fs::path out = argc > 4 ? fs::path(argv[4]) : fs::path();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qt_argc = 1;
-    QGuiApplication application(qt_argc, argv);
+    const auto application = strata::plot::start_qt_application<QGuiApplication>(qt_argc, argv);
     const double start = std::stod(argv[5]);
     strata::PlotRequest settings;
     settings.source_las = las.filename().string();

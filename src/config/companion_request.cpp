@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/ascii_case.h"
 #include "common/user_error.h"
 #include "config/request_validation.h"
 #include "config/vertical_scales.h"
@@ -11,16 +12,6 @@
 namespace strata {
 
 namespace {
-
-std::string ascii_lower(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return result;
-}
 
 // The value of a JSON integer (never a boolean or a number with a fraction or an exponent).
 std::optional<std::int64_t> json_integer(const CompanionJson& value) {
@@ -74,7 +65,7 @@ std::string source_las(const CompanionJson& data, const std::filesystem::path& l
         }
         source = member->get<std::string>();
     }
-    if (ascii_lower(source) != ascii_lower(las_path.filename().string())) {
+    if (!ascii_equal_ignoring_case(source, las_path.filename().string())) {
         throw UserError("The configuration belongs to a different LAS file.");
     }
     return source;

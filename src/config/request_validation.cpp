@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/ascii_case.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
 #include "config/vertical_scales.h"
@@ -9,16 +10,6 @@
 namespace strata {
 
 namespace {
-
-std::string ascii_upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return result;
-}
 
 std::string track_label(std::size_t number) {
     return "Track " + std::to_string(number);
@@ -55,9 +46,8 @@ void check_track_count(std::optional<std::size_t> count) {
 
 void check_track_curve(std::size_t number, const std::string& curve,
                        const std::vector<std::string>& curves) {
-    const std::string wanted = ascii_upper(curve);
     for (const std::string& candidate : curves) {
-        if (ascii_upper(candidate) == wanted) {
+        if (ascii_equal_ignoring_case(candidate, curve)) {
             return;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/markup_escape.h"
 #include "plot/painter.h"
 #include "plot/svg_canvas.h"
 
@@ -24,12 +25,11 @@ std::string render_svg(const Figure& figure, const SvgOptions& options) {
     }
     SvgCanvas canvas(figure.dpi, options.id_prefix, texts);
     paint_figure(figure, canvas);
-    const std::string& body = canvas.finish();
 
     const std::string w_px = svg_number(figure.width_in * figure.dpi);
     const std::string h_px = svg_number(figure.height_in * figure.dpi);
     std::string out;
-    out.reserve(body.size() + 256);
+    out.reserve(canvas.pending_size() + 256);
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
     out += " class=\"" + xml_escape(options.css_class) + '"';
     out += " width=\"" + xml_escape(options.width.empty() ? w_px + "px" : options.width) + '"';
@@ -37,7 +37,7 @@ std::string render_svg(const Figure& figure, const SvgOptions& options) {
     out += " viewBox=\"0 0 " + w_px + ' ' + h_px + '"';
     if (overflow) out += " style=\"overflow:visible;position:relative\"";
     out += '>';
-    out += body;
+    canvas.finish(out);
     out += "</svg>";
     return out;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A figure as one standalone <svg> element: the whole figure at its own size, every text a
 // <text> element, no painted background, curves clipped by clip paths whose ids are unique within
-// one HTML page, numbers no longer than a hundredth of a pixel needs, polylines for curves.
+// one HTML page, positions on a grid of hundredths of a pixel, curves as paths of relative steps.
 
 #include <string>
 

@@ -61,14 +61,35 @@ TEST(LasText, Utf8TextIsViewedInPlaceWithoutACopy) {
     EXPECT_TRUE(storage.empty());
 }
 
-TEST(LasText, RecognisesWellFormedUtf8Only) {
-    EXPECT_TRUE(is_valid_utf8("plain ascii text that is longer than eight bytes"));
-    EXPECT_TRUE(is_valid_utf8("\xD0\x9C\xD0\xB5\xD1\x82\xD1\x80"));  // Cyrillic
-    EXPECT_TRUE(is_valid_utf8("\xF0\x9F\x98\x80"));
-    EXPECT_FALSE(is_valid_utf8("\xC0\xAF"));          // overlong
-    EXPECT_FALSE(is_valid_utf8("\xED\xA0\x80"));      // surrogate
-    EXPECT_FALSE(is_valid_utf8("\xF4\x90\x80\x80"));  // past U+10FFFF
-    EXPECT_FALSE(is_valid_utf8("abcdefgh\xB5"));
+TEST(LasText, ALongTextIsJudgedAsAShortOneWhereverTheFaultStands) {
+    // Long texts are checked in stretches of some megabytes on several threads: a character
+    // across the cut between two stretches, and a fault at or near it, give the same verdict.
+    constexpr std::size_t MEGABYTE = std::size_t{1} << 20;
+    std::string text(24 * MEGABYTE, 'a');
+    const std::size_t cut = 8 * MEGABYTE;
+    struct Change {
+        const char* name;
+        std::size_t at;
+        std::string bytes;
+        bool valid;
+    };
+    const Change changes[] = {
+        {"a four-byte character across the cut", cut - 2, "\xF0\x9F\x98\x80", true},
+        {"a two-byte character just before the cut", cut - 2, "\xC2\xB5", true},
+        {"a three-byte character just after the cut", cut, "\xE2\x82\xAC", true},
+        {"a character cut short at the cut", cut - 1, "\xE2\x82", false},
+        {"a lone continuation byte at the cut", cut, "\x80", false},
+        {"continuation bytes running over the cut", cut - 1, "\x80\x80\x80", false},
+        {"an overlong form across the cut", cut - 1, "\xC0\xAF", false},
+        {"a surrogate late in the text", 20 * MEGABYTE + 5, "\xED\xA0\x80", false},
+        {"a lead byte as the last byte", text.size() - 1, "\xC3", false},
+    };
+    EXPECT_TRUE(is_las_text_utf8(text));
+    for (const Change& change : changes) {
+        std::string changed = text;
+        changed.replace(change.at, change.bytes.size(), change.bytes);
+        EXPECT_EQ(is_las_text_utf8(changed), change.valid) << change.name;
+    }
 }
 
 }  // namespace

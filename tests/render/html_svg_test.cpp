@@ -20,6 +20,7 @@
 #include "render/track_columns.h"
 #include "render/track_preparation.h"
 #include "render/vertical_scale.h"
+#include "support/svg_path_reader.h"
 
 namespace strata {
 namespace {
@@ -32,6 +33,7 @@ struct Element {
     std::string name;
     std::map<std::string, std::string> attributes;
     std::string text;
+    std::string clip_path;  // its own clip-path or that of the nearest group holding it
 };
 
 // One <svg> element as an XML parser reads it: every element must be in the SVG namespace.
@@ -45,6 +47,15 @@ struct ParsedSvg {
         std::vector<const Element*> found;
         for (const Element& e : elements) {
             if (e.name == name) found.push_back(&e);
+        }
+        return found;
+    }
+    // The curves: paths with round joins (grids, ticks and frames are paths of single lines).
+    std::vector<const Element*> curves() const {
+        std::vector<const Element*> found;
+        for (const Element* e : all("path")) {
+            const auto join = e->attributes.find("stroke-linejoin");
+            if (join != e->attributes.end() && join->second == "round") found.push_back(e);
         }
         return found;
     }
@@ -76,6 +87,12 @@ ParsedSvg parse_svg(const std::string& text) {
             for (const auto& attribute : xml.attributes()) {
                 element.attributes[attribute.qualifiedName().toString().toStdString()] =
                     attribute.value().toString().toStdString();
+            }
+            const auto own_clip = element.attributes.find("clip-path");
+            if (own_clip != element.attributes.end()) {
+                element.clip_path = own_clip->second;
+            } else if (!open.empty()) {
+                element.clip_path = parsed.elements[open.back()].clip_path;
             }
             open.push_back(parsed.elements.size());
             parsed.elements.push_back(element);
@@ -208,8 +225,8 @@ TEST(HtmlSvg, ASegmentIsItsTracksPanelsAtTheSegmentsHeight) {
         expect_root(text, "segment", heights[segment.number]);
         const ParsedSvg svg = parse_svg(text);
         // One curve per track, each clipped to its panel.
-        EXPECT_EQ(svg.all("polyline").size(), 4u);
-        for (const Element* line : svg.all("polyline")) {
+        EXPECT_EQ(svg.curves().size(), 4u);
+        for (const Element* line : svg.curves()) {
             EXPECT_EQ(line->attributes.count("clip-path"), 1u);
         }
         // Only depth labels, all on the first track's left edge, at multiples of 20 ft.
@@ -249,12 +266,12 @@ TEST(HtmlSvg, ASegmentWithoutAStationDrawsNoCurve) {
     const ParsedSvg empty =
         parse_svg(_segment_svg(column.depth, column.tracks, segments[1], scale, track_columns(4)));
     ASSERT_EQ(empty.error, "");
-    EXPECT_TRUE(empty.all("polyline").empty());
+    EXPECT_TRUE(empty.curves().empty());
     EXPECT_FALSE(empty.all("path").empty()) << "the panels and grids are still drawn";
 
     const ParsedSvg holding =
         parse_svg(_segment_svg(column.depth, column.tracks, segments[4], scale, track_columns(4)));
-    EXPECT_EQ(holding.all("polyline").size(), 4u);
+    EXPECT_EQ(holding.curves().size(), 4u);
 }
 
 TEST(HtmlSvg, OnlyTheColumnsEndsShowTheirEdgeDepthLabelsWhole) {
@@ -273,7 +290,7 @@ TEST(HtmlSvg, OnlyTheColumnsEndsShowTheirEdgeDepthLabelsWhole) {
         if (!top && !bottom) {
             EXPECT_EQ(svg.root().attributes.count("style"), 0u);
             for (const Element* text : svg.all("text")) {
-                EXPECT_EQ(text->attributes.count("clip-path"), 0u) << text->text;
+                EXPECT_EQ(text->clip_path, "") << text->text;
             }
             continue;
         }
@@ -284,7 +301,9 @@ TEST(HtmlSvg, OnlyTheColumnsEndsShowTheirEdgeDepthLabelsWhole) {
         for (const Element* clip : clip_paths) {
             for (const Element& e : svg.elements) {
                 if (&e > clip && e.name == "rect") {
-                    const double y = std::stod(e.attributes.at("y"));
+                    const auto y_attribute = e.attributes.find("y");  // left out where it is 0
+                    const double y =
+                        y_attribute == e.attributes.end() ? 0.0 : std::stod(y_attribute->second);
                     clips[clip->attributes.at("id")] = {y,
                                                         y + std::stod(e.attributes.at("height"))};
                     break;
@@ -292,7 +311,7 @@ TEST(HtmlSvg, OnlyTheColumnsEndsShowTheirEdgeDepthLabelsWhole) {
             }
         }
         auto clip_of = [&](const Element& e) {
-            const std::string url = e.attributes.at("clip-path");
+            const std::string& url = e.clip_path;
             return clips.at(url.substr(5, url.size() - 6));
         };
         // Texts may reach beyond the open edge, and only a little way.
@@ -327,13 +346,12 @@ TEST(HtmlSvg, ResistivitySegmentsHaveGridLinesAtTheFiveDecades) {
 
     // Vertical grid lines are the light grey (0.84) strokes; collect their x positions.
     std::set<double> xs;
-    const std::regex vertical("M([-0-9.]+) [-0-9.]+V");
     for (const Element* path : svg.all("path")) {
         if (path->attributes.at("stroke") != "#d6d6d6") continue;
-        const std::string& d = path->attributes.at("d");
-        for (auto it = std::sregex_iterator(d.begin(), d.end(), vertical);
-             it != std::sregex_iterator(); ++it) {
-            const double x = std::stod((*it)[1].str());
+        for (const auto& line : test_support::read_svg_path(path->attributes.at("d"))) {
+            ASSERT_EQ(line.size(), 2u);
+            ASSERT_EQ(line[0].x, line[1].x) << "a vertical line";
+            const double x = line[0].x;
             if (x >= left - 0.5 && x <= right + 0.5) xs.insert(x);
         }
     }
@@ -410,27 +428,27 @@ std::vector<std::vector<TrackInfo>> scale_layouts(std::size_t stations) {
     return {{gamma, res, gr, narrow_log, rhob, nphi}, {res, rhob, gamma, cali, wide_log, gamma}};
 }
 
-// x of the paths drawn with `stroke` and `width` that run straight down from `top` (pixels) by
-// `length` (any length when negative), collected per track column.
+// x of the straight vertical lines drawn with `stroke` and `width` that start at `top` (pixels)
+// and run up by `length` (any length when negative), collected per track column. Path data may
+// draw a line from either end.
 std::vector<std::vector<double>> vertical_lines(const ParsedSvg& svg, const TrackColumns& columns,
                                                 const std::string& stroke, const std::string& width,
                                                 double top, double length) {
     std::vector<std::vector<double>> xs(columns.lefts.size());
-    const std::regex vertical("M([-0-9.]+) ([-0-9.]+)V([-0-9.]+)");
     for (const Element* path : svg.all("path")) {
         if (path->attributes.at("stroke") != stroke) continue;
         if (!width.empty() && path->attributes.at("stroke-width") != width) continue;
-        const std::string& d = path->attributes.at("d");
-        for (auto it = std::sregex_iterator(d.begin(), d.end(), vertical);
-             it != std::sregex_iterator(); ++it) {
-            const double x = std::stod((*it)[1].str());
-            const double y0 = std::stod((*it)[2].str());
-            const double y1 = std::stod((*it)[3].str());
-            if (std::abs(y0 - top) > 0.011) continue;
-            if (length >= 0 && std::abs(y0 - y1 - length) > 0.011) continue;
-            for (std::size_t i = 0; i < xs.size(); ++i) {
-                const auto [left, right] = column_px(columns, i);
-                if (x >= left - 0.011 && x <= right + 0.011) xs[i].push_back(x);
+        for (const auto& line : test_support::read_svg_path(path->attributes.at("d"))) {
+            if (line.size() != 2 || std::abs(line[0].x - line[1].x) > 0.001) continue;
+            const double x = line[0].x;
+            for (const auto& [from, to] : {std::pair{line[0], line[1]}, {line[1], line[0]}}) {
+                if (std::abs(from.y - top) > 0.011) continue;
+                if (length >= 0 && std::abs(from.y - to.y - length) > 0.011) continue;
+                for (std::size_t i = 0; i < xs.size(); ++i) {
+                    const auto [left, right] = column_px(columns, i);
+                    if (x >= left - 0.011 && x <= right + 0.011) xs[i].push_back(x);
+                }
+                break;
             }
         }
     }

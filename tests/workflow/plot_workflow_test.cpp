@@ -82,7 +82,7 @@ struct RecordedPlot {
 };
 
 TEST(PlotWell, ReadsTheWellOnceAndReportsEveryStepInOrder) {
-    TempFolder folder("workflow-order");
+    TempFolder folder;
     const fs::path las = worked_example_well(folder.path());
     const fs::path out = folder.path() / "out";
     RecordedPlot run(out);
@@ -120,7 +120,7 @@ TEST(PlotWell, ReadsTheWellOnceAndReportsEveryStepInOrder) {
 }
 
 TEST(PlotWell, ARequestThatDoesNotPassWritesNothing) {
-    TempFolder folder("workflow-refused");
+    TempFolder folder;
     const fs::path las = worked_example_well(folder.path());
     const std::vector<std::pair<void (*)(PlotForm&), std::string>> cases = {
         {[](PlotForm& f) { f.rows[0].curve = "NPHI"; }, "Track 1 curve not found in LAS: NPHI"},
@@ -155,7 +155,7 @@ TEST(PlotWell, ARequestThatDoesNotPassWritesNothing) {
 }
 
 TEST(PlotWell, AnHtmlFailureComesBackAndLeavesThePdfAndTheCompanionFile) {
-    TempFolder folder("workflow-html-failure");
+    TempFolder folder;
     const fs::path las = worked_example_well(folder.path());
     const fs::path logo = folder.path() / "logo.png";
     std::ofstream(logo) << "GIF89a not a png";
@@ -180,7 +180,7 @@ TEST(PlotWell, AnHtmlFailureComesBackAndLeavesThePdfAndTheCompanionFile) {
 }
 
 TEST(PlotWell, WithoutThePdfThereIsNoCompanionFileAndNoTrimSummary) {
-    TempFolder folder("workflow-html-only");
+    TempFolder folder;
     const fs::path las = worked_example_well(folder.path());
     RecordedPlot run(folder.path() / "out");
     run.outputs.write_pdf = false;

@@ -12,13 +12,13 @@
   // as the browser maps the drawing's own coordinates.
   function clipBoxes(svg) {
     const ctm = svg.getScreenCTM();
-    const used = new Set(Array.from(svg.querySelectorAll('polyline[clip-path]')).map(
-        function (line) { return line.getAttribute('clip-path'); }));
+    const used = new Set(Array.from(svg.querySelectorAll('path[stroke-linejoin="round"][clip-path]'))
+        .map(function (curve) { return curve.getAttribute('clip-path'); }));
     return Array.from(svg.querySelectorAll('clipPath')).filter(function (clip) {
       return used.has('url(#' + clip.id + ')');
     }).map(function (clip) {
       const rect = clip.querySelector('rect');
-      const x = parseFloat(rect.getAttribute('x'));
+      const x = parseFloat(rect.getAttribute('x') || '0');  // left out where it is 0
       const width = parseFloat(rect.getAttribute('width'));
       return {left: ctm.a * x + ctm.e,
               right: ctm.a * (x + width) + ctm.e};
@@ -57,7 +57,7 @@
       drawings: drawings.map(function (svg) {
         return {cls: svg.getAttribute('class'), height_attr: svg.getAttribute('height'),
                 svg_namespace: svg.namespaceURI === 'http://www.w3.org/2000/svg',
-                curves: svg.querySelectorAll('polyline').length, box: box(svg)};
+                curves: svg.querySelectorAll('path[stroke-linejoin="round"]').length, box: box(svg)};
       }),
       panels: firstSegment ? clipBoxes(firstSegment) : [],
       footer: box(document.querySelector('footer.footer-attribution')),
