@@ -186,19 +186,19 @@ void BM_SegmentSvg(benchmark::State& state) {
     const LasDataSet well = read_las(fixture.las);
     const std::vector<double>& depth = well.index();
     const VerticalScale scale =
-        resolve_vertical_scale(settings, well.curves.front().unit, ScaleMessages::Html);
+        resolve_vertical_scale(settings, well.curves.front().unit, VerticalScaleWording::Html);
     const std::vector<TrackCurve> curves = look_up_track_curves(well, settings);
     const DepthInterval effective = trim_track_curves(depth, curves, requested_interval(settings));
     const std::vector<TrackInfo> tracks = prepare_tracks(depth, curves, effective);
     const TrackColumns columns = track_columns(static_cast<int>(tracks.size()));
     const std::vector<SegmentRange> segments =
-        _segment_ranges(effective.start, effective.end, scale.inches_per_unit, 8.0);
+        segment_ranges(effective.start, effective.end, scale.inches_per_unit, 8.0);
     const bool ascending = is_ascending_index(depth);
     std::size_t bytes = 0, largest = 0;
     for (auto _ : state) {
         bytes = 0;
         for (const SegmentRange& segment : segments) {
-            const std::string svg = _segment_svg(depth, tracks, segment, scale, columns, ascending);
+            const std::string svg = segment_svg(depth, tracks, segment, scale, columns, ascending);
             bytes += svg.size() + 1;
             largest = std::max(largest, svg.size() + 1);
             benchmark::DoNotOptimize(svg.data());

@@ -10,6 +10,7 @@
 
 #include "app/form_widgets.h"
 #include "app/log_plot_app.h"
+#include "app/logo_files.h"
 #include "workflow/app_identity.h"
 #include "workflow/form_texts.h"
 #include "workflow/plot_workflow.h"
@@ -17,9 +18,6 @@
 namespace strata {
 
 namespace {
-
-constexpr char HTML_LOGO_FILE_NAME[] = "cvn-logo.png";
-constexpr char WATERMARK_FILE_NAME[] = "quillmere-logo.png";
 
 std::string text_of(const QLineEdit& entry) {
     return entry.text().toStdString();
@@ -61,17 +59,18 @@ void LogPlotApp::make_plot() {
         form.depth_end = text_of(*depth_end);
         form.vertical_scale = parse_list_number("Vertical scale", text_of(*vertical_scale));
         form.track_count = parse_list_number("Number of Tracks", text_of(*track_count));
-        for (std::size_t i = 0; i < track_vars.size(); ++i) {
-            const TrackVars& vars = track_vars[i];
-            form.rows.push_back(
-                track_row(i + 1, text_of(*vars.curve), text_of(*vars.scale), text_of(*vars.kind)));
+        for (std::size_t i = 0; i < track_lists.size(); ++i) {
+            const TrackLists& lists = track_lists[i];
+            form.rows.push_back(track_row(i + 1, text_of(*lists.curve),
+                                          text_of(*lists.horizontal_scale),
+                                          text_of(*lists.preset)));
         }
 
         const std::filesystem::path app_folder = application_folder();
         PlotOutputs outputs;
         outputs.output_folder = [this] { return output_folder(); };
-        outputs.watermark_logo = app_folder / WATERMARK_FILE_NAME;
-        outputs.header_logo = app_folder / HTML_LOGO_FILE_NAME;
+        outputs.watermark_logo = app_folder / WATERMARK_LOGO_FILE;
+        outputs.header_logo = app_folder / HEADER_LOGO_FILE;
         PlotEvents events;
         events.trimmed = [this](const std::string& trim_summary) {
             std::cout << trim_summary << std::endl;

@@ -32,9 +32,9 @@ struct WellForm {
     QString depth_start;
     QString depth_end;
     QString track_count;
-    QStringList scale_choices;
-    QString scale_caption;
-    QString scale;
+    QStringList vertical_scales;
+    QString vertical_scale_caption;
+    QString vertical_scale;
     QStringList curve_names;
     std::array<std::array<QString, 3>, MAX_TRACKS> rows;  // curve, scale, preset
 };
@@ -52,9 +52,9 @@ WellForm read_well_form(const std::filesystem::path& path) {
     form.depth_start = qt_text(values.depth_start);
     form.depth_end = qt_text(values.depth_end);
     form.track_count = QString::number(values.track_count);
-    form.scale_choices = vertical_scale_choices(well.depth_unit);
-    form.scale_caption = vertical_scale_caption(well.depth_unit);
-    form.scale = QString::number(values.vertical_scale);
+    form.vertical_scales = vertical_scale_choices(well.depth_unit);
+    form.vertical_scale_caption = vertical_scale_caption(well.depth_unit);
+    form.vertical_scale = QString::number(values.vertical_scale);
     for (const std::string& curve : well.curves) {
         form.curve_names << qt_text(curve);
     }
@@ -119,15 +119,15 @@ void LogPlotApp::load_las(const std::filesystem::path& path,
     depth_start->setText(form.depth_start);
     depth_end->setText(form.depth_end);
     set_list_value(*track_count, form.track_count);
-    set_list_choices(*scale_box, form.scale_choices);
-    scale_label->setText(form.scale_caption);
-    set_list_value(*vertical_scale, form.scale);
+    set_list_choices(*vertical_scale, form.vertical_scales);
+    vertical_scale_label->setText(form.vertical_scale_caption);
+    set_list_value(*vertical_scale, form.vertical_scale);
     for (std::size_t i = 0; i < MAX_TRACKS; ++i) {
-        const TrackVars& vars = track_vars[i];
-        set_list_choices(*curve_boxes[i], form.curve_names);
-        set_list_value(*vars.curve, form.rows[i][0]);
-        set_list_value(*vars.scale, form.rows[i][1]);
-        set_list_value(*vars.kind, form.rows[i][2]);
+        const TrackLists& lists = track_lists[i];
+        set_list_choices(*track_lists[i].curve, form.curve_names);
+        set_list_value(*lists.curve, form.rows[i][0]);
+        set_list_value(*lists.horizontal_scale, form.rows[i][1]);
+        set_list_value(*lists.preset, form.rows[i][2]);
     }
 
     update_track_visibility();

@@ -29,8 +29,8 @@ std::string track_header_cells(const std::vector<TrackInfo>& tracks) {
     std::string cells;
     for (const TrackInfo& track : tracks) {
         cells +=
-            _track_header_cell(track.curve, track.units, track.limits.first, track.limits.second,
-                               horizontal_scale_text(track.horizontal_scale));
+            track_header_cell(track.curve, track.units, track.limits.first, track.limits.second,
+                              horizontal_scale_text(track.horizontal_scale));
     }
     return cells;
 }
@@ -47,9 +47,9 @@ std::filesystem::path plot_continuous_html(
     }
 
     const std::vector<double>& depth = well.index();
-    const VerticalScale scale = resolve_vertical_scale(
+    const VerticalScale vertical_scale = resolve_vertical_scale(
         request, well.curves.empty() ? std::string_view{} : well.curves.front().unit,
-        ScaleMessages::Html);
+        VerticalScaleWording::Html);
     const DepthInterval requested = requested_interval(request);
     check_interval(depth, requested);
     const std::vector<TrackCurve> track_curves = look_up_track_curves(well, request);
@@ -57,8 +57,8 @@ std::filesystem::path plot_continuous_html(
     const std::vector<TrackInfo> tracks = prepare_tracks(depth, track_curves, effective);
     const TrackColumns columns = track_columns(static_cast<int>(tracks.size()));
 
-    const std::vector<SegmentRange> segments =
-        _segment_ranges(effective.start, effective.end, scale.inches_per_unit, segment_inches);
+    const std::vector<SegmentRange> segments = segment_ranges(
+        effective.start, effective.end, vertical_scale.inches_per_unit, segment_inches);
     const int total = static_cast<int>(segments.size());
     if (progress) {
         progress(0, total);
@@ -74,29 +74,30 @@ std::filesystem::path plot_continuous_html(
     header.file_name = request.source_las;
     header.depth_start = effective.start;
     header.depth_end = effective.end;
-    header.depth_unit = depth_unit_text(scale.unit);
-    header.scale_caption = scale.caption;
-    header.logo = _header_logo(header_logo_path);
+    header.depth_unit = depth_unit_text(vertical_scale.unit);
+    header.vertical_scale_caption = vertical_scale.caption;
+    header.logo = header_logo_html(header_logo_path);
     const std::string cells = track_header_cells(tracks);
 
     // Written as it is drawn: the file buffers a little and passes the rest through, so memory
     // stays flat whatever the number of segments. Any failure removes the temporary file.
     write_atomically(out_file, "the HTML page", [&](AtomicFile& file) {
-        file.write(_document_head(header.file_name));
-        file.write(_log_column_open(pad_left_px, pad_right_px, gap_px));
-        file.write(_header_block(header));
-        file.write(_track_row(cells));
-        file.write(_scale_strip_svg(tracks, columns));
+        file.write(document_head(header.file_name));
+        file.write(log_column_open(pad_left_px, pad_right_px, gap_px));
+        file.write(header_block(header));
+        file.write(track_header_row(cells));
+        file.write(horizontal_scale_strip_svg(tracks, columns));
         file.write("\n");
         const bool depth_ascending = is_ascending_index(depth);
         for (const SegmentRange& segment : segments) {
-            file.write(_segment_svg(depth, tracks, segment, scale, columns, depth_ascending));
+            file.write(
+                segment_svg(depth, tracks, segment, vertical_scale, columns, depth_ascending));
             file.write("\n");
             if (progress) {
                 progress(segment.number + 1, total);
             }
         }
-        file.write(_document_tail());
+        file.write(document_tail());
     });
     return out_file;
 }

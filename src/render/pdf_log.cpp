@@ -21,9 +21,9 @@ std::filesystem::path plot_log(const LasDataSet& well, const PlotRequest& reques
                                const ProgressCallback& progress, const StatusCallback& status) {
     const std::vector<double>& depth = well.index();
     const DepthInterval requested = requested_interval(request);
-    const VerticalScale scale = resolve_vertical_scale(
+    const VerticalScale vertical_scale = resolve_vertical_scale(
         request, well.curves.empty() ? std::string_view{} : well.curves.front().unit,
-        ScaleMessages::Pdf);
+        VerticalScaleWording::Pdf);
     check_interval(depth, requested);
     const std::vector<TrackCurve> curves = look_up_track_curves(well, request);
     const DepthInterval effective = trim_track_curves(depth, curves, requested);
@@ -37,13 +37,13 @@ std::filesystem::path plot_log(const LasDataSet& well, const PlotRequest& reques
     create_parent_folder(out_file);
 
     const std::vector<PageRange> pages =
-        all_page_ranges(effective.start, effective.end, scale.inches_per_unit);
+        all_page_ranges(effective.start, effective.end, vertical_scale.inches_per_unit);
     const int total = static_cast<int>(pages.size());
     if (progress) {
         progress(0, total);
     }
 
-    PdfLogContent content{depth,     is_ascending_index(depth), tracks, scale,
+    PdfLogContent content{depth,     is_ascending_index(depth), tracks, vertical_scale,
                           app_title, request.source_las,        nullptr};
 
     // A failure part-way leaves any earlier PDF of this name untouched: the document goes to a

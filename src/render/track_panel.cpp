@@ -57,12 +57,13 @@ void set_horizontal_axis(plot::Axes& axes, const TrackInfo& track, const TrackCo
     }
 }
 
-void set_depth_axis(plot::Axes& axes, const PanelPlace& place, const VerticalScale& scale) {
+void set_depth_axis(plot::Axes& axes, const PanelPlace& place,
+                    const VerticalScale& vertical_scale) {
     axes.y_top = place.top_depth;
     axes.y_bottom = place.bottom_depth;
     plot::AxisStyle& y = axes.yaxis;
-    y.major.positions = _depth_ticks(place.top_depth, place.bottom_depth, scale.major);
-    y.minor.positions = _depth_ticks(place.top_depth, place.bottom_depth, scale.minor);
+    y.major.positions = depth_ticks(place.top_depth, place.bottom_depth, vertical_scale.major);
+    y.minor.positions = depth_ticks(place.top_depth, place.bottom_depth, vertical_scale.minor);
     y.minor_labels = false;
     y.major_grid = plot::GridStyle{plot::Color::grey(0.55), 0.55};
     y.minor_grid = plot::GridStyle{plot::Color::grey(0.83), 0.3};
@@ -101,7 +102,7 @@ std::string track_title(const TrackInfo& track) {
 
 plot::Axes track_panel(const TrackInfo& track, const PanelPlace& place, const TrackColumns& columns,
                        std::span<const double> depth, const std::optional<DataWindow>& window,
-                       const VerticalScale& scale, DepthUnit unit, PanelVariant variant) {
+                       const VerticalScale& vertical_scale, DepthUnit unit, PanelVariant variant) {
     plot::Axes axes;
     axes.left = columns.lefts.at(place.position) / PAGE_WIDTH;
     axes.width = columns.width / PAGE_WIDTH;
@@ -122,7 +123,7 @@ plot::Axes track_panel(const TrackInfo& track, const PanelPlace& place, const Tr
     }
 
     set_horizontal_axis(axes, track, columns, variant);
-    set_depth_axis(axes, place, scale);
+    set_depth_axis(axes, place, vertical_scale);
 
     if (variant == PanelVariant::HtmlSegment) {
         axes.spines.top = false;

@@ -49,7 +49,7 @@ DepthInterval trim_track_curves(std::span<const double> depth,
     for (const TrackCurve& track : tracks) {
         curves.emplace_back(track.curve->samples);
     }
-    const auto [start, end] = _trim_null_edges(depth, curves, requested.start, requested.end);
+    const auto [start, end] = trim_null_edges(depth, curves, requested.start, requested.end);
     return {start, end};
 }
 
@@ -77,7 +77,7 @@ std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
         info.curve = request.curve;
         info.samples = samples;
         info.horizontal_scale = forced_horizontal_scale(request.preset, request.horizontal_scale);
-        info.limits = _limits(values, request.preset, info.horizontal_scale);
+        info.limits = horizontal_limits(values, request.preset, info.horizontal_scale);
         info.units = track.curve->unit;
         info.preset = request.preset;
         result.push_back(std::move(info));
@@ -85,7 +85,7 @@ std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
     return result;
 }
 
-std::pair<double, double> _trim_null_edges(
+std::pair<double, double> trim_null_edges(
     std::span<const double> depth, const std::vector<std::span<const double>>& selected_curves,
     double requested_start, double requested_end) {
     double lowest = std::numeric_limits<double>::infinity();
@@ -120,9 +120,9 @@ std::pair<double, double> _trim_null_edges(
     return {lowest, highest};
 }
 
-std::pair<double, double> _limits(std::span<const double> values, RangePreset preset,
-                                  HorizontalScale scale) {
-    const bool log = scale == HorizontalScale::Log;
+std::pair<double, double> horizontal_limits(std::span<const double> values, RangePreset preset,
+                                            HorizontalScale horizontal_scale) {
+    const bool log = horizontal_scale == HorizontalScale::Log;
     double lower = 0.0;
     double upper = 0.0;
     if (preset == RangePreset::Resistivity) {

@@ -60,7 +60,7 @@ std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
 // measurements in the requested depth interval for the selected curves." when none (also with no
 // curves) and "Only one depth station has valid data; a depth interval is required to plot." when
 // the two are equal.
-std::pair<double, double> _trim_null_edges(
+std::pair<double, double> trim_null_edges(
     std::span<const double> depth, const std::vector<std::span<const double>>& selected_curves,
     double requested_start, double requested_end);
 
@@ -68,7 +68,7 @@ std::pair<double, double> _trim_null_edges(
 // the finite (on a log scale: positive) values, a constant widened by 5 % of its size (1.0 at
 // zero). Throws UserError "Selected curve has no valid values in the depth interval." or
 // "Logarithmic horizontal scale requires a positive lower limit."
-std::pair<double, double> _limits(std::span<const double> values, RangePreset preset,
-                                  HorizontalScale scale);
+std::pair<double, double> horizontal_limits(std::span<const double> values, RangePreset preset,
+                                            HorizontalScale horizontal_scale);
 
 }  // namespace strata

@@ -5,7 +5,7 @@
 namespace strata {
 
 VerticalScale resolve_vertical_scale(const PlotRequest& request, std::string_view index_unit,
-                                     ScaleMessages messages) {
+                                     VerticalScaleWording wording) {
     const DepthUnit unit = normalize_depth_unit(index_unit);
     if (request.depth_unit != unit) {
         throw UserError("Configuration depth unit does not match LAS depth unit.");
@@ -14,7 +14,7 @@ VerticalScale resolve_vertical_scale(const PlotRequest& request, std::string_vie
     if (scale != nullptr) {
         return *scale;
     }
-    const bool pdf = messages == ScaleMessages::Pdf;
+    const bool pdf = wording == VerticalScaleWording::Pdf;
     if (unit == DepthUnit::Metres) {
         throw UserError(pdf ? "Metric scale must be 1:1000, 1:500, 1:200, 1:100, or 1:50."
                             : "Unsupported metric scale.");

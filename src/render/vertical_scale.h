@@ -10,13 +10,13 @@
 namespace strata {
 
 // The two renderers word an unsupported scale number differently.
-enum class ScaleMessages { Pdf, Html };
+enum class VerticalScaleWording { Pdf, Html };
 
 // Normalises `index_unit`, checks that it is the request's unit and returns the request's scale of
 // that unit. Throws UserError: the unit's refusal, "Configuration depth unit does not match LAS
 // depth unit.", or the renderer's sentence for a number the unit's family does not hold
 // (validate_request rules out both for a request of the Plot command).
 VerticalScale resolve_vertical_scale(const PlotRequest& request, std::string_view index_unit,
-                                     ScaleMessages messages);
+                                     VerticalScaleWording wording);
 
 }  // namespace strata

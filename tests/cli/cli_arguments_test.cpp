@@ -136,7 +136,7 @@ TEST(CliArguments, MalformedLinesAreUsageErrors) {
 TEST(CliArguments, TrackOptionReadsCurveScaleAndPreset) {
     struct Case {
         std::string text;
-        std::string curve, scale, type;
+        std::string curve, horizontal_scale, preset;
     };
     const Case cases[] = {
         {"GR", "GR", "linear", "auto"},
@@ -148,8 +148,8 @@ TEST(CliArguments, TrackOptionReadsCurveScaleAndPreset) {
     for (const auto& c : cases) {
         const TrackRequest parsed = parse_track_option(c.text);
         EXPECT_EQ(parsed.curve, c.curve) << c.text;
-        EXPECT_EQ(horizontal_scale_text(parsed.horizontal_scale), c.scale) << c.text;
-        EXPECT_EQ(range_preset_text(parsed.preset), c.type) << c.text;
+        EXPECT_EQ(horizontal_scale_text(parsed.horizontal_scale), c.horizontal_scale) << c.text;
+        EXPECT_EQ(range_preset_text(parsed.preset), c.preset) << c.text;
     }
     for (const std::string bad :
          {"GR:Log", "GR:res:log", "GR:log:log", "GR:gamma:res", "GR:", "GR:log:auto:x", ""}) {

@@ -109,8 +109,8 @@ TEST(PdfPage, FirstPagePanelsCarryTitlesTopScaleLabelsAndTheDepthAxis) {
         EXPECT_FALSE(x.minor_grid);
         // Depth ticks and grids anchored to depth 0.
         const plot::AxisStyle& y = axes.yaxis;
-        EXPECT_EQ(y.major.positions, _depth_ticks(1000, 1185, 20));
-        EXPECT_EQ(y.minor.positions, _depth_ticks(1000, 1185, 4));
+        EXPECT_EQ(y.major.positions, depth_ticks(1000, 1185, 20));
+        EXPECT_EQ(y.minor.positions, depth_ticks(1000, 1185, 4));
         ASSERT_TRUE(y.major_grid && y.minor_grid);
         EXPECT_EQ(y.major_grid->color, plot::Color::grey(0.55));
         EXPECT_EQ(y.major_grid->width_pt, 0.55);
@@ -200,7 +200,7 @@ TEST(PdfPage, FourTracksStandUprightAndMetricWellsSayMetres) {
     EXPECT_EQ(figure.axes[0].xaxis.label_rotation_deg, 0.0);
     EXPECT_NEAR(figure.axes[3].width * 8.5, 1.7475, 1e-12);
     EXPECT_EQ(figure.axes[0].ylabel, "Depth (m)");
-    EXPECT_EQ(figure.axes[0].yaxis.major.positions, _depth_ticks(1000, 1046.99, 5));
+    EXPECT_EQ(figure.axes[0].yaxis.major.positions, depth_ticks(1000, 1046.99, 5));
     ASSERT_EQ(figure.texts.size(), 3u);
     EXPECT_EQ(figure.texts[2].text, "1:200");
 }
@@ -277,7 +277,7 @@ TEST(TrackPanel, HtmlSegmentsShowNoHorizontalTicksTitlesOrDepthLabel) {
         }
         EXPECT_TRUE(x.major_grid);
         EXPECT_EQ(axes.yaxis.major_sides.labels_a, i == 0);
-        EXPECT_EQ(axes.yaxis.major.positions, _depth_ticks(1000, 1160, 20));
+        EXPECT_EQ(axes.yaxis.major.positions, depth_ticks(1000, 1160, 20));
     }
 }
 

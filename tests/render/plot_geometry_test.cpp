@@ -48,8 +48,8 @@ TEST(VerticalScaleResolution, EveryAllowedScaleIsTheRowOfTheTable) {
     for (const VerticalScale& row : VERTICAL_SCALES) {
         SCOPED_TRACE(row.caption);
         const std::string unit(depth_unit_text(row.unit));
-        const VerticalScale resolved =
-            resolve_vertical_scale(scale_request(unit, row.number), unit, ScaleMessages::Pdf);
+        const VerticalScale resolved = resolve_vertical_scale(scale_request(unit, row.number), unit,
+                                                              VerticalScaleWording::Pdf);
         EXPECT_EQ(resolved.unit, row.unit);
         EXPECT_EQ(resolved.number, row.number);
         EXPECT_EQ(resolved.inches_per_unit, row.inches_per_unit);
@@ -63,21 +63,21 @@ TEST(VerticalScaleResolution, MessagesDifferByRenderer) {
     struct Case {
         PlotRequest request;
         const char* index_unit;
-        ScaleMessages messages;
+        VerticalScaleWording messages;
         const char* message;
     };
     const Case cases[] = {
-        {scale_request("m", 250), "m", ScaleMessages::Pdf,
+        {scale_request("m", 250), "m", VerticalScaleWording::Pdf,
          "Metric scale must be 1:1000, 1:500, 1:200, 1:100, or 1:50."},
-        {scale_request("m", 250), "m", ScaleMessages::Html, "Unsupported metric scale."},
-        {scale_request("m", 5), "metres", ScaleMessages::Html, "Unsupported metric scale."},
-        {scale_request("ft", 3), "ft", ScaleMessages::Pdf,
+        {scale_request("m", 250), "m", VerticalScaleWording::Html, "Unsupported metric scale."},
+        {scale_request("m", 5), "metres", VerticalScaleWording::Html, "Unsupported metric scale."},
+        {scale_request("ft", 3), "ft", VerticalScaleWording::Pdf,
          "Imperial scale must be 1, 2, 5, 10, or 20 in / 100 ft."},
-        {scale_request("ft", 3), "ft", ScaleMessages::Html, "Unsupported imperial scale."},
-        {scale_request("ft", 200), "FT", ScaleMessages::Html, "Unsupported imperial scale."},
-        {scale_request("m", 200), "ft", ScaleMessages::Pdf,
+        {scale_request("ft", 3), "ft", VerticalScaleWording::Html, "Unsupported imperial scale."},
+        {scale_request("ft", 200), "FT", VerticalScaleWording::Html, "Unsupported imperial scale."},
+        {scale_request("m", 200), "ft", VerticalScaleWording::Pdf,
          "Configuration depth unit does not match LAS depth unit."},
-        {scale_request("ft", 5), "cm", ScaleMessages::Html,
+        {scale_request("ft", 5), "cm", VerticalScaleWording::Html,
          "Unsupported LAS depth unit 'cm'; expected ft or m."},
     };
     for (const Case& c : cases) {
@@ -88,10 +88,12 @@ TEST(VerticalScaleResolution, MessagesDifferByRenderer) {
 }
 
 TEST(VerticalScaleResolution, TheIndexUnitMayBeWrittenInAnyAcceptedForm) {
-    EXPECT_EQ(resolve_vertical_scale(scale_request("m", 200), "Metres", ScaleMessages::Pdf).caption,
+    EXPECT_EQ(resolve_vertical_scale(scale_request("m", 200), "Metres", VerticalScaleWording::Pdf)
+                  .caption,
               "1:200");
-    EXPECT_EQ(resolve_vertical_scale(scale_request("ft", 10), "F.", ScaleMessages::Pdf).caption,
-              "10 in / 100 ft");
+    EXPECT_EQ(
+        resolve_vertical_scale(scale_request("ft", 10), "F.", VerticalScaleWording::Pdf).caption,
+        "10 in / 100 ft");
 }
 
 struct TickCase {
@@ -116,9 +118,9 @@ TEST(DepthTicks, AreMultiplesFromDepthZeroWithTheTolerance) {
     };
     for (const TickCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << ".." << c.end);
-        EXPECT_EQ(_depth_ticks(c.start, c.end, c.increment), c.expected);
+        EXPECT_EQ(depth_ticks(c.start, c.end, c.increment), c.expected);
     }
-    const std::vector<double> fine = _depth_ticks(1000, 1011.7475, 0.2);
+    const std::vector<double> fine = depth_ticks(1000, 1011.7475, 0.2);
     ASSERT_GE(fine.size(), 3u);
     EXPECT_EQ(fine[0], 5000 * 0.2);
     EXPECT_EQ(fine[1], 5001 * 0.2);

@@ -37,16 +37,16 @@ TEST(NullEdgeTrimming, CutsLeadingAndTrailingStationsWithoutDataButKeepsInnerGap
     const std::vector<double> depth = {100, 101, 102, 103, 104, 105, 106};
     const std::vector<double> a = {NaN, NaN, 5, NaN, NaN, 7, NaN};
     const std::vector<double> b = {NaN, INF, NaN, NaN, NaN, NaN, NaN};
-    EXPECT_EQ(_trim_null_edges(depth, Curves{a, b}, 100, 106), std::make_pair(102.0, 105.0));
+    EXPECT_EQ(trim_null_edges(depth, Curves{a, b}, 100, 106), std::make_pair(102.0, 105.0));
     // The request bounds the result; an infinite sample is no data.
     const std::vector<double> c = {NaN, 1, NaN, NaN, NaN, NaN, NaN};
-    EXPECT_EQ(_trim_null_edges(depth, Curves{a, b, c}, 100, 104.5), std::make_pair(101.0, 102.0));
+    EXPECT_EQ(trim_null_edges(depth, Curves{a, b, c}, 100, 104.5), std::make_pair(101.0, 102.0));
 }
 
 TEST(NullEdgeTrimming, AnyFiniteValueCountsWhateverItsSizeAndTheOrderOfTheFile) {
     const std::vector<double> depth = {300, 100, NaN, 200};
     const std::vector<double> curve = {1e300, -1e300, 5, NaN};
-    EXPECT_EQ(_trim_null_edges(depth, Curves{curve}, 0, 1000), std::make_pair(100.0, 300.0));
+    EXPECT_EQ(trim_null_edges(depth, Curves{curve}, 0, 1000), std::make_pair(100.0, 300.0));
 }
 
 TEST(NullEdgeTrimming, RefusesNoDataOneStationAndNoCurves) {
@@ -58,20 +58,20 @@ TEST(NullEdgeTrimming, RefusesNoDataOneStationAndNoCurves) {
         "No valid measurements in the requested depth interval for the selected curves.";
     const std::string single =
         "Only one depth station has valid data; a depth interval is required to plot.";
-    EXPECT_EQ(error_of([&] { _trim_null_edges(depth, Curves{none}, 100, 102); }), no_data);
-    EXPECT_EQ(error_of([&] { _trim_null_edges(depth, Curves{}, 100, 102); }), no_data);
-    EXPECT_EQ(error_of([&] { _trim_null_edges(depth, Curves{one}, 100, 102); }), single);
-    EXPECT_EQ(error_of([&] { _trim_null_edges(depth, Curves{same_depth}, 100, 102); }), single);
+    EXPECT_EQ(error_of([&] { trim_null_edges(depth, Curves{none}, 100, 102); }), no_data);
+    EXPECT_EQ(error_of([&] { trim_null_edges(depth, Curves{}, 100, 102); }), no_data);
+    EXPECT_EQ(error_of([&] { trim_null_edges(depth, Curves{one}, 100, 102); }), single);
+    EXPECT_EQ(error_of([&] { trim_null_edges(depth, Curves{same_depth}, 100, 102); }), single);
     // Data outside the request does not count.
-    EXPECT_EQ(error_of([&] { _trim_null_edges(depth, Curves{one}, 101.5, 102); }), no_data);
+    EXPECT_EQ(error_of([&] { trim_null_edges(depth, Curves{one}, 101.5, 102); }), no_data);
 }
 
 TEST(HorizontalLimits, PresetsAndAutomaticExtremes) {
     const std::vector<double> values = {NaN, 3, -2, INF, 8};
-    EXPECT_EQ(_limits(values, RES, LOG), std::make_pair(0.2, 2000.0));
-    EXPECT_EQ(_limits(values, GAMMA, LINEAR), std::make_pair(0.0, 200.0));
-    EXPECT_EQ(_limits(values, AUTO, LINEAR), std::make_pair(-2.0, 8.0));
-    EXPECT_EQ(_limits(values, AUTO, LOG), std::make_pair(3.0, 8.0));
+    EXPECT_EQ(horizontal_limits(values, RES, LOG), std::make_pair(0.2, 2000.0));
+    EXPECT_EQ(horizontal_limits(values, GAMMA, LINEAR), std::make_pair(0.0, 200.0));
+    EXPECT_EQ(horizontal_limits(values, AUTO, LINEAR), std::make_pair(-2.0, 8.0));
+    EXPECT_EQ(horizontal_limits(values, AUTO, LOG), std::make_pair(3.0, 8.0));
 }
 
 TEST(HorizontalLimits, ConstantCurvesAreWidened) {
@@ -81,7 +81,7 @@ TEST(HorizontalLimits, ConstantCurvesAreWidened) {
     };
     for (const Case& c : {Case{50, 47.5, 52.5}, Case{0, -1, 1}, Case{-4, -4.2, -3.8}}) {
         const std::vector<double> values = {c.value, c.value};
-        const auto [lower, upper] = _limits(values, AUTO, LINEAR);
+        const auto [lower, upper] = horizontal_limits(values, AUTO, LINEAR);
         EXPECT_DOUBLE_EQ(lower, c.lower);
         EXPECT_DOUBLE_EQ(upper, c.upper);
     }
@@ -89,14 +89,20 @@ TEST(HorizontalLimits, ConstantCurvesAreWidened) {
 
 TEST(HorizontalLimits, Refusals) {
     const std::string no_values = "Selected curve has no valid values in the depth interval.";
-    EXPECT_EQ(error_of([] { _limits(std::vector<double>{NaN, INF}, AUTO, LINEAR); }), no_values);
-    EXPECT_EQ(error_of([] { _limits(std::vector<double>{0, -3}, AUTO, LOG); }), no_values);
-    EXPECT_EQ(error_of([] { _limits(std::vector<double>{}, AUTO, LINEAR); }), no_values);
+    EXPECT_EQ(error_of([] {
+                  horizontal_limits(std::vector<double>{NaN, INF}, AUTO, LINEAR);
+              }),
+              no_values);
+    EXPECT_EQ(error_of([] {
+                  horizontal_limits(std::vector<double>{0, -3}, AUTO, LOG);
+              }),
+              no_values);
+    EXPECT_EQ(error_of([] { horizontal_limits(std::vector<double>{}, AUTO, LINEAR); }), no_values);
     // A constant so small that 5 % of it is 0 is padded by 1.0 and crosses zero.
-    EXPECT_EQ(error_of([] { _limits(std::vector<double>{5e-324}, AUTO, LOG); }),
+    EXPECT_EQ(error_of([] { horizontal_limits(std::vector<double>{5e-324}, AUTO, LOG); }),
               "Logarithmic horizontal scale requires a positive lower limit.");
     // A gamma preset forced onto a log axis has lower limit 0.
-    EXPECT_EQ(error_of([] { _limits(std::vector<double>{5}, GAMMA, LOG); }),
+    EXPECT_EQ(error_of([] { horizontal_limits(std::vector<double>{5}, GAMMA, LOG); }),
               "Logarithmic horizontal scale requires a positive lower limit.");
 }
 
