@@ -33,7 +33,6 @@ constexpr int TRACK_LIST_CHARACTERS = 13;
 constexpr int STATUS_WRAP_PIXELS = 530;
 constexpr int FIRST_TRACK_GRID_ROW = 6;
 
-constexpr int TRACK_ROWS = static_cast<int>(MAX_TRACKS);
 const QStringList HORIZONTAL_SCALE_CHOICES{"linear", "log"};
 const QStringList PRESET_CHOICES{"auto", "res", "gamma"};
 
@@ -144,7 +143,7 @@ void LogPlotApp::build_form() {
     place_in_grid(grid, make_label(QStringLiteral("Number of Tracks")),
                   {4, 0, 1, no_padding(), CellSide::left});
     QStringList track_count_choices;
-    for (int count = 1; count <= TRACK_ROWS; ++count) {
+    for (std::size_t count = 1; count <= MAX_TRACKS; ++count) {
         track_count_choices << QString::number(count);
     }
     track_count = make_choice_list(track_count_choices, QStringLiteral("2"), SHORT_LIST_CHARACTERS);
@@ -157,10 +156,10 @@ void LogPlotApp::build_form() {
         place_in_grid(grid, header, {5, column, 1, pad_xy(6, 4, 8), CellSide::left});
     }
 
-    for (int row = 0; row < TRACK_ROWS; ++row) {
+    for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         build_track_row(row);
     }
-    for (int row = 0; row < TRACK_ROWS; ++row) {
+    for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         const TrackLists& lists = track_lists[row];
         QObject::connect(
             lists.horizontal_scale, &QComboBox::activated, lists.horizontal_scale,
@@ -237,7 +236,7 @@ void LogPlotApp::build_logo() {
 
 void LogPlotApp::update_track_visibility() {
     const int shown = parse_list_number("Number of Tracks", list_value(*track_count).toStdString());
-    for (int row = 0; row < TRACK_ROWS; ++row) {
+    for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         const TrackCells& cells = track_cells[row];
         for (const GridCell* cell :
              {&cells.label, &cells.curve, &cells.horizontal_scale, &cells.preset}) {
