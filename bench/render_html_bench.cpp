@@ -29,6 +29,7 @@
 #include "render/track_columns.h"
 #include "render/track_preparation.h"
 #include "render/vertical_scale.h"
+#include "six_track_request.h"
 
 namespace {
 
@@ -81,19 +82,7 @@ const Fixture& fixture() {
 }
 
 PlotRequest settings_for(double end) {
-    PlotRequest request;
-    request.source_las = "long_well.las";
-    request.depth_start = START;
-    request.depth_end = end;
-    request.depth_unit = DepthUnit::Feet;
-    request.vertical_scale = 20;
-    request.tracks = {{"GR", HorizontalScale::Linear, RangePreset::Gamma},
-                      {"ILD", HorizontalScale::Log, RangePreset::Resistivity},
-                      {"RHOB"},
-                      {"NPHI"},
-                      {"CALI"},
-                      {"SP"}};
-    return request;
+    return bench::six_track_request(START, end);
 }
 
 // A "VmRSS:" or "VmHWM:" line of /proc/self/status, in kB.

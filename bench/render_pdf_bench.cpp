@@ -18,6 +18,7 @@
 #include "plot/qt_startup.h"
 #include "render/log_plot.h"
 #include "render/page_ranges.h"
+#include "six_track_request.h"
 
 namespace {
 
@@ -85,19 +86,7 @@ struct WarmFixture : Fixture {
 };
 
 PlotRequest settings_for(double end) {
-    PlotRequest request;
-    request.source_las = "long_well.las";
-    request.depth_start = START;
-    request.depth_end = end;
-    request.depth_unit = DepthUnit::Feet;
-    request.vertical_scale = 20;
-    request.tracks = {{"GR", HorizontalScale::Linear, RangePreset::Gamma},
-                      {"ILD", HorizontalScale::Log, RangePreset::Resistivity},
-                      {"RHOB"},
-                      {"NPHI"},
-                      {"CALI"},
-                      {"SP"}};
-    return request;
+    return bench::six_track_request(START, end);
 }
 
 // A "VmRSS:" or "VmHWM:" line of /proc/self/status, in kB.
