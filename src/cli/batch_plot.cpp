@@ -40,8 +40,8 @@ std::string read_config_file(const fs::path& path) {
     return bytes.str();
 }
 
-// The settings the form would show on opening the well: its companion file (or the defaults),
-// or the file given with --config, validated against the well in both cases.
+// The request the form would show on opening the well: its companion file (or the defaults), or
+// the file given with --config, validated against the well in both cases.
 PlotRequest opening_request(const PlotOptions& options, const fs::path& las_path,
                             const LasInspection& well) {
     if (!options.config_file) {
