@@ -5,6 +5,7 @@
 // is a record that grows with what a track can show.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,12 +24,81 @@ enum class HorizontalScale { Linear, Log };
 // logarithmic) or gamma-ray (0 to 200, linear) limits.
 enum class RangePreset { Auto, Resistivity, Gamma };
 
+// The most curves drawn over a track's main curve.
+inline constexpr std::size_t MAX_OVERLAYS = 3;
+
+enum class LineDash { Solid, Dashed, Dotted };
+
+// A curve's colour as the companion file writes it ("#rrggbb").
+struct RgbColor {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    bool operator==(const RgbColor&) const = default;
+};
+
+// The values at a track's left and right edges; left greater than right draws the scale reversed.
+struct CurveLimits {
+    double left = 0.0;
+    double right = 0.0;
+
+    bool operator==(const CurveLimits&) const = default;
+};
+
+// A curve drawn across the same track as its main curve, on its own horizontal scale. What is
+// not given follows the track: its scale, the curve's automatic limits, the next palette colour.
+struct OverlayRequest {
+    std::string curve;
+    std::optional<HorizontalScale> horizontal_scale;
+    std::optional<CurveLimits> limits;
+    std::optional<RgbColor> color;
+    std::optional<LineDash> dash;
+
+    bool operator==(const OverlayRequest&) const = default;
+};
+
+// One side of a shading: a curve of the track, a value (on the scale of the curve at the other
+// side, or of the main curve), or a track edge.
+struct FillSide {
+    enum class Kind { Curve, Value, LeftEdge, RightEdge };
+    Kind kind = Kind::Curve;
+    std::string curve;   // with Kind::Curve
+    double value = 0.0;  // with Kind::Value
+
+    bool operator==(const FillSide&) const = default;
+};
+
+// Shading between two sides, drawn at each depth where `from` lies left of `to`.
+struct FillRequest {
+    FillSide from;
+    FillSide to;
+    RgbColor color;
+    double opacity = 0.4;
+
+    bool operator==(const FillRequest&) const = default;
+};
+
 struct TrackRequest {
     std::string curve;  // mnemonic as chosen; matched to the well's without regard to case
     HorizontalScale horizontal_scale = HorizontalScale::Linear;
     RangePreset preset = RangePreset::Auto;
+    // Optional members; a track without them draws and is written exactly as a one-curve track.
+    std::optional<CurveLimits> limits;  // only with RangePreset::Auto
+    std::optional<RgbColor> color;      // default: the track's palette colour
+    std::optional<LineDash> dash;       // default: solid
+    std::vector<OverlayRequest> overlays;
+    std::vector<FillRequest> fills;
 
     bool operator==(const TrackRequest&) const = default;
+};
+
+// A formation top: a named depth drawn as a line across every track.
+struct FormationTop {
+    std::string name;
+    double depth = 0.0;
+
+    bool operator==(const FormationTop&) const = default;
 };
 
 struct PlotRequest {
@@ -38,6 +108,9 @@ struct PlotRequest {
     DepthUnit depth_unit = DepthUnit::Feet;
     int vertical_scale = 5;  // the number of a scale of the unit's family (see vertical_scales.h)
     std::vector<TrackRequest> tracks;
+    // Optional members; absent, the log is drawn and written exactly as without them.
+    std::vector<FormationTop> tops;
+    bool well_header = false;  // the well's identity from the LAS ~Well section on the first page
 
     bool operator==(const PlotRequest&) const = default;
 };
