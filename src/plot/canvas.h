@@ -70,6 +70,9 @@ class Canvas {
     virtual void draw_text(const TextRun& text) = 0;
     // The image stretched over `target`, drawn with the given opacity (0..1).
     virtual void draw_image(const RgbaImage& image, const Rect& target, double opacity) = 0;
+    // Where the line work that follows lies (an axes' top-left corner). A canvas may write its
+    // coordinates relative to it; what is drawn stays the same. Ignored by default.
+    virtual void set_line_origin(Point origin) { (void)origin; }
 };
 
 }  // namespace strata::plot

@@ -65,6 +65,7 @@ class AxesPainter {
 
     void paint() {
         check_axes(axes_);
+        canvas_.set_line_origin({rect_.left, rect_.top});
         const AxisTicks xt = resolve_ticks(axes_.xaxis, axes_.xscale, axes_.xmin, axes_.xmax,
                                            auto_bins(rect_.width, axes_.xaxis.label_size_pt, 3.0));
         const AxisTicks yt =

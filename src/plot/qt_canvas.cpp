@@ -5,6 +5,8 @@
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
+#include <QTransform>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -22,9 +24,21 @@ QColor qcolor(const Color& c) {
     return QColor::fromRgbF(c.r, c.g, c.b, c.alpha);
 }
 
+// Line work is drawn in thousandths of a point, every coordinate rounded to a whole unit and
+// counted from the origin of its axes. Qt's PDF engine writes a whole number without a fraction
+// ("20775" in place of "174.794999"), and the grid of every track comes out in the same words, so
+// the page streams are shorter and much quicker to compress. A thousandth of a point is far below
+// what any screen or printer resolves, and track edges and grid lines at the usual scales fall on
+// whole units, so only curve points move, by at most half a unit.
+constexpr double kPathUnitsPerPoint = 1000.0;
+
+double path_units(double pt) {
+    return std::nearbyint(pt * kPathUnitsPerPoint);
+}
+
 QPen qpen(const Pen& pen, Qt::PenCapStyle cap, Qt::PenJoinStyle join) {
     QPen q(qcolor(pen.color));
-    q.setWidthF(pen.width_pt);
+    q.setWidthF(pen.width_pt * kPathUnitsPerPoint);
     q.setCapStyle(cap);
     q.setJoinStyle(join);
     return q;
@@ -97,11 +111,33 @@ FontMetrics QPainterCanvas::font_metrics(const Font& font) {
     return liberation_sans_metrics(font);
 }
 
+void QPainterCanvas::set_line_origin(Point origin) {
+    origin_x_ = path_units(origin.x);
+    origin_y_ = path_units(origin.y);
+}
+
+QPointF QPainterCanvas::path_point(double x, double y) const {
+    return {path_units(x) - origin_x_, path_units(y) - origin_y_};
+}
+
+void QPainterCanvas::in_path_units() {
+    constexpr double scale = 1.0 / kPathUnitsPerPoint;
+    const QTransform units(scale, 0.0, 0.0, scale, origin_x_ * scale, origin_y_ * scale);
+    if (painter_.worldTransform() != units) painter_.setWorldTransform(units);
+}
+
+void QPainterCanvas::in_points() {
+    if (!painter_.worldTransform().isIdentity()) painter_.resetTransform();
+}
+
 void QPainterCanvas::draw_segments(const std::vector<Segment>& segments, const Pen& pen) {
     if (segments.empty()) return;
     std::vector<QLineF> lines;
     lines.reserve(segments.size());
-    for (const Segment& s : segments) lines.emplace_back(s.a.x, s.a.y, s.b.x, s.b.y);
+    for (const Segment& s : segments) {
+        lines.emplace_back(path_point(s.a.x, s.a.y), path_point(s.b.x, s.b.y));
+    }
+    in_path_units();
     painter_.setPen(qpen(pen, Qt::FlatCap, Qt::MiterJoin));
     painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
 }
@@ -110,21 +146,35 @@ void QPainterCanvas::draw_polyline(const std::vector<Point>& points, const Pen& 
     if (points.size() < 2) return;
     std::vector<QPointF> q;
     q.reserve(points.size());
-    for (const Point& p : points) q.emplace_back(p.x, p.y);
+    for (const Point& p : points) q.push_back(path_point(p.x, p.y));
+    in_path_units();
     painter_.setPen(qpen(pen, Qt::FlatCap, Qt::RoundJoin));
     painter_.drawPolyline(q.data(), static_cast<int>(q.size()));
 }
 
+// A rectangle with its corners on the unit grid of the line work.
+QRectF QPainterCanvas::path_rect(const Rect& rect) const {
+    const QPointF top_left = path_point(rect.left, rect.top);
+    const QPointF bottom_right = path_point(rect.right(), rect.bottom());
+    return QRectF(top_left, bottom_right);
+}
+
 void QPainterCanvas::draw_rect_outline(const Rect& rect, const Pen& pen) {
+    in_path_units();
     painter_.setPen(qpen(pen, Qt::SquareCap, Qt::MiterJoin));
     painter_.setBrush(Qt::NoBrush);
-    painter_.drawRect(QRectF(rect.left, rect.top, rect.width, rect.height));
+    painter_.drawRect(path_rect(rect));
 }
 
 void QPainterCanvas::push_clip(const Rect& rect) {
     painter_.save();
+    // The clip is kept exactly where it was asked for, in points; the painter maps it to the page
+    // at once. Going back to path units straight after costs nothing in the page: Qt writes a new
+    // clip together with the transform in force at the next drawing.
+    in_points();
     painter_.setClipRect(QRectF(rect.left, rect.top, rect.width, rect.height),
                          clip_depth_ == 0 ? Qt::ReplaceClip : Qt::IntersectClip);
+    in_path_units();
     ++clip_depth_;
 }
 
@@ -135,6 +185,7 @@ void QPainterCanvas::pop_clip() {
 }
 
 void QPainterCanvas::draw_text(const TextRun& text) {
+    in_points();
     const QString q = QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
     const QFont font = qfont(text.font);
     painter_.setFont(font);
@@ -158,6 +209,7 @@ void QPainterCanvas::draw_text(const TextRun& text) {
 void QPainterCanvas::draw_image(const RgbaImage& image, const Rect& target, double opacity) {
     if (image.width <= 0 || image.height <= 0) return;
     const QImage& q = images_.image_for(image);
+    in_points();
     painter_.save();
     painter_.setOpacity(opacity);
     painter_.drawImage(QRectF(target.left, target.top, target.width, target.height), q);

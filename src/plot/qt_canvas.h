@@ -1,6 +1,8 @@
 #pragma once
 // A canvas that paints through QPainter onto a device at 72 units per inch (one unit is one
-// point), used for the pages of a PDF. Texts are measured with Qt's metrics for that device.
+// point), used for the pages of a PDF. Texts are measured with Qt's metrics for that device. Line
+// work is handed to the painter in whole thousandths of a point from the line origin, which keeps
+// Qt's page streams short (see qt_canvas.cpp).
 
 #include <QFont>
 #include <QImage>
@@ -36,13 +38,23 @@ class QPainterCanvas final : public Canvas {
     void pop_clip() override;
     void draw_text(const TextRun& text) override;
     void draw_image(const RgbaImage& image, const Rect& target, double opacity) override;
+    void set_line_origin(Point origin) override;
 
   private:
     QFont qfont(const Font& font) const;
+    // Line work (segments, polylines, outlines, clips) is drawn in whole path units, texts and
+    // images in points; these switch the painter's transform between the two when needed.
+    void in_path_units();
+    void in_points();
+    QPointF path_point(double x, double y) const;
+    QRectF path_rect(const Rect& rect) const;
 
     QPainter& painter_;
     QImageStore& images_;
     int clip_depth_ = 0;
+    // The origin of the line work in whole path units from the page's top-left corner.
+    double origin_x_ = 0.0;
+    double origin_y_ = 0.0;
 };
 
 }  // namespace strata::plot
