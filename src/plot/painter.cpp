@@ -366,7 +366,7 @@ void paint_figure(const Figure& figure, Canvas& canvas) {
         const double width = fi.image->width * px_to_pt;
         const double height = fi.image->height * px_to_pt;
         const Rect target{fi.x_px * px_to_pt, h_pt - fi.y_px * px_to_pt - height, width, height};
-        canvas.draw_image(*fi.image, target, fi.alpha);
+        canvas.draw_image(fi.image, target, fi.alpha);
     }
     for (const FigureText& text : figure.texts) {
         const Point anchor{text.x * w_pt, (1.0 - text.y) * h_pt};

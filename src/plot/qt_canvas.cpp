@@ -73,7 +73,16 @@ bool same_pixels(const QImage& q, const RgbaImage& image) {
 
 }  // namespace
 
-const QImage& QImageStore::image_for(const RgbaImage& image) {
+const QImage& QImageStore::image_for(const std::shared_ptr<const RgbaImage>& image) {
+    const auto it = seen_.find(image.get());
+    if (it != seen_.end() && it->second.image.lock() == image) return *it->second.stored;
+    const QImage& stored = image_for_pixels(*image);
+    std::erase_if(seen_, [](const auto& entry) { return entry.second.image.expired(); });
+    seen_[image.get()] = Seen{image, &stored};
+    return stored;
+}
+
+const QImage& QImageStore::image_for_pixels(const RgbaImage& image) {
     if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         throw std::invalid_argument("Image pixels do not match its size.");
     }
@@ -206,8 +215,9 @@ void QPainterCanvas::draw_text(const TextRun& text) {
     painter_.restore();
 }
 
-void QPainterCanvas::draw_image(const RgbaImage& image, const Rect& target, double opacity) {
-    if (image.width <= 0 || image.height <= 0) return;
+void QPainterCanvas::draw_image(const std::shared_ptr<const RgbaImage>& image, const Rect& target,
+                                double opacity) {
+    if (!image || image->width <= 0 || image->height <= 0) return;
     const QImage& q = images_.image_for(image);
     in_points();
     painter_.save();

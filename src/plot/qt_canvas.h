@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 
 #include "plot/canvas.h"
@@ -15,13 +16,23 @@
 namespace strata::plot {
 
 // One QImage per distinct bitmap (same size and pixels), so that Qt's PDF writer, which shares
-// images by their cache key, stores a bitmap drawn on many pages only once.
+// images by their cache key, stores a bitmap drawn on many pages only once. The same shared image
+// object is found again without looking at its pixels.
 class QImageStore {
   public:
-    const QImage& image_for(const RgbaImage& image);
+    const QImage& image_for(const std::shared_ptr<const RgbaImage>& image);
 
   private:
+    const QImage& image_for_pixels(const RgbaImage& image);
+
     std::unordered_multimap<std::size_t, QImage> images_;
+    // Images seen before, by address; an entry counts only while its image is still alive, since
+    // another image may take the address of one that is gone.
+    struct Seen {
+        std::weak_ptr<const RgbaImage> image;
+        const QImage* stored = nullptr;
+    };
+    std::unordered_map<const RgbaImage*, Seen> seen_;
 };
 
 class QPainterCanvas final : public Canvas {
@@ -37,7 +48,8 @@ class QPainterCanvas final : public Canvas {
     void push_clip(const Rect& rect) override;
     void pop_clip() override;
     void draw_text(const TextRun& text) override;
-    void draw_image(const RgbaImage& image, const Rect& target, double opacity) override;
+    void draw_image(const std::shared_ptr<const RgbaImage>& image, const Rect& target,
+                    double opacity) override;
     void set_line_origin(Point origin) override;
 
   private:
