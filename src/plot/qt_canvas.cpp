@@ -99,20 +99,41 @@ const QImage& QImageStore::image_for_pixels(const RgbaImage& image) {
     return images_.emplace(key, std::move(q))->second;
 }
 
-QPainterCanvas::QPainterCanvas(QPainter& painter, QImageStore& images)
-    : painter_(painter), images_(images) {}
-
-QFont QPainterCanvas::qfont(const Font& font) const {
+QFontStore::Entry& QFontStore::entry(const Font& font) {
+    for (Entry& e : fonts_) {
+        if (e.font.size_pt == font.size_pt && e.font.bold == font.bold) return e;
+    }
     QFont q(QString::fromLatin1(kFontFamily));
     q.setPointSizeF(font.size_pt);
     q.setBold(font.bold);
-    return q;
+    return fonts_.emplace_back(Entry{font, q, std::nullopt});
+}
+
+const QFont& QFontStore::font(const Font& font) {
+    return entry(font).qfont;
+}
+
+const QFontMetricsF& QFontStore::metrics(const Font& font, QPaintDevice* device) {
+    Entry& e = entry(font);
+    if (!e.metrics) e.metrics.emplace(e.qfont, device);
+    return *e.metrics;
+}
+
+QPainterCanvas::QPainterCanvas(QPainter& painter, QImageStore& images, QFontStore& fonts)
+    : painter_(painter), images_(images), fonts_(fonts) {}
+
+double QPainterCanvas::width_pt(const QString& text, const Font& font) {
+    std::string key = text.toStdString();
+    key += '\0';
+    key += std::to_string(font.size_pt);
+    key += font.bold ? 'b' : 'r';
+    const auto [it, added] = widths_.try_emplace(std::move(key), 0.0);
+    if (added) it->second = fonts_.metrics(font, painter_.device()).horizontalAdvance(text);
+    return it->second;
 }
 
 double QPainterCanvas::text_width_pt(const std::string& text, const Font& font) {
-    const QFontMetricsF metrics(qfont(font), painter_.device());
-    return metrics.horizontalAdvance(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return width_pt(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), font);
 }
 
 FontMetrics QPainterCanvas::font_metrics(const Font& font) {
@@ -196,12 +217,16 @@ void QPainterCanvas::pop_clip() {
 void QPainterCanvas::draw_text(const TextRun& text) {
     in_points();
     const QString q = QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
-    const QFont font = qfont(text.font);
-    painter_.setFont(font);
+    // QPainter makes the font anew for its device on every setFont, and looks its face up again.
+    if (!painter_font_ || painter_font_->size_pt != text.font.size_pt ||
+        painter_font_->bold != text.font.bold) {
+        painter_.setFont(fonts_.font(text.font));
+        painter_font_ = text.font;
+    }
     painter_.setPen(QPen(qcolor(text.color)));
     double shift = 0.0;
     if (text.halign != HAlign::Left) {
-        const double w = QFontMetricsF(font, painter_.device()).horizontalAdvance(q);
+        const double w = width_pt(q, text.font);
         shift = text.halign == HAlign::Center ? w / 2 : w;
     }
     if (text.rotation_deg == 0.0) {

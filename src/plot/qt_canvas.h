@@ -5,11 +5,15 @@
 // Qt's page streams short (see qt_canvas.cpp).
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "plot/canvas.h"
 
@@ -35,10 +39,29 @@ class QImageStore {
     std::unordered_map<const RgbaImage*, Seen> seen_;
 };
 
+// The fonts of one document, each resolved and measured by Qt once for a device: a fresh QFont
+// looks its face up again on first use, for every text that makes one.
+class QFontStore {
+  public:
+    const QFont& font(const Font& font);
+    const QFontMetricsF& metrics(const Font& font, QPaintDevice* device);
+
+  private:
+    struct Entry {
+        Font font;
+        QFont qfont;
+        std::optional<QFontMetricsF> metrics;
+    };
+    Entry& entry(const Font& font);
+
+    std::vector<Entry> fonts_;  // a handful of sizes and weights: a list is quickest
+};
+
 class QPainterCanvas final : public Canvas {
   public:
-    // `painter` is active on a device whose resolution is 72 dots per inch.
-    QPainterCanvas(QPainter& painter, QImageStore& images);
+    // `painter` is active on a device whose resolution is 72 dots per inch. The stores outlive
+    // the canvas and are shared by every page drawn on that device.
+    QPainterCanvas(QPainter& painter, QImageStore& images, QFontStore& fonts);
 
     double text_width_pt(const std::string& text, const Font& font) override;
     FontMetrics font_metrics(const Font& font) override;
@@ -53,7 +76,7 @@ class QPainterCanvas final : public Canvas {
     void set_line_origin(Point origin) override;
 
   private:
-    QFont qfont(const Font& font) const;
+    double width_pt(const QString& text, const Font& font);
     // Line work (segments, polylines, outlines, clips) is drawn in whole path units, texts and
     // images in points; these switch the painter's transform between the two when needed.
     void in_path_units();
@@ -63,6 +86,11 @@ class QPainterCanvas final : public Canvas {
 
     QPainter& painter_;
     QImageStore& images_;
+    QFontStore& fonts_;
+    // Widths measured on this page, by font and text: a text is measured when it is placed and
+    // again when it is drawn centred or right-aligned.
+    std::unordered_map<std::string, double> widths_;
+    std::optional<Font> painter_font_;  // the font last given to the painter by this canvas
     int clip_depth_ = 0;
     // The origin of the line work in whole path units from the page's top-left corner.
     double origin_x_ = 0.0;
