@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -31,6 +32,12 @@ QColor qcolor(const Color& c) {
 // what any screen or printer resolves, and track edges and grid lines at the usual scales fall on
 // whole units, so only curve points move, by at most half a unit.
 constexpr double kPathUnitsPerPoint = 1000.0;
+
+// Qt's PDF writer prints a number through a 32-bit unsigned whole part and writes garbage above
+// 2^32. Line work is kept within 4e9 units (4e6 pt, 55 m) of its origin: a point farther off (a
+// spike of a bad reading) still lies far off the page, and a line towards it turns by a
+// millionth of its height difference per point it runs on the page.
+constexpr double kMaxPathUnits = 4e9;
 
 double path_units(double pt) {
     return std::nearbyint(pt * kPathUnitsPerPoint);
@@ -147,7 +154,8 @@ void QPainterCanvas::set_line_origin(Point origin) {
 }
 
 QPointF QPainterCanvas::path_point(double x, double y) const {
-    return {path_units(x) - origin_x_, path_units(y) - origin_y_};
+    return {std::clamp(path_units(x) - origin_x_, -kMaxPathUnits, kMaxPathUnits),
+            std::clamp(path_units(y) - origin_y_, -kMaxPathUnits, kMaxPathUnits)};
 }
 
 void QPainterCanvas::in_path_units() {
