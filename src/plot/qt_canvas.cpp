@@ -34,7 +34,7 @@ QColor qcolor(const Color& c) {
 constexpr double kPathUnitsPerPoint = 1000.0;
 
 // Qt's PDF writer prints a number through a 32-bit unsigned whole part and writes garbage above
-// 2^32. Line work is kept within 4e9 units (4e6 pt, 55 m) of its origin: a point farther off (a
+// 2^32. Line work is kept within 4e9 units (4e6 pt, 1.4 km) of its origin: a point farther off (a
 // spike of a bad reading) still lies far off the page, and a line towards it turns by a
 // millionth of its height difference per point it runs on the page.
 constexpr double kMaxPathUnits = 4e9;
