@@ -25,12 +25,13 @@ QColor qcolor(const Color& c) {
     return QColor::fromRgbF(c.r, c.g, c.b, c.alpha);
 }
 
-// Line work is drawn in thousandths of a point, every coordinate rounded to a whole unit and
-// counted from the origin of its axes. Qt's PDF engine writes a whole number without a fraction
-// ("20775" in place of "174.794999"), and the grid of every track comes out in the same words, so
-// the page streams are shorter and much quicker to compress. A thousandth of a point is far below
-// what any screen or printer resolves, and track edges and grid lines at the usual scales fall on
-// whole units, so only curve points move, by at most half a unit.
+// Line work is drawn in thousandths of a point counted from the origin of its axes. Qt's PDF
+// engine writes a whole number without a fraction ("20775" in place of "174.794999"), and the grid
+// of every track comes out in the same words, so the page streams are shorter and much quicker to
+// compress. Curve points are rounded to whole units: a thousandth of a point is far below what any
+// screen or printer resolves. Grid lines, ticks and frames keep their exact place (whole units at
+// the usual scales, nine digits otherwise): a thin line a fraction of a unit off may snap to the
+// neighbouring row of pixels in a reader.
 constexpr double kPathUnitsPerPoint = 1000.0;
 
 // Qt's PDF writer prints a number through a 32-bit unsigned whole part and writes garbage above
@@ -41,6 +42,12 @@ constexpr double kMaxPathUnits = 4e9;
 
 double path_units(double pt) {
     return std::nearbyint(pt * kPathUnitsPerPoint);
+}
+
+// `units` as the whole number it is meant to be when it lies within rounding noise of one.
+double settled_units(double units) {
+    const double whole = std::nearbyint(units);
+    return std::abs(units - whole) < 1e-6 ? whole : units;
 }
 
 QPen qpen(const Pen& pen, Qt::PenCapStyle cap, Qt::PenJoinStyle join) {
@@ -158,6 +165,13 @@ QPointF QPainterCanvas::path_point(double x, double y) const {
             std::clamp(path_units(y) - origin_y_, -kMaxPathUnits, kMaxPathUnits)};
 }
 
+QPointF QPainterCanvas::exact_path_point(double x, double y) const {
+    return {std::clamp(settled_units(x * kPathUnitsPerPoint - origin_x_), -kMaxPathUnits,
+                       kMaxPathUnits),
+            std::clamp(settled_units(y * kPathUnitsPerPoint - origin_y_), -kMaxPathUnits,
+                       kMaxPathUnits)};
+}
+
 void QPainterCanvas::in_path_units() {
     constexpr double scale = 1.0 / kPathUnitsPerPoint;
     const QTransform units(scale, 0.0, 0.0, scale, origin_x_ * scale, origin_y_ * scale);
@@ -173,7 +187,7 @@ void QPainterCanvas::draw_segments(const std::vector<Segment>& segments, const P
     std::vector<QLineF> lines;
     lines.reserve(segments.size());
     for (const Segment& s : segments) {
-        lines.emplace_back(path_point(s.a.x, s.a.y), path_point(s.b.x, s.b.y));
+        lines.emplace_back(exact_path_point(s.a.x, s.a.y), exact_path_point(s.b.x, s.b.y));
     }
     in_path_units();
     painter_.setPen(qpen(pen, Qt::FlatCap, Qt::MiterJoin));
@@ -190,10 +204,9 @@ void QPainterCanvas::draw_polyline(const std::vector<Point>& points, const Pen& 
     painter_.drawPolyline(q.data(), static_cast<int>(q.size()));
 }
 
-// A rectangle with its corners on the unit grid of the line work.
 QRectF QPainterCanvas::path_rect(const Rect& rect) const {
-    const QPointF top_left = path_point(rect.left, rect.top);
-    const QPointF bottom_right = path_point(rect.right(), rect.bottom());
+    const QPointF top_left = exact_path_point(rect.left, rect.top);
+    const QPointF bottom_right = exact_path_point(rect.right(), rect.bottom());
     return QRectF(top_left, bottom_right);
 }
 

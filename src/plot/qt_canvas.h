@@ -81,7 +81,8 @@ class QPainterCanvas final : public Canvas {
     // images in points; these switch the painter's transform between the two when needed.
     void in_path_units();
     void in_points();
-    QPointF path_point(double x, double y) const;
+    QPointF path_point(double x, double y) const;        // a curve point, in whole units
+    QPointF exact_path_point(double x, double y) const;  // a place of the layout, kept exact
     QRectF path_rect(const Rect& rect) const;
 
     QPainter& painter_;
