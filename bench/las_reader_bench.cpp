@@ -1,19 +1,31 @@
-// Throughput of read_las on a large unwrapped LAS 2.0 file (20 curves, 0.1 ft sampling), beside
-// two floors from the same run: reading the file's bytes into memory, and converting the same
-// numbers with std::from_chars alone. Target: the reader takes at most twice the two together.
+// Throughput of read_las on a large unwrapped LAS 2.0 file (20 curves, 0.1 ft sampling), on
+// every processor and with the rows parsed on one thread, beside two floors from the same run:
+// reading the file's bytes into memory, and converting the same numbers with std::from_chars alone
+// (one thread). Target: the reader takes at most twice the two together. The output is checked:
+// the parallel reading equals the one-thread reading bit for bit, and every value equals
+// std::from_chars's (the NULL value as NaN).
+// Whole processes: `stratareel-cli inspect` on a log of the shape users open (1,000,001 stations
+// of 7 curves, about 56 MB) against numpy.loadtxt of the same rows, in turn, medians of wall times
+// and of the pairwise ratio; skipped when no python3 with numpy is found. Its output is checked
+// against the log's curves and depth range.
 // Peak memory is measured in a fresh process (this program re-run on the file), as the rise of
 // VmHWM over the resident size before reading: it must stay below the file size plus twice the
 // size of the doubles read.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -163,9 +175,220 @@ void BM_ReadLas(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
 }
 
+// The same, its rows parsed on one thread (the file's bytes read as read_las reads them).
+void BM_ReadLasOneThread(benchmark::State& state) {
+    const Fixture& f = fixture();
+    for (auto _ : state) {
+        const strata::FileBytes bytes(f.path);
+        const strata::LasDataSet data = strata::parse_las(bytes.view(), {1, 0});
+        if (data.station_count() != f.stations || data.curves.size() != CURVES) {
+            state.SkipWithError("the reader returned the wrong shape");
+            break;
+        }
+        benchmark::DoNotOptimize(data.curves.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
+}
+
 BENCHMARK(BM_ReadBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FromChars)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadLas)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadLasOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The reading on every processor against the reading on one, bit for bit, and every value
+// against std::from_chars at its place in the file (the NULL value as NaN).
+bool output_is_the_earlier_paths() {
+    const Fixture& f = fixture();
+    const strata::LasDataSet parallel = strata::read_las(f.path);
+    const strata::FileBytes bytes(f.path);
+    const strata::LasDataSet single = strata::parse_las(bytes.view(), {1, 0});
+    if (parallel.curves.size() != CURVES || single.curves.size() != CURVES ||
+        parallel.station_count() != f.stations || single.station_count() != f.stations) {
+        return false;
+    }
+    const std::string_view text = bytes.view();
+    for (std::size_t c = 0; c < CURVES; ++c) {
+        const std::vector<double>& a = parallel.curves[c].samples;
+        const std::vector<double>& b = single.curves[c].samples;
+        if (std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) != 0) {
+            return false;
+        }
+        for (std::size_t s = 0; s < f.stations; ++s) {
+            const char* const at = text.data() + f.numbers[s * CURVES + c];
+            double value = 0.0;
+            std::from_chars(at, text.data() + text.size(), value);
+            const bool same = value == -999.25 ? std::isnan(b[s]) : value == b[s];
+            if (!same) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// ---- Whole processes: stratareel-cli inspect against numpy.loadtxt --------------------------
+
+constexpr std::size_t WELL_STATIONS = 1000001;
+constexpr int WELL_CURVES = 7;
+
+// The log users open: a depth and six curves of plain numbers, one row per 0.1 ft.
+// Returns the number of lines before the rows.
+std::size_t generate_well(const fs::path& path) {
+    std::ofstream out(path, std::ios::binary);
+    const char* const names[WELL_CURVES] = {"DEPT", "GR", "RHOB", "NPHI", "DT", "ILD", "SP"};
+    std::string text =
+        "~VERSION INFORMATION\n"
+        " VERS.   2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n"
+        " WRAP.    NO : ONE LINE PER DEPTH STEP\n"
+        "~WELL INFORMATION\n"
+        " STRT.FT   1000.0 : START DEPTH\n"
+        " STOP.FT 101000.0 : STOP DEPTH\n"
+        " STEP.FT      0.1 : STEP\n"
+        " NULL.    -999.25 : NULL VALUE\n"
+        "~CURVE INFORMATION\n";
+    for (const char* name : names) {
+        text +=
+            std::string(" ") + name + (name == names[0] ? ".FT" : ".UNIT") + " : " + name + "\n";
+    }
+    text += "~A\n";
+    const std::size_t header_lines =
+        static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    out << text;
+    std::string rows;
+    for (std::size_t station = 0; station < WELL_STATIONS; ++station) {
+        append_number(rows, 1000.0 + static_cast<double>(station) / 10.0, 1);
+        for (int c = 1; c < WELL_CURVES; ++c) {
+            const std::size_t mix = station * 2654435761u + static_cast<std::size_t>(c) * 40503u;
+            rows += ' ';
+            append_number(rows, static_cast<double>(mix % 2000000) / 10000.0 - 50.0, 4);
+        }
+        rows += '\n';
+        if (rows.size() > (1u << 20)) {
+            out << rows;
+            rows.clear();
+        }
+    }
+    out << rows;
+    return header_lines;
+}
+
+// Runs `argv` with its output into `output` (when given) or thrown away; the wall seconds from
+// the start to the exit, or nothing when it could not run or failed.
+std::optional<double> run_process(const std::vector<std::string>& argv, std::string* output) {
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0) {
+        return std::nullopt;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipe_ends[1], STDOUT_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDERR_FILENO);
+        ::close(pipe_ends[0]);
+        std::vector<char*> args;
+        for (const std::string& arg : argv) {
+            args.push_back(const_cast<char*>(arg.c_str()));
+        }
+        args.push_back(nullptr);
+        ::execvp(args[0], args.data());
+        ::_exit(127);
+    }
+    ::close(pipe_ends[1]);
+    std::string text;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(pipe_ends[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (output != nullptr) {
+        *output = text;
+    }
+    return seconds;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0.0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// A python3 that imports numpy: the one on PATH, else the system's.
+std::optional<std::string> python_with_numpy() {
+    for (const char* python : {"python3", "/usr/bin/python3"}) {
+        if (run_process({python, "-c", "import numpy"}, nullptr)) {
+            return std::string(python);
+        }
+    }
+    return std::nullopt;
+}
+
+void compare_with_numpy(int runs) {
+    const fs::path path = fs::temp_directory_path() /
+                          ("strata_las_well_bench_" + std::to_string(::getpid()) + ".las");
+    const std::size_t header_lines = generate_well(path);
+    std::printf("\nWhole processes on a %.1f MB log of %zu stations of %d curves:\n",
+                static_cast<double>(fs::file_size(path)) / 1e6, WELL_STATIONS, WELL_CURVES);
+    const std::vector<std::string> inspect = {STRATA_CLI_PATH, "inspect", path.string()};
+    std::string output;
+    const bool inspect_right =
+        run_process(inspect, &output) &&
+        output.find("\"curves\":[\"GR\",\"RHOB\",\"NPHI\",\"DT\",\"ILD\",\"SP\"]") !=
+            std::string::npos &&
+        output.find("\"depth_min\":1000.0,\"depth_max\":101000.0") != std::string::npos;
+    std::printf("stratareel-cli inspect output (curves, depth range) as the log holds: %s\n",
+                inspect_right ? "yes" : "NO");
+    const std::optional<std::string> python = python_with_numpy();
+    std::vector<double> ours;
+    std::vector<double> theirs;
+    std::vector<double> ratios;
+    const std::vector<std::string> loadtxt = {
+        python.value_or("python3"), "-c",
+        "import sys, numpy\n"
+        "rows = numpy.loadtxt(sys.argv[1], skiprows=int(sys.argv[2]))\n"
+        "print(rows.shape[0], rows.shape[1], rows[0, 0], rows[-1, 0])",
+        path.string(), std::to_string(header_lines)};
+    if (python) {
+        const bool numpy_right = run_process(loadtxt, &output) &&
+                                 output == std::to_string(WELL_STATIONS) + " " +
+                                               std::to_string(WELL_CURVES) + " 1000.0 101000.0\n";
+        std::printf("numpy.loadtxt reads the same rows: %s\n", numpy_right ? "yes" : "NO");
+    }
+    for (int run = 0; run < runs; ++run) {
+        const std::optional<double> a = run_process(inspect, nullptr);
+        if (a) {
+            ours.push_back(*a);
+        }
+        if (!python) {
+            continue;
+        }
+        const std::optional<double> b = run_process(loadtxt, nullptr);
+        if (a && b) {
+            theirs.push_back(*b);
+            ratios.push_back(*b / *a);
+        }
+    }
+    std::printf("stratareel-cli inspect  median %7.3f s over %zu runs\n", median(ours),
+                ours.size());
+    if (!python) {
+        std::printf("numpy.loadtxt           skipped: no python3 with numpy found\n");
+    } else {
+        std::printf("numpy.loadtxt           median %7.3f s over %zu runs\n", median(theirs),
+                    theirs.size());
+        std::printf("numpy.loadtxt / inspect median of pairwise ratios %.2f (target at least 3)\n",
+                    median(ratios));
+    }
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
 
 // Milliseconds per iteration of each benchmark, for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
@@ -241,10 +464,16 @@ int main(int argc, char** argv) {
     const double bytes_ms = reporter.millis("BM_ReadBytes");
     const double chars_ms = reporter.millis("BM_FromChars");
     const double reader_ms = reporter.millis("BM_ReadLas");
+    const double one_thread_ms = reporter.millis("BM_ReadLasOneThread");
     const auto mb_per_s = [&](double ms) { return ms > 0 ? f.bytes / 1e6 / (ms / 1e3) : 0.0; };
     std::printf("\nread bytes   %8.1f ms  %8.1f MB/s\n", bytes_ms, mb_per_s(bytes_ms));
-    std::printf("from_chars   %8.1f ms  %8.1f MB/s\n", chars_ms, mb_per_s(chars_ms));
-    std::printf("read_las     %8.1f ms  %8.1f MB/s\n", reader_ms, mb_per_s(reader_ms));
+    std::printf("from_chars   %8.1f ms  %8.1f MB/s (one thread)\n", chars_ms, mb_per_s(chars_ms));
+    std::printf("read_las     %8.1f ms  %8.1f MB/s (every processor)\n", reader_ms,
+                mb_per_s(reader_ms));
+    std::printf("read_las     %8.1f ms  %8.1f MB/s (rows parsed on one thread)\n", one_thread_ms,
+                mb_per_s(one_thread_ms));
+    std::printf("output of read_las = one-thread reading = std::from_chars: %s\n",
+                output_is_the_earlier_paths() ? "yes" : "NO");
     if (bytes_ms + chars_ms > 0) {
         std::printf("read_las / (read bytes + from_chars) = %.2f (target at most 2)\n",
                     reader_ms / (bytes_ms + chars_ms));
@@ -278,6 +507,7 @@ int main(int argc, char** argv) {
     }
     std::error_code ignored;
     fs::remove(f.path, ignored);
+    compare_with_numpy(7);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,9 +1,10 @@
 // plot_continuous_html over a 20,000 ft well sampled every 0.5 ft with six tracks at
 // 20 in / 100 ft and 8-inch segments: 10 segments against the whole well (500 segments).
 // Targets: the whole page in under a second; peak memory the same for 10 and 500 segments; at
-// most 16 KB per full 8-inch segment. Peak memory is measured in a fresh process (this program
-// re-run with --render-once), as the rise of VmHWM during the call over VmRSS before it, so that
-// heap kept from earlier runs cannot hide a rise.
+// most 10 KB and 0.15 ms per full 8-inch segment. Peak memory is measured in a fresh process
+// (this program re-run with --render-once), as the rise of VmHWM during the call over VmRSS
+// before it, so that heap kept from earlier runs cannot hide a rise. BM_SegmentSvg times the
+// segments alone, without reading the well or writing the file.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -19,8 +20,15 @@
 #include <string>
 #include <utility>
 
+#include "las/las_reader.h"
 #include "las/las_writer.h"
+#include "render/data_window.h"
+#include "render/html_segments.h"
 #include "render/log_plot.h"
+#include "render/segment_ranges.h"
+#include "render/track_columns.h"
+#include "render/track_preparation.h"
+#include "render/vertical_scale.h"
 
 namespace {
 
@@ -66,6 +74,11 @@ struct Fixture {
     }
     ~Fixture() { fs::remove_all(dir); }
 };
+
+const Fixture& fixture() {
+    static const Fixture well;
+    return well;
+}
 
 PlotSettings settings_for(double end) {
     PlotSettings settings;
@@ -144,7 +157,7 @@ std::pair<long, long> fresh_process_peak(const fs::path& las, const fs::path& ou
 }
 
 void BM_ContinuousHtml(benchmark::State& state) {
-    static const Fixture fixture;
+    const Fixture& fixture = ::fixture();
     const auto segments = static_cast<int>(state.range(0));
     const double end = START + std::min(LENGTH, segments * FEET_PER_SEGMENT);
     const PlotSettings settings = settings_for(end);
@@ -157,6 +170,8 @@ void BM_ContinuousHtml(benchmark::State& state) {
     const auto bytes = static_cast<double>(fs::file_size(out));
     const auto [rise_kb, peak_kb] = fresh_process_peak(fixture.las, out, end);
     state.counters["segments"] = total;
+    state.counters["time_per_segment"] = benchmark::Counter(
+        total, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["html_KB"] = bytes / 1024.0;
     state.counters["KB_per_segment"] = bytes / 1024.0 / total;
     state.counters["max_full_segment_KB"] = largest_full_segment(out) / 1024.0;
@@ -164,6 +179,40 @@ void BM_ContinuousHtml(benchmark::State& state) {
     state.counters["peak_MB"] = peak_kb / 1024.0;
 }
 BENCHMARK(BM_ContinuousHtml)->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Every segment of the whole well, drawn as the page does it, from tracks prepared once.
+void BM_SegmentSvg(benchmark::State& state) {
+    const Fixture& fixture = ::fixture();
+    const PlotSettings settings = settings_for(START + LENGTH);
+    const LasDataSet well = read_las(fixture.las);
+    const std::vector<double>& depth = well.index();
+    const VerticalScale scale =
+        resolve_vertical_scale(settings, well.curves.front().unit, ScaleMessages::Html).scale;
+    const std::vector<TrackCurve> curves = look_up_track_curves(well, settings);
+    const DepthInterval effective = trim_track_curves(depth, curves, requested_interval(settings));
+    const std::vector<TrackInfo> tracks = prepare_tracks(depth, curves, effective);
+    const TrackColumns columns = track_columns(static_cast<int>(tracks.size()));
+    const std::vector<SegmentRange> segments =
+        _segment_ranges(effective.start, effective.end, scale.inches_per_unit, 8.0);
+    const bool ascending = is_ascending_index(depth);
+    std::size_t bytes = 0, largest = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (const SegmentRange& segment : segments) {
+            const std::string svg = _segment_svg(depth, tracks, segment, scale, columns, ascending);
+            bytes += svg.size() + 1;
+            largest = std::max(largest, svg.size() + 1);
+            benchmark::DoNotOptimize(svg.data());
+        }
+    }
+    state.counters["segments"] = static_cast<double>(segments.size());
+    state.counters["time_per_segment"] = benchmark::Counter(
+        static_cast<double>(segments.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["KB_per_segment"] = bytes / 1024.0 / segments.size();
+    state.counters["max_segment_KB"] = largest / 1024.0;
+}
+BENCHMARK(BM_SegmentSvg)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

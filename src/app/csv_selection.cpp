@@ -12,8 +12,14 @@ void LogPlotApp::choose_csv() {
     if (!chosen) {
         return;
     }
-    const std::filesystem::path source =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(*chosen));
+    std::filesystem::path source;
+    try {
+        source = resolved_path(*chosen);
+    } catch (const std::exception& error) {
+        services_.show_error("CSV conversion error", error.what());
+        set_message(std::string("CSV conversion failed: ") + error.what());
+        return;
+    }
     std::filesystem::path destination = source;
     destination.replace_extension(".las");
 

@@ -79,8 +79,8 @@ std::string trim_summary_text(double requested_start, double requested_end, doub
     const std::string u(unit);
     return "Depth " + format_depth(effective_start) + std::string(EN_DASH) +
            format_depth(effective_end) + " " + u + " (trimmed " +
-           format_depth(effective_start - requested_start) + " " + u + " leading, " +
-           format_depth(requested_end - effective_end) + " " + u + " trailing)";
+           format_depth_difference(effective_start, requested_start) + " " + u + " leading, " +
+           format_depth_difference(requested_end, effective_end) + " " + u + " trailing)";
 }
 
 }  // namespace strata

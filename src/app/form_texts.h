@@ -21,7 +21,8 @@ int parse_list_number(std::string_view field, std::string_view text);
 std::string depth_range_text(double depth_min, double depth_max, std::string_view unit);
 
 // "Depth 1010.5–1995 ft (trimmed 10.5 ft leading, 5 ft trailing)": the effective interval with an
-// unspaced en dash and the amounts cut at each end, all as %.12g.
+// unspaced en dash and the amounts cut at each end, all as %.12g; the amounts without the noise
+// of the subtraction (2500.1 - 2500 shows as 0.1; see format_depth_difference).
 std::string trim_summary_text(double requested_start, double requested_end, double effective_start,
                               double effective_end, std::string_view unit);
 

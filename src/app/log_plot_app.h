@@ -48,6 +48,10 @@ struct ScaleAndRange {
     QString kind;
 };
 
+// A path as the commands hold it: absolute, symbolic links followed. Throws UserError
+// "Could not resolve the path {path}: {reason}." (a loop of links, a name too long, ...).
+std::filesystem::path resolved_path(const std::filesystem::path& path);
+
 class LogPlotApp {
   public:
     // Builds the form on `root`. Dialogs and the browser go through `services` (members left empty

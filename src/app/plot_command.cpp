@@ -13,6 +13,7 @@
 #include "app/log_plot_app.h"
 #include "app/plot_form.h"
 #include "config/companion_config.h"
+#include "config/las_inspection.h"
 #include "config/plot_settings.h"
 #include "render/log_plot.h"
 
@@ -36,8 +37,7 @@ std::string file_name(const std::filesystem::path& path) {
 
 // RFC 8089 file URI, percent-encoded, of the file's absolute path with links followed.
 std::string file_uri(const std::filesystem::path& path) {
-    const auto resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path));
-    return QUrl::fromLocalFile(QString::fromStdString(resolved.string()))
+    return QUrl::fromLocalFile(QString::fromStdString(resolved_path(path).string()))
         .toString(QUrl::FullyEncoded)
         .toStdString();
 }
@@ -59,7 +59,8 @@ void LogPlotApp::make_plot() {
             form.rows.push_back({text_of(*vars.curve), text_of(*vars.scale), text_of(*vars.kind)});
         }
         // The record forces each track's scale by its preset; the form keeps what it shows.
-        PlotSettings record = settings_from_form(*las_path, depth_unit, form);
+        const LasInspection well{curves, depth_limits->first, depth_limits->second, depth_unit};
+        PlotSettings record = settings_from_form(*las_path, well, form);
         validate_config(record, *las_path, curves, depth_limits->first, depth_limits->second,
                         depth_unit);
 
@@ -115,9 +116,9 @@ void LogPlotApp::make_plot() {
         if (!open_browser->isChecked()) {
             return;
         }
-        const std::string uri = file_uri(html_file);
+        // The three files are written: whatever fails from here on is the browser's step.
         try {
-            if (!services_.open_url(uri)) {
+            if (!services_.open_url(file_uri(html_file))) {
                 set_message("PDF and HTML saved; browser did not launch. Open " +
                             file_name(html_file) + " manually.");
             }

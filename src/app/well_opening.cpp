@@ -11,6 +11,7 @@
 #include "app/form_widgets.h"
 #include "app/log_plot_app.h"
 #include "common/number_format.h"
+#include "common/user_error.h"
 #include "config/companion_config.h"
 #include "config/depth_units.h"
 #include "config/las_inspection.h"
@@ -21,11 +22,6 @@ namespace {
 
 QString qt_text(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// A member that validation has accepted as a whole number (a scale) in plain decimal.
-std::filesystem::path absolute_with_links_followed(const std::filesystem::path& path) {
-    return std::filesystem::weakly_canonical(std::filesystem::absolute(path));
 }
 
 // Everything opening puts into the form, worked out before the form changes, so that a well
@@ -76,13 +72,33 @@ WellForm read_well_form(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::filesystem::path resolved_path(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path resolved = std::filesystem::absolute(path, error);
+    if (!error) {
+        resolved = std::filesystem::weakly_canonical(resolved, error);
+    }
+    if (error) {
+        throw UserError("Could not resolve the path " + path.string() + ": " + error.message() +
+                        ".");
+    }
+    return resolved;
+}
+
 void LogPlotApp::choose_las() {
     const auto chosen = services_.open_file("Select LAS file", input_folder(),
                                             {{"LAS files", "*.las"}, {"All files", "*.*"}});
     if (!chosen) {
         return;
     }
-    load_las(absolute_with_links_followed(*chosen));
+    std::filesystem::path path;
+    try {
+        path = resolved_path(*chosen);
+    } catch (const std::exception& error) {
+        services_.show_error("LAS / configuration error", error.what());
+        return;
+    }
+    load_las(path);
 }
 
 void LogPlotApp::load_las(const std::filesystem::path& path,
@@ -129,8 +145,8 @@ void LogPlotApp::reset_depths() {
     if (!depth_limits) {
         return;
     }
-    depth_start->setText(qt_text(format_depth(depth_limits->first)));
-    depth_end->setText(qt_text(format_depth(depth_limits->second)));
+    depth_start->setText(qt_text(format_exact_depth(depth_limits->first)));
+    depth_end->setText(qt_text(format_exact_depth(depth_limits->second)));
     set_message("Plot interval reset to complete LAS depth range (not yet saved).");
 }
 

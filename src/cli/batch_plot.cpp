@@ -88,7 +88,7 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
         form.track_count = static_cast<int>(options.tracks.size());
     }
 
-    PlotSettings settings = settings_from_form(las_path, well.depth_unit, form);
+    PlotSettings settings = settings_from_form(las_path, well, form);
     validate_config(settings, las_path, well.curves, well.depth_min, well.depth_max,
                     well.depth_unit);
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/form_texts.h"
+#include "app/plot_form.h"
 #include "common/user_error.h"
 
 namespace strata::cli {
@@ -169,6 +170,10 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
         } else if (name == "quiet") {
             plot.quiet = true;
         }
+    }
+    // The form has six track rows; a seventh --track is a malformed line, not a bad well.
+    if (plot.tracks.size() > static_cast<std::size_t>(TRACK_ROWS)) {
+        throw UsageError("--track can be given at most " + std::to_string(TRACK_ROWS) + " times");
     }
     if (pdf_only && html_only) throw UsageError("--pdf-only and --html-only exclude each other");
     // The companion file records a plot whose PDF was written; without a PDF there is none.

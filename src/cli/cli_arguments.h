@@ -32,7 +32,7 @@ struct PlotOptions {
     std::optional<std::string> depth_start;            // entry text, known to parse
     std::optional<std::string> depth_end;              // entry text, known to parse
     std::optional<int> vertical_scale;                 // a number of the well's unit family
-    std::vector<TrackSetting> tracks;                  // empty: the tracks of the form
+    std::vector<TrackSetting> tracks;                  // empty: the tracks of the form; at most six
     std::optional<std::filesystem::path> config_file;  // instead of the companion file
     bool write_pdf = true;
     bool write_html = true;

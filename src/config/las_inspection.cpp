@@ -20,6 +20,10 @@ std::string ascii_upper(std::string_view text) {
     return result;
 }
 
+std::string_view written_name(const LasCurve& curve) {
+    return curve.written_mnemonic.empty() ? curve.mnemonic : curve.written_mnemonic;
+}
+
 }  // namespace
 
 LasInspection inspect_las(const std::filesystem::path& las_path) {
@@ -28,11 +32,12 @@ LasInspection inspect_las(const std::filesystem::path& las_path) {
         throw UserError("LAS file contains no depth samples.");
     }
 
-    // Depth columns are never plotted as tracks, wherever they stand in the curve section.
-    const std::string index_name = ascii_upper(data.curves.front().mnemonic);
+    // Depth columns are never plotted as tracks, wherever they stand in the curve section. The
+    // names are those the file wrote: a second DEPT, read as "DEPT:2", is a depth column too.
+    const std::string index_name = ascii_upper(written_name(data.curves.front()));
     LasInspection result;
     for (const LasCurve& curve : data.curves) {
-        const std::string name = ascii_upper(curve.mnemonic);
+        const std::string name = ascii_upper(written_name(curve));
         if (name != "DEPT" && name != "DEPTH" && name != index_name) {
             result.curves.push_back(curve.mnemonic);
         }

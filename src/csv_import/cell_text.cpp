@@ -1,7 +1,8 @@
 #include "csv_import/cell_text.h"
 
 #include <cstdint>
-#include <stdexcept>
+
+#include "csv_import/letter_case.h"
 
 namespace strata {
 
@@ -110,18 +111,6 @@ std::string_view trim_cell(std::string_view text) {
     return text;
 }
 
-UpperCase::UpperCase() {
-    if constexpr (sizeof(wchar_t) < sizeof(char32_t)) {
-        return;  // wide characters cannot hold every code point: ASCII letters only
-    }
-    try {
-        locale_ = std::locale("C.UTF-8");
-        ctype_ = &std::use_facet<std::ctype<wchar_t>>(locale_);
-    } catch (const std::runtime_error&) {
-        ctype_ = nullptr;
-    }
-}
-
 std::string UpperCase::operator()(std::string_view text) const {
     std::string out;
     out.reserve(text.size());
@@ -134,14 +123,7 @@ std::string UpperCase::operator()(std::string_view text) const {
             ++i;
             continue;
         }
-        const std::size_t start = i;
-        const char32_t point = decode(text, i);
-        if (ctype_ == nullptr) {
-            out.append(text.substr(start, i - start));
-            continue;
-        }
-        const auto upper = static_cast<char32_t>(ctype_->toupper(static_cast<wchar_t>(point)));
-        encode(upper, out);
+        encode(simple_upper_case(decode(text, i)), out);
     }
     return out;
 }

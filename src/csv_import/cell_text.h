@@ -2,7 +2,6 @@
 // Text rules for CSV cells: trimming white space (ASCII and the Unicode white-space characters
 // that spreadsheets export, such as the no-break space) and upper-casing channel names.
 
-#include <locale>
 #include <string>
 #include <string_view>
 
@@ -16,16 +15,10 @@ inline bool is_blank_cell(std::string_view text) {
     return trim_cell(text).empty();
 }
 
-// Upper-cases valid UTF-8 text: ASCII letters, and other letters by their simple Unicode
-// upper-case mapping where the C.UTF-8 locale is available ("gr" -> "GR", "é" -> "É").
-class UpperCase {
-  public:
-    UpperCase();
+// Upper-cases valid UTF-8 text letter by letter with the simple Unicode mapping of
+// simple_upper_case ("gr" -> "GR", "é" -> "É"), the same on every machine and in every locale.
+struct UpperCase {
     std::string operator()(std::string_view text) const;
-
-  private:
-    const std::ctype<wchar_t>* ctype_ = nullptr;  // nullptr: ASCII letters only
-    std::locale locale_;
 };
 
 }  // namespace strata

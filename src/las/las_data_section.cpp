@@ -1,9 +1,13 @@
 #include "las/las_data_section.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <limits>
 #include <new>
 #include <string>
@@ -12,6 +16,8 @@
 #include "common/user_error.h"
 #include "las/las_file_bytes.h"
 #include "las/las_mnemonics.h"
+#include "las/las_number.h"
+#include "las/las_threads.h"
 
 namespace strata {
 
@@ -27,6 +33,34 @@ bool is_eol(char c) {
 }
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// The first line end ('\n' or '\r') in [p, end), or end: eight bytes at a time while none is among
+// them, since a data row is mostly digits.
+const char* find_line_end(const char* p, const char* const end) {
+    constexpr std::uint64_t ONES = 0x0101010101010101;
+    constexpr std::uint64_t HIGHS = 0x8080808080808080;
+    const auto has_zero_byte = [](std::uint64_t word) { return (word - ONES) & ~word & HIGHS; };
+    while (end - p >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        if (has_zero_byte(word ^ (ONES * '\n')) != 0 || has_zero_byte(word ^ (ONES * '\r')) != 0) {
+            break;
+        }
+        p += 8;
+    }
+    while (p < end && !is_eol(*p)) {
+        ++p;
+    }
+    return p;
+}
+
+// Past the line end at `p` (CR LF, LF or CR); `p` itself at the end of the text.
+const char* after_line_end(const char* p, const char* const end) {
+    if (p == end) {
+        return p;
+    }
+    return p + ((*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1);
 }
 
 char lower(char c) {
@@ -222,13 +256,85 @@ void tokenize_line(std::string_view line, char separator, std::vector<Token>& to
     }
 }
 
+// A piece of the rows of a long section, cut at line ends: first surveyed (its lines, its data
+// rows, where a next section starts in it), then read into its place in the columns.
+struct Chunk {
+    std::string_view text;
+    std::size_t lines = 0;
+    std::size_t rows = 0;  // before the next section, when one starts in it
+    bool section_ends = false;
+    std::size_t section_offset = 0;  // in text: the start of the line beginning with '~'
+    std::size_t section_line = 0;    // that line, counted from the chunk's first (0)
+    std::size_t first_line = 0;
+    std::size_t first_station = 0;
+    std::exception_ptr error;
+};
+
+// Counts the lines and data rows of a chunk as the reader's loop walks them. `line_end` finds
+// the end of a line from a point in it; `next_line` steps over that end.
+template <class LineEnd, class NextLine>
+void survey_lines(Chunk& chunk, const LineEnd& line_end, const NextLine& next_line) {
+    const char* p = chunk.text.data();
+    const char* const end = p + chunk.text.size();
+    while (p < end) {
+        const char* q = p;
+        while (q < end && is_blank(*q)) {
+            ++q;
+        }
+        if (q < end && *q == '~') {
+            chunk.section_ends = true;
+            chunk.section_offset = static_cast<std::size_t>(p - chunk.text.data());
+            chunk.section_line = chunk.lines;
+            return;
+        }
+        if (q < end && !is_eol(*q) && *q != '#') {
+            ++chunk.rows;
+        }
+        ++chunk.lines;
+        p = next_line(line_end(q, end), end);
+    }
+}
+
+void survey(Chunk& chunk) {
+    // Lines end at LF, or at CR LF (one end), in nearly every file: memchr finds those fastest.
+    // Only when a CR stands alone somewhere are both characters looked for on every line.
+    const auto newline = [](const char* q, const char* end) {
+        const void* found = std::memchr(q, '\n', static_cast<std::size_t>(end - q));
+        return found == nullptr ? end : static_cast<const char*>(found);
+    };
+    std::size_t cr_lf = 0;
+    const auto past_newline = [&cr_lf, &chunk](const char* q, const char* end) {
+        cr_lf += q != end && q != chunk.text.data() && q[-1] == '\r' ? 1 : 0;
+        return q == end ? end : q + 1;
+    };
+    Chunk by_newlines = chunk;
+    survey_lines(by_newlines, newline, past_newline);
+    const std::string_view surveyed = chunk.text.substr(
+        0, by_newlines.section_ends ? by_newlines.section_offset : std::string_view::npos);
+    // The count by newlines holds when every CR is the first half of a CR LF.
+    std::size_t crs = 0;
+    const char* q = surveyed.data();
+    const char* const stop = q + surveyed.size();
+    while ((q = static_cast<const char*>(
+                std::memchr(q, '\r', static_cast<std::size_t>(stop - q)))) != nullptr) {
+        ++crs;
+        ++q;
+    }
+    if (crs == cr_lf) {
+        chunk = by_newlines;
+        return;
+    }
+    survey_lines(chunk, find_line_end, after_line_end);
+}
+
 class DataReader {
   public:
     DataReader(std::string_view text, std::size_t first_line, const LasDataLayout& layout,
-               std::vector<LasCurve>& curves)
+               std::vector<LasCurve>& curves, const LasDataSplit& split)
         : text_(text),
           layout_(layout),
           curves_(curves),
+          split_(split),
           line_number_(first_line),
           width_(curves.size()),
           station_(curves.size()),
@@ -237,7 +343,14 @@ class DataReader {
     LasDataEnd run();
 
   private:
+    // A reader of the whole rows of `chunk`, past the first station of `parent`'s section: the
+    // same delimiter and columns, its stations written into `columns` from chunk.first_station.
+    DataReader(const DataReader& parent, const Chunk& chunk, const std::vector<double*>& columns);
+
     void reserve_stations(std::size_t station_bytes, std::size_t remaining_bytes);
+    bool worth_splitting(std::size_t remaining_bytes) const;
+    // Reads the rows from `p` (a line start) to the end of the section on several threads.
+    LasDataEnd read_split(const char* p);
     // Reads the values of one line into station_ from position filled_; returns false when the
     // line needs the careful path (text, odd spellings, a count that does not add up).
     bool read_fast(const char*& p);
@@ -250,9 +363,13 @@ class DataReader {
     std::string_view text_;
     const LasDataLayout& layout_;
     std::vector<LasCurve>& curves_;
+    LasDataSplit split_;
     std::size_t line_number_;
     std::size_t width_;
     char separator_ = '\0';  // ',' or TAB between fields; '\0': any run of blanks
+    bool first_row_ = true;
+    bool reserved_ = false;  // the columns' room was set after the first station
+    bool split_next_ = false;
     bool titles_checked_ = false;
     std::string_view title_comment_;  // the last comment line before the first data row
     std::vector<double> station_;
@@ -261,10 +378,29 @@ class DataReader {
     std::size_t station_line_ = 0;  // the line on which the current station began
     std::vector<bool> text_column_;
     bool any_text_column_ = false;
+    std::vector<double*> columns_;  // set: stations are written here at index stations_
     std::vector<Token> tokens_;
     std::vector<double> pieces_;
     std::vector<std::vector<double>> expanded_;  // a token's pieces, when split
 };
+
+DataReader::DataReader(const DataReader& parent, const Chunk& chunk,
+                       const std::vector<double*>& columns)
+    : text_(chunk.text),
+      layout_(parent.layout_),
+      curves_(parent.curves_),
+      split_{1, parent.split_.chunk_bytes},
+      line_number_(chunk.first_line),
+      width_(parent.width_),
+      separator_(parent.separator_),
+      first_row_(false),
+      reserved_(true),
+      titles_checked_(true),
+      station_(parent.width_),
+      stations_(chunk.first_station),
+      text_column_(parent.text_column_),
+      any_text_column_(parent.any_text_column_),
+      columns_(columns) {}
 
 void DataReader::reserve_stations(std::size_t station_bytes, std::size_t remaining_bytes) {
     // The first station's length tells how many stations the rest of the text can hold;
@@ -276,7 +412,7 @@ void DataReader::reserve_stations(std::size_t station_bytes, std::size_t remaini
     const std::size_t estimate = std::min(by_first, at_most) + 16;
     try {
         for (LasCurve& curve : curves_) {
-            curve.samples.reserve(curve.samples.size() + estimate);
+            curve.samples.reserve(huge_page_capacity(curve.samples.size() + estimate));
             advise_huge_pages(curve.samples.data(), curve.samples.capacity() * sizeof(double));
         }
     } catch (const std::bad_alloc&) {
@@ -301,7 +437,7 @@ bool DataReader::read_fast(const char*& p) {
             return false;
         }
         double value = 0.0;
-        const auto [ptr, ec] = std::from_chars(q, end, value);
+        const auto [ptr, ec] = las_from_chars(q, end, value);
         if (ec != std::errc{}) {
             return false;
         }
@@ -448,7 +584,7 @@ void DataReader::finish_line(std::size_t count_on_line) {
 }
 
 void DataReader::emit_station() {
-    // The hot path of every read: one comparison and one append per value.
+    // The hot path of every read: one comparison and one store per value.
     double* const values = station_.data();
     if (any_text_column_) {
         for (std::size_t c = 0; c < width_; ++c) {
@@ -460,8 +596,12 @@ void DataReader::emit_station() {
     if (layout_.has_null) {
         const double null = layout_.null_value;
         for (std::size_t c = 0; c < width_; ++c) {
-            const double value = values[c];
-            curves_[c].samples.push_back(value == null ? NOT_A_NUMBER : value);
+            values[c] = values[c] == null ? NOT_A_NUMBER : values[c];
+        }
+    }
+    if (!columns_.empty()) {
+        for (std::size_t c = 0; c < width_; ++c) {
+            columns_[c][stations_] = values[c];
         }
     } else {
         for (std::size_t c = 0; c < width_; ++c) {
@@ -551,14 +691,109 @@ void DataReader::fail_count(std::size_t count) const {
                     ".");
 }
 
+bool DataReader::worth_splitting(std::size_t remaining_bytes) const {
+    // Wrapped rows and text columns keep the one careful pass; a short rest is not worth threads.
+    return split_.threads > 1 && !layout_.wrapped && !any_text_column_ && filled_ == 0 &&
+           split_.chunk_bytes > 0 && remaining_bytes / split_.chunk_bytes >= 2;
+}
+
+LasDataEnd DataReader::read_split(const char* p) {
+    const char* const end = text_.data() + text_.size();
+    std::vector<Chunk> chunks;
+    while (p < end) {
+        const char* stop = end;
+        if (static_cast<std::size_t>(end - p) > split_.chunk_bytes) {
+            stop = after_line_end(find_line_end(p + split_.chunk_bytes, end), end);
+        }
+        Chunk chunk;
+        chunk.text = std::string_view(p, static_cast<std::size_t>(stop - p));
+        chunks.push_back(chunk);
+        p = stop;
+    }
+    const unsigned threads =
+        static_cast<unsigned>(std::min<std::size_t>(split_.threads, chunks.size()));
+
+    std::atomic<std::size_t> next_survey{0};
+    run_on_threads(threads, [&](unsigned) {
+        for (std::size_t i = next_survey++; i < chunks.size(); i = next_survey++) {
+            survey(chunks[i]);
+        }
+    });
+
+    // Each chunk's first line and station; the section ends in the first chunk that says so.
+    LasDataEnd result;
+    result.offset = text_.size();
+    std::size_t line = line_number_;
+    std::size_t station = stations_;
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        Chunk& chunk = chunks[i];
+        chunk.first_line = line;
+        chunk.first_station = station;
+        station += chunk.rows;
+        if (chunk.section_ends) {
+            result.offset =
+                static_cast<std::size_t>(chunk.text.data() - text_.data()) + chunk.section_offset;
+            line += chunk.section_line;
+            chunk.text = chunk.text.substr(0, chunk.section_offset);
+            chunks.resize(i + 1);
+            break;
+        }
+        line += chunk.lines;
+    }
+    result.line = line;
+
+    // Every column at its full length at once, in huge pages; the columns shared among the
+    // threads, since first touching fresh pages costs more than writing them.
+    std::vector<double*> columns(curves_.size());
+    std::atomic<std::size_t> next_column{0};
+    run_on_threads(threads, [&](unsigned) {
+        for (std::size_t c = next_column++; c < curves_.size(); c = next_column++) {
+            std::vector<double>& samples = curves_[c].samples;
+            samples.reserve(huge_page_capacity(station));
+            advise_huge_pages(samples.data(), samples.capacity() * sizeof(double));
+            samples.resize(station);
+            columns[c] = samples.data();
+        }
+    });
+
+    // A chunk after one that failed need not be read: the earlier fault is the one reported.
+    std::atomic<std::size_t> next_read{0};
+    std::atomic<std::size_t> first_failed{chunks.size()};
+    run_on_threads(threads, [&](unsigned) {
+        for (std::size_t i = next_read++; i < chunks.size(); i = next_read++) {
+            if (i > first_failed.load()) {
+                continue;
+            }
+            try {
+                DataReader reader(*this, chunks[i], columns);
+                reader.run();
+            } catch (...) {
+                chunks[i].error = std::current_exception();
+                std::size_t failed = first_failed.load();
+                while (i < failed && !first_failed.compare_exchange_weak(failed, i)) {
+                }
+            }
+        }
+    });
+    for (const Chunk& chunk : chunks) {
+        if (chunk.error) {
+            std::rethrow_exception(chunk.error);
+        }
+    }
+    stations_ = station;
+    line_number_ = line;
+    return result;
+}
+
 LasDataEnd DataReader::run() {
     const char* p = text_.data();
     const char* const end = p + text_.size();
-    bool first_row = true;
-    bool reserved = false;
     const char* first_station_begin = p;
     std::size_t last_data_line = line_number_;
     while (p < end) {
+        if (split_next_) {
+            return read_split(p);
+        }
         while (p < end && is_blank(*p)) {
             ++p;
         }
@@ -573,8 +808,8 @@ LasDataEnd DataReader::run() {
             title_comment_ = std::string_view(p, static_cast<std::size_t>(q - p));
         }
         if (p < end && !is_eol(*p) && *p != '#') {
-            if (first_row) {
-                first_row = false;
+            if (first_row_) {
+                first_row_ = false;
                 const char* q = p;
                 while (q < end && !is_eol(*q)) {
                     ++q;
@@ -604,18 +839,19 @@ LasDataEnd DataReader::run() {
             }
             titles_checked_ = true;
             last_data_line = line_number_;
-            if (!reserved && stations_ == 1) {
-                reserved = true;
-                reserve_stations(static_cast<std::size_t>(p - first_station_begin) + 1,
-                                 static_cast<std::size_t>(end - p));
+            if (!reserved_ && stations_ == 1) {
+                reserved_ = true;
+                split_next_ = worth_splitting(static_cast<std::size_t>(end - p));
+                if (!split_next_) {
+                    reserve_stations(static_cast<std::size_t>(p - first_station_begin) + 1,
+                                     static_cast<std::size_t>(end - p));
+                }
             }
         }
         while (p < end && !is_eol(*p)) {
             ++p;  // the rest of a comment line
         }
-        if (p < end) {
-            p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
-        }
+        p = after_line_end(p, end);
         ++line_number_;
     }
     if (filled_ != 0) {
@@ -641,8 +877,12 @@ LasDataEnd DataReader::run() {
 }  // namespace
 
 LasDataEnd read_las_data(std::string_view text, std::size_t first_line, const LasDataLayout& layout,
-                         std::vector<LasCurve>& curves) {
-    DataReader reader(text, first_line, layout, curves);
+                         std::vector<LasCurve>& curves, const LasDataSplit& split) {
+    LasDataSplit resolved = split;
+    if (resolved.threads == 0) {
+        resolved.threads = processor_count();
+    }
+    DataReader reader(text, first_line, layout, curves, resolved);
     return reader.run();
 }
 

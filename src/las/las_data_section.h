@@ -21,6 +21,15 @@ struct LasDataLayout {
     double null_value = 0.0;  // compared as a number: -999.2500 is -999.25
 };
 
+// How the rows of a long unwrapped section are shared among threads: cut at line ends into pieces
+// of about `chunk_bytes`, counted, then read in parallel into the columns. The result is the one
+// reading on one thread gives, errors included (the first faulty line in the file wins). Wrapped
+// sections and sections with text columns are read on one thread.
+struct LasDataSplit {
+    unsigned threads = 0;  // 0: one per processor; 1: no threads
+    std::size_t chunk_bytes = std::size_t{2} << 20;
+};
+
 // Where the data section ended: at the end of the text or at a line starting with `~`.
 struct LasDataEnd {
     std::size_t offset = 0;  // of the first character of the stopping line (or text.size())
@@ -37,6 +46,6 @@ struct LasDataEnd {
 // names every column and confirms the curves given (see las_reader.h).
 // Throws UserError "Line {n}: ..." for a row that does not add up or a token that is no number.
 LasDataEnd read_las_data(std::string_view text, std::size_t first_line, const LasDataLayout& layout,
-                         std::vector<LasCurve>& curves);
+                         std::vector<LasCurve>& curves, const LasDataSplit& split = {});
 
 }  // namespace strata

@@ -22,6 +22,9 @@ struct LasCurve {
     std::string unit;      // may be empty
     std::string description;
     std::vector<double> samples;  // one per station, NaN where the file holds NULL or no number
+    // The mnemonic before a repeat was made unique: "DEPT" for a second DEPT read as "DEPT:2".
+    // Empty for a curve that did not come from the reader.
+    std::string written_mnemonic{};
 };
 
 struct LasDataSet {

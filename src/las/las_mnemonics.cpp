@@ -11,6 +11,10 @@ void make_mnemonics_unique(std::vector<LasCurve>& curves) {
         if (curve.mnemonic.empty()) {
             curve.mnemonic = UNNAMED_CURVE_MNEMONIC;
         }
+        // Kept from the first pass: the rules run again when a data comment adds columns.
+        if (curve.written_mnemonic.empty()) {
+            curve.written_mnemonic = curve.mnemonic;
+        }
     }
     // Names as written are reserved first, so a renamed curve never takes the name of a later one.
     std::unordered_set<std::string> taken;

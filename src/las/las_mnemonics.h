@@ -12,7 +12,8 @@ namespace strata {
 inline constexpr const char* UNNAMED_CURVE_MNEMONIC = "UNKNOWN";
 
 // Applies the rules above to `curves` in file order; letter case is kept as written, and
-// mnemonics equal only without regard to case are distinct.
+// mnemonics equal only without regard to case are distinct. Each curve's written_mnemonic keeps
+// its name before renaming.
 void make_mnemonics_unique(std::vector<LasCurve>& curves);
 
 }  // namespace strata

@@ -160,7 +160,7 @@ struct PendingData {
 
 class LasParser {
   public:
-    explicit LasParser(std::string_view text) : text_(text) {}
+    LasParser(std::string_view text, const LasDataSplit& split) : text_(text), split_(split) {}
     LasDataSet parse();
 
   private:
@@ -172,6 +172,7 @@ class LasParser {
     [[noreturn]] void fail_not_las() const;
 
     std::string_view text_;
+    LasDataSplit split_;
     LasDataSet data_;
     Section section_ = Section::none;
     bool section_empty_ = true;
@@ -221,7 +222,7 @@ LasDataEnd LasParser::read_data(std::size_t offset, std::size_t line) {
     make_mnemonics_unique(data_.curves);
     const LasDataLayout data_layout = layout();
     null_applied_ = data_layout.has_null;
-    LasDataEnd end = read_las_data(text_.substr(offset), line, data_layout, data_.curves);
+    LasDataEnd end = read_las_data(text_.substr(offset), line, data_layout, data_.curves, split_);
     end.offset += offset;
     data_read_ = true;
     return end;
@@ -406,10 +407,10 @@ LasDataSet LasParser::parse() {
 
 }  // namespace
 
-LasDataSet parse_las(std::string_view bytes) {
+LasDataSet parse_las(std::string_view bytes, const LasDataSplit& split) {
     std::string storage;
     const std::string_view text = las_utf8_text(bytes, storage);
-    LasParser parser(text);
+    LasParser parser(text, split);
     return parser.parse();
 }
 

@@ -19,15 +19,18 @@
 #include <filesystem>
 #include <string_view>
 
+#include "las/las_data_section.h"
 #include "las/las_dataset.h"
 
 namespace strata {
 
 // Reads the file at `path`. Throws UserError when it cannot be read (memory too short for it
-// included) or is not a readable LAS file.
+// included) or is not a readable LAS file. A long unwrapped data section is read on every
+// processor, with the result (and the first fault in the file) of reading it on one.
 LasDataSet read_las(const std::filesystem::path& path);
 
-// Parses LAS text already in memory (any supported encoding; see read_las).
-LasDataSet parse_las(std::string_view bytes);
+// Parses LAS text already in memory (any supported encoding; see read_las). A long data section
+// is read on several threads as `split` says, with the same result as on one.
+LasDataSet parse_las(std::string_view bytes, const LasDataSplit& split = {});
 
 }  // namespace strata

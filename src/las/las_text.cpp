@@ -1,8 +1,12 @@
 #include "las/las_text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <vector>
+
+#include "las/las_threads.h"
 
 namespace strata {
 
@@ -104,17 +108,24 @@ int unmarked_utf16(std::string_view bytes) {
     return 0;
 }
 
-}  // namespace
-
-bool is_valid_utf8(std::string_view bytes) {
+bool is_valid_utf8_piece(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
     while (p < end) {
-        // Eight ASCII bytes at a time: the common case of LAS data.
+        // ASCII bytes 32 and 8 at a time: the common case of LAS data.
+        if (end - p >= 32) {
+            std::uint64_t blocks[4];
+            std::memcpy(blocks, p, sizeof blocks);
+            if (((blocks[0] | blocks[1] | blocks[2] | blocks[3]) & HIGH_BITS) == 0) {
+                p += sizeof blocks;
+                continue;
+            }
+        }
         if (end - p >= 8) {
             std::uint64_t block;
             std::memcpy(&block, p, 8);
-            if ((block & 0x8080808080808080ULL) == 0) {
+            if ((block & HIGH_BITS) == 0) {
                 p += 8;
                 continue;
             }
@@ -155,6 +166,44 @@ bool is_valid_utf8(std::string_view bytes) {
         p += extra + 1;
     }
     return true;
+}
+
+constexpr std::size_t PIECE = std::size_t{8} << 20;  // a stretch checked on one thread
+
+bool is_continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+bool is_valid_utf8(std::string_view bytes) {
+    const unsigned threads =
+        static_cast<unsigned>(std::min<std::size_t>(processor_count(), bytes.size() / PIECE));
+    if (threads < 2) {
+        return is_valid_utf8_piece(bytes);
+    }
+    // Stretches cut before a byte that starts a character (or stands alone): a character never
+    // spans two of them, and a broken one breaks the stretch that holds its start.
+    std::vector<std::string_view> stretches;
+    std::size_t begin = 0;
+    while (begin < bytes.size()) {
+        std::size_t end = std::min(bytes.size(), begin + PIECE);
+        while (end < bytes.size() && is_continuation(bytes[end])) {
+            ++end;
+        }
+        stretches.push_back(bytes.substr(begin, end - begin));
+        begin = end;
+    }
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> valid{true};
+    run_on_threads(threads, [&](unsigned) {
+        for (std::size_t i = next++; i < stretches.size() && valid; i = next++) {
+            if (!is_valid_utf8_piece(stretches[i])) {
+                valid = false;
+            }
+        }
+    });
+    return valid;
 }
 
 std::string_view las_utf8_text(std::string_view bytes, std::string& storage) {

@@ -77,6 +77,9 @@ struct AxisStyle {
     double label_size_pt = 10.0;
     double label_pad_pt = 3.5;  // distance between a tick mark's end and its label
     double label_rotation_deg = 0.0;
+    // Labels that would reach beyond an end of the axis are moved along it to end at that edge
+    // (the others stay centred on their ticks), so that neighbouring axes' labels never meet.
+    bool labels_inside = false;
     std::optional<GridStyle> major_grid;  // lines across the axes at the major positions
     std::optional<GridStyle> minor_grid;  // lines across the axes at the minor positions
 };

@@ -15,14 +15,9 @@ namespace {
 constexpr double kPointsPerInch = 72.0;
 // Distance between the y axis label and the outermost tick label, as common plotting tools use.
 constexpr double kYLabelPadPt = 4.0;
-// Automatic linear ticks: about one label per three label heights along x, two along y, at most 9.
-constexpr int kMaxBins = 9;
-
-int auto_bins(double length_pt, double label_size_pt, double per_label) {
-    if (!(label_size_pt > 0)) return kMaxBins;
-    const double bins = std::floor(length_pt / (label_size_pt * per_label));
-    return static_cast<int>(std::clamp(bins, 1.0, static_cast<double>(kMaxBins)));
-}
+// Automatic linear ticks: about one label per three label heights along x, two along y.
+constexpr double kXLabelHeights = 3.0;
+constexpr double kYLabelHeights = 2.0;
 
 double to_axis(AxisScale scale, double v) {
     if (!std::isfinite(v)) return NAN;
@@ -66,11 +61,12 @@ class AxesPainter {
     void paint() {
         check_axes(axes_);
         canvas_.set_line_origin({rect_.left, rect_.top});
-        const AxisTicks xt = resolve_ticks(axes_.xaxis, axes_.xscale, axes_.xmin, axes_.xmax,
-                                           auto_bins(rect_.width, axes_.xaxis.label_size_pt, 3.0));
+        const AxisTicks xt =
+            resolve_ticks(axes_.xaxis, axes_.xscale, axes_.xmin, axes_.xmax,
+                          auto_bins(rect_.width, axes_.xaxis.label_size_pt, kXLabelHeights));
         const AxisTicks yt =
             resolve_ticks(axes_.yaxis, AxisScale::Linear, axes_.y_top, axes_.y_bottom,
-                          auto_bins(rect_.height, axes_.yaxis.label_size_pt, 2.0));
+                          auto_bins(rect_.height, axes_.yaxis.label_size_pt, kYLabelHeights));
 
         // Grids beneath everything: the lighter minor lines first, the major lines over them.
         grid(axes_.xaxis.minor_grid, xt.minor, true);
@@ -149,9 +145,14 @@ class AxesPainter {
                 if (show_labels && i < kind.labels.size() && !kind.labels[i].empty()) {
                     const double d = kind.length_pt + style.label_pad_pt;
                     const Point anchor{base.x + out.x * d, base.y + out.y * d};
-                    labels_.push_back(place_text(
+                    PlacedText placed = place_text(
                         canvas_, anchor, kind.labels[i], Font{style.label_size_pt, false}, Color{},
-                        label_halign(side), label_valign(side), style.label_rotation_deg));
+                        label_halign(side), label_valign(side), style.label_rotation_deg);
+                    if (style.labels_inside) {
+                        keep_inside(placed, x_axis ? rect_.left : rect_.top,
+                                    x_axis ? rect_.right() : rect_.bottom(), x_axis);
+                    }
+                    labels_.push_back(std::move(placed));
                     if (side == Side::Left)
                         left_label_edge_ = std::min(left_label_edge_, labels_.back().box.left);
                 }
@@ -286,8 +287,29 @@ double data_y_to_pt(const Axes& axes, const Rect& rect, double y) {
 
 PlacedText place_text(Canvas& canvas, Point anchor, const std::string& text, const Font& font,
                       const Color& color, HAlign halign, VAlign valign, double rotation_deg) {
-    const double w = canvas.text_width_pt(text, font);
-    const FontMetrics m = canvas.font_metrics(font);
+    return place_text(canvas.text_width_pt(text, font), canvas.font_metrics(font), anchor, text,
+                      font, color, halign, valign, rotation_deg);
+}
+
+void keep_inside(PlacedText& placed, double low, double high, bool along_x) {
+    const double start = along_x ? placed.box.left : placed.box.top;
+    const double end = along_x ? placed.box.right() : placed.box.bottom();
+    double shift = 0.0;
+    if (end - start > high - low || start < low) {
+        shift = low - start;
+    } else if (end > high) {
+        shift = high - end;
+    }
+    if (shift == 0.0) return;
+    (along_x ? placed.box.left : placed.box.top) += shift;
+    (along_x ? placed.run.anchor.x : placed.run.anchor.y) += shift;
+}
+
+PlacedText place_text(double width_pt, const FontMetrics& metrics, Point anchor,
+                      const std::string& text, const Font& font, const Color& color, HAlign halign,
+                      VAlign valign, double rotation_deg) {
+    const double w = width_pt;
+    const FontMetrics& m = metrics;
     const double theta = rotation_deg * std::numbers::pi / 180.0;
     const double c = std::cos(theta);
     const double s = std::sin(theta);

@@ -28,5 +28,13 @@ struct PlacedText {
 };
 PlacedText place_text(Canvas& canvas, Point anchor, const std::string& text, const Font& font,
                       const Color& color, HAlign halign, VAlign valign, double rotation_deg);
+// The same for a text already measured: `width_pt` along its baseline, `metrics` about it.
+PlacedText place_text(double width_pt, const FontMetrics& metrics, Point anchor,
+                      const std::string& text, const Font& font, const Color& color, HAlign halign,
+                      VAlign valign, double rotation_deg);
+
+// Moves a placed text along x (`along_x`) or y, as little as possible, so that its box lies
+// between `low` and `high`; a box longer than that span starts at `low`.
+void keep_inside(PlacedText& placed, double low, double high, bool along_x);
 
 }  // namespace strata::plot

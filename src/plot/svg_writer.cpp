@@ -1,25 +1,42 @@
 #include "plot/svg_writer.h"
 
+#include <optional>
+
 #include "plot/painter.h"
 #include "plot/svg_canvas.h"
 
 namespace strata::plot {
 
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+
+}  // namespace
+
 std::string render_svg(const Figure& figure, const SvgOptions& options) {
-    SvgCanvas canvas(figure.dpi, options.id_prefix);
+    const bool overflow = options.texts_beyond_top_pt > 0 || options.texts_beyond_bottom_pt > 0;
+    std::optional<TextOverflow> texts;
+    if (overflow) {
+        texts = TextOverflow{
+            {0.0, 0.0, figure.width_in * kPointsPerInch, figure.height_in * kPointsPerInch},
+            options.texts_beyond_top_pt,
+            options.texts_beyond_bottom_pt};
+    }
+    SvgCanvas canvas(figure.dpi, options.id_prefix, texts);
     paint_figure(figure, canvas);
-    const std::string& body = canvas.finish();
 
     const std::string w_px = svg_number(figure.width_in * figure.dpi);
     const std::string h_px = svg_number(figure.height_in * figure.dpi);
     std::string out;
-    out.reserve(body.size() + 256);
+    out.reserve(canvas.pending_size() + 256);
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
     out += " class=\"" + xml_escape(options.css_class) + '"';
     out += " width=\"" + xml_escape(options.width.empty() ? w_px + "px" : options.width) + '"';
     out += " height=\"" + xml_escape(options.height.empty() ? h_px + "px" : options.height) + '"';
-    out += " viewBox=\"0 0 " + w_px + ' ' + h_px + "\">";
-    out += body;
+    out += " viewBox=\"0 0 " + w_px + ' ' + h_px + '"';
+    if (overflow) out += " style=\"overflow:visible;position:relative\"";
+    out += '>';
+    canvas.finish(out);
     out += "</svg>";
     return out;
 }

@@ -14,6 +14,7 @@ namespace strata::plot {
 namespace {
 
 constexpr int kMinTicks = 2;
+constexpr int kMaxBins = 9;
 
 // Floor division and remainder of two doubles with the sign rules of floored division.
 struct FloorDiv {
@@ -124,6 +125,31 @@ std::vector<double> linear_ticks(double lo, double hi, int max_bins) {
     const double tol = kInsideTolerance * dv;
     std::erase_if(ticks, [&](double t) { return !inside(t, vmin, vmax, tol); });
     return ticks;
+}
+
+std::vector<double> log_multiples(double lo, double hi, const std::vector<int>& mantissas) {
+    std::vector<double> values;
+    if (!(lo > 0) || !(hi > 0) || !std::isfinite(lo) || !std::isfinite(hi)) return values;
+    const double lo_t = std::log10(std::min(lo, hi));
+    const double hi_t = std::log10(std::max(lo, hi));
+    const double tol = kInsideTolerance * std::max(hi_t - lo_t, 1e-12);
+    const int first = static_cast<int>(std::floor(lo_t - tol));
+    const int last = static_cast<int>(std::ceil(hi_t + tol));
+    for (int k = first; k <= last; ++k) {
+        for (const int m : mantissas) {
+            const double v = scientific(m, k);
+            if (inside(std::log10(v), lo_t, hi_t, tol)) values.push_back(v);
+        }
+    }
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+int auto_bins(double length_pt, double label_size_pt, double label_heights) {
+    if (!(label_size_pt > 0) || !(label_heights > 0)) return kMaxBins;
+    const double bins = std::floor(length_pt / (label_size_pt * label_heights));
+    if (!(bins >= 1)) return 1;
+    return static_cast<int>(std::min(bins, static_cast<double>(kMaxBins)));
 }
 
 LogTicks log_ticks(double lo, double hi) {

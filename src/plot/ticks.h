@@ -23,6 +23,15 @@ struct LogTicks {
 // ten (or linear ticks) and there are no minors.
 LogTicks log_ticks(double lo, double hi);
 
+// m x 10^k for every mantissa m (1..9) of `mantissas` and every power of ten, as far as the product
+// lies inside the positive limits [lo, hi] (either order); ascending. Each value is read from its
+// decimal text, so that 0.1 and 0.3 are the doubles a reader expects.
+std::vector<double> log_multiples(double lo, double hi, const std::vector<int>& mantissas);
+
+// The number of intervals automatic linear ticks may use along an axis `length_pt` long whose
+// labels are `label_size_pt` high: one interval per `label_heights` label heights, 1 to 9.
+int auto_bins(double length_pt, double label_size_pt, double label_heights);
+
 // The shortest plain decimal that gives the value back: 0.30000000000000004 -> "0.3", 1000 ->
 // "1000", -0.0 -> "0".
 std::string tick_label(double value);

@@ -13,6 +13,8 @@ namespace {
 constexpr double STRIP_AXES_BOTTOM = 0.1;
 constexpr double STRIP_AXES_HEIGHT = 0.22;
 constexpr plot::TickSides NO_TICKS{false, false, false, false};
+// More than half the height of a depth label, which stands centred on its tick.
+constexpr double EDGE_LABEL_ROOM_PT = 8.0;
 
 std::string css_pixels(double inches) {
     return format_fixed(inches * CSS_PIXELS_PER_INCH, 8) + "px";
@@ -58,12 +60,15 @@ plot::Axes strip_panel(const TrackInfo& track, int position, const TrackColumns&
 }  // namespace
 
 std::string _svg_element_text(const plot::Figure& figure, std::string_view css_class,
-                              double height_in, std::string_view id_prefix) {
+                              double height_in, std::string_view id_prefix,
+                              double texts_beyond_top_pt, double texts_beyond_bottom_pt) {
     plot::SvgOptions options;
     options.css_class = std::string(css_class);
     options.width = css_pixels(PAGE_WIDTH);
     options.height = css_pixels(height_in);
     options.id_prefix = std::string(id_prefix);
+    options.texts_beyond_top_pt = texts_beyond_top_pt;
+    options.texts_beyond_bottom_pt = texts_beyond_bottom_pt;
     return plot::render_svg(figure, options);
 }
 
@@ -91,8 +96,10 @@ std::string _segment_svg(std::span<const double> depth, const std::vector<TrackI
         figure.axes.push_back(track_panel(tracks[i], place, columns, depth, window, scale,
                                           DepthUnit{}, PanelVariant::HtmlSegment));
     }
-    return _svg_element_text(figure, "segment", segment.height_in,
-                             "s" + std::to_string(segment.number) + "-");
+    // The column's two ends have no neighbour to show the other half of a depth label there.
+    return _svg_element_text(
+        figure, "segment", segment.height_in, "s" + std::to_string(segment.number) + "-",
+        segment.number == 0 ? EDGE_LABEL_ROOM_PT : 0.0, segment.last ? EDGE_LABEL_ROOM_PT : 0.0);
 }
 
 }  // namespace strata

@@ -39,6 +39,9 @@ std::vector<SegmentRange> _segment_ranges(double start, double end, double inche
         }
         segments.push_back(segment);
     }
+    if (!segments.empty()) {
+        segments.back().last = true;
+    }
     return segments;
 }
 

@@ -13,6 +13,7 @@ struct SegmentRange {
     double segment_start = 0.0;  // depth at the segment's top edge
     double segment_end = 0.0;    // depth at the segment's bottom edge
     double height_in = 0.0;      // drawing height in inches
+    bool last = false;           // the column's last segment
 };
 
 // The segments of start..end (start < end) in column order; never empty. Bounds are computed from

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "plot/tick_layout.h"
 #include "render/depth_ticks.h"
 #include "render/plot_geometry.h"
 
@@ -9,6 +10,7 @@ namespace strata {
 
 namespace {
 
+constexpr double POINTS_PER_INCH = 72.0;
 constexpr double CURVE_WIDTH_PT = 0.8;
 constexpr double TITLE_RAISE_PT = 29.0;
 constexpr double TITLE_SIZE_PT = 9.0;
@@ -21,17 +23,24 @@ constexpr double DEPTH_TICK_LABEL_SIZE_PT = 8.0;
 
 constexpr plot::TickSides NO_TICKS{false, false, false, false};
 
+plot::AxisScale axis_scale(const TrackInfo& track) {
+    return track.xscale == "log" ? plot::AxisScale::Log : plot::AxisScale::Linear;
+}
+
 void set_horizontal_axis(plot::Axes& axes, const TrackInfo& track, const TrackColumns& columns,
                          PanelVariant variant) {
-    axes.xscale = track.xscale == "log" ? plot::AxisScale::Log : plot::AxisScale::Linear;
+    axes.xscale = axis_scale(track);
     axes.xmin = track.limits.first;
     axes.xmax = track.limits.second;
     plot::AxisStyle& x = axes.xaxis;
-    if (track.kind == "res") {
-        x.major.positions = std::vector<double>{0.2, 2.0, 20.0, 200.0, 2000.0};
-        x.major.labels = std::vector<std::string>{"0.2", "2", "20", "200", "2000"};
-    }
+    // Every variant takes the same positions, so that the grid of a later page or a segment runs
+    // on under the ticks the first page and the strip label.
+    const plot::AxisTicks ticks = horizontal_ticks(track, columns);
+    x.major.positions = ticks.major;
+    x.major.labels = ticks.major_labels;
+    x.minor.positions = ticks.minor;
     x.minor_labels = false;
+    x.labels_inside = true;
     x.major_grid = plot::GridStyle{plot::Color::grey(0.84), 0.4};
     x.minor_grid.reset();
     if (variant == PanelVariant::PdfFirstPage) {
@@ -69,6 +78,18 @@ void set_depth_axis(plot::Axes& axes, const PanelPlace& place, const VerticalSca
 }
 
 }  // namespace
+
+plot::AxisTicks horizontal_ticks(const TrackInfo& track, const TrackColumns& columns) {
+    plot::AxisStyle style;
+    if (track.kind == "res") {
+        style.major.positions = std::vector<double>{0.2, 2.0, 20.0, 200.0, 2000.0};
+        style.major.labels = std::vector<std::string>{"0.2", "2", "20", "200", "2000"};
+    }
+    const plot::LabelRoom room{columns.width * POINTS_PER_INCH, plot::Font{X_LABEL_SIZE_PT, false},
+                               columns.label_rotation_deg};
+    return plot::legible_ticks(style, axis_scale(track), track.limits.first, track.limits.second,
+                               room);
+}
 
 std::string track_title(const TrackInfo& track) {
     if (track.units.empty()) {

@@ -8,6 +8,7 @@
 
 #include "config/depth_units.h"
 #include "plot/figure.h"
+#include "plot/ticks.h"
 #include "render/data_window.h"
 #include "render/track_columns.h"
 #include "render/track_preparation.h"
@@ -34,6 +35,13 @@ struct PanelPlace {
 plot::Axes track_panel(const TrackInfo& track, const PanelPlace& place, const TrackColumns& columns,
                        std::span<const double> depth, const std::optional<DataWindow>& window,
                        const VerticalScale& scale, const DepthUnit& unit, PanelVariant variant);
+
+// The horizontal ticks of `track` in its column, chosen once from its limits, scale and preset
+// and from the room the top scale's labels have (the column's width, their size and rotation):
+// every panel of the track, on every PDF page, in the HTML strip and in every segment, draws its
+// marks, labels and vertical grid lines at these positions. The resistivity preset has its fixed
+// decades 0.2 to 2000; other tracks the legible automatic ticks of their axis.
+plot::AxisTicks horizontal_ticks(const TrackInfo& track, const TrackColumns& columns);
 
 // "{curve}  ({units})", or the mnemonic alone when the unit text is empty.
 std::string track_title(const TrackInfo& track);

@@ -144,6 +144,30 @@ TEST_F(CsvSelection, AFailingCsvIsReportedAndLeavesTheLasAndTheOpenWell) {
     EXPECT_EQ(app.file_var->text(), "good.csv");
 }
 
+TEST_F(CsvSelection, AChosenPathThatCannotBeResolvedIsAConversionError) {
+    testing::write_text(data / "good.csv", WELL_CSV);
+    choose(data / "good.csv");
+    const fs::path loop = data / "loop.csv";
+    fs::create_symlink(loop, loop);  // a link to itself: the path never resolves
+    window.desktop.file_answers.push_back(loop);
+    ::testing::internal::CaptureStderr();
+    for (QPushButton* button : window.root->findChildren<QPushButton*>()) {
+        if (button->text() == "Select CSV") {
+            button->click();
+        }
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    const std::string error =
+        "Could not resolve the path " + loop.string() + ": Too many levels of symbolic links.";
+    ASSERT_EQ(window.desktop.errors.size(), 1u);
+    EXPECT_EQ(window.desktop.errors[0].title, "CSV conversion error");
+    EXPECT_EQ(window.desktop.errors[0].message, error);
+    EXPECT_EQ(window.status(), "CSV conversion failed: " + error);
+    EXPECT_TRUE(window.desktop.questions.empty());
+    EXPECT_FALSE(fs::exists(data / "loop.las"));
+    EXPECT_EQ(app.las_path, data / "good.las");
+}
+
 TEST_F(CsvSelection, ALasFileChosenAsCsvIsNeverOverwritten) {
     testing::write_text(data / "well.csv", WELL_CSV);
     choose(data / "well.csv");

@@ -76,5 +76,26 @@ TEST(TrimSummary, NamesTheEffectiveIntervalAndTheAmountsCutAtEachEnd) {
               "Depth 1010.1\u20131499.5 m (trimmed 10.1 m leading, 0.5 m trailing)");
 }
 
+TEST(TrimSummary, AmountsCarryNoNoiseOfTheSubtraction) {
+    struct Case {
+        double requested_start, requested_end, effective_start, effective_end;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2500, 2600, 2500.1, 2599.9,
+         "Depth 2500.1\u20132599.9 m (trimmed 0.1 m leading, 0.1 m trailing)"},
+        // Depths in feet converted from metres: one station cut at each end.
+        {1.5239999999996, 3.0479999999996, 1.6763999999996, 2.8955999999996,
+         "Depth 1.6764\u20132.8956 m (trimmed 0.1524 m leading, 0.1524 m trailing)"},
+        {1.5239999999996, 3.0479999999996, 1.5239999999996, 3.0479999999996,
+         "Depth 1.524\u20133.048 m (trimmed 0 m leading, 0 m trailing)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(trim_summary_text(c.requested_start, c.requested_end, c.effective_start,
+                                    c.effective_end, "m"),
+                  c.text);
+    }
+}
+
 }  // namespace
 }  // namespace strata

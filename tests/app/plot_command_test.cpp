@@ -5,10 +5,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <regex>
 
@@ -52,6 +54,81 @@ std::vector<std::string> keys_of(const nlohmann::ordered_json& object) {
     }
     return keys;
 }
+
+// A LAS file in `unit` whose depths are written with every digit they have (as %.17g), one curve
+// with data at every station.
+void write_exact_well(const fs::path& path, const std::string& unit,
+                      const std::vector<double>& depths) {
+    std::string text =
+        "~Version Information\n"
+        " VERS.   2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n"
+        " WRAP.   NO  : ONE LINE PER DEPTH STEP\n"
+        "~Well Information\n"
+        " NULL.   -999.25 : NULL VALUE\n"
+        " WELL.   EXACT : WELL\n"
+        "~Curve Information\n"
+        " DEPT." +
+        unit +
+        " : DEPTH\n"
+        " GR.GAPI : GAMMA RAY\n"
+        "~ASCII\n";
+    for (std::size_t i = 0; i < depths.size(); ++i) {
+        char row[96];
+        std::snprintf(row, sizeof row, "%.17g %g\n", depths[i], 50.0 + static_cast<double>(i));
+        text += row;
+    }
+    testing::write_text(path, text);
+}
+
+// Stations every half foot from 5 ft, in metres, as a conversion leaves them: 1.5239999999996,
+// 1.6763999999996, ... 4.5719999999996. Twelve digits show the ends as 1.524 and 4.572, the
+// first inside the well and the last beyond it.
+std::vector<double> metres_from_feet() {
+    std::vector<double> depths;
+    for (int i = 0; i <= 20; ++i) {
+        depths.push_back(0.3048 * (5.0 + 0.5 * i) - 4e-13);
+    }
+    return depths;
+}
+
+// A folder reached through three links whose real path is longer than the system allows a path
+// to be: files are written in it through the short path, but its real path cannot be spelled.
+class UnspellableFolder {
+  public:
+    explicit UnspellableFolder(fs::path base) : base_(std::move(base)) {
+        fs::path reached = base_;
+        for (int hop = 0; hop < HOPS; ++hop) {
+            fs::path chain;
+            for (int level = 0; level < 8; ++level) {
+                chain /= std::string(200, 'd');
+            }
+            fs::create_directories(reached / chain);
+            fs::create_directory_symlink(chain, reached / "hop");
+            reached /= "hop";
+        }
+        path_ = reached;
+    }
+    ~UnspellableFolder() {
+        // Innermost first, so that no path spelled on the way grows past the limit.
+        for (int hop = HOPS; hop > 0; --hop) {
+            fs::path outer = base_;
+            for (int k = 1; k < hop; ++k) {
+                outer /= "hop";
+            }
+            std::error_code ignored;
+            fs::remove(outer / "hop", ignored);
+            fs::remove_all(outer / std::string(200, 'd'), ignored);
+        }
+    }
+    UnspellableFolder(const UnspellableFolder&) = delete;
+    UnspellableFolder& operator=(const UnspellableFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+  private:
+    static constexpr int HOPS = 3;
+    fs::path base_;
+    fs::path path_;
+};
 
 class PlotCommand : public ::testing::Test {
   protected:
@@ -205,7 +282,9 @@ TEST_F(PlotCommand, RefusedFormsWriteNothing) {
     const Case cases[] = {
         {"abc", "2000", "Depth Start 'abc' is not a number."},
         {"1000", "", "Depth End is empty."},
-        {"1500", "1200", "Depth interval must be within 1000\u20132000."},
+        {"1500", "1200", "Depth Start must be less than Depth End."},
+        {"1500", "1.5e3", "Depth Start must be less than Depth End."},
+        {"2500", "900", "Depth Start must be less than Depth End."},
         {"900", "2000", "Depth interval must be within 1000\u20132000."},
         {"nan", "2000", "Depth interval must be within 1000\u20132000."},
     };
@@ -224,6 +303,64 @@ TEST_F(PlotCommand, RefusedFormsWriteNothing) {
         EXPECT_TRUE(!fs::exists(outputs) || fs::is_empty(outputs));
     }
     EXPECT_EQ(app.depth_start->text(), "nan");
+}
+
+TEST_F(PlotCommand, AWellWhoseLimitsNeedMoreThanTwelveDigitsPlotsWithEveryStation) {
+    const auto depths = metres_from_feet();
+    write_exact_well(wells / "exact.las", "M", depths);
+    app.load_las(wells / "exact.las");
+    ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors.front().message;
+    EXPECT_EQ(app.las_depth_range->text(), "1.524 \u2013 4.572 m");
+    // The entries read back as the very limits.
+    EXPECT_EQ(std::stod(app.depth_start->text().toStdString()), depths.front());
+    EXPECT_EQ(std::stod(app.depth_end->text().toStdString()), depths.back());
+
+    const std::string whole_well = "Depth 1.524\u20134.572 m (trimmed 0 m leading, 0 m trailing)\n";
+    // As opened, after Reset Depths, and with the limits typed as the label shows them.
+    const std::function<void()> forms[] = {
+        [] {},
+        [&] {
+            app.depth_start->setText("2");
+            app.reset_depths();
+        },
+        [&] {
+            app.depth_start->setText(" 1.524");
+            app.depth_end->setText("4.57200000000");
+        },
+    };
+    for (const auto& fill : forms) {
+        window.desktop.errors.clear();
+        fill();
+        ::testing::internal::CaptureStdout();
+        press_plot();
+        const std::string console = ::testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors.front().message;
+        EXPECT_EQ(console, whole_well);
+        const auto json = read_json(wells / "exact.json");
+        EXPECT_EQ(json["depth_start"].get<double>(), depths.front());
+        EXPECT_EQ(json["depth_end"].get<double>(), depths.back());
+    }
+}
+
+TEST_F(PlotCommand, ACsvInFeetConvertedFromMetresPlotsWithEveryStation) {
+    std::string csv = "DEPT,GR\nft,API\n";
+    for (int i = 0; i <= 20; ++i) {
+        char row[64];
+        std::snprintf(row, sizeof row, "%.17g,%d\n", (1000.0 + 0.5 * i) / 0.3048, 40 + i);
+        csv += row;
+    }
+    testing::write_text(wells / "converted.csv", csv);
+    window.desktop.file_answers.push_back(wells / "converted.csv");
+    app.choose_csv();
+    ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors.front().message;
+    EXPECT_EQ(app.las_depth_range->text(), "3280.83989501 \u2013 3313.64829396 ft");
+
+    ::testing::internal::CaptureStdout();
+    press_plot();
+    const std::string console = ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors.front().message;
+    EXPECT_EQ(console,
+              "Depth 3280.83989501\u20133313.64829396 ft (trimmed 0 ft leading, 0 ft trailing)\n");
 }
 
 TEST_F(PlotCommand, ACurveMissingFromTheWellIsRefusedByValidation) {
@@ -282,6 +419,27 @@ TEST_F(PlotCommand, ABrowserThatDoesNotStartOrFailsIsReportedOnTheStatusLine) {
     EXPECT_TRUE(window.desktop.warnings.empty());
     EXPECT_TRUE(fs::is_regular_file(outputs / "well.html"));
     EXPECT_EQ(window.desktop.opened_uris.size(), 2u);
+}
+
+TEST_F(PlotCommand, AFailureToFormTheBrowserUriIsReportedLikeABrowserThatFails) {
+    const UnspellableFolder app_folder(folder.path() / "deep");
+    WindowUnderTest deep(app_folder.path());
+    deep.app->load_las(worked_example_well());
+    deep.app->depth_start->setText("1500");
+    deep.app->depth_end->setText("1550");
+    ::testing::internal::CaptureStdout();
+    deep.app->plot_button->click();
+    ::testing::internal::GetCapturedStdout();
+
+    EXPECT_TRUE(deep.desktop.errors.empty()) << deep.desktop.errors.front().message;
+    EXPECT_TRUE(deep.desktop.warnings.empty());
+    const std::string prefix = "PDF and HTML saved; browser could not launch: ";
+    EXPECT_EQ(deep.status().rfind(prefix, 0), 0u) << deep.status();
+    EXPECT_NE(deep.status().find("well.html"), std::string::npos) << deep.status();
+    EXPECT_TRUE(fs::is_regular_file(app_folder.path() / "output_files" / "well.pdf"));
+    EXPECT_TRUE(fs::is_regular_file(app_folder.path() / "output_files" / "well.html"));
+    EXPECT_TRUE(fs::is_regular_file(wells / "well.json"));
+    EXPECT_TRUE(deep.desktop.opened_uris.empty());
 }
 
 TEST_F(PlotCommand, TheCompanionFileIsWrittenOnlyAfterThePdfAndItsFailureStopsTheCommand) {

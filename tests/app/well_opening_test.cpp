@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstdio>
 #include <filesystem>
 
 #include "app/form_widgets.h"
@@ -246,6 +247,27 @@ TEST_F(WellOpening, SelectLasFollowsSymbolicLinksToTheRealFile) {
     EXPECT_EQ(app.file_var->text(), "north.las");
 }
 
+TEST_F(WellOpening, AChosenPathThatCannotBeResolvedIsShownInTheErrorDialog) {
+    app.load_las(feet_well());
+    const fs::path loop = folder.path() / "loop.las";
+    fs::create_symlink(loop, loop);  // a link to itself: the path never resolves
+    window.desktop.file_answers.push_back(loop);
+    ::testing::internal::CaptureStderr();
+    for (QPushButton* button : window.root->findChildren<QPushButton*>()) {
+        if (button->text() == "Select LAS") {
+            button->click();
+        }
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(window.desktop.errors.size(), 1u);
+    EXPECT_EQ(window.desktop.errors[0].title, "LAS / configuration error");
+    EXPECT_EQ(window.desktop.errors[0].message, "Could not resolve the path " + loop.string() +
+                                                    ": Too many levels of symbolic links.");
+    // As for any failed opening, the well that was open stays open.
+    EXPECT_EQ(app.file_var->text(), "north.las");
+    EXPECT_EQ(window.status(), "No companion JSON found; defaults loaded (not yet saved).");
+}
+
 TEST_F(WellOpening, SelectLasThroughTheButton) {
     window.desktop.file_answers.push_back(feet_well());
     for (QPushButton* button : window.root->findChildren<QPushButton*>()) {
@@ -280,6 +302,27 @@ TEST_F(WellOpening, ResetDepthsRestoresTheFullRangeOfTheOpenWell) {
     EXPECT_EQ(list_value(*app.track_count), "4");
     EXPECT_EQ(window.status(), "Plot interval reset to complete LAS depth range (not yet saved).");
     EXPECT_FALSE(fs::exists(wells / "north.json"));
+}
+
+TEST_F(WellOpening, DepthEntriesReadBackAsTheWellsOwnLimits) {
+    // Stations of a well in feet converted from metres: twelve digits round both limits.
+    const std::vector<double> depths = {1000.0 / 0.3048, 1000.5 / 0.3048, 1001.0 / 0.3048};
+    std::string text =
+        "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n NULL. -999.25 :\n~C\n DEPT.FT :\n GR.GAPI :\n~A\n";
+    for (const double depth : depths) {
+        char row[64];
+        std::snprintf(row, sizeof row, "%.17g 50\n", depth);
+        text += row;
+    }
+    testing::write_text(wells / "converted.las", text);
+    app.load_las(wells / "converted.las");
+    EXPECT_EQ(app.las_depth_range->text(), "3280.83989501 \u2013 3284.12073491 ft");
+    EXPECT_EQ(app.depth_start->text(), "3280.839895013123");
+    EXPECT_EQ(app.depth_end->text(), "3284.1207349081365");
+    app.depth_start->setText("3281");
+    app.reset_depths();
+    EXPECT_EQ(app.depth_start->text(), "3280.839895013123");
+    EXPECT_EQ(app.depth_end->text(), "3284.1207349081365");
 }
 
 TEST_F(WellOpening, ReopeningAWellDiscardsUnsavedEditsOfTheForm) {

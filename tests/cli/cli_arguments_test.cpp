@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/plot_form.h"
 #include "common/user_error.h"
 
@@ -115,6 +117,8 @@ TEST(CliArguments, MalformedLinesAreUsageErrors) {
         {"plot", "w.las", "--config", "no-such-config.json"},
         {"plot", "w.las", "--quiet=yes"},
         {"plot", "w.las", "--track", ":log"},
+        {"plot", "w.las", "--track", "A", "--track", "A", "--track", "A", "--track", "A", "--track",
+         "A", "--track", "A", "--track", "A"},
         {"plot", "w.las", "-o", ""},
         {"convert"},
         {"convert", "a.csv", "b.csv"},
@@ -162,7 +166,7 @@ TEST(PlotForm, FilledFromARecordAsTheWindowShowsIt) {
     PlotSettings record = make_plot_settings("/wells/w.las", 1000.123456789012345, 2500.0, "ft", 10,
                                              {{"b", "log", "res"}, {"A", "linear", "gamma"}});
     const PlotForm form = form_from_config(three_curve_well("ft"), record);
-    EXPECT_EQ(form.depth_start, "1000.12345679");  // %.12g, as the entry shows it
+    EXPECT_EQ(form.depth_start, "1000.1234567890124");  // every digit the stored double needs
     EXPECT_EQ(form.depth_end, "2500");
     EXPECT_EQ(form.vertical_scale, 10);
     EXPECT_EQ(form.track_count, 2);
@@ -191,8 +195,7 @@ TEST(PlotForm, RecordTakesTheShownRowsParsedTextsAndForcedScales) {
     form.vertical_scale = 2;
     form.track_count = 2;
     form.rows = {{"A", "log", "gamma"}, {"B", "linear", "res"}, {"C", "log", "auto"}};
-    const PlotSettings record =
-        settings_from_form("/wells/w.las", three_curve_well("ft").depth_unit, form);
+    const PlotSettings record = settings_from_form("/wells/w.las", three_curve_well("ft"), form);
     EXPECT_EQ(record.at("depth_start").get<double>(), 1200.0);
     EXPECT_EQ(record.at("depth_end").get<double>(), 2400.0);
     EXPECT_EQ(record.at("vertical_scale").get<int>(), 2);
@@ -201,8 +204,67 @@ TEST(PlotForm, RecordTakesTheShownRowsParsedTextsAndForcedScales) {
     EXPECT_EQ(record.at("tracks")[1].at("scale"), "log");
 
     form.depth_start = "abc";
-    EXPECT_THROW(settings_from_form("/wells/w.las", three_curve_well("ft").depth_unit, form),
-                 UserError);
+    EXPECT_THROW(settings_from_form("/wells/w.las", three_curve_well("ft"), form), UserError);
+}
+
+TEST(PlotForm, ADepthTypedAsAWellLimitShowsIsThatLimit) {
+    // Limits that twelve digits round: 1.5239999999996 shows as 1.524, 4.5719999999996 as 4.572.
+    const LasInspection well{{"GR"}, 1.5239999999996, 4.5719999999996, "m"};
+    struct Case {
+        const char* start;
+        const char* end;
+        double record_start;
+        double record_end;
+    };
+    const Case cases[] = {
+        {"1.524", "4.572", well.depth_min, well.depth_max},
+        {" 1.52400000000 ", "4.572e0", well.depth_min, well.depth_max},
+        {"1.5239999999996", "4.5719999999996", well.depth_min, well.depth_max},
+        {"2", "3", 2.0, 3.0},
+        {"1.5240000001", "4.5719999", 1.5240000001, 4.5719999},  // other depths stay as typed
+        {"1", "5", 1.0, 5.0},  // outside: left to validation, which names the range
+        {"4.572", "inf", well.depth_max, std::numeric_limits<double>::infinity()},
+    };
+    for (const Case& c : cases) {
+        PlotForm form =
+            form_from_config(well, make_plot_settings("/w/w.las", 2, 3, "m", 200, {{"GR"}}));
+        form.depth_start = c.start;
+        form.depth_end = c.end;
+        const PlotSettings record = settings_from_form("/w/w.las", well, form);
+        EXPECT_EQ(record.at("depth_start").get<double>(), c.record_start) << c.start;
+        EXPECT_EQ(record.at("depth_end").get<double>(), c.record_end) << c.end;
+    }
+}
+
+TEST(PlotForm, AReversedOrEmptyIntervalHasItsOwnSentence) {
+    const LasInspection well{{"GR"}, 1.5239999999996, 4.5719999999996, "m"};
+    const std::pair<const char*, const char*> cases[] = {
+        {"1800", "1200"},   {"3", "3"}, {"3", "3.0"}, {"4.572", "4.5719999999996"},
+        {"1.524", "1.524"},
+    };
+    for (const auto& [start, end] : cases) {
+        PlotForm form =
+            form_from_config(well, make_plot_settings("/w/w.las", 2, 3, "m", 200, {{"GR"}}));
+        form.depth_start = start;
+        form.depth_end = end;
+        try {
+            settings_from_form("/w/w.las", well, form);
+            ADD_FAILURE() << start << " " << end;
+        } catch (const UserError& error) {
+            EXPECT_STREQ(error.what(), "Depth Start must be less than Depth End.") << start;
+        }
+    }
+    // A depth text that does not parse is reported first, Depth Start before Depth End.
+    PlotForm form =
+        form_from_config(well, make_plot_settings("/w/w.las", 2, 3, "m", 200, {{"GR"}}));
+    form.depth_start = "3";
+    form.depth_end = "x";
+    try {
+        settings_from_form("/w/w.las", well, form);
+        ADD_FAILURE() << "accepted Depth End 'x'";
+    } catch (const UserError& error) {
+        EXPECT_STREQ(error.what(), "Depth End 'x' is not a number.");
+    }
 }
 
 }  // namespace

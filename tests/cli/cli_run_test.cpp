@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -119,6 +120,8 @@ TEST_F(CliRunTest, UsageErrorsExitWithTwoAShortUsageAndNoFiles) {
         {"plot", well_.string(), "-o", out_.string(), "--jobs", "0"},
         {"plot", well_.string(), "-o", out_.string(), "--pdf-only", "--html-only"},
         {"plot", well_.string(), "-o", out_.string(), "--track", "GR:sqrt"},
+        {"plot", well_.string(), "-o", out_.string(), "--track", "GR", "--track", "GR", "--track",
+         "GR", "--track", "GR", "--track", "GR", "--track", "GR", "--track", "GR"},
         {"plot", well_.string(), "-o", out_.string(), "--segment-inches", "25"},
         {"plot", well_.string(), "-o", out_.string(), "--logo", (dir_ / "none.png").string()},
         {"inspect", well_.string(), well_.string()},
@@ -276,6 +279,40 @@ TEST_F(CliRunTest, OptionsReplaceTheFormAndSaveConfigWritesTheRecordAfterThePdf)
     EXPECT_EQ(again.out, run.out);
 }
 
+TEST_F(CliRunTest, WellsWhoseLimitsNeedMoreThanTwelveDigitsArePlottedWhole) {
+    // A CSV in feet converted from metres, and a LAS file in metres converted from feet (stations
+    // 1.5239999999996, 1.6763999999996, ... 4.5719999999996): twelve digits round their limits.
+    std::string csv = "DEPT,GR\nft,API\n";
+    std::string las =
+        "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n NULL. -999.25 :\n~C\n DEPT.M :\n GR.GAPI :\n~A\n";
+    for (int i = 0; i <= 20; ++i) {
+        char row[64];
+        std::snprintf(row, sizeof row, "%.17g,%d\n", (1000.0 + 0.5 * i) / 0.3048, 40 + i);
+        csv += row;
+        std::snprintf(row, sizeof row, "%.17g %d\n", 0.3048 * (5.0 + 0.5 * i) - 4e-13, 40 + i);
+        las += row;
+    }
+    write_text(dir_ / "feet.csv", csv);
+    write_text(dir_ / "metres.las", las);
+    ASSERT_EQ(run_cli({"convert", (dir_ / "feet.csv").string()}).status, 0);
+
+    const std::string feet_summary =
+        "Depth 3280.83989501\u20133313.64829396 ft (trimmed 0 ft leading, 0 ft trailing)\n";
+    const std::string metres_summary =
+        "Depth 1.524\u20134.572 m (trimmed 0 m leading, 0 m trailing)\n";
+    const CliRun run = run_cli({"plot", (dir_ / "feet.las").string(),
+                                (dir_ / "metres.las").string(), "-o", out_.string(), "-q"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, feet_summary + metres_summary);
+
+    // The limits typed as the depth range and the messages show them.
+    const CliRun typed = run_cli({"plot", (dir_ / "metres.las").string(), "-o", out_.string(), "-q",
+                                  "--start", "1.524", "--end", "4.572"});
+    EXPECT_EQ(typed.status, 0) << typed.err;
+    EXPECT_EQ(typed.out, metres_summary);
+}
+
 TEST_F(CliRunTest, CompanionFileFillsTheFormAndAMetricScaleComesFromItsFamily) {
     const fs::path metric = write_well(dir_ / "metric.las", {.depth_unit = "M"});
     write_text(dir_ / "metric.json", R"({"schema_version": 1, "source_las": "METRIC.LAS",
@@ -327,14 +364,12 @@ TEST_F(CliRunTest, ValidationErrorsWriteNoFile) {
     };
     const Case cases[] = {
         {{"--start", "900"}, "Depth interval must be within 1000\u20131100."},
-        {{"--start", "1050", "--end", "1050"}, "Depth interval must be within 1000\u20131100."},
+        {{"--start", "1050", "--end", "1050"}, "Depth Start must be less than Depth End."},
+        {{"--start", "1080", "--end", "1020"}, "Depth Start must be less than Depth End."},
         {{"--end", "inf"}, "Depth interval must be within 1000\u20131100."},
         {{"--scale", "3"}, "Invalid geological vertical scale for depth units ft"},
         {{"--scale", "200"}, "Invalid geological vertical scale for depth units ft"},
         {{"--track", "DEPT"}, "Track 1 curve not found in LAS: DEPT"},
-        {{"--track", "GR", "--track", "GR", "--track", "GR", "--track", "GR", "--track", "GR",
-          "--track", "GR", "--track", "GR"},
-         "Select between one and six tracks."},
     };
     for (const auto& c : cases) {
         std::vector<std::string> options = c.options;

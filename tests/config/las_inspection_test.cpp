@@ -93,6 +93,11 @@ TEST_F(LasInspectionTest, ExcludesDepthColumnsAndTheIndexWhereverTheyStand) {
         {{{"MD", "FT"}, {"Depth", "FT"}, {"GR", "GAPI"}}, {"GR"}},
         {{{"DEPT", "M"}, {"GR", "GAPI"}, {"dept", "M"}, {"Sp", "MV"}}, {"GR", "Sp"}},
         {{{"md", "M"}, {"Rt", "OHMM"}, {"MD", "M"}, {"gr", "GAPI"}}, {"Rt", "gr"}},
+        // A repeated depth column is read as "DEPT:2", "MD:2", "DEPTH:2": still a depth column.
+        {{{"DEPT", "FT"}, {"GR", "GAPI"}, {"DEPT", "FT"}}, {"GR"}},
+        {{{"DEPT", "FT"}, {"DEPT", "FT"}, {"GR", "GAPI"}, {"DEPT", "M"}}, {"GR"}},
+        {{{"MD", "FT"}, {"MD", "M"}, {"DEPTH", "FT"}, {"DEPTH", "M"}, {"GR", "GAPI"}}, {"GR"}},
+        {{{"DEPT", "FT"}, {"GR", "GAPI"}, {"GR", "GAPI"}}, {"GR", "GR:2"}},
     };
     for (const Case& c : cases) {
         std::string row = "100";

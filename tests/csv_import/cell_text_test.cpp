@@ -46,9 +46,9 @@ TEST(UpperCase, UpperCasesLettersAndKeepsEverythingElse) {
               "A");
 }
 
-TEST(UpperCase, UpperCasesNonAsciiLettersWhereTheSystemKnowsThem) {
+TEST(UpperCase, UpperCasesNonAsciiLettersOnEveryMachine) {
     const UpperCase upper;
-    // With the C.UTF-8 locale (always present on the systems we build for) é becomes É.
+    // Whether or not the machine has a UTF-8 locale installed, é becomes É.
     EXPECT_EQ(upper("r\xC3\xA9sistivit\xC3\xA9"), "R\xC3\x89SISTIVIT\xC3\x89");
     EXPECT_EQ(upper("\xCE\xB3"), "\xCE\x93");  // gamma
 }

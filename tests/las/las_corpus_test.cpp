@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -421,6 +423,66 @@ TEST_F(LasCorpus, FilesOtherReadersStumbleOverReadRight) {
         ASSERT_TRUE(outcome.data) << c.file << ": " << outcome.error;
         check(*outcome.data, c.expected, c.file);
     }
+}
+
+// Every real file read with its data cut into small chunks on several threads gives what reading
+// on one thread gives: the same header, curves and doubles bit for bit, or the same sentence.
+TEST_F(LasCorpus, EveryFileReadsAlikeOnSeveralThreads) {
+    const auto outcome_of = [](const std::string& bytes, const LasDataSplit& split) {
+        Outcome outcome;
+        try {
+            outcome.data = parse_las(bytes, split);
+        } catch (const UserError& e) {
+            outcome.error = e.what();
+        }
+        return outcome;
+    };
+    const auto same_items = [](const std::vector<LasHeaderItem>& a,
+                               const std::vector<LasHeaderItem>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+            return x.mnemonic == y.mnemonic && x.unit == y.unit && x.value == y.value &&
+                   x.description == y.description;
+        });
+    };
+    std::size_t compared = 0;
+    for (const char* folder : {"lasio-examples", "wild", "not-las"}) {
+        for (const fs::path& path : las_files_under(CORPUS / folder)) {
+            const std::string name = fs::relative(path, CORPUS).generic_string();
+            std::ifstream in(path, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+            const Outcome single = outcome_of(bytes, {1, 1});
+            for (const LasDataSplit split :
+                 {LasDataSplit{3, 1}, LasDataSplit{2, 64}, LasDataSplit{4, 4096}}) {
+                const Outcome parallel = outcome_of(bytes, split);
+                const std::string how = name + " in chunks of " + std::to_string(split.chunk_bytes);
+                ASSERT_EQ(parallel.error, single.error) << how;
+                if (!single.data) {
+                    continue;
+                }
+                ASSERT_TRUE(parallel.data) << how;
+                const LasDataSet& a = *parallel.data;
+                const LasDataSet& b = *single.data;
+                EXPECT_TRUE(same_items(a.version, b.version)) << how;
+                EXPECT_TRUE(same_items(a.well, b.well)) << how;
+                EXPECT_TRUE(same_items(a.parameters, b.parameters)) << how;
+                ASSERT_EQ(a.curves.size(), b.curves.size()) << how;
+                for (std::size_t c = 0; c < a.curves.size(); ++c) {
+                    EXPECT_EQ(a.curves[c].mnemonic, b.curves[c].mnemonic) << how;
+                    EXPECT_EQ(a.curves[c].unit, b.curves[c].unit) << how;
+                    EXPECT_EQ(a.curves[c].description, b.curves[c].description) << how;
+                    const std::vector<double>& x = a.curves[c].samples;
+                    const std::vector<double>& y = b.curves[c].samples;
+                    EXPECT_TRUE(x.size() == y.size() &&
+                                (x.empty() ||
+                                 std::memcmp(x.data(), y.data(), x.size() * sizeof(double)) == 0))
+                        << how << " " << b.curves[c].mnemonic;
+                }
+            }
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 100u);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -251,6 +254,227 @@ TEST(LasData, ALongTokenIsShortenedInTheMessage) {
     } catch (const UserError& e) {
         EXPECT_LT(std::string(e.what()).size(), 120u);
     }
+}
+
+// Reading on several threads against reading on one: the same columns bit for bit, the same end
+// of the section, or the same error sentence.
+struct DataOutcome {
+    std::vector<LasCurve> curves;
+    LasDataEnd end;
+    std::string error;
+};
+
+DataOutcome read_outcome(const std::string& text, std::size_t width, const LasDataLayout& layout,
+                         const LasDataSplit& split) {
+    DataOutcome outcome;
+    for (std::size_t c = 0; c < width; ++c) {
+        outcome.curves.push_back(LasCurve{std::string(1, static_cast<char>('A' + c)), "", "", {}});
+    }
+    try {
+        outcome.end = read_las_data(text, 7, layout, outcome.curves, split);
+    } catch (const UserError& e) {
+        outcome.error = e.what();
+    }
+    return outcome;
+}
+
+bool same_bits(const std::vector<double>& a, const std::vector<double>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+void expect_split_reads_alike(const std::string& text, std::size_t width,
+                              const LasDataLayout& layout, const std::string& what,
+                              std::vector<LasDataSplit> splits = {}) {
+    const DataOutcome single = read_outcome(text, width, layout, {1, 1});
+    if (splits.empty()) {
+        // Chunks of one line each up to a few for the whole text, on two to four threads.
+        splits = {{2, 1}, {2, 13}, {3, 64}, {4, 257}, {2, text.size() / 5 + 1}};
+    }
+    for (const LasDataSplit& split : splits) {
+        const DataOutcome parallel = read_outcome(text, width, layout, split);
+        const std::string how = what + ", " + std::to_string(split.threads) +
+                                " threads, chunks of " + std::to_string(split.chunk_bytes) +
+                                " bytes";
+        EXPECT_EQ(parallel.error, single.error) << how;
+        if (!single.error.empty() || !parallel.error.empty()) {
+            continue;
+        }
+        EXPECT_EQ(parallel.end.offset, single.end.offset) << how;
+        EXPECT_EQ(parallel.end.line, single.end.line) << how;
+        ASSERT_EQ(parallel.curves.size(), single.curves.size()) << how;
+        for (std::size_t c = 0; c < single.curves.size(); ++c) {
+            EXPECT_EQ(parallel.curves[c].mnemonic, single.curves[c].mnemonic) << how;
+            EXPECT_TRUE(same_bits(parallel.curves[c].samples, single.curves[c].samples))
+                << how << ", curve " << single.curves[c].mnemonic;
+        }
+    }
+}
+
+// Rows of `width` values as real logs hold them: plain decimals of any length, the NULL value,
+// missing-value spellings, exponent forms, run-together numbers, blanks before and between,
+// and (with `extras`) blank and comment lines among them.
+std::vector<std::string> generated_lines(std::size_t rows, std::size_t width, unsigned seed,
+                                         bool extras, char separator = ' ') {
+    std::mt19937 random(seed);
+    const auto pick = [&](unsigned n) { return random() % n; };
+    std::vector<std::string> lines;
+    for (std::size_t r = 0; r < rows; ++r) {
+        if (extras && pick(40) == 0) {
+            lines.push_back(pick(2) == 0 ? "" : "# a remark 1 2 3");
+        }
+        std::string line = pick(10) == 0 ? "\t " : " ";
+        for (std::size_t c = 0; c < width; ++c) {
+            if (c > 0) {
+                line +=
+                    separator == ' ' ? std::string(1 + pick(3), ' ') : std::string(1, separator);
+            }
+            const unsigned kind = pick(60);
+            char value[64];
+            if (c == 0) {
+                std::snprintf(value, sizeof value, "%.2f", 1000.0 + 0.25 * static_cast<double>(r));
+            } else if (kind == 0) {
+                std::snprintf(value, sizeof value, "-999.25");
+            } else if (kind == 1 && extras) {
+                std::snprintf(value, sizeof value, "%s", pick(2) == 0 ? "NaN" : "-1.#IND");
+            } else if (kind == 2) {
+                std::snprintf(value, sizeof value, "%.3E", static_cast<double>(pick(100000)) / 7.0);
+            } else if (kind == 3 && extras && separator == ' ' && c + 1 < width) {
+                std::snprintf(value, sizeof value, "-999.25-999.25");
+                ++c;  // two values in one token
+            } else {
+                std::snprintf(value, sizeof value, "%.*f", static_cast<int>(pick(12)),
+                              (pick(2) == 0 ? -1.0 : 1.0) * static_cast<double>(pick(1u << 30)) /
+                                  static_cast<double>(1u << pick(20)));
+            }
+            line += value;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The lines joined by `line_end` ("mixed": LF, CR LF and CR in turn), the last one without.
+std::string joined(const std::vector<std::string>& lines, const std::string& line_end,
+                   bool final_line_end = true) {
+    const char* const mixed[] = {"\n", "\r\n", "\r"};
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += lines[i];
+        if (i + 1 < lines.size() || final_line_end) {
+            text += line_end == "mixed" ? mixed[i % 3] : line_end;
+        }
+    }
+    return text;
+}
+
+TEST(LasDataSplit, ReadsAsOneThreadWhateverTheLineEnds) {
+    for (const char* line_end : {"\n", "\r\n", "\r", "mixed"}) {
+        for (const bool extras : {false, true}) {
+            const std::vector<std::string> lines = generated_lines(1500, 7, 11, extras);
+            const std::string what =
+                std::string("line ends ") +
+                (line_end[0] == '\r' ? (line_end[1] ? "CR LF" : "CR") : line_end) +
+                (extras ? " with comments and missing values" : "");
+            expect_split_reads_alike(joined(lines, line_end), 7, with_null(-999.25), what);
+            expect_split_reads_alike(joined(lines, line_end, false), 7, {},
+                                     what + ", no final line end");
+        }
+    }
+}
+
+TEST(LasDataSplit, ShortSectionsReadAsOneThread) {
+    const std::vector<std::string> lines = generated_lines(6, 3, 5, true);
+    for (std::size_t count = 0; count <= lines.size(); ++count) {
+        const std::vector<std::string> some(lines.begin(), lines.begin() + count);
+        for (const char* line_end : {"\n", "\r\n", "\r"}) {
+            expect_split_reads_alike(joined(some, line_end), 3, {},
+                                     std::to_string(count) + " lines");
+            expect_split_reads_alike("\n# c\n\n" + joined(some, line_end, false) + "\n\n", 3, {},
+                                     std::to_string(count) + " lines among blank ones");
+        }
+    }
+}
+
+TEST(LasDataSplit, TheNextSectionEndsTheRowsInAnyChunk) {
+    std::vector<std::string> lines = generated_lines(900, 4, 3, true);
+    for (const std::size_t at : {1u, 2u, 450u, 898u}) {
+        std::vector<std::string> cut = lines;
+        cut[at] = "  ~Other section";
+        cut[at + 1] = "1 2 3";  // after the section's end: never read, so never a fault
+        expect_split_reads_alike(joined(cut, "\r\n"), 4, {}, "~ at " + std::to_string(at));
+    }
+}
+
+TEST(LasDataSplit, TheFirstFaultyLineOfTheFileWins) {
+    const std::vector<std::string> lines = generated_lines(1200, 5, 9, false);
+    const std::string faults[] = {"1 2 3", "1 2 3 4 5 6", "1 abc 3 4 5", "1 2 123,42 4 5",
+                                  "7.020101130.188 4 5"};
+    for (const std::size_t first : {1u, 300u, 799u}) {
+        for (const std::size_t second : {first + 1, first + 400}) {
+            std::vector<std::string> faulty = lines;
+            faulty[first] = faults[first % 5];
+            faulty[second] = faults[(first + 2) % 5];
+            const std::string text = joined(faulty, "\n");
+            expect_split_reads_alike(
+                text, 5, {},
+                "faults on rows " + std::to_string(first) + " and " + std::to_string(second));
+        }
+    }
+    // A fault at the end of a long first chunk and others at the start of the next: the second
+    // thread meets its fault first, and the first one's must still be the one reported.
+    std::vector<std::string> faulty = generated_lines(60000, 5, 13, false);
+    const std::size_t total = joined(faulty, "\n").size();
+    std::size_t bytes = 0;
+    std::size_t row = 0;
+    while (bytes + faulty[row].size() + 1 < total / 3 + faulty[0].size()) {
+        bytes += faulty[row++].size() + 1;
+    }
+    faulty[row - 1] = "1 2 3";
+    for (std::size_t r = row + 1; r < row + 20; ++r) {
+        faulty[r] = "1 abc 3 4 5";
+    }
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        expect_split_reads_alike(joined(faulty, "\n"), 5, {}, "a fault just before a chunk's end",
+                                 {{2, total / 3}, {3, total / 3}});
+    }
+    // Every row a fault from row 500 on: the threads meet faults in several chunks at once.
+    std::vector<std::string> all_faulty = lines;
+    for (std::size_t r = 500; r < all_faulty.size(); ++r) {
+        all_faulty[r] = faults[r % 5];
+    }
+    for (int repeat = 0; repeat < 20; ++repeat) {
+        expect_split_reads_alike(joined(all_faulty, "\r\n"), 5, {}, "faults on every row from 500",
+                                 {{4, 1}, {3, 40}, {2, 1000}});
+    }
+}
+
+TEST(LasDataSplit, OtherShapesOfSectionReadAsOneThread) {
+    const std::vector<std::string> lines = generated_lines(700, 4, 21, true);
+    const std::vector<std::string> comma_lines = generated_lines(700, 4, 23, false, ',');
+    const std::vector<std::string> tab_lines = generated_lines(700, 4, 25, false, '\t');
+    std::vector<std::string> text_column = lines;
+    for (std::string& line : text_column) {
+        line += line.empty() || line[0] == '#' ? "" : " PICK";
+    }
+    std::vector<std::string> wrapped_lines;
+    for (const std::string& line : generated_lines(700, 4, 27, false)) {
+        const std::size_t cut = line.find(' ', 3);
+        wrapped_lines.push_back(line.substr(0, cut));
+        wrapped_lines.push_back(line.substr(cut));
+    }
+    LasDataLayout wrap = wrapped();
+    wrap.has_null = true;
+    wrap.null_value = -999.25;
+    expect_split_reads_alike(joined(comma_lines, "\r\n"), 4, {}, "commas");
+    expect_split_reads_alike(joined(tab_lines, "\n"), 4, delimited(LasDelimiter::tab), "tabs");
+    expect_split_reads_alike(joined(text_column, "\n"), 5, {}, "a text column");
+    expect_split_reads_alike(joined(wrapped_lines, "\n"), 4, wrap, "wrapped");
+    expect_split_reads_alike("DEPT A B C\n" + joined(lines, "\n"), 4, {}, "column titles first");
+    expect_split_reads_alike("# DEPT A B C\n" + joined(lines, "\n"), 3, {},
+                             "columns named in a comment");
+    expect_split_reads_alike("# DEPT A B Q\n" + joined(lines, "\n"), 3, {},
+                             "columns named in a comment that does not confirm the curves");
 }
 
 }  // namespace

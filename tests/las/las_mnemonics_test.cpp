@@ -42,5 +42,25 @@ TEST(Mnemonics, RepeatedAndMissingMnemonicsGetDocumentedNames) {
     }
 }
 
+TEST(Mnemonics, EachCurveKeepsTheNameTheFileWroteEvenWhenTheRulesRunAgain) {
+    std::vector<LasCurve> curves;
+    for (const char* m : {"DEPT", "GR", "DEPT", "GR:2", ""}) {
+        curves.push_back(LasCurve{m, "", "", {}});
+    }
+    make_mnemonics_unique(curves);
+    // A data comment that names more columns runs the rules over every curve again.
+    curves.push_back(LasCurve{"DEPT", "", "", {}});
+    make_mnemonics_unique(curves);
+    std::vector<std::string> names;
+    std::vector<std::string> written;
+    for (const LasCurve& c : curves) {
+        names.push_back(c.mnemonic);
+        written.push_back(c.written_mnemonic);
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"DEPT", "GR", "DEPT:2", "GR:2", "UNKNOWN", "DEPT:3"}));
+    EXPECT_EQ(written, (std::vector<std::string>{"DEPT", "GR", "DEPT", "GR:2", "UNKNOWN", "DEPT"}));
+}
+
 }  // namespace
 }  // namespace strata

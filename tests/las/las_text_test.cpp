@@ -69,6 +69,45 @@ TEST(LasText, RecognisesWellFormedUtf8Only) {
     EXPECT_FALSE(is_valid_utf8("\xED\xA0\x80"));      // surrogate
     EXPECT_FALSE(is_valid_utf8("\xF4\x90\x80\x80"));  // past U+10FFFF
     EXPECT_FALSE(is_valid_utf8("abcdefgh\xB5"));
+    // ASCII is skipped in blocks: a character or a fault at any place of a block is seen.
+    for (std::size_t at = 0; at + 2 <= 72; ++at) {
+        std::string text(72, 'x');
+        text.replace(at, 2, "\xC2\xB5");
+        EXPECT_TRUE(is_valid_utf8(text)) << at;
+        text[at] = '\xFF';
+        EXPECT_FALSE(is_valid_utf8(text)) << at;
+    }
+}
+
+TEST(LasText, ALongTextIsJudgedAsAShortOneWhereverTheFaultStands) {
+    // Long texts are checked in stretches of some megabytes on several threads: a character
+    // across the cut between two stretches, and a fault at or near it, give the same verdict.
+    constexpr std::size_t MEGABYTE = std::size_t{1} << 20;
+    std::string text(24 * MEGABYTE, 'a');
+    const std::size_t cut = 8 * MEGABYTE;
+    struct Change {
+        const char* name;
+        std::size_t at;
+        std::string bytes;
+        bool valid;
+    };
+    const Change changes[] = {
+        {"a four-byte character across the cut", cut - 2, "\xF0\x9F\x98\x80", true},
+        {"a two-byte character just before the cut", cut - 2, "\xC2\xB5", true},
+        {"a three-byte character just after the cut", cut, "\xE2\x82\xAC", true},
+        {"a character cut short at the cut", cut - 1, "\xE2\x82", false},
+        {"a lone continuation byte at the cut", cut, "\x80", false},
+        {"continuation bytes running over the cut", cut - 1, "\x80\x80\x80", false},
+        {"an overlong form across the cut", cut - 1, "\xC0\xAF", false},
+        {"a surrogate late in the text", 20 * MEGABYTE + 5, "\xED\xA0\x80", false},
+        {"a lead byte as the last byte", text.size() - 1, "\xC3", false},
+    };
+    EXPECT_TRUE(is_valid_utf8(text));
+    for (const Change& change : changes) {
+        std::string changed = text;
+        changed.replace(change.at, change.bytes.size(), change.bytes);
+        EXPECT_EQ(is_valid_utf8(changed), change.valid) << change.name;
+    }
 }
 
 }  // namespace

@@ -231,6 +231,62 @@ TEST(Ticks, RotatedLabelsStandOnTheirTick) {
     EXPECT_NEAR(placed.box.left + placed.box.width / 2, tick.x, kTol);
 }
 
+TEST(Ticks, LabelsKeptInsideEndAtTheAxesEdgesWhileInnerOnesStayOnTheirTicks) {
+    for (const double rotation : {0.0, 45.0}) {
+        SCOPED_TRACE(rotation);
+        Figure figure = ticked_figure();
+        figure.axes[0].xaxis.label_rotation_deg = rotation;
+        figure.axes[0].xaxis.labels_inside = true;
+        RecordingCanvas canvas;
+        paint_figure(figure, canvas);
+        // Where each label would stand centred on its tick, 1 pt above its 3.5 pt mark.
+        auto centred = [&](const std::string& text, double x) {
+            return place_text(canvas, {x, kTop - 4.5}, text, Font{6, false}, Color{},
+                              HAlign::Center, VAlign::Bottom, rotation);
+        };
+        const PlacedText first = centred("0", kLeft);
+        const PlacedText last = centred("200", kLeft + kWidth);
+        ASSERT_LT(first.box.left, kLeft);
+        ASSERT_GT(last.box.right(), kLeft + kWidth);
+        // The ends move inward just far enough to start and end at the edges, and no higher.
+        const TextRun* drawn_first = canvas.text("0");
+        const TextRun* drawn_last = canvas.text("200");
+        ASSERT_NE(drawn_first, nullptr);
+        ASSERT_NE(drawn_last, nullptr);
+        EXPECT_NEAR(drawn_first->anchor.x, first.run.anchor.x + (kLeft - first.box.left), kTol);
+        EXPECT_NEAR(drawn_first->anchor.y, first.run.anchor.y, kTol);
+        EXPECT_NEAR(drawn_last->anchor.x, last.run.anchor.x - (last.box.right() - (kLeft + kWidth)),
+                    kTol);
+        EXPECT_NEAR(drawn_last->anchor.y, last.run.anchor.y, kTol);
+        const TextRun* inner = canvas.text("25");
+        ASSERT_NE(inner, nullptr);
+        EXPECT_NEAR(inner->anchor.x, centred("25", kLeft + kWidth / 8).run.anchor.x, kTol);
+    }
+    // Without the rule the end labels stay centred on their ticks, beyond the edges.
+    RecordingCanvas canvas;
+    paint_figure(ticked_figure(), canvas);
+    ASSERT_NE(canvas.text("0"), nullptr);
+    EXPECT_NEAR(canvas.text("0")->anchor.x, kLeft, kTol);
+}
+
+TEST(PlaceText, KeepInsideMovesTheBoxAndItsTextTogether) {
+    RecordingCanvas canvas;  // "abcd" at 10 pt: 20 wide
+    PlacedText p = place_text(canvas, {5, 50}, "abcd", Font{10, false}, Color{}, HAlign::Center,
+                              VAlign::Bottom, 0);
+    keep_inside(p, 0, 100, true);
+    EXPECT_NEAR(p.box.left, 0, kTol);
+    EXPECT_NEAR(p.run.anchor.x, 10, kTol);
+    keep_inside(p, -50, 15, true);  // over the high end
+    EXPECT_NEAR(p.box.right(), 15, kTol);
+    EXPECT_NEAR(p.run.anchor.x, 5, kTol);
+    keep_inside(p, 30, 40, true);  // longer than the span: starts at its low end
+    EXPECT_NEAR(p.box.left, 30, kTol);
+    keep_inside(p, 45, 200, false);  // along y: the box from 41 to 50 moves down by 4
+    EXPECT_NEAR(p.box.top, 45, kTol);
+    EXPECT_NEAR(p.run.anchor.y, 52, kTol);
+    EXPECT_NEAR(p.run.anchor.x, 40, kTol);
+}
+
 TEST(PlaceText, AnchorsTheBoxAsAskedAndTurnsAboutIt) {
     RecordingCanvas canvas;  // "abcd" at 10 pt: 20 wide, ascent 7, descent 2
     const Point at{100, 200};

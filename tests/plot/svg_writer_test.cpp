@@ -5,13 +5,19 @@
 #include <QByteArray>
 #include <QImage>
 #include <QXmlStreamReader>
+#include <cmath>
+#include <cstdio>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
+#include "plot/painter.h"
 #include "plot/png_encode.h"
 #include "plot/svg_canvas.h"
+#include "recording_canvas.h"
 #include "sample_figures.h"
+#include "support/svg_path_reader.h"
 
 namespace strata::plot {
 namespace {
@@ -59,6 +65,16 @@ std::vector<Element> named(const std::vector<Element>& elements, const std::stri
     return out;
 }
 
+// The curves: paths with round joins (grid lines, ticks and spines are paths of single lines).
+std::vector<Element> curves(const std::vector<Element>& elements) {
+    std::vector<Element> out;
+    for (const Element& e : named(elements, "path")) {
+        if (e.attributes.count("stroke-linejoin") && e.attributes.at("stroke-linejoin") == "round")
+            out.push_back(e);
+    }
+    return out;
+}
+
 TEST(SvgNumber, RoundsToHundredthsWithoutTrailingZeros) {
     const std::vector<std::pair<double, std::string>> cases = {
         {816, "816"},       {12.5, "12.5"},         {1.1111111, "1.11"}, {0.004, "0"},
@@ -71,7 +87,9 @@ TEST(SvgNumber, RoundsToHundredthsWithoutTrailingZeros) {
 TEST(XmlEscape, KeepsTheElementWellFormedWhateverTheText) {
     EXPECT_EQ(xml_escape("A&B <\"1\"> 'x'"), "A&amp;B &lt;&quot;1&quot;&gt; &#39;x&#39;");
     EXPECT_EQ(xml_escape("\xC2\xB5s/ft \xE2\x84\xA6"), "\xC2\xB5s/ft \xE2\x84\xA6");  // µs/ft Ω
-    const std::string bad = "a\x01" "b\xFF\xC3(\xED\xA0\x80";
+    const std::string bad =
+        "a\x01"
+        "b\xFF\xC3(\xED\xA0\x80";
     EXPECT_EQ(xml_escape(bad), "a\uFFFDb\uFFFD\uFFFD(\uFFFD\uFFFD\uFFFD");
     Figure figure;
     figure.texts.push_back(FigureText{0.5, 0.5, bad + "\n\t\xF0\x9F\x98\x80"});
@@ -127,7 +145,7 @@ TEST(SvgWriter, TextsAreEscapedTextElementsInLiberationSans) {
     EXPECT_EQ(texts[1].attributes.at("y"), svg_number((72 + 1484.0 / 2048 * 8 / 2) * 100 / 72));
 }
 
-TEST(SvgWriter, CurvesArePolylinesClippedByIdsUniqueInThePage) {
+TEST(SvgWriter, CurvesArePathsWithRoundJoinsClippedByIdsUniqueInThePage) {
     const std::string first =
         render_svg(segment_figure(6, 1000, 1040, 8.0, 5), {"segment", "a", "b", "s1-"});
     const std::string second =
@@ -140,7 +158,7 @@ TEST(SvgWriter, CurvesArePolylinesClippedByIdsUniqueInThePage) {
             EXPECT_TRUE(ids.insert(clip.attributes.at("id")).second) << clip.attributes.at("id");
             own.insert(clip.attributes.at("id"));
         }
-        const auto lines = named(elements, "polyline");
+        const auto lines = curves(elements);
         ASSERT_EQ(lines.size(), 6u);
         for (const Element& line : lines) {
             const std::string ref = line.attributes.at("clip-path");
@@ -149,7 +167,9 @@ TEST(SvgWriter, CurvesArePolylinesClippedByIdsUniqueInThePage) {
             EXPECT_EQ(line.attributes.at("stroke-width"), "1.11");  // 0.8 pt
             EXPECT_EQ(line.attributes.at("fill"), "none");
         }
-        EXPECT_EQ(named(elements, "line").size() + named(elements, "image").size(), 0u);
+        EXPECT_EQ(named(elements, "line").size() + named(elements, "polyline").size() +
+                      named(elements, "image").size(),
+                  0u);
     }
     EXPECT_TRUE(ids.count("s1-c0"));
     EXPECT_TRUE(ids.count("s2-c5"));
@@ -179,11 +199,162 @@ TEST(SvgWriter, FullSixTrackSegmentStaysSmall) {
     // 8 in at 20 in / 100 ft: 40 ft of 0.5 ft samples, grid every foot, labels every 5 ft.
     const std::string svg = render_svg(segment_figure(6, 1000, 1040, 8.0, 5),
                                        {"segment", "816.00000000px", "768.00000000px", "s12-"});
-    EXPECT_LT(svg.size(), 16u * 1024u);
+    EXPECT_LT(svg.size(), 10u * 1024u);
     // 8 in at 5 in / 100 ft: 160 ft of samples, 320 points per curve.
     const std::string dense = render_svg(segment_figure(6, 1000, 1160, 8.0, 20),
                                          {"segment", "816.00000000px", "768.00000000px", "s13-"});
     EXPECT_LT(dense.size(), 40u * 1024u);
+}
+
+std::string stroke_key(const Pen& pen, double px_per_pt) {
+    auto byte = [](double v) { return static_cast<int>(std::lround(v * 255)); };
+    char text[32];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x ", byte(pen.color.r), byte(pen.color.g),
+                  byte(pen.color.b));
+    return text + svg_number(pen.width_pt * px_per_pt);
+}
+
+// Every point a curve passes and every end of a straight line, read back from the path data as a
+// browser reads it, lies within a hundredth of a pixel of where the painter put it.
+TEST(SvgWriter, EveryDrawnPointReadsBackWithinAHundredthOfAPixel) {
+    Figure logarithmic = segment_figure(3, 2000, 2040, 8.0, 5);
+    for (Axes& axes : logarithmic.axes) {
+        axes.xscale = AxisScale::Log;
+        axes.xmin = 1;
+        axes.xmax = 1000;
+        axes.xaxis.major_sides = TickSides{true, true, true, true};
+    }
+    Figure strip = segment_figure(6, 1000, 1040, 0.78, 5);
+    strip.axes[2].spines.top = strip.axes[2].spines.bottom = true;  // a whole frame
+    const std::vector<Figure> figures = {segment_figure(6, 1000, 1040, 8.0, 5),
+                                         segment_figure(4, 1000, 1160, 8.0, 20), logarithmic,
+                                         strip};
+    for (const Figure& figure : figures) {
+        SCOPED_TRACE(figure.axes.size());
+        const double px = figure.dpi / 72.0;
+        RecordingCanvas exact;
+        paint_figure(figure, exact);
+        const auto elements = parse(render_svg(figure, {"segment", "w", "h", "p"}));
+
+        // Curves: one path each, in the order drawn, point for point.
+        const auto polylines = exact.all<PolylineCall>();
+        const auto drawn = curves(elements);
+        ASSERT_EQ(drawn.size(), polylines.size());
+        for (std::size_t k = 0; k < drawn.size(); ++k) {
+            EXPECT_EQ(
+                drawn[k].attributes.at("stroke") + " " + drawn[k].attributes.at("stroke-width"),
+                stroke_key(polylines[k].pen, px));
+            const auto subpaths = test_support::read_svg_path(drawn[k].attributes.at("d"));
+            ASSERT_EQ(subpaths.size(), 1u);
+            const auto& points = polylines[k].points;
+            ASSERT_EQ(subpaths[0].size(), points.size());
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                ASSERT_NEAR(subpaths[0][i].x, points[i].x * px, 0.01) << "curve " << k << " " << i;
+                ASSERT_NEAR(subpaths[0][i].y, points[i].y * px, 0.01) << "curve " << k << " " << i;
+            }
+        }
+
+        // Straight lines: each drawn exactly once by a path of its own pen, from either end.
+        std::map<std::string, std::vector<test_support::Subpath>> lines;
+        for (const Element& e : named(elements, "path")) {
+            if (e.attributes.count("stroke-linejoin")) continue;
+            auto& of_pen = lines[e.attributes.at("stroke") + " " + e.attributes.at("stroke-width")];
+            for (const auto& line : test_support::read_svg_path(e.attributes.at("d"))) {
+                ASSERT_EQ(line.size(), 2u);
+                of_pen.push_back(line);
+            }
+        }
+        auto near = [](const test_support::PathPoint& p, const Point& q) {
+            return std::abs(p.x - q.x) <= 0.01 && std::abs(p.y - q.y) <= 0.01;
+        };
+        std::size_t count = 0;
+        for (const SegmentsCall& call : exact.all<SegmentsCall>()) {
+            auto& of_pen = lines[stroke_key(call.pen, px)];
+            for (const Segment& s : call.segments) {
+                const Point a{s.a.x * px, s.a.y * px};
+                const Point b{s.b.x * px, s.b.y * px};
+                const auto found = std::find_if(of_pen.begin(), of_pen.end(), [&](const auto& l) {
+                    return (near(l[0], a) && near(l[1], b)) || (near(l[0], b) && near(l[1], a));
+                });
+                ASSERT_NE(found, of_pen.end())
+                    << "no line from " << a.x << "," << a.y << " to " << b.x << "," << b.y;
+                of_pen.erase(found);
+                ++count;
+            }
+        }
+        EXPECT_GT(count, 50u);
+        for (const auto& [pen, left] : lines)
+            EXPECT_TRUE(left.empty()) << "lines not drawn: " << pen;
+        EXPECT_EQ(named(elements, "rect").size() - named(elements, "clipPath").size(),
+                  exact.all<RectCall>().size());
+    }
+}
+
+// Lines of one pen join an earlier path only when nothing drawn after it, nor the path itself,
+// comes near them; otherwise they start a path of their own at their place in the order. A frame
+// that lets texts overflow changes only the clips: its two clip paths come first, lines keep the
+// frame's clip when they join, and texts keep theirs, still standing in the way of lines.
+TEST(SvgCanvas, LinesJoinAnEarlierPathOnlyPastElementsTheyCannotTouch) {
+    struct Case {
+        std::optional<TextOverflow> frame;
+        // Paths (stroke and number of subpaths), text groups and clip paths, with the clip that
+        // each refers to, in order.
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt,
+         {"#cccccc 3", "#000000 2", "clipPath", "#0000ff 1 c0", "#cccccc 1", "g", "#cccccc 2",
+          "#000000 1"}},
+        {TextOverflow{Rect{0, 0, 300, 100}, 10, 10},
+         {"clipPath", "clipPath", "#cccccc 3 c0", "#000000 2 c0", "clipPath", "#0000ff 1 c2",
+          "#cccccc 1 c0", "g c1", "#cccccc 3 c0", "#000000 1 c0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame ? "frame" : "no frame");
+        SvgCanvas canvas(72.0, "m", c.frame);  // one pixel per point
+        const Pen grey{Color::grey(0.8), 1.0};
+        const Pen black{Color{}, 1.0};
+        const Pen blue{Color::parse("blue"), 1.0};
+        canvas.draw_segments({{{0, 10}, {50, 10}}}, grey);     // 1: grey, left panel
+        canvas.draw_segments({{{0, 0}, {0, 100}}}, black);     // 2: black, left edge
+        canvas.draw_segments({{{100, 10}, {150, 10}}}, grey);  // far from 2: joins 1
+        canvas.push_clip(Rect{0, 0, 50, 100});
+        canvas.draw_polyline({{20, 0}, {30, 100}}, blue);  // 3: a curve in the left panel
+        canvas.pop_clip();
+        canvas.draw_segments({{{100, 20}, {150, 20}}}, grey);   // far from 3 and 2: joins 1
+        canvas.draw_segments({{{10, 30}, {40, 30}}}, grey);     // crosses the curve: 4, after it
+        canvas.draw_segments({{{200, 0}, {200, 100}}}, black);  // far from 4 and 3: joins 2
+        canvas.draw_text(TextRun{{120, 60}, "label", Font{8, false}});  // 5: right panel
+        if (c.frame) {
+            // Beyond the frame's top edge, over a line at the top: 6, after it, not into 1.
+            canvas.draw_text(TextRun{{260, 4}, "1000", Font{8, false}});
+            canvas.draw_segments({{{250, 0}, {290, 0}}}, grey);
+        }
+        canvas.draw_segments({{{100, 60}, {150, 60}}}, grey);   // under the label: after it (6)
+        canvas.draw_segments({{{0.5, 50}, {0.5, 60}}}, black);  // on the line of 2: 7, not into 2
+        canvas.draw_segments({{{0, 80}, {40, 80}}}, grey);      // far from 7: joins 6
+
+        const auto elements =
+            parse("<svg xmlns=\"" + std::string(kSvgNs) + "\">" + canvas.finish() + "</svg>");
+        std::vector<std::string> order;
+        for (const Element& e : elements) {
+            std::string entry;
+            if (e.name == "path") {
+                entry = e.attributes.at("stroke") + " " +
+                        std::to_string(test_support::read_svg_path(e.attributes.at("d")).size());
+            } else if (e.name == "g" || e.name == "clipPath") {
+                entry = e.name;
+            } else {
+                continue;
+            }
+            if (e.attributes.count("clip-path")) {
+                const std::string& url = e.attributes.at("clip-path");  // url(#mcN)
+                entry += " " + url.substr(6, url.size() - 7);
+            }
+            order.push_back(entry);
+        }
+        EXPECT_EQ(order, c.expected);
+    }
 }
 
 TEST(SvgWriter, ImagesAreInlinePngThatDecodeToTheSamePixels) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,9 +15,11 @@
 #include <vector>
 
 #include "html_test_well.h"
+#include "plot/image_ops.h"
 #include "plot/png_encode.h"
 #include "render/log_plot.h"
 #include "render/track_columns.h"
+#include "support/svg_path_reader.h"
 
 namespace strata {
 namespace {
@@ -63,14 +66,14 @@ std::string quote(const fs::path& path) {
 // Runs Chromium headless on `page` with its own empty profile and without any network or
 // background service, and returns what it printed on standard output.
 std::string run_chromium(const fs::path& chromium, const fs::path& profile, const fs::path& page,
-                         const std::string& action, const fs::path& log) {
+                         const std::string& action, const fs::path& log, int window_height = 1200) {
     const std::string command =
         "timeout 60 " + quote(chromium) +
         " --headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking"
         " --disable-component-update --disable-sync --disable-quic --hide-scrollbars"
         " --user-data-dir=" +
-        quote(profile) + " --window-size=1000,1200 " + action + " " +
-        quote("file://" + page.string()) + " 2>" + quote(log);
+        quote(profile) + " --window-size=1000," + std::to_string(window_height) + " " + action +
+        " " + quote("file://" + page.string()) + " 2>" + quote(log);
     std::string output;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return output;
@@ -240,6 +243,21 @@ void expect_what_a_reader_sees(const json& m, const BrowserCase& page) {
         EXPECT_NEAR(panels[i]["right"].get<double>(), cells[i]["right"].get<double>(), 1.0);
     }
 
+    // The depth labels on the column's two ends reach beyond their drawing and are seen whole.
+    for (const char* end : {"first_label", "last_label"}) {
+        SCOPED_TRACE(end);
+        const json& label = m[end];
+        ASSERT_TRUE(label.is_object());
+        EXPECT_EQ(label["text"], std::string(end) == "first_label" ? "1000" : "1400");
+        if (std::string(end) == "first_label") {
+            EXPECT_LT(label["top"].get<double>(), label["drawing_top"].get<double>());
+        } else {
+            EXPECT_GT(label["bottom"].get<double>(), label["drawing_bottom"].get<double>());
+        }
+        EXPECT_TRUE(label["seen_at_top"].get<bool>()) << label.dump();
+        EXPECT_TRUE(label["seen_at_bottom"].get<bool>()) << label.dump();
+    }
+
     // The logo is decoded and kept within its 145 x 72 px box on the right of the header.
     ASSERT_TRUE(m["logo"].is_object());
     EXPECT_TRUE(m["logo"]["complete"].get<bool>());
@@ -272,6 +290,98 @@ TEST_F(HtmlBrowser, FiveTracksReadAsOneColumnUnderTheirTitlesAndKeepAScreenshot)
                  "--screenshot=" + quote(screenshot), folder_.path() / "screenshot.log");
     ASSERT_TRUE(fs::exists(screenshot)) << read_all(folder_.path() / "screenshot.log");
     EXPECT_TRUE(read_all(screenshot).starts_with("\x89PNG\r\n\x1a\n"));
+}
+
+// The page with the data of every path written out as absolute positions ("M x y L x y ..."),
+// read back the way the path reader (and so a browser) takes the relative steps; `rewritten`
+// counts the paths.
+std::string with_absolute_paths(const std::string& page, int& rewritten) {
+    auto number = [](double value) {
+        char text[32];
+        return std::string(
+            text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4).ptr);
+    };
+    const std::string mark = "<path d=\"";
+    std::string out;
+    std::size_t at = 0;
+    rewritten = 0;
+    for (std::size_t found; (found = page.find(mark, at)) != std::string::npos;) {
+        const std::size_t start = found + mark.size();
+        const std::size_t end = page.find('"', start);
+        out.append(page, at, start - at);
+        for (const auto& subpath : test_support::read_svg_path(page.substr(start, end - start))) {
+            for (std::size_t i = 0; i < subpath.size(); ++i) {
+                out += (i == 0 ? "M" : " L") + number(subpath[i].x) + " " + number(subpath[i].y);
+            }
+        }
+        ++rewritten;
+        at = end;
+    }
+    out.append(page, at, std::string::npos);
+    return out;
+}
+
+// Path data in short relative steps must draw what its absolute positions draw: the page as
+// written and the page with every path spelled out in absolute positions, photographed by the
+// browser, differ at most in the antialiasing of a few edge pixels (the browser adds relative
+// steps in single precision).
+TEST_F(HtmlBrowser, RelativePathStepsDrawThePixelsOfTheirAbsolutePositions) {
+    const BrowserCase page = write_page(folder_.path(), 6);
+    int rewritten = 0;
+    const fs::path absolute = folder_.path() / "absolute.html";
+    std::ofstream(absolute, std::ios::binary)
+        << with_absolute_paths(read_all(page.page), rewritten);
+    EXPECT_GT(rewritten, 6 * (page.segments + 1)) << "every drawing has its paths";
+
+    // Tall enough for the whole page: five 8-inch segments under the header.
+    const int height = 768 * page.segments + 600;
+    std::vector<plot::RgbaImage> shots;
+    for (const fs::path& source : {page.page, absolute}) {
+        const fs::path shot = folder_.path() / (source.stem().string() + ".png");
+        run_chromium(*chromium_, folder_.path() / "profile", source, "--screenshot=" + quote(shot),
+                     folder_.path() / "screenshot.log", height);
+        ASSERT_TRUE(fs::exists(shot)) << read_all(folder_.path() / "screenshot.log");
+        shots.push_back(plot::decode_image(shot));
+    }
+    const plot::RgbaImage& relative = shots[0];
+    const plot::RgbaImage& reference = shots[1];
+    ASSERT_EQ(relative.width, reference.width);
+    ASSERT_EQ(relative.height, reference.height);
+
+    // Antialiasing differences are faint, or single pixels and short runs along an edge; a path
+    // drawn in the wrong place changes whole lines of pixels by the contrast of its colour.
+    constexpr int kFaint = 6;
+    const auto difference = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * relative.width + x) * 4;
+        int largest = 0;
+        for (std::size_t c = 0; c < 3; ++c) {
+            largest = std::max(largest, std::abs(relative.pixels[i + c] - reference.pixels[i + c]));
+        }
+        return largest;
+    };
+    std::size_t drawn = 0, differing = 0;
+    int largest = 0, longest_run = 0;
+    for (int y = 0; y < relative.height; ++y) {
+        for (int x = 0; x < relative.width; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * relative.width + x) * 4;
+            const bool white = reference.pixels[i] == 255 && reference.pixels[i + 1] == 255 &&
+                               reference.pixels[i + 2] == 255;
+            if (!white) ++drawn;
+            const int d = difference(x, y);
+            if (d == 0) continue;
+            ++differing;
+            largest = std::max(largest, d);
+            if (d <= kFaint) continue;
+            int across = 1, down = 1;
+            while (x + across < relative.width && difference(x + across, y) > kFaint) ++across;
+            while (y + down < relative.height && difference(x, y + down) > kFaint) ++down;
+            longest_run = std::max({longest_run, across, down});
+        }
+    }
+    EXPECT_GT(drawn, 20000u * static_cast<std::size_t>(page.segments));
+    EXPECT_LE(differing, drawn / 100) << "pixels that differ out of " << drawn << " drawn";
+    EXPECT_LE(largest, 32) << "the largest difference of a colour channel";
+    EXPECT_LE(longest_run, 12) << "the longest row or column of pixels that differ clearly";
 }
 
 }  // namespace

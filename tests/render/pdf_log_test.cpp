@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include "render/page_ranges.h"
 #include "render/pdf_page.h"
 #include "render/plot_geometry.h"
+#include "render/track_columns.h"
 #include "render/vertical_scale.h"
 #include "support/file_size_limit.h"
 
@@ -517,6 +520,275 @@ TEST_F(PdfLogTest, FolderAndReplacementFailuresAreNamedInASentence) {
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), {}), 1);
     EXPECT_TRUE(fs::is_directory(dir_ / "out" / "w.pdf"));
+}
+
+// The horizontal scales of a log, read back from its pages: every track's vertical grid lines on
+// each page and, on the first page, the major tick marks of its top scale and the scale labels.
+
+// A well whose curves cover what tracks show: gamma ray 20 to 140 (the automatic ticks of a
+// linear track), a resistivity of 0.3 to 300, one of 2.7 to 20 (less than two decades on a
+// logarithmic track), density, neutron porosity and caliper.
+fs::path write_scale_well(const fs::path& path) {
+    LasDataSet well;
+    well.well = {{"NULL", "", "-999.25", ""}};
+    LasCurve depth{"DEPT", "ft", "", {}}, gr{"GR", "GAPI", "", {}}, rt{"RT", "OHMM", "", {}},
+        res{"RES", "OHMM", "", {}}, rhob{"RHOB", "G/C3", "", {}}, nphi{"NPHI", "V/V", "", {}},
+        cali{"CALI", "IN", "", {}};
+    for (int i = 0; i <= 1000; ++i) {
+        const double d = 1000 + 0.5 * i;
+        depth.samples.push_back(d);
+        gr.samples.push_back(i == 0 ? 20 : i == 1 ? 140 : 80 + 55 * std::sin(d / 37.0));
+        rt.samples.push_back(std::pow(10.0, 0.5 + 1.5 * std::sin(d / 53.0)) * 0.95);
+        res.samples.push_back(i == 0 ? 2.7 : i == 1 ? 20 : 8 + 5 * std::sin(d / 29.0));
+        rhob.samples.push_back(2.45 + 0.5 * std::sin(d / 23.0));
+        nphi.samples.push_back(0.25 + 0.2 * std::cos(d / 17.0));
+        cali.samples.push_back(9 + 3 * std::cos(d / 11.0));
+    }
+    well.curves = {depth, gr, rt, res, rhob, nphi, cali};
+    std::ofstream out(path, std::ios::binary);
+    write_las(out, well);
+    return path;
+}
+
+// Two orders of the presets, so that each kind of track stands at several positions and beside
+// several others (a gamma track beside a resistivity track among them).
+using TrackRow = std::array<const char*, 3>;
+const std::vector<std::vector<TrackRow>> kScaleLayouts = {
+    {{"GR", "linear", "gamma"},
+     {"RT", "log", "res"},
+     {"GR", "linear", "auto"},
+     {"RES", "log", "auto"},
+     {"RHOB", "linear", "auto"},
+     {"NPHI", "linear", "auto"}},
+    {{"RT", "log", "res"},
+     {"RHOB", "linear", "auto"},
+     {"GR", "linear", "gamma"},
+     {"CALI", "linear", "auto"},
+     {"RT", "log", "auto"},
+     {"GR", "linear", "gamma"}},
+};
+
+PlotSettings scale_settings(const std::vector<TrackRow>& layout, int count) {
+    PlotSettings settings = settings_for(1000, 1500, "ft", 5, 0);
+    for (int i = 0; i < count; ++i) {
+        settings["tracks"].push_back(
+            {{"curve", layout[i][0]}, {"scale", layout[i][1]}, {"type", layout[i][2]}});
+    }
+    return settings;
+}
+
+struct Line {
+    double x0, y0, x1, y1;
+    double width;
+    double grey;  // stroke grey level in percent; -1 for a colour
+};
+
+// The stroked straight lines of a page, as poppler's cairo backend draws them.
+std::vector<Line> page_lines(const fs::path& pdf, int page, const fs::path& scratch) {
+    const fs::path svg = scratch / ("page" + std::to_string(page) + ".svg");
+    run("pdftocairo -svg -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
+        quote(pdf) + " " + quote(svg));
+    const std::string text = read_all(svg);
+    const std::regex path(
+        "<path style=\"fill:none;stroke-width:([0-9.]+);[^\"]*stroke:rgb\\(([0-9.]+)%,([0-9.]+)%,"
+        "([0-9.]+)%\\);[^\"]*\" d=\"([^\"]*)\"");
+    const std::regex move_line("M ([-0-9.]+) ([-0-9.]+) L ([-0-9.]+) ([-0-9.]+) (?=M|$)");
+    std::vector<Line> lines;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), path);
+         it != std::sregex_iterator(); ++it) {
+        const double r = std::stod((*it)[2]), g = std::stod((*it)[3]), b = std::stod((*it)[4]);
+        const double grey = r == g && g == b ? r : -1;
+        const std::string d = (*it)[5];
+        for (auto m = std::sregex_iterator(d.begin(), d.end(), move_line);
+             m != std::sregex_iterator(); ++m) {
+            lines.push_back({std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]),
+                             std::stod((*m)[4]), std::stod((*it)[1]), grey});
+        }
+    }
+    return lines;
+}
+
+// Track i's horizontal extent in points.
+std::pair<double, double> track_span_pt(const TrackColumns& columns, std::size_t i) {
+    return {columns.lefts[i] * POINTS_PER_INCH,
+            (columns.lefts[i] + columns.width) * POINTS_PER_INCH};
+}
+
+// x of the vertical grid lines (grey 0.84 across the plot area) of each track.
+std::vector<std::vector<double>> grid_xs(const std::vector<Line>& lines,
+                                         const TrackColumns& columns) {
+    std::vector<std::vector<double>> xs(columns.lefts.size());
+    for (const Line& line : lines) {
+        if (std::abs(line.grey - 84) > 0.1 || line.x0 != line.x1 || line.y1 - line.y0 < 50)
+            continue;
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            const auto [left, right] = track_span_pt(columns, i);
+            if (line.x0 >= left - 0.1 && line.x0 <= right + 0.1) xs[i].push_back(line.x0);
+        }
+    }
+    for (auto& track : xs) std::sort(track.begin(), track.end());
+    return xs;
+}
+
+// x of the major tick marks (black, 0.8 pt, 3.5 pt long) standing on the top edge at `top_pt`.
+std::vector<std::vector<double>> top_major_ticks(const std::vector<Line>& lines,
+                                                 const TrackColumns& columns, double top_pt) {
+    std::vector<std::vector<double>> xs(columns.lefts.size());
+    for (const Line& line : lines) {
+        if (line.grey != 0 || line.width != 0.8 || line.x0 != line.x1) continue;
+        if (std::abs(line.y0 - top_pt) > 0.01 || std::abs(line.y0 - line.y1 - 3.5) > 0.01) continue;
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            const auto [left, right] = track_span_pt(columns, i);
+            if (line.x0 >= left - 0.1 && line.x0 <= right + 0.1) xs[i].push_back(line.x0);
+        }
+    }
+    for (auto& track : xs) std::sort(track.begin(), track.end());
+    return xs;
+}
+
+void expect_same_positions(const std::vector<double>& found, const std::vector<double>& expected,
+                           const std::string& what) {
+    ASSERT_EQ(found.size(), expected.size()) << what << ": " << ::testing::PrintToString(found)
+                                             << " against " << ::testing::PrintToString(expected);
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        EXPECT_NEAR(found[k], expected[k], 0.02) << what << ", line " << k;
+    }
+}
+
+// The words of the first page's top scale: between the track titles and the plot area, right of
+// the depth labels.
+std::vector<Word> top_scale_words(const fs::path& pdf) {
+    std::vector<Word> words;
+    for (const Word& word : page_words(pdf, 1)) {
+        if (word.y_min > 84 && word.y_max <= FIRST_PLOT_TOP * POINTS_PER_INCH &&
+            word.x_max > PLOT_LEFT * POINTS_PER_INCH) {
+            words.push_back(word);
+        }
+    }
+    return words;
+}
+
+TEST_F(PdfLogTest, VerticalGridLinesAreTheSameOnEveryPageAndSitUnderTheFirstPagesScale) {
+    const fs::path las = write_scale_well(dir_ / "scales.las");
+    for (std::size_t layout = 0; layout < kScaleLayouts.size(); ++layout) {
+        for (int count = 1; count <= 6; ++count) {
+            const std::string name =
+                "layout " + std::to_string(layout) + ", " + std::to_string(count) + " tracks";
+            SCOPED_TRACE(name);
+            const fs::path out = dir_ / "scales.pdf";
+            plot_log(las, scale_settings(kScaleLayouts[layout], count), out, "strataReel");
+            ASSERT_EQ(page_count(out), 3);
+            const TrackColumns columns = track_columns(count);
+            const auto ticks = top_major_ticks(page_lines(out, 1, dir_), columns,
+                                               FIRST_PLOT_TOP * POINTS_PER_INCH);
+            std::vector<std::vector<std::vector<double>>> grids;
+            for (int page = 1; page <= 3; ++page) {
+                grids.push_back(grid_xs(page_lines(out, page, dir_), columns));
+            }
+            // Upright labels are read whole: one per major tick.
+            std::vector<int> labels(count, 0);
+            for (const Word& word : top_scale_words(out)) {
+                for (int i = 0; i < count; ++i) {
+                    const auto [left, right] = track_span_pt(columns, i);
+                    const double centre = (word.x_min + word.x_max) / 2;
+                    labels[i] += centre > left - 4 && centre < right + 4;
+                }
+            }
+            for (int i = 0; i < count; ++i) {
+                const std::string track = "track " + std::to_string(i + 1);
+                EXPECT_GE(ticks[i].size(), 2u) << track;
+                if (columns.label_rotation_deg == 0.0) {
+                    EXPECT_EQ(labels[i], static_cast<int>(ticks[i].size())) << track;
+                }
+                for (int page = 1; page <= 3; ++page) {
+                    expect_same_positions(
+                        grids[page - 1][i], ticks[i],
+                        track + ", page " + std::to_string(page) + " grid against page 1 ticks");
+                }
+            }
+        }
+    }
+}
+
+// The first page rendered in grey between `top_pt` and `bottom_pt` at `dots_per_point`, its
+// full width: one byte per pixel, rows from the top.
+struct GreyBand {
+    int width = 0, height = 0;
+    std::string pixels;
+    int at(int x, int y) const { return static_cast<unsigned char>(pixels[y * width + x]); }
+};
+
+GreyBand first_page_band(const fs::path& pdf, double top_pt, double bottom_pt, int dots_per_point,
+                         const fs::path& scratch) {
+    const int top = static_cast<int>(std::lround(top_pt * dots_per_point));
+    const int height = static_cast<int>(std::lround((bottom_pt - top_pt) * dots_per_point));
+    const int width = static_cast<int>(std::lround(PAGE_WIDTH * POINTS_PER_INCH * dots_per_point));
+    const fs::path stem = scratch / "band";
+    run("pdftoppm -f 1 -l 1 -gray -r " + std::to_string(72 * dots_per_point) + " -x 0 -y " +
+        std::to_string(top) + " -W " + std::to_string(width) + " -H " + std::to_string(height) +
+        " " + quote(pdf) + " " + quote(stem));
+    const std::string pgm = read_all(scratch / "band-1.pgm");
+    GreyBand band;
+    std::istringstream header(pgm);
+    std::string magic;
+    int max = 0;
+    header >> magic >> band.width >> band.height >> max;
+    if (magic != "P5" || band.width != width || band.height != height) return {};
+    band.pixels = pgm.substr(pgm.size() - static_cast<std::size_t>(width) * height);
+    return band;
+}
+
+TEST_F(PdfLogTest, TopScaleLabelsStayInsideTheirTrackAndClearOfEachOther) {
+    const fs::path las = write_scale_well(dir_ / "scales.las");
+    constexpr int kDotsPerPoint = 4;
+    for (std::size_t layout = 0; layout < kScaleLayouts.size(); ++layout) {
+        for (int count = 2; count <= 6; ++count) {
+            const std::string name =
+                "layout " + std::to_string(layout) + ", " + std::to_string(count) + " tracks";
+            SCOPED_TRACE(name);
+            const fs::path out = dir_ / "scales.pdf";
+            plot_log(las, scale_settings(kScaleLayouts[layout], count), out, "strataReel");
+            const TrackColumns columns = track_columns(count);
+
+            // No ink in the gaps between the tracks, from below the titles to the tick marks:
+            // no label reaches across into its neighbour.
+            const GreyBand band = first_page_band(out, 84, 103, kDotsPerPoint, dir_);
+            ASSERT_GT(band.width, 0);
+            for (int i = 0; i + 1 < count; ++i) {
+                const double from = track_span_pt(columns, i).second + 0.75;
+                const double to = track_span_pt(columns, i + 1).first - 0.75;
+                int ink = 0;
+                for (int x = static_cast<int>(std::ceil(from * kDotsPerPoint));
+                     x <= static_cast<int>(std::floor(to * kDotsPerPoint)); ++x) {
+                    for (int y = 0; y < band.height; ++y) ink += band.at(x, y) < 200;
+                }
+                EXPECT_EQ(ink, 0) << "dark pixels between tracks " << i + 1 << " and " << i + 2;
+            }
+
+            // Upright labels read back whole: each inside its track, none over another.
+            if (columns.label_rotation_deg != 0.0) continue;
+            const std::vector<Word> words = top_scale_words(out);
+            ASSERT_GE(words.size(), static_cast<std::size_t>(2 * count));
+            for (const Word& word : words) {
+                bool inside = false;
+                for (int i = 0; i < count; ++i) {
+                    const auto [left, right] = track_span_pt(columns, i);
+                    inside |= word.x_min >= left - 0.1 && word.x_max <= right + 0.1;
+                }
+                EXPECT_TRUE(inside) << "\"" << word.text << "\" from " << word.x_min << " to "
+                                    << word.x_max << " pt crosses a track's edge";
+            }
+            for (std::size_t a = 0; a < words.size(); ++a) {
+                for (std::size_t b = a + 1; b < words.size(); ++b) {
+                    const Word& p = words[a];
+                    const Word& q = words[b];
+                    const bool overlap = p.x_min < q.x_max && q.x_min < p.x_max &&
+                                         p.y_min < q.y_max && q.y_min < p.y_max;
+                    EXPECT_FALSE(overlap) << "\"" << p.text << "\" and \"" << q.text << "\"";
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

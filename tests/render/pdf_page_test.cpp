@@ -139,7 +139,15 @@ TEST(PdfPage, FirstPagePanelsCarryTitlesTopScaleLabelsAndTheDepthAxis) {
     EXPECT_EQ(figure.axes[1].xscale, plot::AxisScale::Log);
     EXPECT_EQ(res.positions, (std::vector<double>{0.2, 2, 20, 200, 2000}));
     EXPECT_EQ(res.labels, (std::vector<std::string>{"0.2", "2", "20", "200", "2000"}));
-    EXPECT_FALSE(figure.axes[0].xaxis.major.positions);  // automatic
+    // Other tracks get automatic ticks, chosen once per track and fixed in every panel of it, so
+    // that later pages grid where the first page labels: 0 to 10 in a 1.402 in column by 2.
+    EXPECT_EQ(figure.axes[0].xaxis.major.positions, (std::vector<double>{0, 2, 4, 6, 8, 10}));
+    EXPECT_EQ(figure.axes[0].xaxis.major.positions, horizontal_ticks(log.tracks[0], columns).major);
+    const plot::Figure later = pdf_page_figure(content_of(log, scale), {1, 1185, 1395, 0.25});
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(later.axes[i].xaxis.major.positions, figure.axes[i].xaxis.major.positions);
+        EXPECT_EQ(later.axes[i].xaxis.minor.positions, figure.axes[i].xaxis.minor.positions);
+    }
     EXPECT_EQ(figure.axes[0].xmin, 0.0);
     EXPECT_EQ(figure.axes[0].xmax, 10.0);
 }

@@ -51,6 +51,7 @@ TEST(SegmentRanges, DivideTheIntervalIntoFullSegmentsAndAShorterLastOne) {
             EXPECT_DOUBLE_EQ(segments[k].segment_start, c.segments[k].start);
             EXPECT_DOUBLE_EQ(segments[k].segment_end, c.segments[k].end);
             EXPECT_NEAR(segments[k].height_in, c.segments[k].height_in, 1e-12);
+            EXPECT_EQ(segments[k].last, k + 1 == segments.size());
         }
     }
 }

@@ -8,16 +8,38 @@
             width: r.width, height: r.height};
   }
 
-  // The panel rectangles of a drawing, from its clip paths, in page pixels as the browser maps
-  // the drawing's own coordinates.
+  // The panel rectangles of a drawing, from the clip paths its curves are cut by, in page pixels
+  // as the browser maps the drawing's own coordinates.
   function clipBoxes(svg) {
     const ctm = svg.getScreenCTM();
-    return Array.from(svg.querySelectorAll('clipPath > rect')).map(function (rect) {
-      const x = parseFloat(rect.getAttribute('x'));
+    const used = new Set(Array.from(svg.querySelectorAll('path[stroke-linejoin="round"][clip-path]'))
+        .map(function (curve) { return curve.getAttribute('clip-path'); }));
+    return Array.from(svg.querySelectorAll('clipPath')).filter(function (clip) {
+      return used.has('url(#' + clip.id + ')');
+    }).map(function (clip) {
+      const rect = clip.querySelector('rect');
+      const x = parseFloat(rect.getAttribute('x') || '0');  // left out where it is 0
       const width = parseFloat(rect.getAttribute('width'));
       return {left: ctm.a * x + ctm.e,
               right: ctm.a * (x + width) + ctm.e};
     });
+  }
+
+  // The first or last text of a drawing, scrolled into view, and whether the browser finds that
+  // text just inside the top and the bottom of its box: whether a reader sees it whole, not cut
+  // at the drawing's edge or covered by what follows.
+  function edgeLabel(svg, first) {
+    const texts = svg ? svg.querySelectorAll('text') : [];
+    if (texts.length === 0) return null;
+    const text = texts[first ? 0 : texts.length - 1];
+    text.scrollIntoView({block: 'center'});
+    const r = text.getBoundingClientRect();
+    const drawing = svg.getBoundingClientRect();
+    const x = (r.left + r.right) / 2;
+    const hit = function (y) { return document.elementFromPoint(x, y) === text; };
+    return {text: text.textContent, top: r.top, bottom: r.bottom, drawing_top: drawing.top,
+            drawing_bottom: drawing.bottom, seen_at_top: hit(r.top + 1),
+            seen_at_bottom: hit(r.bottom - 1)};
   }
 
   function measure() {
@@ -35,7 +57,7 @@
       drawings: drawings.map(function (svg) {
         return {cls: svg.getAttribute('class'), height_attr: svg.getAttribute('height'),
                 svg_namespace: svg.namespaceURI === 'http://www.w3.org/2000/svg',
-                curves: svg.querySelectorAll('polyline').length, box: box(svg)};
+                curves: svg.querySelectorAll('path[stroke-linejoin="round"]').length, box: box(svg)};
       }),
       panels: firstSegment ? clipBoxes(firstSegment) : [],
       footer: box(document.querySelector('footer.footer-attribution')),
@@ -43,6 +65,10 @@
                  : null,
       errors: window.__strataPageErrors || ['error capture did not run'],
     };
+    // Scrolled to last, as it moves the page under the boxes measured above.
+    const segments = document.querySelectorAll('svg.segment');
+    result.first_label = edgeLabel(segments[0], true);
+    result.last_label = edgeLabel(segments[segments.length - 1], false);
     document.body.setAttribute('data-measure', JSON.stringify(result));
   }
 
