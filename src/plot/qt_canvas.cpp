@@ -136,18 +136,18 @@ const QFontMetricsF& QFontStore::metrics(const Font& font, QPaintDevice* device)
 QPainterCanvas::QPainterCanvas(QPainter& painter, QImageStore& images, QFontStore& fonts)
     : painter_(painter), images_(images), fonts_(fonts) {}
 
-double QPainterCanvas::width_pt(const QString& text, const Font& font) {
-    std::string key = text.toStdString();
+double QPainterCanvas::text_width_pt(const std::string& text, const Font& font) {
+    std::string key = text;
     key += '\0';
     key += std::to_string(font.size_pt);
     key += font.bold ? 'b' : 'r';
     const auto [it, added] = widths_.try_emplace(std::move(key), 0.0);
-    if (added) it->second = fonts_.metrics(font, painter_.device()).horizontalAdvance(text);
+    if (added) {
+        it->second = fonts_.metrics(font, painter_.device())
+                         .horizontalAdvance(
+                             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
     return it->second;
-}
-
-double QPainterCanvas::text_width_pt(const std::string& text, const Font& font) {
-    return width_pt(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), font);
 }
 
 FontMetrics QPainterCanvas::font_metrics(const Font& font) {
@@ -247,7 +247,7 @@ void QPainterCanvas::draw_text(const TextRun& text) {
     painter_.setPen(QPen(qcolor(text.color)));
     double shift = 0.0;
     if (text.halign != HAlign::Left) {
-        const double w = width_pt(q, text.font);
+        const double w = text_width_pt(text.text, text.font);
         shift = text.halign == HAlign::Center ? w / 2 : w;
     }
     if (text.rotation_deg == 0.0) {

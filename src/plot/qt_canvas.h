@@ -1,8 +1,8 @@
 #pragma once
 // A canvas that paints through QPainter onto a device at 72 units per inch (one unit is one
 // point), used for the pages of a PDF. Texts are measured with Qt's metrics for that device. Line
-// work is handed to the painter in whole thousandths of a point from the line origin, which keeps
-// Qt's page streams short (see qt_canvas.cpp).
+// work is handed to the painter in thousandths of a point from the line origin, which keeps Qt's
+// page streams short (see qt_canvas.cpp).
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -76,13 +76,13 @@ class QPainterCanvas final : public Canvas {
     void set_line_origin(Point origin) override;
 
   private:
-    double width_pt(const QString& text, const Font& font);
-    // Line work (segments, polylines, outlines, clips) is drawn in whole path units, texts and
-    // images in points; these switch the painter's transform between the two when needed.
+    // Line work (segments, polylines, outlines, clips) is drawn in path units, thousandths of a
+    // point from the line origin; texts and images in points. These switch the painter's transform
+    // between the two when needed.
     void in_path_units();
     void in_points();
-    QPointF path_point(double x, double y) const;        // a curve point, in whole units
-    QPointF exact_path_point(double x, double y) const;  // a place of the layout, kept exact
+    QPointF path_point(double x, double y) const;        // a curve point: whole units
+    QPointF exact_path_point(double x, double y) const;  // a place of the layout: kept exact
     QRectF path_rect(const Rect& rect) const;
 
     QPainter& painter_;
