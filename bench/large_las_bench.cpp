@@ -22,6 +22,7 @@
 
 #include "config/las_inspection.h"
 #include "config/plot_settings.h"
+#include "plot/qt_startup.h"
 #include "render/log_plot.h"
 
 namespace {
@@ -108,7 +109,7 @@ int measure(int argc, char** argv) {
     const fs::path out = argc > 4 ? fs::path(argv[4]) : fs::path();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qt_argc = 1;
-    QGuiApplication application(qt_argc, argv);
+    const auto application = strata::plot::start_qt_application<QGuiApplication>(qt_argc, argv);
     const double start = std::stod(argv[5]);
     const strata::PlotSettings settings = strata::make_plot_settings(
         las, start, start + WINDOW_FT, "ft", 5, {{"C1"}, {"C2", "log"}, {"C3"}, {"C4"}});

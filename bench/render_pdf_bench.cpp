@@ -14,6 +14,7 @@
 #include <string>
 
 #include "las/las_writer.h"
+#include "plot/qt_startup.h"
 #include "render/log_plot.h"
 #include "render/page_ranges.h"
 
@@ -141,7 +142,7 @@ BENCHMARK(BM_PlotLog)->Arg(10)->Arg(380)->Unit(benchmark::kMillisecond)->Iterati
 }  // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication application(argc, argv);
+    const auto application = strata::plot::start_qt_application<QGuiApplication>(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

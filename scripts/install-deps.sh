@@ -7,7 +7,7 @@ PACKAGES=(
     # build
     g++ cmake make pkg-config ccache
     # libraries
-    qt6-base-dev qt6-svg-dev libgl-dev nlohmann-json3-dev
+    qt6-base-dev qt6-svg-dev libgl-dev nlohmann-json3-dev zlib1g-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     # fonts: Liberation Sans is metric-compatible with Helvetica and Arial
     fonts-liberation2 fontconfig

@@ -2,15 +2,14 @@
 // continuous HTML log. Start-up makes the working folders, prints the banner and opens the window.
 
 #include <QApplication>
-#include <QHashSeed>
 #include <QWidget>
-#include <clocale>
 #include <exception>
 #include <iostream>
 
 #include "app/app_identity.h"
 #include "app/log_plot_app.h"
 #include "config/app_folders.h"
+#include "plot/qt_startup.h"
 
 int main(int argc, char** argv) {
     // Both working folders exist before any window does; a failure ends the program here.
@@ -26,15 +25,10 @@ int main(int argc, char** argv) {
     // The program takes no arguments: Qt sees only the program name.
     int qt_argc = argc > 0 ? 1 : 0;
     char* qt_argv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
-    // A fixed hash seed makes the PDF writer list its fonts in the same order on every run, so the
-    // same well and settings give the same PDF bytes (apart from the creation date).
-    QHashSeed::setDeterministicGlobalSeed();
-    QApplication application(qt_argc, qt_argv);
-    // Qt adopts the user's locale; numbers in files and messages are always written with a point.
-    std::setlocale(LC_NUMERIC, "C");
+    const auto application = strata::plot::start_qt_application<QApplication>(qt_argc, qt_argv);
 
     QWidget root;
     strata::LogPlotApp app(&root);
     root.show();
-    return application.exec();
+    return QApplication::exec();
 }

@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
-#include <QHashFunctions>
-#include <clocale>
 #include <cstdlib>
 #include <iostream>
 #include <thread>
@@ -18,6 +16,7 @@
 #include "common/user_error.h"
 #include "config/las_inspection.h"
 #include "csv_import/csv_to_las.h"
+#include "plot/qt_startup.h"
 
 namespace {
 
@@ -89,17 +88,11 @@ int run_plot(const PlotOptions& options) {
     // The PDF writer needs a GUI application; without a display it runs on the offscreen
     // platform, unless the user chose another one.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt seeds its hash tables at random in every process, and the PDF writer lists the embedded
-    // fonts in hash order: a fixed seed makes the same well give the same bytes on every run
-    // (apart from the creation date), whatever else runs at the same time.
-    QHashSeed::setDeterministicGlobalSeed();
     qInstallMessageHandler(show_qt_message);
     static int qt_argc = 1;
     static char qt_program[] = "stratareel-cli";
     static char* qt_argv[] = {qt_program, nullptr};
-    const QGuiApplication application(qt_argc, qt_argv);
-    // Qt adopts the user's locale for everything; numbers in files and messages stay in C form.
-    std::setlocale(LC_NUMERIC, "C");
+    const auto application = plot::start_qt_application<QGuiApplication>(qt_argc, qt_argv);
 
     std::vector<std::string> names;
     for (const auto& well : options.wells) names.push_back(well.string());

@@ -5,22 +5,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/printable.h"
+
 namespace strata {
 
 class UserError : public std::runtime_error {
-public:
+  public:
     // Control characters quoted from a file show as '?': a NUL would cut the sentence short.
     explicit UserError(const std::string& sentence) : std::runtime_error(printable(sentence)) {}
-
-private:
-    static std::string printable(std::string text) {
-        for (char& c : text) {
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-                c = '?';
-            }
-        }
-        return text;
-    }
 };
 
 }  // namespace strata

@@ -7,55 +7,13 @@
 #include <string>
 
 #include "common/user_error.h"
+#include "common/utf8.h"
 #include "config/companion_config.h"
 #include "config/json_double.h"
 
 namespace strata {
 
 namespace {
-
-// Decodes one UTF-8 sequence at `at`; nullopt for a malformed, overlong or surrogate sequence.
-std::optional<char32_t> decode_utf8(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    }
-    int length = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        code = lead & 0x1F;
-        least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        code = lead & 0x0F;
-        least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        code = lead & 0x07;
-        least = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (at + static_cast<std::size_t>(length) > text.size()) {
-        return std::nullopt;
-    }
-    for (int i = 1; i < length; ++i) {
-        const unsigned char next = byte(at + static_cast<std::size_t>(i));
-        if ((next & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        code = (code << 6) | (next & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return std::nullopt;
-    }
-    at += static_cast<std::size_t>(length);
-    return code;
-}
 
 void append_u_escape(std::string& out, unsigned unit) {
     static constexpr std::array<char, 16> kHex{'0', '1', '2', '3', '4', '5', '6', '7',
@@ -182,16 +140,6 @@ void append_value(std::string& out, const PlotSettings& value, std::size_t inden
     }
 }
 
-bool is_utf8(std::string_view bytes) {
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        if (!decode_utf8(bytes, at)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // How deeply arrays and objects nest outside strings; counting stops once it exceeds `limit`.
 std::size_t nesting_depth(std::string_view bytes, std::size_t limit) {
     std::size_t depth = 0;
@@ -251,7 +199,7 @@ PlotSettings parse_companion_json(std::string_view bytes, const std::filesystem:
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         throw UserError(name + " begins with a byte-order mark; save it as UTF-8 without BOM.");
     }
-    if (!is_utf8(bytes)) {
+    if (!is_valid_utf8(bytes)) {
         throw UserError(name + " is not UTF-8 text; save it as UTF-8 without BOM.");
     }
     if (nesting_depth(bytes, MAX_JSON_NESTING) > MAX_JSON_NESTING) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/ascii_case.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
 #include "config/companion_config.h"
@@ -11,26 +12,6 @@
 namespace strata {
 
 namespace {
-
-std::string ascii_lower(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return result;
-}
-
-std::string ascii_upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return result;
-}
 
 // The value of a JSON integer (never a boolean or a number with a fraction or an exponent).
 std::optional<std::int64_t> json_integer(const PlotSettings& value) {

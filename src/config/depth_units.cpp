@@ -1,5 +1,6 @@
 #include "config/depth_units.h"
 
+#include "common/ascii_case.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
 
@@ -26,7 +27,7 @@ std::string unit_key(std::string_view value) {
         if (c == '.') {
             continue;
         }
-        key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        key += ascii_lower(c);
     }
     return key;
 }

@@ -3,22 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ascii_case.h"
 #include "common/user_error.h"
 #include "las/las_reader.h"
 
 namespace strata {
 
 namespace {
-
-std::string ascii_upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return result;
-}
 
 std::string_view written_name(const LasCurve& curve) {
     return curve.written_mnemonic.empty() ? curve.mnemonic : curve.written_mnemonic;

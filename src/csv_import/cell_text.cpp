@@ -2,46 +2,20 @@
 
 #include <cstdint>
 
+#include "common/ascii_case.h"
+#include "common/utf8.h"
 #include "csv_import/letter_case.h"
 
 namespace strata {
 
 namespace {
 
-// Decodes the code point starting at text[i] (valid UTF-8) and advances i past it.
+// The code point starting at text[i] (valid UTF-8), moving i past it.
 char32_t decode(std::string_view text, std::size_t& i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    if (i + static_cast<std::size_t>(length) > text.size()) {
-        length = 1;  // not expected for validated text; take the byte as it is
+    if (const auto point = decode_utf8(text, i)) {
+        return *point;
     }
-    char32_t point = length == 1   ? c
-                     : length == 2 ? (c & 0x1F)
-                     : length == 3 ? (c & 0x0F)
-                                   : (c & 0x07);
-    for (int k = 1; k < length; ++k) {
-        point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    i += static_cast<std::size_t>(length);
-    return point;
-}
-
-void encode(char32_t point, std::string& out) {
-    if (point < 0x80) {
-        out.push_back(static_cast<char>(point));
-    } else if (point < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (point >> 6)));
-        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-    } else if (point < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (point >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (point >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((point >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-    }
+    return static_cast<unsigned char>(text[i++]);  // not expected for validated text
 }
 
 bool is_white_space(char32_t c) {
@@ -118,12 +92,11 @@ std::string UpperCase::operator()(std::string_view text) const {
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
-            out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A')
-                                               : static_cast<char>(c));
+            out.push_back(ascii_upper(static_cast<char>(c)));
             ++i;
             continue;
         }
-        encode(simple_upper_case(decode(text, i)), out);
+        append_utf8(out, simple_upper_case(decode(text, i)));
     }
     return out;
 }

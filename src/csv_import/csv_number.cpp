@@ -6,28 +6,14 @@
 #include <limits>
 #include <system_error>
 
+#include "common/ascii_case.h"
+
 namespace strata {
 
 namespace {
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
-}
-
-bool equals_ignoring_case(std::string_view text, std::string_view lower_word) {
-    if (text.size() != lower_word.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-        if (c != lower_word[i]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // Rough decimal exponent of a well-formed unsigned number whose value from_chars could not
@@ -69,11 +55,11 @@ std::optional<double> parse_csv_number(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (equals_ignoring_case(text, "nan")) {
+    if (ascii_equal_ignoring_case(text, "nan")) {
         return negative ? -std::numeric_limits<double>::quiet_NaN()
                         : std::numeric_limits<double>::quiet_NaN();
     }
-    if (equals_ignoring_case(text, "inf") || equals_ignoring_case(text, "infinity")) {
+    if (ascii_equal_ignoring_case(text, "inf") || ascii_equal_ignoring_case(text, "infinity")) {
         return negative ? -std::numeric_limits<double>::infinity()
                         : std::numeric_limits<double>::infinity();
     }

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "common/user_error.h"
-#include "las/las_text.h"
+#include "common/utf8.h"
 
 namespace strata {
 

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/ascii_case.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
 #include "csv_import/cell_text.h"
@@ -190,12 +191,7 @@ void _check_depths(const std::vector<double>& depths) {
 // The LAS unit of the depth column: "FT" or "M". Its own list, stricter than the unit
 // normalisation of opened LAS files: no full stops removed, no "foot".
 std::string _las_depth_unit(std::string_view unit) {
-    std::string lower(unit);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
+    const std::string lower = ascii_lower(unit);
     if (lower == "ft" || lower == "feet") {
         return "FT";
     }

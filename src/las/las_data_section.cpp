@@ -12,7 +12,9 @@
 #include <new>
 #include <string>
 
+#include "common/ascii_case.h"
 #include "common/number_format.h"
+#include "common/printable.h"
 #include "common/user_error.h"
 #include "las/las_file_bytes.h"
 #include "las/las_mnemonics.h"
@@ -63,22 +65,6 @@ const char* after_line_end(const char* p, const char* const end) {
     return p + ((*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1);
 }
 
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equals_lower(std::string_view text, std::string_view lower_word) {
-    if (text.size() != lower_word.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (lower(text[i]) != lower_word[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool all_of_char(std::string_view text, char c) {
     return !text.empty() && text.find_first_not_of(c) == std::string_view::npos;
 }
@@ -93,8 +79,8 @@ bool is_missing_spelling(std::string_view t) {
     if (unsigned_t.front() == '-' || unsigned_t.front() == '+') {
         unsigned_t.remove_prefix(1);
     }
-    if (equals_lower(unsigned_t, "nan") || equals_lower(t, "(null)") || equals_lower(t, "null") ||
-        equals_lower(t, "err")) {
+    if (ascii_equal_ignoring_case(unsigned_t, "nan") || ascii_equal_ignoring_case(t, "(null)") ||
+        ascii_equal_ignoring_case(t, "null") || ascii_equal_ignoring_case(t, "err")) {
         return true;
     }
     const std::size_t hash = unsigned_t.find(".#");
@@ -160,18 +146,7 @@ bool split_run_together(std::string_view t, std::vector<double>& pieces) {
     return pieces.size() > 1;
 }
 
-// Text from the file as a message shows it: control characters (a NUL would cut the sentence
-// short) become '?', and a long token is cut to its first 40 characters.
-std::string printable(std::string_view t) {
-    std::string shown(t);
-    for (char& c : shown) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            c = '?';
-        }
-    }
-    return shown;
-}
-
+// A token from the file as a message shows it, printable, and cut to its first 40 characters.
 std::string shown_token(std::string_view t) {
     constexpr std::size_t LONGEST = 40;
     return t.size() <= LONGEST ? strata::quoted(printable(t))
@@ -630,7 +605,7 @@ bool DataReader::widen_by_column_titles(std::string_view line, std::size_t count
         std::string b(mnemonic);
         for (std::string* name : {&a, &b}) {
             for (char& c : *name) {
-                c = lower(c);
+                c = ascii_lower(c);
             }
             if (*name == "depth") {
                 *name = "dept";

@@ -1,27 +1,9 @@
 #include "las/las_dataset.h"
 
+#include "common/ascii_case.h"
 #include "common/user_error.h"
 
 namespace strata {
-
-namespace {
-
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) {
-            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 const std::vector<double>& LasDataSet::index() const {
     static const std::vector<double> no_samples;
@@ -35,7 +17,7 @@ const LasCurve* LasDataSet::find(std::string_view mnemonic) const {
         }
     }
     for (const LasCurve& c : curves) {
-        if (equal_ignoring_case(c.mnemonic, mnemonic)) {
+        if (ascii_equal_ignoring_case(c.mnemonic, mnemonic)) {
             return &c;
         }
     }
@@ -52,7 +34,7 @@ const LasCurve& LasDataSet::curve(std::string_view mnemonic) const {
 
 const LasHeaderItem* LasDataSet::well_item(std::string_view mnemonic) const {
     for (const LasHeaderItem& item : well) {
-        if (equal_ignoring_case(item.mnemonic, mnemonic)) {
+        if (ascii_equal_ignoring_case(item.mnemonic, mnemonic)) {
             return &item;
         }
     }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "common/ascii_case.h"
 #include "common/user_error.h"
 #include "las/las_data_section.h"
 #include "las/las_file_bytes.h"
@@ -22,18 +23,6 @@ namespace {
 
 enum class Section { none, version, well, curves, parameters, other, data, ignored };
 
-char upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string upper_text(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        c = upper(c);
-    }
-    return result;
-}
-
 // A section by its title line "~Name ...": LAS 1.2/2.0 go by the first letter; LAS 3.0 names its
 // log sections ~Log_Definition, ~Log_Data and ~Log_Parameter, and its other data sets
 // (~Tops_Data, ~Core_Definition[1], ...) are not read.
@@ -44,7 +33,7 @@ Section section_of(std::string_view title) {
            title[end] != '[') {
         ++end;
     }
-    const std::string word = upper_text(title.substr(0, end));
+    const std::string word = ascii_upper(title.substr(0, end));
     if (word.empty()) {
         return Section::ignored;
     }
@@ -141,7 +130,7 @@ std::optional<double> leading_number(std::string_view text) {
 
 const LasHeaderItem* item_named(const std::vector<LasHeaderItem>& items, std::string_view name) {
     for (const LasHeaderItem& item : items) {
-        if (upper_text(item.mnemonic) == name) {
+        if (ascii_upper(item.mnemonic) == name) {
             return &item;
         }
     }
@@ -189,14 +178,14 @@ class LasParser {
 LasDataLayout LasParser::layout() const {
     LasDataLayout layout;
     if (const LasHeaderItem* wrap = item_named(data_.version, "WRAP")) {
-        layout.wrapped = upper_text(first_word(wrap->value)) == "YES";
+        layout.wrapped = ascii_upper(first_word(wrap->value)) == "YES";
     }
     const LasHeaderItem* dlm = item_named(data_.version, "DLM");
     if (dlm == nullptr) {
         dlm = item_named(data_.well, "DLM");  // some LAS 2.0 writers put it here
     }
     if (dlm != nullptr) {
-        const std::string kind = upper_text(first_word(dlm->value));
+        const std::string kind = ascii_upper(first_word(dlm->value));
         if (kind == "COMMA") {
             layout.delimiter = LasDelimiter::comma;
         } else if (kind == "TAB") {
@@ -234,7 +223,7 @@ void LasParser::finish() {
     const std::optional<double> version = vers ? leading_number(vers->value) : std::nullopt;
     if (version && *version < 2.0) {
         for (LasHeaderItem& item : data_.well) {
-            const std::string name = upper_text(item.mnemonic);
+            const std::string name = ascii_upper(item.mnemonic);
             if (name != "STRT" && name != "STOP" && name != "STEP" && name != "NULL") {
                 std::swap(item.value, item.description);
             }

@@ -6,29 +6,12 @@
 #include <cstring>
 #include <vector>
 
+#include "common/utf8.h"
 #include "las/las_threads.h"
 
 namespace strata {
 
 namespace {
-
-void append_utf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 // Windows-1252 differs from Latin-1 only in 0x80-0x9F; its five unassigned bytes keep their
 // Latin-1 (C1 control) meaning so that no byte is lost.
@@ -108,66 +91,6 @@ int unmarked_utf16(std::string_view bytes) {
     return 0;
 }
 
-bool is_valid_utf8_piece(std::string_view bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = p + bytes.size();
-    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
-    while (p < end) {
-        // ASCII bytes 32 and 8 at a time: the common case of LAS data.
-        if (end - p >= 32) {
-            std::uint64_t blocks[4];
-            std::memcpy(blocks, p, sizeof blocks);
-            if (((blocks[0] | blocks[1] | blocks[2] | blocks[3]) & HIGH_BITS) == 0) {
-                p += sizeof blocks;
-                continue;
-            }
-        }
-        if (end - p >= 8) {
-            std::uint64_t block;
-            std::memcpy(&block, p, 8);
-            if ((block & HIGH_BITS) == 0) {
-                p += 8;
-                continue;
-            }
-        }
-        const unsigned char b = *p;
-        if (b < 0x80) {
-            ++p;
-            continue;
-        }
-        int extra = 0;
-        std::uint32_t code = 0;
-        if (b >= 0xC2 && b <= 0xDF) {
-            extra = 1;
-            code = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            extra = 2;
-            code = b & 0x0F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            extra = 3;
-            code = b & 0x07;
-        } else {
-            return false;
-        }
-        if (end - p <= extra) {
-            return false;
-        }
-        for (int k = 1; k <= extra; ++k) {
-            if ((p[k] & 0xC0) != 0x80) {
-                return false;
-            }
-            code = code << 6 | (p[k] & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-        if ((extra == 2 && (code < 0x800 || (code >= 0xD800 && code < 0xE000))) ||
-            (extra == 3 && (code < 0x10000 || code > 0x10FFFF))) {
-            return false;
-        }
-        p += extra + 1;
-    }
-    return true;
-}
-
 constexpr std::size_t PIECE = std::size_t{8} << 20;  // a stretch checked on one thread
 
 bool is_continuation(char c) {
@@ -176,11 +99,11 @@ bool is_continuation(char c) {
 
 }  // namespace
 
-bool is_valid_utf8(std::string_view bytes) {
+bool is_las_text_utf8(std::string_view bytes) {
     const unsigned threads =
         static_cast<unsigned>(std::min<std::size_t>(processor_count(), bytes.size() / PIECE));
     if (threads < 2) {
-        return is_valid_utf8_piece(bytes);
+        return is_valid_utf8(bytes);
     }
     // Stretches cut before a byte that starts a character (or stands alone): a character never
     // spans two of them, and a broken one breaks the stretch that holds its start.
@@ -198,7 +121,7 @@ bool is_valid_utf8(std::string_view bytes) {
     std::atomic<bool> valid{true};
     run_on_threads(threads, [&](unsigned) {
         for (std::size_t i = next++; i < stretches.size() && valid; i = next++) {
-            if (!is_valid_utf8_piece(stretches[i])) {
+            if (!is_valid_utf8(stretches[i])) {
                 valid = false;
             }
         }
@@ -219,7 +142,7 @@ std::string_view las_utf8_text(std::string_view bytes, std::string& storage) {
         storage = utf16_to_utf8(bytes, utf16 == 2);
         return storage;
     }
-    if (is_valid_utf8(bytes)) {
+    if (is_las_text_utf8(bytes)) {
         return bytes;
     }
     storage = cp1252_to_utf8(bytes);

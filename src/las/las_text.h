@@ -12,7 +12,8 @@ namespace strata {
 // views `bytes` itself (no copy); otherwise it views `storage`, which receives the converted text.
 std::string_view las_utf8_text(std::string_view bytes, std::string& storage);
 
-// True when `bytes` is well-formed UTF-8.
-bool is_valid_utf8(std::string_view bytes);
+// is_valid_utf8 for the whole text of a LAS file: a large one is checked in stretches of some
+// megabytes on every processor.
+bool is_las_text_utf8(std::string_view bytes);
 
 }  // namespace strata

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ascii_case.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
 #include "las/las_header_line.h"
@@ -114,11 +115,7 @@ void write_version(std::string& out) {
 }
 
 bool is_delimiter_item(const LasHeaderItem& item) {
-    std::string name = item.mnemonic;
-    for (char& c : name) {
-        c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    return name == "DLM";
+    return ascii_equal_ignoring_case(item.mnemonic, "DLM");
 }
 
 void write_items(std::string& out, const char* title, const std::vector<LasHeaderItem>& items,

@@ -5,7 +5,7 @@
 // by every page. The file asks readers to print at actual size. It is written to one temporary file
 // beside the target (see AtomicFile: links written through, permission bits kept) that takes the
 // target's place when the document is closed; a failed write leaves a previous file of that name
-// untouched. Needs a QGuiApplication.
+// untouched. Needs a QGuiApplication made by start_qt_application (plot/qt_startup.h).
 
 #include <filesystem>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
-// A minimal PNG encoder (8-bit RGBA, uncompressed deflate blocks) and Base64, for bitmaps that an
-// SVG text carries inline as a data URI. Plain C++, no image library needed.
+// A PNG encoder (8-bit RGBA, compressed with zlib) and Base64, for bitmaps that an SVG text carries
+// inline as a data URI.
 
 #include <string>
 
@@ -8,6 +8,8 @@
 
 namespace strata::plot {
 
+// The PNG file of `image`, which decodes to exactly its pixels. Throws std::bad_alloc when zlib
+// finds no memory.
 std::string encode_png(const RgbaImage& image);
 std::string base64_encode(const std::string& bytes);
 

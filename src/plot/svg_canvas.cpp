@@ -5,6 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "common/markup_escape.h"
 #include "plot/png_encode.h"
 #include "plot/text_metrics.h"
 
@@ -37,74 +38,6 @@ std::string svg_number(double value) {
     std::string text;
     append_number(text, value);
     return text;
-}
-
-std::string xml_escape(const std::string& text) {
-    static constexpr const char* kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto ch = static_cast<unsigned char>(text[i]);
-        if (ch < 0x80) {
-            switch (ch) {
-                case '&':
-                    out += "&amp;";
-                    break;
-                case '<':
-                    out += "&lt;";
-                    break;
-                case '>':
-                    out += "&gt;";
-                    break;
-                case '"':
-                    out += "&quot;";
-                    break;
-                case '\'':
-                    out += "&#39;";
-                    break;
-                case '\t':
-                case '\n':
-                case '\r':
-                    out.push_back(static_cast<char>(ch));
-                    break;
-                default:
-                    // Other control characters are not allowed in XML at all, not even escaped.
-                    if (ch < 0x20 || ch == 0x7F) {
-                        out += kReplacement;
-                    } else {
-                        out.push_back(static_cast<char>(ch));
-                    }
-            }
-            ++i;
-            continue;
-        }
-        // A multi-byte UTF-8 sequence is copied when well formed, else replaced byte by byte.
-        const int length = ch >= 0xF0 && ch <= 0xF4   ? 4
-                           : ch >= 0xE0               ? 3
-                           : ch >= 0xC2 && ch <= 0xDF ? 2
-                                                      : 0;
-        bool valid = length > 0 && i + length <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        }
-        if (valid && length >= 3) {
-            const auto second = static_cast<unsigned char>(text[i + 1]);
-            // No overlong forms, no surrogates, nothing beyond U+10FFFF.
-            if ((ch == 0xE0 && second < 0xA0) || (ch == 0xED && second >= 0xA0) ||
-                (ch == 0xF0 && second < 0x90) || (ch == 0xF4 && second >= 0x90)) {
-                valid = false;
-            }
-        }
-        if (valid) {
-            out.append(text, i, length);
-            i += length;
-        } else {
-            out += kReplacement;
-            ++i;
-        }
-    }
-    return out;
 }
 
 bool SvgCanvas::Box::meets(const Box& other) const {

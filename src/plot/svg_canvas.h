@@ -98,8 +98,4 @@ class SvgCanvas final : public Canvas {
 // Compact number text: rounded to two decimals, trailing zeros and "-0" dropped: 12.50 -> "12.5".
 std::string svg_number(double value);
 
-// Text content or attribute value with &, <, >, " and ' escaped; characters XML cannot carry
-// (control characters, malformed UTF-8) become U+FFFD, so that the element always parses.
-std::string xml_escape(const std::string& text);
-
 }  // namespace strata::plot

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/markup_escape.h"
 #include "plot/painter.h"
 #include "plot/svg_canvas.h"
 

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "common/markup_escape.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
 #include "plot/png_encode.h"
@@ -30,33 +31,6 @@ std::string read_whole_file(const std::filesystem::path& path) {
 }
 
 }  // namespace
-
-std::string html_escape(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            case '\'':
-                escaped += "&#x27;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
 
 const std::string_view HTML_STYLESHEET =
     "<style>\n"

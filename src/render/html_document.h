@@ -1,7 +1,7 @@
 #pragma once
-// The text of the continuous HTML page around its SVG drawings: escaping, the inline
-// stylesheet, the header logo, the track header cells and the document's fixed rows, in the order
-// the page is written. Every text that comes from the well, the settings or the caller is escaped.
+// The text of the continuous HTML page around its SVG drawings: the inline stylesheet, the header
+// logo, the track header cells and the document's fixed rows, in the order the page is written.
+// Every text that comes from the well, the settings or the caller is escaped (html_escape).
 
 #include <filesystem>
 #include <optional>
@@ -9,9 +9,6 @@
 #include <string_view>
 
 namespace strata {
-
-// & < > " ' become &amp; &lt; &gt; &quot; &#x27;; every other byte is kept (UTF-8 passes through).
-std::string html_escape(std::string_view text);
 
 // The inline stylesheet: 23 lines from "<style>" to "</style></head><body>", each ending in \n.
 extern const std::string_view HTML_STYLESHEET;

@@ -14,37 +14,15 @@
 #include <sstream>
 
 #include "app/form_widgets.h"
+#include "support/qt_app_environment.h"
 
 namespace strata::testing {
 
-void ensure_application() {
-    if (QApplication::instance() != nullptr) {
-        return;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "app_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-}
-
-TempFolder::TempFolder() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("strata-app-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 namespace {
+
+// The one QApplication of the test program, for the widgets.
+const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new test_support::QtAppEnvironment<QApplication>);
 
 std::string number(double value) {
     if (std::isnan(value)) {
@@ -159,7 +137,7 @@ WindowServices ScriptedDesktop::services() {
 }
 
 WindowUnderTest::WindowUnderTest(std::filesystem::path folder)
-    : root((ensure_application(), std::make_unique<QWidget>())), app_folder(std::move(folder)) {
+    : root(std::make_unique<QWidget>()), app_folder(std::move(folder)) {
     app = std::make_unique<LogPlotApp>(root.get(), desktop.services(), app_folder);
     desktop.status_source = app->message;
 }

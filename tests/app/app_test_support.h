@@ -1,6 +1,6 @@
 #pragma once
-// Shared fixtures of the front-end tests: the Qt application, temporary application folders,
-// small LAS files, a scripted stand-in for the dialogs and the browser, and the user's picks.
+// Shared fixtures of the front-end tests: temporary application folders, small LAS files, a
+// scripted stand-in for the dialogs and the browser, and the user's picks.
 
 #include <QWidget>
 #include <deque>
@@ -13,26 +13,13 @@
 
 #include "app/log_plot_app.h"
 #include "app/window_services.h"
+#include "support/temp_folder.h"
 
 class QComboBox;
 
 namespace strata::testing {
 
-// The one QApplication of the test process (offscreen platform).
-void ensure_application();
-
-// A fresh folder under the system's temporary folder, removed with its content at the end.
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+using test_support::TempFolder;
 
 struct LasCurve {
     std::string mnemonic;

@@ -63,7 +63,6 @@ TEST(SampleWells, EachOpensAndPlotsInTheWindow) {
 }
 
 TEST(SampleWells, TheCommittedFilesAreWhatTheGeneratorWrites) {
-    testing::ensure_application();
     TempFolder folder;
     QProcess generator;
     generator.start(STRATA_EXAMPLE_GENERATOR,

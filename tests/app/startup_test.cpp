@@ -37,7 +37,6 @@ fs::path install_program(const fs::path& folder) {
 // Starts the program, reads its standard output until the banner is complete (or the program
 // ends), notes whether both working folders then exist, and stops it.
 StartResult start_program(const fs::path& program, const fs::path& app_folder) {
-    testing::ensure_application();
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -132,7 +131,6 @@ TEST(Startup, TakesNoCommandLineOptions) {
     // Arguments, even Qt's own, are ignored: the window comes up as always.
     TempFolder folder;
     const fs::path program = install_program(folder.path());
-    testing::ensure_application();
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");

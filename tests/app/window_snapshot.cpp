@@ -7,11 +7,11 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QWidget>
-#include <clocale>
 #include <filesystem>
 #include <iostream>
 
 #include "app/log_plot_app.h"
+#include "plot/qt_startup.h"
 
 int main(int argc, char** argv) {
     if (argc < 3 || argc > 4) {
@@ -19,8 +19,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     int qt_argc = 1;
-    QApplication application(qt_argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    const auto application = strata::plot::start_qt_application<QApplication>(qt_argc, argv);
     QWidget root;
     strata::LogPlotApp app(&root, {}, std::filesystem::path(argv[2]));
     if (argc == 4) {

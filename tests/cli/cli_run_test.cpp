@@ -11,6 +11,7 @@
 #include <set>
 
 #include "cli_process.h"
+#include "support/temp_folder.h"
 #include "well_fixtures.h"
 
 namespace strata::cli::testing {
@@ -72,15 +73,9 @@ constexpr char TRIMMED_SUMMARY[] = "Depth 1002\u20131099 ft (trimmed 2 ft leadin
 class CliRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("stratareel-cli-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         well_ = write_well(dir_ / "well.las", {.leading_nulls = 4, .trailing_nulls = 2});
         out_ = dir_ / "out";
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     CliRun plot(std::vector<std::string> extra) {
         std::vector<std::string> args{"plot", well_.string(), "-o", out_.string()};
@@ -88,7 +83,8 @@ class CliRunTest : public ::testing::Test {
         return run_cli(args);
     }
 
-    fs::path dir_;
+    test_support::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
     fs::path well_;
     fs::path out_;
 };

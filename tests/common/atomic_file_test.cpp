@@ -7,35 +7,24 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "common/user_error.h"
 #include "support/file_size_limit.h"
+#include "support/temp_folder.h"
+#include "support/whole_files.h"
 
 namespace strata {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_all(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test_support::read_file;
 
 class AtomicFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("atomic-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    test_support::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
 };
 
 using test_support::FileSizeLimit;
@@ -55,12 +44,12 @@ TEST_F(AtomicFileTest, ReplacesTheTargetOnlyOnCommit) {
     {
         AtomicFile file(target);
         file.write("new content");
-        EXPECT_EQ(read_all(target), "old");
+        EXPECT_EQ(read_file(target), "old");
         EXPECT_EQ(file.temp().parent_path(), dir_);
         EXPECT_TRUE(fs::is_regular_file(file.temp()));
         file.commit();
     }
-    EXPECT_EQ(read_all(target), "new content");
+    EXPECT_EQ(read_file(target), "new content");
     EXPECT_EQ(names_in(dir_), std::vector<std::string>{"well.json"});
 }
 
@@ -71,7 +60,7 @@ TEST_F(AtomicFileTest, AbandonedWriteRemovesTheTemporaryFileAndKeepsTheTarget) {
         AtomicFile file(target);
         file.write("partial");
     }
-    EXPECT_EQ(read_all(target), "old");
+    EXPECT_EQ(read_file(target), "old");
     EXPECT_EQ(names_in(dir_), std::vector<std::string>{"well.json"});
     {
         AtomicFile file(target);
@@ -94,7 +83,7 @@ TEST_F(AtomicFileTest, TheTemporaryFileHasAShortNameOfItsOwn) {
     EXPECT_NE(file.temp(), other.temp());
     file.write("page");
     file.commit();
-    EXPECT_EQ(read_all(target), "page");
+    EXPECT_EQ(read_file(target), "page");
 }
 
 TEST_F(AtomicFileTest, ReadGivesBackTheBytesWrittenSoFar) {
@@ -109,7 +98,7 @@ TEST_F(AtomicFileTest, ReadGivesBackTheBytesWrittenSoFar) {
     EXPECT_EQ(file.read(file.size(), 10), "");
     file.write("!");
     file.commit();
-    EXPECT_EQ(read_all(dir_ / "log.pdf"), "head " + big + " tail!");
+    EXPECT_EQ(read_file(dir_ / "log.pdf"), "head " + big + " tail!");
 }
 
 TEST_F(AtomicFileTest, ALoopOfLinksIsAnErrorAndTheLinksStay) {
@@ -184,7 +173,7 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
         FileSizeLimit limit(4096);
         EXPECT_THROW(write_file_atomically(target, big), UserError);
     }
-    EXPECT_EQ(read_all(target), "old settings");
+    EXPECT_EQ(read_file(target), "old settings");
     for (const auto& entry : fs::directory_iterator(dir_)) {
         EXPECT_EQ(entry.path().filename(), "well.json") << "left behind: " << entry.path();
     }

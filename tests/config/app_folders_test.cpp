@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "support/temp_folder.h"
+
 namespace strata {
 namespace {
 
@@ -49,19 +51,13 @@ ProbeRun run(const fs::path& program, const char* argument, bool with_errors = f
 class AppFoldersTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("app-folders-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
         fs::create_directories(dir_ / "bin");
         probe_ = dir_ / "bin" / "probe";
         fs::copy_file(STRATA_APP_FOLDERS_PROBE, probe_);
-        dir_ = fs::canonical(dir_);
-        probe_ = fs::canonical(probe_);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
-    fs::path dir_;
+    test_support::TempFolder folder_;
+    const fs::path dir_ = fs::canonical(folder_.path());
     fs::path probe_;
 };
 

@@ -11,6 +11,7 @@
 
 #include "common/user_error.h"
 #include "support/file_size_limit.h"
+#include "support/temp_folder.h"
 
 namespace strata {
 namespace {
@@ -409,15 +410,9 @@ TEST(ValidateConfig, FormatsTheDepthRangeAsTwelveSignificantDigits) {
 class CompanionFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("companion-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         las_ = dir_ / "A-1.las";
         write_all(las_, "~V\n");
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     LoadedConfig load(std::string_view unit = "ft") const {
         return load_config(las_, kCurves, kMin, kMax, unit);
@@ -431,7 +426,8 @@ class CompanionFileTest : public ::testing::Test {
         return "loaded";
     }
 
-    fs::path dir_;
+    test_support::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
     fs::path las_;
 };
 

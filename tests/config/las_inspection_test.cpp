@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/user_error.h"
+#include "support/temp_folder.h"
 
 namespace strata {
 namespace {
@@ -47,15 +48,6 @@ std::string las_text(const std::vector<Curve>& curves, const std::vector<std::st
 
 class LasInspectionTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("inspect-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path write(const std::vector<Curve>& curves, const std::vector<std::string>& rows) {
         const fs::path path = dir_ / ("well" + std::to_string(++count_) + ".las");
         std::ofstream(path, std::ios::binary) << las_text(curves, rows);
@@ -70,7 +62,8 @@ class LasInspectionTest : public ::testing::Test {
         return "inspected";
     }
 
-    fs::path dir_;
+    test_support::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
     int count_ = 0;
 };
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ascii_case.h"
 #include "common/user_error.h"
 #include "las/las_reader.h"
 
@@ -59,9 +60,8 @@ bool is_sentence(const std::string& text) {
 std::vector<fs::path> las_files_under(const fs::path& folder) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        std::string ext = entry.path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
-        if (entry.is_regular_file() && ext == ".las") {
+        if (entry.is_regular_file() &&
+            ascii_equal_ignoring_case(entry.path().extension().string(), ".las")) {
             files.push_back(entry.path());
         }
     }

@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "support/temp_folder.h"
+
 namespace strata {
 namespace {
 
@@ -17,12 +19,6 @@ namespace fs = std::filesystem;
 
 class FileBytesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("strata_file_bytes_" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     // Bytes that differ from stretch to stretch, so that any out-of-order piece shows.
     static std::string pattern(std::size_t size) {
         std::string bytes(size, '\0');
@@ -32,7 +28,8 @@ class FileBytesTest : public ::testing::Test {
         return bytes;
     }
 
-    fs::path folder_;
+    test_support::TempFolder temp_;
+    const fs::path folder_ = temp_.path();
 };
 
 TEST_F(FileBytesTest, LargeAndSmallFilesReadWholeAndInOrder) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/user_error.h"
+#include "support/temp_folder.h"
 
 namespace strata {
 namespace {
@@ -452,9 +453,7 @@ TEST(LasReader, AFileLargerThanTheMemoryLeftIsASentence) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves the address space a limit would take away.";
 #else
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("strata_las_memory_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const test_support::TempFolder folder;
     const auto path = folder / "dense.las";
     {
         // 32 MB of one-digit values: 128 MB as doubles.
@@ -467,15 +466,12 @@ TEST(LasReader, AFileLargerThanTheMemoryLeftIsASentence) {
     }
     EXPECT_EQ(read_with_little_memory(path, 16u << 20), 0) << "the file's bytes do not fit";
     EXPECT_EQ(read_with_little_memory(path, 96u << 20), 0) << "its samples do not fit";
-    std::filesystem::remove_all(folder);
 #endif
 }
 
 TEST(LasReader, ReadsAFileFromDiskAndNamesOneItCannotRead) {
-    const auto folder =
-        std::filesystem::temp_directory_path() /
-        ("strata_las_reader_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(folder);
+    const test_support::TempFolder temp;
+    const auto& folder = temp.path();
     const auto path = folder / "well.las";
     {
         std::ofstream out(path, std::ios::binary);
@@ -491,7 +487,6 @@ TEST(LasReader, ReadsAFileFromDiskAndNamesOneItCannotRead) {
                                              ": No such file or directory.");
     }
     EXPECT_THROW(read_las(folder), UserError);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

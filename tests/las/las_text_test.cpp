@@ -61,24 +61,6 @@ TEST(LasText, Utf8TextIsViewedInPlaceWithoutACopy) {
     EXPECT_TRUE(storage.empty());
 }
 
-TEST(LasText, RecognisesWellFormedUtf8Only) {
-    EXPECT_TRUE(is_valid_utf8("plain ascii text that is longer than eight bytes"));
-    EXPECT_TRUE(is_valid_utf8("\xD0\x9C\xD0\xB5\xD1\x82\xD1\x80"));  // Cyrillic
-    EXPECT_TRUE(is_valid_utf8("\xF0\x9F\x98\x80"));
-    EXPECT_FALSE(is_valid_utf8("\xC0\xAF"));          // overlong
-    EXPECT_FALSE(is_valid_utf8("\xED\xA0\x80"));      // surrogate
-    EXPECT_FALSE(is_valid_utf8("\xF4\x90\x80\x80"));  // past U+10FFFF
-    EXPECT_FALSE(is_valid_utf8("abcdefgh\xB5"));
-    // ASCII is skipped in blocks: a character or a fault at any place of a block is seen.
-    for (std::size_t at = 0; at + 2 <= 72; ++at) {
-        std::string text(72, 'x');
-        text.replace(at, 2, "\xC2\xB5");
-        EXPECT_TRUE(is_valid_utf8(text)) << at;
-        text[at] = '\xFF';
-        EXPECT_FALSE(is_valid_utf8(text)) << at;
-    }
-}
-
 TEST(LasText, ALongTextIsJudgedAsAShortOneWhereverTheFaultStands) {
     // Long texts are checked in stretches of some megabytes on several threads: a character
     // across the cut between two stretches, and a fault at or near it, give the same verdict.
@@ -102,11 +84,11 @@ TEST(LasText, ALongTextIsJudgedAsAShortOneWhereverTheFaultStands) {
         {"a surrogate late in the text", 20 * MEGABYTE + 5, "\xED\xA0\x80", false},
         {"a lead byte as the last byte", text.size() - 1, "\xC3", false},
     };
-    EXPECT_TRUE(is_valid_utf8(text));
+    EXPECT_TRUE(is_las_text_utf8(text));
     for (const Change& change : changes) {
         std::string changed = text;
         changed.replace(change.at, change.bytes.size(), change.bytes);
-        EXPECT_EQ(is_valid_utf8(changed), change.valid) << change.name;
+        EXPECT_EQ(is_las_text_utf8(changed), change.valid) << change.name;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "common/user_error.h"
+#include "support/temp_folder.h"
 
 namespace strata::plot {
 namespace {
@@ -87,15 +88,8 @@ TEST(ResizeLanczos, SameSizeIsAnExactCopyAndBadSizesAreRefused) {
 
 class DecodeImageTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("plot-image-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    test_support::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(DecodeImageTest, PngBecomesStraightRgba) {

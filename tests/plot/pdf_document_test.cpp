@@ -21,6 +21,7 @@
 #include "plot/painter.h"
 #include "sample_figures.h"
 #include "support/file_size_limit.h"
+#include "support/temp_folder.h"
 
 namespace strata::plot {
 namespace {
@@ -153,15 +154,6 @@ constexpr double kHundredthInch = 0.72;  // points
 
 class PdfDocumentTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("plot-pdf-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path write(const std::string& name, const std::vector<Figure>& figures) {
         const fs::path path = dir_ / name;
         PdfDocument document(path, "Well A", "strataReel test");
@@ -170,7 +162,8 @@ class PdfDocumentTest : public ::testing::Test {
         return path;
     }
 
-    fs::path dir_;
+    test_support::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
 };
 
 Figure text_figure(const std::string& text, double x_in, double baseline_in, double size_pt,

@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 
+#include "common/markup_escape.h"
 #include "plot/painter.h"
 #include "plot/png_encode.h"
 #include "plot/svg_canvas.h"

@@ -193,7 +193,7 @@ class HtmlBrowser : public ::testing::Test {
     }
 
     std::optional<fs::path> chromium_;
-    TempFolder folder_{"browser"};
+    TempFolder folder_;
 };
 
 void expect_what_a_reader_sees(const json& m, const BrowserCase& page) {

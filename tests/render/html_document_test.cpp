@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/markup_escape.h"
 #include "common/user_error.h"
 #include "html_test_well.h"
 
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 const std::string kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 
 TEST(HtmlText, EscapesTheFiveMarkupCharactersAndNothingElse) {
-    EXPECT_EQ(html_escape("A&B <c> \"d\" 'e'"), "A&amp;B &lt;c&gt; &quot;d&quot; &#x27;e&#x27;");
+    EXPECT_EQ(html_escape("A&B <c> \"d\" 'e'"), "A&amp;B &lt;c&gt; &quot;d&quot; &#39;e&#39;");
     EXPECT_EQ(html_escape("1000\u20131330 ft \u00b7 \u2014 \u00e9"),
               "1000\u20131330 ft \u00b7 \u2014 \u00e9");
     EXPECT_EQ(html_escape(""), "");
@@ -81,7 +82,7 @@ TEST(HtmlText, TrackCellEscapesTitleAndRange) {
               "<div class=\"track\"><strong>GR (API)</strong><small>0 \u2013 200 "
               "(linear)</small></div>");
     EXPECT_EQ(_track_header_cell("A&B", "<ohm'm>", 0.2, 2000.0, "log"),
-              "<div class=\"track\"><strong>A&amp;B (&lt;ohm&#x27;m&gt;)</strong><small>0.2 "
+              "<div class=\"track\"><strong>A&amp;B (&lt;ohm&#39;m&gt;)</strong><small>0.2 "
               "\u2013 2000 (log)</small></div>");
 }
 
@@ -127,7 +128,7 @@ TEST(HtmlText, HeaderShowsTitleFileIntervalScaleAndLogo) {
 }
 
 TEST(HtmlLogo, AbsentMissingOrFolderGivesNoLogo) {
-    TempFolder folder("logo-none");
+    TempFolder folder;
     fs::create_directories(folder.path() / "cvn-logo.png");
     EXPECT_EQ(_header_logo(std::nullopt), "");
     EXPECT_EQ(_header_logo(folder.path() / "missing.png"), "");
@@ -135,7 +136,7 @@ TEST(HtmlLogo, AbsentMissingOrFolderGivesNoLogo) {
 }
 
 TEST(HtmlLogo, APngIsEmbeddedWholeAndUnchanged) {
-    TempFolder folder("logo-png");
+    TempFolder folder;
     // Only the signature is examined: a damaged PNG is embedded as it is.
     const std::string bytes = kPngSignature + std::string("damaged\0rest", 12);
     std::ofstream(folder.path() / "logo.png", std::ios::binary) << bytes;
@@ -145,7 +146,7 @@ TEST(HtmlLogo, APngIsEmbeddedWholeAndUnchanged) {
 }
 
 TEST(HtmlLogo, AnythingButAPngIsRefused) {
-    TempFolder folder("logo-bad");
+    TempFolder folder;
     const std::vector<std::pair<std::string, std::string>> files = {
         {"jpeg.png", std::string("\xff\xd8\xff\xe0\x00\x10JFIF", 10)},
         {"empty.png", ""},

@@ -114,7 +114,7 @@ std::string error_of(Call&& call) {
 }
 
 TEST(HtmlLog, WritesTheDocumentRowByRow) {
-    TempFolder folder("rows");
+    TempFolder folder;
     const Written well = write_four_track_well(folder.path());
     const fs::path out = folder.path() / "output_files" / "nested" / "A&B.html";
 
@@ -180,7 +180,7 @@ TEST(HtmlLog, WritesTheDocumentRowByRow) {
 }
 
 TEST(HtmlLog, TrackGapFollowsTheNumberOfTracks) {
-    TempFolder folder("gap");
+    TempFolder folder;
     const Written well = write_four_track_well(folder.path(), "well.las");
     std::vector<TrackSetting> five = kFourTracks;
     five.push_back({"GR", "linear", "auto"});
@@ -202,7 +202,7 @@ TEST(HtmlLog, TrackGapFollowsTheNumberOfTracks) {
 }
 
 TEST(HtmlLog, AMetricWellShowsItsRatioAndUnit) {
-    TempFolder folder("metric");
+    TempFolder folder;
     const fs::path las = folder.path() / "metric.las";
     write_las(las, "M", stations(1000.0, 1040.64, 0.02),
               {{"GR", "API", [](double d) { return d; }}});
@@ -225,7 +225,7 @@ TEST(HtmlLog, AMetricWellShowsItsRatioAndUnit) {
 }
 
 TEST(HtmlLog, SegmentHeightIsCheckedBeforeAnythingElse) {
-    TempFolder folder("segment-inches");
+    TempFolder folder;
     const fs::path missing = folder.path() / "missing.las";
     const PlotSettings settings =
         make_plot_settings(missing, 1000, 2000, "ft", 5, {{"GR", "linear", "gamma"}});
@@ -255,7 +255,7 @@ TEST(HtmlLog, SegmentHeightIsCheckedBeforeAnythingElse) {
 }
 
 TEST(HtmlLog, PreparationFailuresTouchNothing) {
-    TempFolder folder("preparation");
+    TempFolder folder;
     const Written feet = write_four_track_well(folder.path(), "well.las");
     const fs::path metric_las = folder.path() / "metric.las";
     write_las(metric_las, "M", stations(100.0, 200.0, 0.5),
@@ -345,7 +345,7 @@ class HtmlLogFailure : public ::testing::Test {
         EXPECT_EQ(read_all(out_), "previous page");
         EXPECT_EQ(entries(out_.parent_path()), std::vector<std::string>{"well.html"});
     }
-    TempFolder folder_{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    TempFolder folder_;
     Written well_;
     fs::path out_ = folder_.path() / "output_files" / "well.html";
 };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "config/plot_settings.h"
+#include "support/temp_folder.h"
 
 namespace strata::html_test {
 
@@ -80,25 +81,6 @@ inline std::string read_all(const fs::path& path) {
     return text.str();
 }
 
-// A fresh folder under the system's temporary folder, removed at the end of the test.
-class TempFolder {
-  public:
-    explicit TempFolder(const std::string& name)
-        : path_(fs::temp_directory_path() /
-                ("strata-html-" + std::to_string(::getpid()) + "-" + name)) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using test_support::TempFolder;
 
 }  // namespace strata::html_test

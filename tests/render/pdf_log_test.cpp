@@ -6,7 +6,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -27,6 +26,7 @@
 #include "render/track_columns.h"
 #include "render/vertical_scale.h"
 #include "support/file_size_limit.h"
+#include "support/temp_folder.h"
 
 namespace strata {
 namespace {
@@ -136,36 +136,10 @@ PlotSettings settings_for(double start, double end, const std::string& unit, int
     return settings;
 }
 
-// Fonts and PDF painting need a QGuiApplication; the offscreen platform serves the tests.
-class QtAppEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (QCoreApplication::instance() == nullptr) {
-            app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-        }
-    }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    int argc_ = 1;
-    char name_[14] = "pdf_log_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
-
 class PdfLogTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("pdf-log-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    test_support::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(PdfLogTest, ThreePagesOfExactSizeWithHeaderAndTitlesOnTheFirstOnly) {

@@ -16,6 +16,7 @@
 #include "render/track_columns.h"
 #include "render/track_panel.h"
 #include "render/watermark.h"
+#include "support/temp_folder.h"
 
 namespace strata {
 namespace {
@@ -238,8 +239,8 @@ TEST(PdfPage, HeaderTextsOfTheFirstPage) {
 }
 
 TEST(PdfPage, WatermarkIsCentredOnThePlotArea) {
-    const fs::path logo =
-        fs::temp_directory_path() / ("pdf-page-logo-" + std::to_string(::getpid()) + ".png");
+    const test_support::TempFolder folder;
+    const fs::path logo = folder / "logo.png";
     const plot::RgbaImage image{1200, 600, std::vector<std::uint8_t>(1200 * 600 * 4, 90)};
     std::ofstream(logo, std::ios::binary) << plot::encode_png(image);
     const Log log = sample_log(1);
@@ -248,7 +249,6 @@ TEST(PdfPage, WatermarkIsCentredOnThePlotArea) {
     const plot::Figure first = pdf_page_figure(content, {0, 1000, 1185, 1.5});
     const plot::Figure later = pdf_page_figure(content, {1, 1185, 1395, 0.25});
     const plot::Figure short_last = pdf_page_figure(content, {2, 1395, 1500, 0.25});
-    fs::remove(logo);
     ASSERT_EQ(first.images.size(), 1u);
     EXPECT_EQ(first.images[0].x_px, 225);
     EXPECT_EQ(first.images[0].y_px, 388);

@@ -8,6 +8,7 @@
 
 #include "common/user_error.h"
 #include "plot/png_encode.h"
+#include "support/temp_folder.h"
 
 namespace strata {
 namespace {
@@ -46,15 +47,8 @@ void write_png(const fs::path& path, int width, int height) {
 
 class WatermarkFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("watermark-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    test_support::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(WatermarkFile, AbsentLogoLeavesThePageWithoutWatermark) {
