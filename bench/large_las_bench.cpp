@@ -21,7 +21,8 @@
 #include <vector>
 
 #include "config/las_inspection.h"
-#include "config/plot_settings.h"
+#include "config/plot_request.h"
+#include "las/las_reader.h"
 #include "plot/qt_startup.h"
 #include "render/log_plot.h"
 
@@ -111,8 +112,11 @@ int measure(int argc, char** argv) {
     int qt_argc = 1;
     const auto application = strata::plot::start_qt_application<QGuiApplication>(qt_argc, argv);
     const double start = std::stod(argv[5]);
-    const strata::PlotSettings settings = strata::make_plot_settings(
-        las, start, start + WINDOW_FT, "ft", 5, {{"C1"}, {"C2", "log"}, {"C3"}, {"C4"}});
+    strata::PlotRequest settings;
+    settings.source_las = las.filename().string();
+    settings.depth_start = start;
+    settings.depth_end = start + WINDOW_FT;
+    settings.tracks = {{"C1"}, {"C2", strata::HorizontalScale::Log}, {"C3"}, {"C4"}};
 
     const long before = status_kib("VmRSS:");
     const auto begin = std::chrono::steady_clock::now();
@@ -120,9 +124,9 @@ int measure(int argc, char** argv) {
         const strata::LasInspection well = strata::inspect_las(las);
         benchmark::DoNotOptimize(well.depth_max);
     } else if (what == "pdf") {
-        strata::plot_log(las, settings, out, "strataReel");
+        strata::plot_log(strata::read_las(las), settings, out, "strataReel");
     } else {
-        strata::plot_continuous_html(las, settings, out, "strataReel");
+        strata::plot_continuous_html(strata::read_las(las), settings, out, "strataReel");
     }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();

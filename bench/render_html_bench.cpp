@@ -29,6 +29,7 @@
 #include "render/track_columns.h"
 #include "render/track_preparation.h"
 #include "render/vertical_scale.h"
+#include "six_track_request.h"
 
 namespace {
 
@@ -80,21 +81,8 @@ const Fixture& fixture() {
     return well;
 }
 
-PlotSettings settings_for(double end) {
-    PlotSettings settings;
-    settings["schema_version"] = 1;
-    settings["depth_start"] = START;
-    settings["depth_end"] = end;
-    settings["depth_units"] = "ft";
-    settings["vertical_scale"] = 20;
-    settings["tracks"] = PlotSettings::array();
-    const char* tracks[][3] = {{"GR", "linear", "gamma"},  {"ILD", "log", "res"},
-                               {"RHOB", "linear", "auto"}, {"NPHI", "linear", "auto"},
-                               {"CALI", "linear", "auto"}, {"SP", "linear", "auto"}};
-    for (const auto& t : tracks) {
-        settings["tracks"].push_back({{"curve", t[0]}, {"scale", t[1]}, {"type", t[2]}});
-    }
-    return settings;
+PlotRequest settings_for(double end) {
+    return bench::six_track_request(START, end);
 }
 
 // A "VmRSS:" or "VmHWM:" line of /proc/self/status, in kB.
@@ -127,10 +115,10 @@ std::size_t largest_full_segment(const fs::path& page) {
 
 // Renders once in this process and prints the rise of VmHWM over VmRSS before the call, in kB.
 int render_once(const char* las, const char* out, const char* end) {
-    const PlotSettings settings = settings_for(std::strtod(end, nullptr));
+    const PlotRequest settings = settings_for(std::strtod(end, nullptr));
     const long before = status_kb("VmRSS:");
     reset_peak();
-    plot_continuous_html(las, settings, out, "strataReel");
+    plot_continuous_html(read_las(las), settings, out, "strataReel");
     std::printf("%ld %ld\n", status_kb("VmHWM:") - before, status_kb("VmHWM:"));
     return 0;
 }
@@ -160,11 +148,11 @@ void BM_ContinuousHtml(benchmark::State& state) {
     const Fixture& fixture = ::fixture();
     const auto segments = static_cast<int>(state.range(0));
     const double end = START + std::min(LENGTH, segments * FEET_PER_SEGMENT);
-    const PlotSettings settings = settings_for(end);
+    const PlotRequest settings = settings_for(end);
     const fs::path out = fixture.dir / "long_well.html";
     int total = 0;
     for (auto _ : state) {
-        plot_continuous_html(fixture.las, settings, out, "strataReel",
+        plot_continuous_html(read_las(fixture.las), settings, out, "strataReel",
                              [&](int, int n) { total = n; });
     }
     const auto bytes = static_cast<double>(fs::file_size(out));
@@ -183,23 +171,23 @@ BENCHMARK(BM_ContinuousHtml)->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond)->
 // Every segment of the whole well, drawn as the page does it, from tracks prepared once.
 void BM_SegmentSvg(benchmark::State& state) {
     const Fixture& fixture = ::fixture();
-    const PlotSettings settings = settings_for(START + LENGTH);
+    const PlotRequest settings = settings_for(START + LENGTH);
     const LasDataSet well = read_las(fixture.las);
     const std::vector<double>& depth = well.index();
     const VerticalScale scale =
-        resolve_vertical_scale(settings, well.curves.front().unit, ScaleMessages::Html).scale;
+        resolve_vertical_scale(settings, well.curves.front().unit, VerticalScaleWording::Html);
     const std::vector<TrackCurve> curves = look_up_track_curves(well, settings);
     const DepthInterval effective = trim_track_curves(depth, curves, requested_interval(settings));
     const std::vector<TrackInfo> tracks = prepare_tracks(depth, curves, effective);
     const TrackColumns columns = track_columns(static_cast<int>(tracks.size()));
     const std::vector<SegmentRange> segments =
-        _segment_ranges(effective.start, effective.end, scale.inches_per_unit, 8.0);
+        segment_ranges(effective.start, effective.end, scale.inches_per_unit, 8.0);
     const bool ascending = is_ascending_index(depth);
     std::size_t bytes = 0, largest = 0;
     for (auto _ : state) {
         bytes = 0;
         for (const SegmentRange& segment : segments) {
-            const std::string svg = _segment_svg(depth, tracks, segment, scale, columns, ascending);
+            const std::string svg = segment_svg(depth, tracks, segment, scale, columns, ascending);
             bytes += svg.size() + 1;
             largest = std::max(largest, svg.size() + 1);
             benchmark::DoNotOptimize(svg.data());

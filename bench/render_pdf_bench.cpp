@@ -13,10 +13,12 @@
 #include <fstream>
 #include <string>
 
+#include "las/las_reader.h"
 #include "las/las_writer.h"
 #include "plot/qt_startup.h"
 #include "render/log_plot.h"
 #include "render/page_ranges.h"
+#include "six_track_request.h"
 
 namespace {
 
@@ -74,30 +76,17 @@ struct Fixture {
     ~Fixture() { fs::remove_all(dir); }
 };
 
-PlotSettings settings_for(double end);
+PlotRequest settings_for(double end);
 
 // One short log first, so that fonts and the painter's caches are loaded before memory is measured.
 struct WarmFixture : Fixture {
     WarmFixture() {
-        plot_log(las, settings_for(START + 100), dir / "warm.pdf", "strataReel", logo);
+        plot_log(read_las(las), settings_for(START + 100), dir / "warm.pdf", "strataReel", logo);
     }
 };
 
-PlotSettings settings_for(double end) {
-    PlotSettings settings;
-    settings["schema_version"] = 1;
-    settings["depth_start"] = START;
-    settings["depth_end"] = end;
-    settings["depth_units"] = "ft";
-    settings["vertical_scale"] = 20;
-    settings["tracks"] = PlotSettings::array();
-    const char* tracks[][3] = {{"GR", "linear", "gamma"},  {"ILD", "log", "res"},
-                               {"RHOB", "linear", "auto"}, {"NPHI", "linear", "auto"},
-                               {"CALI", "linear", "auto"}, {"SP", "linear", "auto"}};
-    for (const auto& t : tracks) {
-        settings["tracks"].push_back({{"curve", t[0]}, {"scale", t[1]}, {"type", t[2]}});
-    }
-    return settings;
+PlotRequest settings_for(double end) {
+    return bench::six_track_request(START, end);
 }
 
 // A "VmRSS:" or "VmHWM:" line of /proc/self/status, in kB.
@@ -120,14 +109,14 @@ void BM_PlotLog(benchmark::State& state) {
     // Page 0 holds 46.25 ft and every later page 52.5 ft at 20 in / 100 ft.
     const double end =
         pages_wanted >= 380 ? START + LENGTH : START + 46.25 + (pages_wanted - 1) * 52.5 - 1.0;
-    const PlotSettings settings = settings_for(end);
+    const PlotRequest settings = settings_for(end);
     const fs::path out = fixture.dir / "long_well.pdf";
     long growth_kb = 0;
     long peak_kb = 0;
     for (auto _ : state) {
         const long before = status_kb("VmRSS:");
         reset_peak();
-        plot_log(fixture.las, settings, out, "strataReel", fixture.logo);
+        plot_log(read_las(fixture.las), settings, out, "strataReel", fixture.logo);
         const long peak = status_kb("VmHWM:");
         growth_kb = std::max(growth_kb, peak - before);
         peak_kb = std::max(peak_kb, peak);

@@ -1,7 +1,7 @@
 // Fuzzes the companion configuration: the input is the companion file of a small well. load_config
-// reads and validates it from disk; parse_companion_json and validate_config take it for a well in
-// feet and one in metres. Every refusal is a UserError sentence. A record that passes validation
-// is saved, and the saved file must load again to the same record.
+// reads and validates it from disk; parse_companion_json and request_from_json take it for a well
+// in feet and one in metres. Every refusal is a UserError sentence. A request that passes
+// validation is saved, and the saved file must load again to the same request.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +12,7 @@
 #include "common/user_error.h"
 #include "config/companion_config.h"
 #include "config/companion_json.h"
+#include "config/companion_request.h"
 #include "config/las_inspection.h"
 #include "fuzz_folder.h"
 
@@ -46,14 +47,14 @@ void check_sentence(const strata::UserError& error) {
     }
 }
 
-// A record that passed validation: saving it and loading it again gives the same record.
-void check_round_trip(const strata::PlotSettings& settings) {
+// A request that passed validation: saving it and loading it again gives the same request.
+void check_round_trip(const strata::PlotRequest& request) {
     const Well& w = well();
-    strata::save_config(w.las, settings);
-    const strata::LoadedConfig again = strata::load_config(
-        w.las, w.inspection.curves, w.inspection.depth_min, w.inspection.depth_max, "ft");
-    if (!again.existed || again.settings != settings) {
-        std::fprintf(stderr, "Saved and loaded again as:\n%s\n", again.settings.dump().c_str());
+    strata::save_config(w.las, request);
+    const strata::LoadedConfig again = strata::load_config(w.las, w.inspection);
+    if (!again.existed || again.request != request) {
+        std::fprintf(stderr, "Saved and loaded again as:\n%s\n",
+                     strata::request_json(again.request).dump().c_str());
         std::abort();
     }
 }
@@ -65,11 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const fs::path json = strata::config_path(w.las);
 
-    for (const char* unit : {"ft", "m"}) {
+    for (const strata::DepthUnit unit : {strata::DepthUnit::Feet, strata::DepthUnit::Metres}) {
         try {
-            strata::PlotSettings parsed = strata::parse_companion_json(bytes, json);
-            strata::validate_config(parsed, w.las, w.inspection.curves, w.inspection.depth_min,
-                                    w.inspection.depth_max, unit);
+            strata::LasInspection in_unit = w.inspection;
+            in_unit.depth_unit = unit;
+            strata::request_from_json(strata::parse_companion_json(bytes, json), w.las, in_unit);
         } catch (const strata::UserError& error) {
             check_sentence(error);
         }
@@ -78,8 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     strata::fuzz::write_bytes(json, data, size);
     strata::LoadedConfig loaded;
     try {
-        loaded = strata::load_config(w.las, w.inspection.curves, w.inspection.depth_min,
-                                     w.inspection.depth_max, "ft");
+        loaded = strata::load_config(w.las, w.inspection);
     } catch (const strata::UserError& error) {
         check_sentence(error);
         return 0;
@@ -87,6 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!loaded.existed) {
         std::abort();
     }
-    check_round_trip(loaded.settings);
+    check_round_trip(loaded.request);
     return 0;
 }

@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "app/app_identity.h"
-#include "app/form_texts.h"
 #include "app/form_widgets.h"
 #include "app/handler_guard.h"
+#include "app/logo_files.h"
 #include "app/window_logo.h"
 #include "config/app_folders.h"
+#include "config/vertical_scales.h"
+#include "workflow/app_identity.h"
+#include "workflow/form_texts.h"
 
 namespace strata {
 
@@ -31,10 +33,8 @@ constexpr int TRACK_LIST_CHARACTERS = 13;
 constexpr int STATUS_WRAP_PIXELS = 530;
 constexpr int FIRST_TRACK_GRID_ROW = 6;
 
-const QStringList IMPERIAL_SCALE_CHOICES{"1", "2", "5", "10", "20"};
-const QStringList TRACK_COUNT_CHOICES{"1", "2", "3", "4", "5", "6"};
-const QStringList SCALE_CHOICES{"linear", "log"};
-const QStringList RANGE_CHOICES{"auto", "res", "gamma"};
+const QStringList HORIZONTAL_SCALE_CHOICES{"linear", "log"};
+const QStringList PRESET_CHOICES{"auto", "res", "gamma"};
 
 QString qt_text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -51,6 +51,19 @@ QLabel* make_label(const QString& text) {
 }
 
 }  // namespace
+
+QStringList vertical_scale_choices(DepthUnit unit) {
+    QStringList choices;
+    for (const VerticalScale& scale : vertical_scales_of(unit)) {
+        choices << QString::number(scale.number);
+    }
+    return choices;
+}
+
+QString vertical_scale_caption(DepthUnit unit) {
+    return QStringLiteral("Vertical Scale (") + qt_text(vertical_scale_family(unit)) +
+           QStringLiteral(")");
+}
 
 LogPlotApp::LogPlotApp(QWidget* root_window, WindowServices services,
                        std::filesystem::path app_folder)
@@ -121,15 +134,19 @@ void LogPlotApp::build_form() {
     set_width_in_characters(*depth_end, DEPTH_ENTRY_CHARACTERS);
     place_in_grid(grid, depth_end, {3, 3, 1, no_padding(), CellSide::left});
 
-    scale_label = make_label(QStringLiteral("Vertical Scale (in / 100 ft)"));
-    place_in_grid(grid, scale_label, {4, 2, 1, no_padding(), CellSide::left});
-    scale_box =
-        make_choice_list(IMPERIAL_SCALE_CHOICES, QStringLiteral("5"), SHORT_LIST_CHARACTERS);
-    vertical_scale = scale_box;
-    place_in_grid(grid, scale_box, {4, 3, 1, no_padding(), CellSide::left});
+    vertical_scale_label = make_label(vertical_scale_caption(DepthUnit::Feet));
+    place_in_grid(grid, vertical_scale_label, {4, 2, 1, no_padding(), CellSide::left});
+    vertical_scale = make_choice_list(vertical_scale_choices(DepthUnit::Feet),
+                                      QString::number(default_vertical_scale(DepthUnit::Feet)),
+                                      SHORT_LIST_CHARACTERS);
+    place_in_grid(grid, vertical_scale, {4, 3, 1, no_padding(), CellSide::left});
     place_in_grid(grid, make_label(QStringLiteral("Number of Tracks")),
                   {4, 0, 1, no_padding(), CellSide::left});
-    track_count = make_choice_list(TRACK_COUNT_CHOICES, QStringLiteral("2"), SHORT_LIST_CHARACTERS);
+    QStringList track_count_choices;
+    for (std::size_t count = 1; count <= MAX_TRACKS; ++count) {
+        track_count_choices << QString::number(count);
+    }
+    track_count = make_choice_list(track_count_choices, QStringLiteral("2"), SHORT_LIST_CHARACTERS);
     place_in_grid(grid, track_count, {4, 1, 1, pad_x(6), CellSide::left});
 
     const QStringList headers{"Track", "Curve", "X Scale", "Range"};
@@ -139,14 +156,16 @@ void LogPlotApp::build_form() {
         place_in_grid(grid, header, {5, column, 1, pad_xy(6, 4, 8), CellSide::left});
     }
 
-    for (int row = 0; row < TRACK_ROWS; ++row) {
+    for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         build_track_row(row);
     }
-    for (int row = 0; row < TRACK_ROWS; ++row) {
-        QObject::connect(track_vars[row].scale, &QComboBox::activated, track_vars[row].scale,
-                         [this, row](int) { run_guarded([&] { on_row_scale_selected(row); }); });
-        QObject::connect(track_vars[row].kind, &QComboBox::activated, track_vars[row].kind,
-                         [this, row](int) { run_guarded([&] { on_row_range_selected(row); }); });
+    for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
+        const TrackLists& lists = track_lists[row];
+        QObject::connect(
+            lists.horizontal_scale, &QComboBox::activated, lists.horizontal_scale,
+            [this, row](int) { run_guarded([&] { on_row_horizontal_scale_picked(row); }); });
+        QObject::connect(lists.preset, &QComboBox::activated, lists.preset,
+                         [this, row](int) { run_guarded([&] { on_row_preset_picked(row); }); });
     }
     update_track_visibility();
 
@@ -188,20 +207,20 @@ void LogPlotApp::build_track_row(int row) {
     const int grid_row = FIRST_TRACK_GRID_ROW + row;
     auto* label = make_label(QStringLiteral("Track %1").arg(row + 1));
     auto* curve = make_choice_list({}, QString(), CURVE_LIST_CHARACTERS);
-    auto* scale = make_choice_list(SCALE_CHOICES, QStringLiteral("linear"), TRACK_LIST_CHARACTERS);
-    auto* kind = make_choice_list(RANGE_CHOICES, QStringLiteral("auto"), TRACK_LIST_CHARACTERS);
-    track_vars[row] = {curve, scale, kind};
-    curve_boxes[row] = curve;
-    track_widgets[row] = {
+    auto* horizontal_scale =
+        make_choice_list(HORIZONTAL_SCALE_CHOICES, QStringLiteral("linear"), TRACK_LIST_CHARACTERS);
+    auto* preset = make_choice_list(PRESET_CHOICES, QStringLiteral("auto"), TRACK_LIST_CHARACTERS);
+    track_lists[row] = {curve, horizontal_scale, preset};
+    track_cells[row] = {
         place_in_grid(grid, label, {grid_row, 0, 1, pad_y(5), CellSide::left}),
         place_in_grid(grid, curve, {grid_row, 1, 1, pad_x(6), CellSide::left}),
-        place_in_grid(grid, scale, {grid_row, 2, 1, no_padding(), CellSide::left}),
-        place_in_grid(grid, kind, {grid_row, 3, 1, no_padding(), CellSide::left}),
+        place_in_grid(grid, horizontal_scale, {grid_row, 2, 1, no_padding(), CellSide::left}),
+        place_in_grid(grid, preset, {grid_row, 3, 1, no_padding(), CellSide::left}),
     };
 }
 
 void LogPlotApp::build_logo() {
-    WindowLogo loaded = load_window_logo(application_folder() / LOGO_FILE_NAME);
+    WindowLogo loaded = load_window_logo(application_folder() / WATERMARK_LOGO_FILE);
     if (loaded.state == LogoState::undecodable) {
         set_message(LOGO_FAILURE_MESSAGE);
         return;
@@ -217,10 +236,10 @@ void LogPlotApp::build_logo() {
 
 void LogPlotApp::update_track_visibility() {
     const int shown = parse_list_number("Number of Tracks", list_value(*track_count).toStdString());
-    for (int row = 0; row < TRACK_ROWS; ++row) {
-        const TrackWidgets& widgets = track_widgets[row];
+    for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
+        const TrackCells& cells = track_cells[row];
         for (const GridCell* cell :
-             {&widgets.label, &widgets.curve_box, &widgets.scale_box, &widgets.range_box}) {
+             {&cells.label, &cells.curve, &cells.horizontal_scale, &cells.preset}) {
             if (row < shown) {
                 put_back_into_grid(*body_grid, *cell);
             } else {
@@ -230,35 +249,36 @@ void LogPlotApp::update_track_visibility() {
     }
 }
 
-ScaleAndRange LogPlotApp::on_scale_changed(const QString& scale, const QString& kind) {
-    if (scale == QStringLiteral("linear")) {
-        return {scale, QStringLiteral("auto")};
+TrackChoices LogPlotApp::on_horizontal_scale_picked(const TrackChoices& shown) {
+    if (shown.horizontal_scale == qt_text(horizontal_scale_text(HorizontalScale::Linear))) {
+        return {shown.horizontal_scale, qt_text(range_preset_text(RangePreset::Auto))};
     }
-    return {scale, kind};
+    return shown;
 }
 
-ScaleAndRange LogPlotApp::on_range_changed(const QString& scale, const QString& kind) {
-    if (kind == QStringLiteral("res")) {
-        return {QStringLiteral("log"), kind};
+TrackChoices LogPlotApp::on_preset_picked(const TrackChoices& shown) {
+    const auto scale = parse_horizontal_scale(shown.horizontal_scale.toStdString());
+    const auto preset = parse_range_preset(shown.preset.toStdString());
+    if (!scale || !preset) {
+        return shown;
     }
-    if (kind == QStringLiteral("gamma")) {
-        return {QStringLiteral("linear"), kind};
-    }
-    return {scale, kind};
+    return {qt_text(horizontal_scale_text(forced_horizontal_scale(*preset, *scale))), shown.preset};
 }
 
-void LogPlotApp::on_row_scale_selected(int row) {
-    const TrackVars& vars = track_vars[row];
-    const ScaleAndRange next = on_scale_changed(list_value(*vars.scale), list_value(*vars.kind));
-    set_list_value(*vars.scale, next.scale);
-    set_list_value(*vars.kind, next.kind);
+void LogPlotApp::on_row_horizontal_scale_picked(int row) {
+    const TrackLists& lists = track_lists[row];
+    const TrackChoices next = on_horizontal_scale_picked(
+        {list_value(*lists.horizontal_scale), list_value(*lists.preset)});
+    set_list_value(*lists.horizontal_scale, next.horizontal_scale);
+    set_list_value(*lists.preset, next.preset);
 }
 
-void LogPlotApp::on_row_range_selected(int row) {
-    const TrackVars& vars = track_vars[row];
-    const ScaleAndRange next = on_range_changed(list_value(*vars.scale), list_value(*vars.kind));
-    set_list_value(*vars.scale, next.scale);
-    set_list_value(*vars.kind, next.kind);
+void LogPlotApp::on_row_preset_picked(int row) {
+    const TrackLists& lists = track_lists[row];
+    const TrackChoices next =
+        on_preset_picked({list_value(*lists.horizontal_scale), list_value(*lists.preset)});
+    set_list_value(*lists.horizontal_scale, next.horizontal_scale);
+    set_list_value(*lists.preset, next.preset);
 }
 
 void LogPlotApp::set_message(const std::string& text) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -13,9 +14,9 @@
 #include <vector>
 
 #include "app/form_grid.h"
-#include "app/plot_form.h"
 #include "app/window_services.h"
 #include "config/depth_units.h"
+#include "workflow/plot_form.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,25 +28,29 @@ class QWidget;
 
 namespace strata {
 
-// One track row's values: curve name, HorizontalScale and RangePreset, held by its three lists.
-struct TrackVars {
+// The vertical scale list's choices for a unit, and the caption of its label.
+QStringList vertical_scale_choices(DepthUnit unit);
+QString vertical_scale_caption(DepthUnit unit);
+
+// One track row's values: curve name, horizontal scale and range preset, held by its three lists.
+struct TrackLists {
     QComboBox* curve = nullptr;
-    QComboBox* scale = nullptr;
-    QComboBox* kind = nullptr;
+    QComboBox* horizontal_scale = nullptr;
+    QComboBox* preset = nullptr;
 };
 
-// One track row's widgets in column order, each in its padded grid cell.
-struct TrackWidgets {
+// The grid cells of one track row in column order: its label and its three lists.
+struct TrackCells {
     GridCell label;
-    GridCell curve_box;
-    GridCell scale_box;
-    GridCell range_box;
+    GridCell curve;
+    GridCell horizontal_scale;
+    GridCell preset;
 };
 
-// A row's scale and preset after a user's selection in one of its lists.
-struct ScaleAndRange {
-    QString scale;
-    QString kind;
+// A row's horizontal scale and range preset, as their lists show them.
+struct TrackChoices {
+    QString horizontal_scale;
+    QString preset;
 };
 
 // A path as the commands hold it: absolute, symbolic links followed. Throws UserError
@@ -64,9 +69,10 @@ class LogPlotApp {
 
     // Shows the first `track_count` rows and takes the others out of the grid, values kept.
     void update_track_visibility();
-    // Coupling of a row's two lists after the user picks a scale or a preset.
-    static ScaleAndRange on_scale_changed(const QString& scale, const QString& kind);
-    static ScaleAndRange on_range_changed(const QString& scale, const QString& kind);
+    // Coupling of a row's two lists after the user picks in one of them: picking linear returns
+    // the preset to auto; picking a preset forces its horizontal scale (forced_horizontal_scale).
+    static TrackChoices on_horizontal_scale_picked(const TrackChoices& shown);
+    static TrackChoices on_preset_picked(const TrackChoices& shown);
 
     void choose_las();
     void load_las(const std::filesystem::path& path,
@@ -80,20 +86,18 @@ class LogPlotApp {
     std::optional<std::filesystem::path> las_path;
     std::vector<std::string> curves;
     std::optional<std::pair<double, double>> depth_limits;
-    DepthUnit depth_unit = "ft";
+    DepthUnit depth_unit = DepthUnit::Feet;
     QLabel* file_var = nullptr;
     QLabel* las_depth_range = nullptr;
     QLineEdit* depth_start = nullptr;
     QLineEdit* depth_end = nullptr;
-    QComboBox* vertical_scale = nullptr;  // the same list as scale_box
-    QLabel* scale_label = nullptr;
+    QComboBox* vertical_scale = nullptr;
+    QLabel* vertical_scale_label = nullptr;
     QLabel* message = nullptr;
     QCheckBox* open_browser = nullptr;
     QComboBox* track_count = nullptr;
-    std::array<TrackVars, TRACK_ROWS> track_vars{};
-    std::array<TrackWidgets, TRACK_ROWS> track_widgets{};
-    QComboBox* scale_box = nullptr;
-    std::array<QComboBox*, TRACK_ROWS> curve_boxes{};
+    std::array<TrackLists, MAX_TRACKS> track_lists{};
+    std::array<TrackCells, MAX_TRACKS> track_cells{};
     QPushButton* plot_button = nullptr;
     std::optional<QImage> logo;
 
@@ -107,8 +111,8 @@ class LogPlotApp {
     void build_logo();
     void set_message(const std::string& text);
     void show_progress(const std::string& text);
-    void on_row_scale_selected(int row);
-    void on_row_range_selected(int row);
+    void on_row_horizontal_scale_picked(int row);
+    void on_row_preset_picked(int row);
 
     std::filesystem::path application_folder() const;
     std::filesystem::path input_folder() const;

@@ -6,10 +6,10 @@
 #include <exception>
 #include <iostream>
 
-#include "app/app_identity.h"
 #include "app/log_plot_app.h"
 #include "config/app_folders.h"
 #include "plot/qt_startup.h"
+#include "workflow/app_identity.h"
 
 int main(int argc, char** argv) {
     // Both working folders exist before any window does; a failure ends the program here.

@@ -1,5 +1,6 @@
-// The Plot command: the form becomes a fresh plot record, which is validated against the open
-// well and then drawn as the PDF log, saved as the companion file and drawn as the HTML log.
+// The Plot command: the window's adapter over plot_well. The form's values go in; progress, the
+// trim summary and the outcome come back as the status line, the console line, the dialogs and
+// the browser.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,22 +8,16 @@
 #include <QUrl>
 #include <iostream>
 
-#include "app/app_identity.h"
-#include "app/form_texts.h"
 #include "app/form_widgets.h"
 #include "app/log_plot_app.h"
-#include "app/plot_form.h"
-#include "config/companion_config.h"
-#include "config/las_inspection.h"
-#include "config/plot_settings.h"
-#include "render/log_plot.h"
+#include "app/logo_files.h"
+#include "workflow/app_identity.h"
+#include "workflow/form_texts.h"
+#include "workflow/plot_workflow.h"
 
 namespace strata {
 
 namespace {
-
-constexpr char HTML_LOGO_FILE_NAME[] = "cvn-logo.png";
-constexpr char WATERMARK_FILE_NAME[] = "quillmere-logo.png";
 
 std::string text_of(const QLineEdit& entry) {
     return entry.text().toStdString();
@@ -42,6 +37,15 @@ std::string file_uri(const std::filesystem::path& path) {
         .toStdString();
 }
 
+// The message of a failure caught as an exception_ptr.
+std::string failure_text(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
 }  // namespace
 
 void LogPlotApp::make_plot() {
@@ -55,72 +59,56 @@ void LogPlotApp::make_plot() {
         form.depth_end = text_of(*depth_end);
         form.vertical_scale = parse_list_number("Vertical scale", text_of(*vertical_scale));
         form.track_count = parse_list_number("Number of Tracks", text_of(*track_count));
-        for (const TrackVars& vars : track_vars) {
-            form.rows.push_back({text_of(*vars.curve), text_of(*vars.scale), text_of(*vars.kind)});
+        for (std::size_t i = 0; i < track_lists.size(); ++i) {
+            const TrackLists& lists = track_lists[i];
+            form.rows.push_back(track_row(i + 1, text_of(*lists.curve),
+                                          text_of(*lists.horizontal_scale),
+                                          text_of(*lists.preset)));
         }
-        // The record forces each track's scale by its preset; the form keeps what it shows.
-        const LasInspection well{curves, depth_limits->first, depth_limits->second, depth_unit};
-        PlotSettings record = settings_from_form(*las_path, well, form);
-        validate_config(record, *las_path, curves, depth_limits->first, depth_limits->second,
-                        depth_unit);
 
-        const std::filesystem::path outfile =
-            output_folder() / (las_path->stem().string() + ".pdf");
-        std::string trim_summary;
-        const std::string title(APP_TITLE);
         const std::filesystem::path app_folder = application_folder();
-
-        const ProgressCallback report_progress = [this](int completed, int total) {
-            show_progress("Generating PDF: page " + std::to_string(completed) + " of " +
-                          std::to_string(total) + "...");
-        };
-        const StatusCallback report_range = [this, &trim_summary](
-                                                double requested_start, double requested_end,
-                                                double effective_start, double effective_end) {
-            trim_summary = trim_summary_text(requested_start, requested_end, effective_start,
-                                             effective_end, depth_unit);
+        PlotOutputs outputs;
+        outputs.output_folder = [this] { return output_folder(); };
+        outputs.watermark_logo = app_folder / WATERMARK_LOGO_FILE;
+        outputs.header_logo = app_folder / HEADER_LOGO_FILE;
+        PlotEvents events;
+        events.trimmed = [this](const std::string& trim_summary) {
             std::cout << trim_summary << std::endl;
             show_progress(trim_summary);
         };
-        const ProgressCallback report_html_progress = [this](int completed, int total) {
+        events.pdf_progress = [this](int completed, int total) {
+            show_progress("Generating PDF: page " + std::to_string(completed) + " of " +
+                          std::to_string(total) + "...");
+        };
+        events.html_progress = [this](int completed, int total) {
             show_progress("Generating HTML: segment " + std::to_string(completed) + " of " +
                           std::to_string(total) + "...");
         };
+        const PlotOutcome outcome = plot_well(
+            *las_path, [&form](const LasInspection&) { return form; }, outputs, events,
+            std::string(APP_TITLE));
 
-        plot_log(*las_path, record, outfile, title, app_folder / WATERMARK_FILE_NAME,
-                 report_progress, report_range);
-        // The companion file is written only once the PDF is complete.
-        const std::filesystem::path config_file = save_config(*las_path, record);
-
-        std::filesystem::path html_file = outfile;
-        html_file.replace_extension(".html");
-        std::optional<std::string> html_error;
-        try {
-            plot_continuous_html(*las_path, record, html_file, title, report_html_progress, 8.0,
-                                 app_folder / HTML_LOGO_FILE_NAME);
-        } catch (const std::exception& error) {
-            html_error = error.what();
-        }
-
-        if (html_error) {
-            set_message("PDF saved: " + file_name(outfile) + " | HTML failed: " + *html_error +
-                        " | Config: " + file_name(config_file));
+        if (outcome.html_failure) {
+            const std::string html_error = failure_text(outcome.html_failure);
+            set_message("PDF saved: " + file_name(outcome.pdf_file) + " | HTML failed: " +
+                        html_error + " | Config: " + file_name(outcome.companion_file));
             services_.show_warning(
                 "Continuous HTML error",
                 "The PDF was saved successfully, but the HTML could not be generated:\n\n" +
-                    *html_error);
+                    html_error);
             return;
         }
-        set_message("PDF: " + file_name(outfile) + " | HTML: " + file_name(html_file) + " | " +
-                    trim_summary + " | Config: " + file_name(config_file));
+        set_message("PDF: " + file_name(outcome.pdf_file) +
+                    " | HTML: " + file_name(outcome.html_file) + " | " + outcome.trim_summary +
+                    " | Config: " + file_name(outcome.companion_file));
         if (!open_browser->isChecked()) {
             return;
         }
         // The three files are written: whatever fails from here on is the browser's step.
         try {
-            if (!services_.open_url(file_uri(html_file))) {
+            if (!services_.open_url(file_uri(outcome.html_file))) {
                 set_message("PDF and HTML saved; browser did not launch. Open " +
-                            file_name(html_file) + " manually.");
+                            file_name(outcome.html_file) + " manually.");
             }
         } catch (const std::exception& error) {
             set_message(std::string("PDF and HTML saved; browser could not launch: ") +

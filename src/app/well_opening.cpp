@@ -7,21 +7,20 @@
 #include <QPushButton>
 #include <array>
 
-#include "app/form_texts.h"
 #include "app/form_widgets.h"
 #include "app/log_plot_app.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
 #include "config/companion_config.h"
-#include "config/depth_units.h"
 #include "config/las_inspection.h"
+#include "workflow/form_texts.h"
 
 namespace strata {
 
 namespace {
 
-QString qt_text(const std::string& text) {
-    return QString::fromStdString(text);
+QString qt_text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Everything opening puts into the form, worked out before the form changes, so that a well
@@ -33,39 +32,36 @@ struct WellForm {
     QString depth_start;
     QString depth_end;
     QString track_count;
-    QStringList scale_choices;
-    QString scale_caption;
-    QString scale;
+    QStringList vertical_scales;
+    QString vertical_scale_caption;
+    QString vertical_scale;
     QStringList curve_names;
-    std::array<std::array<QString, 3>, TRACK_ROWS> rows;  // curve, scale, preset
+    std::array<std::array<QString, 3>, MAX_TRACKS> rows;  // curve, scale, preset
 };
 
 WellForm read_well_form(const std::filesystem::path& path) {
     WellForm form;
     form.well = inspect_las(path);
     const LasInspection& well = form.well;
-    LoadedConfig loaded =
-        load_config(path, well.curves, well.depth_min, well.depth_max, well.depth_unit);
+    const LoadedConfig loaded = load_config(path, well);
     form.companion_existed = loaded.existed;
-    const PlotForm values = form_from_config(well, loaded.settings);
+    const PlotForm values = form_from_request(well, loaded.request);
 
-    form.depth_range = qt_text(depth_range_text(well.depth_min, well.depth_max, well.depth_unit));
+    form.depth_range =
+        qt_text(depth_range_text(well.depth_min, well.depth_max, depth_unit_text(well.depth_unit)));
     form.depth_start = qt_text(values.depth_start);
     form.depth_end = qt_text(values.depth_end);
     form.track_count = QString::number(values.track_count);
-    for (const int scale : scale_choices(well.depth_unit)) {
-        form.scale_choices << QString::number(scale);
-    }
-    form.scale_caption = normalize_depth_unit(well.depth_unit) == "m"
-                             ? QStringLiteral("Vertical Scale (1:N)")
-                             : QStringLiteral("Vertical Scale (in / 100 ft)");
-    form.scale = QString::number(values.vertical_scale);
+    form.vertical_scales = vertical_scale_choices(well.depth_unit);
+    form.vertical_scale_caption = vertical_scale_caption(well.depth_unit);
+    form.vertical_scale = QString::number(values.vertical_scale);
     for (const std::string& curve : well.curves) {
         form.curve_names << qt_text(curve);
     }
-    for (std::size_t i = 0; i < TRACK_ROWS; ++i) {
-        const TrackSetting& row = values.rows.at(i);
-        form.rows[i] = {qt_text(row.curve), qt_text(row.scale), qt_text(row.type)};
+    for (std::size_t i = 0; i < MAX_TRACKS; ++i) {
+        const TrackRequest& row = values.rows.at(i);
+        form.rows[i] = {qt_text(row.curve), qt_text(horizontal_scale_text(row.horizontal_scale)),
+                        qt_text(range_preset_text(row.preset))};
     }
     return form;
 }
@@ -123,15 +119,15 @@ void LogPlotApp::load_las(const std::filesystem::path& path,
     depth_start->setText(form.depth_start);
     depth_end->setText(form.depth_end);
     set_list_value(*track_count, form.track_count);
-    set_list_choices(*scale_box, form.scale_choices);
-    scale_label->setText(form.scale_caption);
-    set_list_value(*vertical_scale, form.scale);
-    for (std::size_t i = 0; i < TRACK_ROWS; ++i) {
-        const TrackVars& vars = track_vars[i];
-        set_list_choices(*curve_boxes[i], form.curve_names);
-        set_list_value(*vars.curve, form.rows[i][0]);
-        set_list_value(*vars.scale, form.rows[i][1]);
-        set_list_value(*vars.kind, form.rows[i][2]);
+    set_list_choices(*vertical_scale, form.vertical_scales);
+    vertical_scale_label->setText(form.vertical_scale_caption);
+    set_list_value(*vertical_scale, form.vertical_scale);
+    for (std::size_t i = 0; i < MAX_TRACKS; ++i) {
+        const TrackLists& lists = track_lists[i];
+        set_list_choices(*track_lists[i].curve, form.curve_names);
+        set_list_value(*lists.curve, form.rows[i][0]);
+        set_list_value(*lists.horizontal_scale, form.rows[i][1]);
+        set_list_value(*lists.preset, form.rows[i][2]);
     }
 
     update_track_visibility();

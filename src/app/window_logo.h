@@ -1,5 +1,6 @@
 #pragma once
-// The small company logo at the foot of the main window: the logo file decoded and subsampled.
+// The small company logo at the foot of the main window (WATERMARK_LOGO_FILE, logo_files.h): the
+// logo file decoded and subsampled.
 
 #include <QImage>
 #include <filesystem>
@@ -8,7 +9,6 @@
 namespace strata {
 
 inline constexpr int LOGO_SUBSAMPLE = 12;
-inline constexpr char LOGO_FILE_NAME[] = "quillmere-logo.png";
 inline constexpr char LOGO_FAILURE_MESSAGE[] =
     "Logo could not be displayed; plotting remains available.";
 

@@ -9,14 +9,12 @@
 #include <sstream>
 #include <thread>
 
-#include "app/app_identity.h"
-#include "app/form_texts.h"
-#include "app/plot_form.h"
 #include "common/user_error.h"
 #include "config/companion_config.h"
 #include "config/companion_json.h"
-#include "config/las_inspection.h"
-#include "render/log_plot.h"
+#include "config/companion_request.h"
+#include "workflow/app_identity.h"
+#include "workflow/plot_workflow.h"
 
 namespace strata::cli {
 
@@ -42,19 +40,16 @@ std::string read_config_file(const fs::path& path) {
     return bytes.str();
 }
 
-// The settings the form would show on opening the well: its companion file (or the defaults),
-// or the file given with --config, validated against the well in both cases.
-PlotSettings opening_settings(const PlotOptions& options, const fs::path& las_path,
-                              const LasInspection& well) {
+// The request the form would show on opening the well: its companion file (or the defaults), or
+// the file given with --config, validated against the well in both cases.
+PlotRequest opening_request(const PlotOptions& options, const fs::path& las_path,
+                            const LasInspection& well) {
     if (!options.config_file) {
-        return load_config(las_path, well.curves, well.depth_min, well.depth_max, well.depth_unit)
-            .settings;
+        return load_config(las_path, well).request;
     }
-    PlotSettings settings =
-        parse_companion_json(read_config_file(*options.config_file), *options.config_file);
-    validate_config(settings, las_path, well.curves, well.depth_min, well.depth_max,
-                    well.depth_unit);
-    return settings;
+    return request_from_json(
+        parse_companion_json(read_config_file(*options.config_file), *options.config_file),
+        las_path, well);
 }
 
 // Wells of one run whose outputs would land on the same names (the same stem, or the same file
@@ -77,48 +72,46 @@ std::vector<std::optional<std::size_t>> colliding_wells(const PlotOptions& optio
 
 void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& board) {
     const fs::path las_path = resolved_well(options.wells[index]);
-    const LasInspection well = inspect_las(las_path);
+    // The form the window would show on opening the well, with the options put into it.
+    const FormOfWell form_of_well = [&](const LasInspection& well) {
+        PlotForm form = form_from_request(well, opening_request(options, las_path, well));
+        if (options.depth_start) form.depth_start = *options.depth_start;
+        if (options.depth_end) form.depth_end = *options.depth_end;
+        if (options.vertical_scale) form.vertical_scale = *options.vertical_scale;
+        if (!options.tracks.empty()) {
+            form.rows = options.tracks;
+            form.track_count = static_cast<int>(options.tracks.size());
+        }
+        return form;
+    };
 
-    PlotForm form = form_from_config(well, opening_settings(options, las_path, well));
-    if (options.depth_start) form.depth_start = *options.depth_start;
-    if (options.depth_end) form.depth_end = *options.depth_end;
-    if (options.vertical_scale) form.vertical_scale = *options.vertical_scale;
-    if (!options.tracks.empty()) {
-        form.rows = options.tracks;
-        form.track_count = static_cast<int>(options.tracks.size());
-    }
+    PlotOutputs outputs;
+    outputs.output_folder = [&] {
+        fs::create_directories(options.out_dir);
+        return options.out_dir;
+    };
+    outputs.write_pdf = options.write_pdf;
+    outputs.write_html = options.write_html;
+    outputs.save_companion = options.save_config;
+    outputs.watermark_logo = options.logo;
+    outputs.header_logo = options.header_logo;
+    outputs.segment_inches = options.segment_inches;
+    PlotEvents events;
+    events.trimmed = [&](const std::string& trim_summary) {
+        board.output_line(index, trim_summary);
+    };
+    events.pdf_progress = [&](int completed, int total) {
+        board.progress(index, Stage::Pdf, completed, total);
+    };
+    events.html_progress = [&](int completed, int total) {
+        board.progress(index, Stage::Html, completed, total);
+    };
+    events.wrote = [&](const fs::path& file) { board.wrote(index, file); };
 
-    PlotSettings settings = settings_from_form(las_path, well, form);
-    validate_config(settings, las_path, well.curves, well.depth_min, well.depth_max,
-                    well.depth_unit);
-
-    const std::string stem = las_path.stem().string();
-    const std::string title(APP_TITLE);
-    fs::create_directories(options.out_dir);
-
-    if (options.write_pdf) {
-        const fs::path pdf = options.out_dir / (stem + ".pdf");
-        plot_log(
-            las_path, settings, pdf, title, options.logo,
-            [&](int completed, int total) { board.progress(index, Stage::Pdf, completed, total); },
-            [&](double requested_start, double requested_end, double effective_start,
-                double effective_end) {
-                board.output_line(index,
-                                  trim_summary_text(requested_start, requested_end, effective_start,
-                                                    effective_end, well.depth_unit));
-            });
-        board.wrote(index, pdf);
-        // The companion file records a plot whose PDF exists; it is written only after it.
-        if (options.save_config) board.wrote(index, save_config(las_path, settings));
-    }
-    if (options.write_html) {
-        const fs::path html = options.out_dir / (stem + ".html");
-        plot_continuous_html(
-            las_path, settings, html, title,
-            [&](int completed, int total) { board.progress(index, Stage::Html, completed, total); },
-            options.segment_inches, options.header_logo);
-        board.wrote(index, html);
-    }
+    const PlotOutcome outcome =
+        strata::plot_well(las_path, form_of_well, outputs, events, std::string(APP_TITLE));
+    // The PDF and the companion file stay; the well still counts as failed.
+    if (outcome.html_failure) std::rethrow_exception(outcome.html_failure);
 }
 
 int plot_wells(const PlotOptions& options, ProgressBoard& board) {

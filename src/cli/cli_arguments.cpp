@@ -5,9 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "app/form_texts.h"
-#include "app/plot_form.h"
 #include "common/user_error.h"
+#include "workflow/form_texts.h"
 
 namespace strata::cli {
 
@@ -172,8 +171,8 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
         }
     }
     // The form has six track rows; a seventh --track is a malformed line, not a bad well.
-    if (plot.tracks.size() > static_cast<std::size_t>(TRACK_ROWS)) {
-        throw UsageError("--track can be given at most " + std::to_string(TRACK_ROWS) + " times");
+    if (plot.tracks.size() > MAX_TRACKS) {
+        throw UsageError("--track can be given at most " + std::to_string(MAX_TRACKS) + " times");
     }
     if (pdf_only && html_only) throw UsageError("--pdf-only and --html-only exclude each other");
     // The companion file records a plot whose PDF was written; without a PDF there is none.
@@ -217,8 +216,8 @@ bool asks_for_help(const std::vector<std::string>& args) {
 
 }  // namespace
 
-TrackSetting parse_track_option(const std::string& text) {
-    TrackSetting track;
+TrackRequest parse_track_option(const std::string& text) {
+    TrackRequest track;
     std::vector<std::string> parts;
     std::size_t begin = 0;
     while (true) {
@@ -230,15 +229,17 @@ TrackSetting parse_track_option(const std::string& text) {
     track.curve = parts.front();
     if (track.curve.empty()) throw UsageError("--track needs a curve name: '" + text + "'");
     bool have_scale = false;
-    bool have_type = false;
+    bool have_preset = false;
     for (std::size_t i = 1; i < parts.size(); ++i) {
         const std::string& part = parts[i];
-        if ((part == "linear" || part == "log") && !have_scale && !have_type) {
-            track.scale = part;
+        const auto scale = parse_horizontal_scale(part);
+        const auto preset = parse_range_preset(part);
+        if (scale && !have_scale && !have_preset) {
+            track.horizontal_scale = *scale;
             have_scale = true;
-        } else if ((part == "auto" || part == "res" || part == "gamma") && !have_type) {
-            track.type = part;
-            have_type = true;
+        } else if (preset && !have_preset) {
+            track.preset = *preset;
+            have_preset = true;
         } else {
             throw UsageError("--track takes CURVE[:linear|log][:auto|res|gamma], not '" + text +
                              "'");

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "config/plot_settings.h"
+#include "config/plot_request.h"
 
 namespace strata::cli {
 
@@ -29,10 +29,10 @@ struct ConvertOptions {
 struct PlotOptions {
     std::vector<std::filesystem::path> wells;
     std::filesystem::path out_dir = ".";
-    std::optional<std::string> depth_start;            // entry text, known to parse
-    std::optional<std::string> depth_end;              // entry text, known to parse
-    std::optional<int> vertical_scale;                 // a number of the well's unit family
-    std::vector<TrackSetting> tracks;                  // empty: the tracks of the form; at most six
+    std::optional<std::string> depth_start;  // entry text, known to parse
+    std::optional<std::string> depth_end;    // entry text, known to parse
+    std::optional<int> vertical_scale;       // a number of the well's unit family
+    std::vector<TrackRequest> tracks;        // empty: the tracks of the form; at most MAX_TRACKS
     std::optional<std::filesystem::path> config_file;  // instead of the companion file
     bool write_pdf = true;
     bool write_html = true;
@@ -55,7 +55,7 @@ struct CliArguments {
 CliArguments parse_arguments(const std::vector<std::string>& args, int default_jobs);
 
 // "CURVE[:linear|log][:auto|res|gamma]" as a track; throws UsageError.
-TrackSetting parse_track_option(const std::string& text);
+TrackRequest parse_track_option(const std::string& text);
 
 std::string usage_text();  // the short usage shown with a usage error
 std::string help_text();   // the full --help text

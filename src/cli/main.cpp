@@ -7,9 +7,9 @@
 #include <QGuiApplication>
 #include <cstdlib>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
-#include "app/app_identity.h"
 #include "cli/batch_plot.h"
 #include "cli/cli_arguments.h"
 #include "cli/progress_board.h"
@@ -17,6 +17,7 @@
 #include "config/las_inspection.h"
 #include "csv_import/csv_to_las.h"
 #include "plot/qt_startup.h"
+#include "workflow/app_identity.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ int run_inspect(const fs::path& las_path) {
         result["curves"] = well.curves;
         result["depth_min"] = well.depth_min;
         result["depth_max"] = well.depth_max;
-        result["depth_unit"] = well.depth_unit;
+        result["depth_unit"] = depth_unit_text(well.depth_unit);
         // A curve name that is not valid UTF-8 is shown with replacement characters, not refused.
         std::cout << result.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
                   << std::endl;

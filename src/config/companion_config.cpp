@@ -10,15 +10,14 @@
 #include "common/atomic_file.h"
 #include "common/user_error.h"
 #include "config/companion_json.h"
+#include "config/companion_request.h"
+#include "config/vertical_scales.h"
 
 namespace strata {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int DEFAULT_VERTICAL_SCALE = 5;
-constexpr int DEFAULT_METRIC_SCALE = 200;
 
 [[noreturn]] void unreadable(const fs::path& path, int error_number) {
     throw UserError("Companion JSON file " + path.string() +
@@ -59,74 +58,38 @@ fs::path config_path(const fs::path& las_path) {
     return path;
 }
 
-PlotSettings& prepare_scale_config(PlotSettings& data, std::string_view depth_unit) {
-    const DepthUnit unit = normalize_depth_unit(depth_unit);
-    if (!data.is_object()) {
-        throw UserError("JSON configuration must be an object.");
-    }
-    const auto declared = data.find("depth_units");
-    if (declared != data.end() && !declared->is_null() && normalize_depth_unit(*declared) != unit) {
-        throw UserError("Saved depth units differ from the selected LAS file.");
-    }
-    // A vertical_scale in a metric well's record is an inches-per-100-ft value of an older file:
-    // it is dropped, never read as a 1:N ratio.
-    if (unit == "m") {
-        if (!data.contains("metric_scale")) {
-            data["metric_scale"] = DEFAULT_METRIC_SCALE;
-        }
-        data.erase("vertical_scale");
-    } else {
-        if (!data.contains("vertical_scale")) {
-            data["vertical_scale"] = DEFAULT_VERTICAL_SCALE;
-        }
-        data.erase("metric_scale");
-    }
-    data["depth_units"] = unit;
-    return data;
-}
-
-PlotSettings default_config(const fs::path& las_path, const std::vector<std::string>& curves,
-                            double depth_min, double depth_max, std::string_view depth_unit) {
-    if (curves.empty()) {
+PlotRequest default_request(const fs::path& las_path, const LasInspection& well) {
+    if (well.curves.empty()) {
         throw UserError("LAS file does not contain any plottable curves.");
     }
-    PlotSettings record = PlotSettings::object();
-    record["schema_version"] = SCHEMA_VERSION;
-    record["source_las"] = las_path.filename().string();
-    record["depth_start"] = depth_min;
-    record["depth_end"] = depth_max;
-    record["vertical_scale"] = DEFAULT_VERTICAL_SCALE;
-    record["depth_units"] = normalize_depth_unit(depth_unit);
-    PlotSettings tracks = PlotSettings::array();
+    PlotRequest request;
+    request.source_las = las_path.filename().string();
+    request.depth_start = well.depth_min;
+    request.depth_end = well.depth_max;
+    request.depth_unit = well.depth_unit;
+    request.vertical_scale = default_vertical_scale(well.depth_unit);
     for (std::size_t i = 0; i < 2; ++i) {
-        PlotSettings track = PlotSettings::object();
-        track["curve"] = curves[i % curves.size()];
-        track["scale"] = "linear";
-        track["type"] = "auto";
-        tracks.push_back(std::move(track));
+        request.tracks.push_back({well.curves[i % well.curves.size()]});
     }
-    record["tracks"] = std::move(tracks);
-    return prepare_scale_config(record, depth_unit);
+    return request;
 }
 
-LoadedConfig load_config(const fs::path& las_path, const std::vector<std::string>& curves,
-                         double depth_min, double depth_max, std::string_view depth_unit) {
+LoadedConfig load_config(const fs::path& las_path, const LasInspection& well) {
     const fs::path path = config_path(las_path);
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) {
-        return {default_config(las_path, curves, depth_min, depth_max, depth_unit), false};
+        return {default_request(las_path, well), false};
     }
     if (error) {
         // Not knowing whether the file exists must not turn into defaults that later overwrite it.
         unreadable(path, error.value());
     }
-    PlotSettings data = parse_companion_json(read_companion_bytes(path), path);
-    validate_config(data, las_path, curves, depth_min, depth_max, depth_unit);
-    return {std::move(data), true};
+    const CompanionJson data = parse_companion_json(read_companion_bytes(path), path);
+    return {request_from_json(data, las_path, well), true};
 }
 
-fs::path save_config(const fs::path& las_path, const PlotSettings& data) {
+fs::path save_config(const fs::path& las_path, const PlotRequest& request) {
     const fs::path path = config_path(las_path);
     if (path == las_path) {
         throw UserError("The plot settings of " + las_path.string() +
@@ -134,7 +97,7 @@ fs::path save_config(const fs::path& las_path, const PlotSettings& data) {
     }
     // A companion file reached through a symbolic link is replaced where it really is; the link
     // stays.
-    write_file_atomically(path, companion_json_text(data), "the companion file");
+    write_file_atomically(path, companion_json_text(request_json(request)), "the companion file");
     return path;
 }
 

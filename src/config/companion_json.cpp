@@ -8,7 +8,6 @@
 
 #include "common/user_error.h"
 #include "common/utf8.h"
-#include "config/companion_config.h"
 #include "config/json_double.h"
 
 namespace strata {
@@ -73,9 +72,9 @@ void append_string(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void append_value(std::string& out, const PlotSettings& value, std::size_t indent) {
+void append_value(std::string& out, const CompanionJson& value, std::size_t indent) {
     switch (value.type()) {
-        case PlotSettings::value_t::object: {
+        case CompanionJson::value_t::object: {
             if (value.empty()) {
                 out += "{}";
                 return;
@@ -97,7 +96,7 @@ void append_value(std::string& out, const PlotSettings& value, std::size_t inden
             out += '}';
             return;
         }
-        case PlotSettings::value_t::array: {
+        case CompanionJson::value_t::array: {
             if (value.empty()) {
                 out += "[]";
                 return;
@@ -117,24 +116,24 @@ void append_value(std::string& out, const PlotSettings& value, std::size_t inden
             out += ']';
             return;
         }
-        case PlotSettings::value_t::string:
+        case CompanionJson::value_t::string:
             append_string(out, value.get_ref<const std::string&>());
             return;
-        case PlotSettings::value_t::boolean:
+        case CompanionJson::value_t::boolean:
             out += value.get<bool>() ? "true" : "false";
             return;
-        case PlotSettings::value_t::number_integer:
+        case CompanionJson::value_t::number_integer:
             out += std::to_string(value.get<std::int64_t>());
             return;
-        case PlotSettings::value_t::number_unsigned:
+        case CompanionJson::value_t::number_unsigned:
             out += std::to_string(value.get<std::uint64_t>());
             return;
-        case PlotSettings::value_t::number_float:
+        case CompanionJson::value_t::number_float:
             out += json_double_text(value.get<double>());
             return;
-        case PlotSettings::value_t::null:
-        case PlotSettings::value_t::binary:
-        case PlotSettings::value_t::discarded:
+        case CompanionJson::value_t::null:
+        case CompanionJson::value_t::binary:
+        case CompanionJson::value_t::discarded:
             out += "null";
             return;
     }
@@ -173,7 +172,7 @@ std::size_t nesting_depth(std::string_view bytes, std::size_t limit) {
 
 }  // namespace
 
-std::string companion_json_text(const PlotSettings& data) {
+std::string companion_json_text(const CompanionJson& data) {
     std::string out;
     append_value(out, data, 0);
     out += '\n';
@@ -194,7 +193,7 @@ TextPosition text_position(std::string_view bytes, std::size_t offset) {
     return position;
 }
 
-PlotSettings parse_companion_json(std::string_view bytes, const std::filesystem::path& path) {
+CompanionJson parse_companion_json(std::string_view bytes, const std::filesystem::path& path) {
     const std::string name = "Companion JSON file " + path.string();
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         throw UserError(name + " begins with a byte-order mark; save it as UTF-8 without BOM.");
@@ -208,8 +207,8 @@ PlotSettings parse_companion_json(std::string_view bytes, const std::filesystem:
                         std::to_string(MAX_JSON_NESTING) + " levels deep.");
     }
     try {
-        return PlotSettings::parse(bytes);
-    } catch (const PlotSettings::out_of_range& error) {
+        return CompanionJson::parse(bytes);
+    } catch (const CompanionJson::out_of_range& error) {
         // A number beyond the range of a double ("1e999"): the library names its text.
         const std::string_view what = error.what();
         const std::size_t open = what.find('\'');
@@ -223,7 +222,7 @@ PlotSettings parse_companion_json(std::string_view bytes, const std::filesystem:
         const TextPosition at = text_position(bytes, offset);
         throw UserError(name + " is not valid JSON: the number at line " + std::to_string(at.line) +
                         ", column " + std::to_string(at.column) + " is too large to read.");
-    } catch (const PlotSettings::parse_error& error) {
+    } catch (const CompanionJson::parse_error& error) {
         // The parser counts the offending byte from 1; report where the text stops being JSON.
         const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
         const TextPosition at = text_position(bytes, offset);

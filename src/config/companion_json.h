@@ -1,19 +1,26 @@
 #pragma once
-// Reading the text of a companion file: UTF-8 without byte-order mark, one JSON value, member
-// order kept. Every fault is a UserError sentence naming the file.
+// The text of a companion file: read as UTF-8 without byte-order mark, one JSON value, member
+// order kept, every fault a UserError sentence naming the file; written in one exact layout.
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 
-#include "config/plot_settings.h"
-
 namespace strata {
+
+using CompanionJson = nlohmann::ordered_json;
 
 // Arrays and objects nested deeper than this are refused before parsing (a plot configuration
 // nests three levels; copying or writing a value nested a million levels would exhaust the stack).
 inline constexpr std::size_t MAX_JSON_NESTING = 256;
 
-PlotSettings parse_companion_json(std::string_view bytes, const std::filesystem::path& path);
+CompanionJson parse_companion_json(std::string_view bytes, const std::filesystem::path& path);
+
+// The exact text of a companion file: four-space layout, shortest doubles with a fraction or an
+// exponent, ASCII with lower-case \u escapes, one line end at the end. Throws UserError
+// "The plot settings cannot be saved: one of their texts is not valid UTF-8."
+std::string companion_json_text(const CompanionJson& data);
 
 // The position of byte `offset` in `bytes` as 1-based line and column (columns count bytes).
 struct TextPosition {

@@ -32,48 +32,22 @@ std::string unit_key(std::string_view value) {
     return key;
 }
 
-[[noreturn]] void refuse(std::string_view shown) {
-    throw UserError("Unsupported LAS depth unit " + quoted(shown) + "; expected ft or m.");
-}
-
 }  // namespace
+
+std::string_view depth_unit_text(DepthUnit unit) {
+    return unit == DepthUnit::Metres ? "m" : "ft";
+}
 
 DepthUnit normalize_depth_unit(std::string_view value) {
     const std::string key = unit_key(value);
     // "f" is the LAS abbreviation for feet that many real files use for their index curve.
     if (key == "ft" || key == "feet" || key == "foot" || key == "f") {
-        return "ft";
+        return DepthUnit::Feet;
     }
     if (key == "m" || key == "meter" || key == "meters" || key == "metre" || key == "metres") {
-        return "m";
+        return DepthUnit::Metres;
     }
-    refuse(value);
-}
-
-DepthUnit normalize_depth_unit(const std::string& value) {
-    return normalize_depth_unit(std::string_view{value});
-}
-
-DepthUnit normalize_depth_unit(const char* value) {
-    return normalize_depth_unit(std::string_view{value});
-}
-
-DepthUnit normalize_depth_unit(const nlohmann::ordered_json& value) {
-    if (value.is_null()) {
-        return normalize_depth_unit(std::string_view{});
-    }
-    if (value.is_string()) {
-        return normalize_depth_unit(std::string_view{value.get_ref<const std::string&>()});
-    }
-    // A number, boolean, array or object in a hand-edited file: never a unit, shown as written.
-    refuse(value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
-}
-
-std::span<const int> scale_choices(std::string_view unit) {
-    if (normalize_depth_unit(unit) == "m") {
-        return METRIC_SCALES;
-    }
-    return IMPERIAL_SCALES;
+    throw UserError("Unsupported LAS depth unit " + quoted(value) + "; expected ft or m.");
 }
 
 }  // namespace strata

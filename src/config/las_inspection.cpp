@@ -18,7 +18,10 @@ std::string_view written_name(const LasCurve& curve) {
 }  // namespace
 
 LasInspection inspect_las(const std::filesystem::path& las_path) {
-    const LasDataSet data = read_las(las_path);
+    return inspect_las(read_las(las_path));
+}
+
+LasInspection inspect_las(const LasDataSet& data) {
     if (data.index().empty()) {
         throw UserError("LAS file contains no depth samples.");
     }

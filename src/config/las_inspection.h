@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/depth_units.h"
+#include "las/las_dataset.h"
 
 namespace strata {
 
@@ -14,12 +15,15 @@ struct LasInspection {
     std::vector<std::string> curves;
     double depth_min = 0.0;  // least finite index value
     double depth_max = 0.0;  // greatest finite index value
-    DepthUnit depth_unit;    // "ft" or "m"
+    DepthUnit depth_unit = DepthUnit::Feet;
 };
 
-// Throws UserError with the reader's sentence or one of: "LAS file contains no depth samples.",
+// Throws UserError with one of: "LAS file contains no depth samples.",
 // "LAS file does not contain any plottable curves.", "LAS file contains no valid depths.",
 // and the unsupported-unit sentence, tested in that order.
+LasInspection inspect_las(const LasDataSet& data);
+
+// The file read with read_las and inspected as above (the reader's sentence first).
 LasInspection inspect_las(const std::filesystem::path& las_path);
 
 }  // namespace strata

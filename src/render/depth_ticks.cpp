@@ -4,7 +4,7 @@
 
 namespace strata {
 
-std::vector<double> _depth_ticks(double start, double end, double increment) {
+std::vector<double> depth_ticks(double start, double end, double increment) {
     // The tolerance is applied in depth units before the division, so a page edge computed as
     // 199.9999999995 still carries the tick at 200.
     const double first = std::ceil((start - 1e-9) / increment);

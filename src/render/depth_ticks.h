@@ -9,6 +9,6 @@ namespace strata {
 // k * increment for every whole k with start - 1e-9 <= k * increment <= end + 1e-9 (the tolerance
 // applied before dividing), ascending; empty when there is none. `increment` > 0.
 // Example, increment 20: 180..200 -> {180, 200}; 3.0..3.5 -> {}.
-std::vector<double> _depth_ticks(double start, double end, double increment);
+std::vector<double> depth_ticks(double start, double end, double increment);
 
 }  // namespace strata

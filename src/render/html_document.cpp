@@ -59,16 +59,16 @@ const std::string_view HTML_STYLESHEET =
     "@media(max-width: 856px) { body { padding: 0; } .log { margin: 0; } }\n"
     "</style></head><body>\n";
 
-std::string _header_logo(const std::optional<std::filesystem::path>& cvn_logo_path) {
-    if (!cvn_logo_path) {
+std::string header_logo_html(const std::optional<std::filesystem::path>& header_logo_path) {
+    if (!header_logo_path) {
         return {};
     }
     // A missing logo, or a folder in its place, is no error: the header then has no logo.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(*cvn_logo_path, error)) {
+    if (!std::filesystem::is_regular_file(*header_logo_path, error)) {
         return {};
     }
-    const std::string bytes = read_whole_file(*cvn_logo_path);
+    const std::string bytes = read_whole_file(*header_logo_path);
     if (!bytes.starts_with(kPngSignature)) {
         throw UserError("CVN header logo must be a PNG image.");
     }
@@ -76,7 +76,7 @@ std::string _header_logo(const std::optional<std::filesystem::path>& cvn_logo_pa
            plot::base64_encode(bytes) + "\">";
 }
 
-std::string _track_title(std::string_view curve, std::string_view units) {
+std::string header_track_title(std::string_view curve, std::string_view units) {
     std::string title{curve};
     if (!units.empty()) {
         title += " (";
@@ -86,18 +86,19 @@ std::string _track_title(std::string_view curve, std::string_view units) {
     return title;
 }
 
-std::string _track_range(double lower, double upper, std::string_view xscale) {
+std::string header_track_range(double lower, double upper, std::string_view xscale) {
     return format_general(lower, 6) + " \u2013 " + format_general(upper, 6) + " (" +
            std::string(xscale) + ")";
 }
 
-std::string _track_header_cell(std::string_view curve, std::string_view units, double lower,
-                               double upper, std::string_view xscale) {
-    return "<div class=\"track\"><strong>" + html_escape(_track_title(curve, units)) +
-           "</strong><small>" + html_escape(_track_range(lower, upper, xscale)) + "</small></div>";
+std::string track_header_cell(std::string_view curve, std::string_view units, double lower,
+                              double upper, std::string_view xscale) {
+    return "<div class=\"track\"><strong>" + html_escape(header_track_title(curve, units)) +
+           "</strong><small>" + html_escape(header_track_range(lower, upper, xscale)) +
+           "</small></div>";
 }
 
-std::string _document_head(std::string_view file_name) {
+std::string document_head(std::string_view file_name) {
     std::string head =
         "<!doctype html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
         "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">\n"
@@ -107,28 +108,28 @@ std::string _document_head(std::string_view file_name) {
     return head;
 }
 
-std::string _log_column_open(double pad_left_px, double pad_right_px, double gap_px) {
+std::string log_column_open(double pad_left_px, double pad_right_px, double gap_px) {
     return "<div class=\"log\" style=\"--left:" + format_fixed(pad_left_px, 8) +
            "px;--right:" + format_fixed(pad_right_px, 8) + "px;--gap:" + format_fixed(gap_px, 8) +
            "px\">\n";
 }
 
-std::string _header_block(const HtmlHeader& header) {
+std::string header_block(const HtmlHeader& header) {
     return "<header class=\"head\"><div class=\"head-top\"><div class=\"head-copy\">"
            "<div class=\"meta\">" +
            html_escape(header.app_title) + "</div><h1>" + html_escape(header.file_name) +
            "</h1><div class=\"meta\">Depth " + format_depth(header.depth_start) + "\u2013" +
            format_depth(header.depth_end) + " " + html_escape(header.depth_unit) +
-           " \u00b7 Display scale: " + html_escape(header.scale_caption) +
+           " \u00b7 Display scale: " + html_escape(header.vertical_scale_caption) +
            " (not print-calibrated)</div></div>" + header.logo +
            "</div><div class=\"attribution\"></div></header>\n";
 }
 
-std::string _track_row(std::string_view cells) {
+std::string track_header_row(std::string_view cells) {
     return "<div class=\"tracks\">" + std::string(cells) + "</div>\n";
 }
 
-std::string_view _document_tail() {
+std::string_view document_tail() {
     return "<footer class=\"footer-attribution\"></footer>\n"
            "</div></body></html>\n";
 }

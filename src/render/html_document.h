@@ -13,18 +13,18 @@ namespace strata {
 // The inline stylesheet: 23 lines from "<style>" to "</style></head><body>", each ending in \n.
 extern const std::string_view HTML_STYLESHEET;
 
-// The header logo: empty when `cvn_logo_path` is absent or names no regular file; otherwise the
+// The header logo: empty when `header_logo_path` is absent or names no regular file; otherwise the
 // whole file, which must begin with the PNG signature, as an <img> with a Base64 data URI.
 // Throws UserError "CVN header logo must be a PNG image." or when the file cannot be read.
-std::string _header_logo(const std::optional<std::filesystem::path>& cvn_logo_path);
+std::string header_logo_html(const std::optional<std::filesystem::path>& header_logo_path);
 
 // "{curve} ({units})", or the curve alone when the unit text is empty; not escaped.
-std::string _track_title(std::string_view curve, std::string_view units);
+std::string header_track_title(std::string_view curve, std::string_view units);
 // "{lower} – {upper} ({xscale})" with the limits as %.6g and an en dash; not escaped.
-std::string _track_range(double lower, double upper, std::string_view xscale);
+std::string header_track_range(double lower, double upper, std::string_view xscale);
 // One title cell of the track row, title and range escaped.
-std::string _track_header_cell(std::string_view curve, std::string_view units, double lower,
-                               double upper, std::string_view xscale);
+std::string track_header_cell(std::string_view curve, std::string_view units, double lower,
+                              double upper, std::string_view xscale);
 
 // Everything the header shows, as plain (unescaped) texts and numbers.
 struct HtmlHeader {
@@ -32,20 +32,20 @@ struct HtmlHeader {
     std::string file_name;     // last component of the LAS path, extension included
     double depth_start = 0.0;  // effective interval
     double depth_end = 0.0;
-    std::string depth_unit;     // "ft" or "m"
-    std::string scale_caption;  // "5 in / 100 ft", "1:200"
-    std::string logo;           // the text of _header_logo, written as it is
+    std::string depth_unit;              // "ft" or "m"
+    std::string vertical_scale_caption;  // "5 in / 100 ft", "1:200"
+    std::string logo;                    // the text of header_logo_html, written as it is
 };
 
 // Doctype, head and the title element, then the stylesheet (which opens the body).
-std::string _document_head(std::string_view file_name);
+std::string document_head(std::string_view file_name);
 // The opening of the log column with its inset and gap variables in CSS pixels (%.8f).
-std::string _log_column_open(double pad_left_px, double pad_right_px, double gap_px);
+std::string log_column_open(double pad_left_px, double pad_right_px, double gap_px);
 // The header: application title, file name, effective depth interval, display scale and logo.
-std::string _header_block(const HtmlHeader& header);
+std::string header_block(const HtmlHeader& header);
 // The row of track header cells, given already joined in track order.
-std::string _track_row(std::string_view cells);
+std::string track_header_row(std::string_view cells);
 // The footer and the closing of the column, body and document.
-std::string_view _document_tail();
+std::string_view document_tail();
 
 }  // namespace strata

@@ -34,10 +34,15 @@ plot::Figure html_figure(double height_in) {
 plot::Axes strip_panel(const TrackInfo& track, int position, const TrackColumns& columns) {
     // Depth plays no part in the strip: an axes from 0 to 1 with a nominal grid interval, whose
     // depth ticks are removed below.
-    const VerticalScale unit_range{1.0, 1, 0.2, {}};
+    const VerticalScale unit_range{.unit = DepthUnit::Feet,
+                                   .number = 0,
+                                   .inches_per_unit = 1.0,
+                                   .major = 1,
+                                   .minor = 0.2,
+                                   .caption = {}};
     const PanelPlace place{position, STRIP_AXES_BOTTOM, STRIP_AXES_HEIGHT, 0.0, 1.0};
-    plot::Axes axes = track_panel(track, place, columns, {}, std::nullopt, unit_range, DepthUnit{},
-                                  PanelVariant::PdfFirstPage);
+    plot::Axes axes = track_panel(track, place, columns, {}, std::nullopt, unit_range,
+                                  unit_range.unit, PanelVariant::PdfFirstPage);
     axes.lines.clear();
     axes.title.clear();
     axes.ylabel.clear();
@@ -59,9 +64,9 @@ plot::Axes strip_panel(const TrackInfo& track, int position, const TrackColumns&
 
 }  // namespace
 
-std::string _svg_element_text(const plot::Figure& figure, std::string_view css_class,
-                              double height_in, std::string_view id_prefix,
-                              double texts_beyond_top_pt, double texts_beyond_bottom_pt) {
+std::string svg_element_text(const plot::Figure& figure, std::string_view css_class,
+                             double height_in, std::string_view id_prefix,
+                             double texts_beyond_top_pt, double texts_beyond_bottom_pt) {
     plot::SvgOptions options;
     options.css_class = std::string(css_class);
     options.width = css_pixels(PAGE_WIDTH);
@@ -72,18 +77,19 @@ std::string _svg_element_text(const plot::Figure& figure, std::string_view css_c
     return plot::render_svg(figure, options);
 }
 
-std::string _scale_strip_svg(const std::vector<TrackInfo>& tracks, const TrackColumns& columns) {
+std::string horizontal_scale_strip_svg(const std::vector<TrackInfo>& tracks,
+                                       const TrackColumns& columns) {
     plot::Figure figure = html_figure(SCALE_STRIP_HEIGHT_IN);
     figure.axes.reserve(tracks.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         figure.axes.push_back(strip_panel(tracks[i], static_cast<int>(i), columns));
     }
-    return _svg_element_text(figure, "x-scale", SCALE_STRIP_HEIGHT_IN, "x-");
+    return svg_element_text(figure, "x-scale", SCALE_STRIP_HEIGHT_IN, "x-");
 }
 
-std::string _segment_svg(std::span<const double> depth, const std::vector<TrackInfo>& tracks,
-                         const SegmentRange& segment, const VerticalScale& scale,
-                         const TrackColumns& columns, bool depth_ascending) {
+std::string segment_svg(std::span<const double> depth, const std::vector<TrackInfo>& tracks,
+                        const SegmentRange& segment, const VerticalScale& vertical_scale,
+                        const TrackColumns& columns, bool depth_ascending) {
     plot::Figure figure = html_figure(segment.height_in);
     const std::optional<DataWindow> window =
         data_window(depth, segment.segment_start, segment.segment_end, depth_ascending);
@@ -92,12 +98,12 @@ std::string _segment_svg(std::span<const double> depth, const std::vector<TrackI
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         PanelPlace place = place_of_first;
         place.position = static_cast<int>(i);
-        // The segments carry no depth-axis label, so the well's unit is not needed here.
-        figure.axes.push_back(track_panel(tracks[i], place, columns, depth, window, scale,
-                                          DepthUnit{}, PanelVariant::HtmlSegment));
+        // The segments carry no depth-axis label: the unit is drawn nowhere.
+        figure.axes.push_back(track_panel(tracks[i], place, columns, depth, window, vertical_scale,
+                                          vertical_scale.unit, PanelVariant::HtmlSegment));
     }
     // The column's two ends have no neighbour to show the other half of a depth label there.
-    return _svg_element_text(
+    return svg_element_text(
         figure, "segment", segment.height_in, "s" + std::to_string(segment.number) + "-",
         segment.number == 0 ? EDGE_LABEL_ROOM_PT : 0.0, segment.last ? EDGE_LABEL_ROOM_PT : 0.0);
 }

@@ -25,14 +25,14 @@ inline constexpr double CSS_PIXELS_PER_INCH = 96.0;
 // The whole figure as one <svg> element: SVG as the default namespace, XLink as `xlink`, `class`
 // `css_class`, width PAGE_WIDTH x 96 and height `height_in` x 96 as "%.8fpx", no declaration.
 // Texts may be seen `texts_beyond_top_pt` above and `texts_beyond_bottom_pt` below the element.
-std::string _svg_element_text(const plot::Figure& figure, std::string_view css_class,
-                              double height_in, std::string_view id_prefix,
-                              double texts_beyond_top_pt = 0.0,
-                              double texts_beyond_bottom_pt = 0.0);
+std::string svg_element_text(const plot::Figure& figure, std::string_view css_class,
+                             double height_in, std::string_view id_prefix,
+                             double texts_beyond_top_pt = 0.0, double texts_beyond_bottom_pt = 0.0);
 
 // The strip (class "x-scale", 0.78 in high) carrying every track's horizontal ticks and labels on
 // the top edge of an empty axes in the track's column. Ids start with "x-".
-std::string _scale_strip_svg(const std::vector<TrackInfo>& tracks, const TrackColumns& columns);
+std::string horizontal_scale_strip_svg(const std::vector<TrackInfo>& tracks,
+                                       const TrackColumns& columns);
 
 // One segment (class "segment", `segment.height_in` high): every track's panel over the segment's
 // depths, filling the figure's height so that segments join without a seam. Ids start with
@@ -40,8 +40,8 @@ std::string _scale_strip_svg(const std::vector<TrackInfo>& tracks, const TrackCo
 // segment) is shown whole, reaching beyond the element; between segments each shows its half.
 // `depth_ascending` (is_ascending_index of `depth`) lets the segment's data window be found by
 // binary search.
-std::string _segment_svg(std::span<const double> depth, const std::vector<TrackInfo>& tracks,
-                         const SegmentRange& segment, const VerticalScale& scale,
-                         const TrackColumns& columns, bool depth_ascending = false);
+std::string segment_svg(std::span<const double> depth, const std::vector<TrackInfo>& tracks,
+                        const SegmentRange& segment, const VerticalScale& vertical_scale,
+                        const TrackColumns& columns, bool depth_ascending = false);
 
 }  // namespace strata

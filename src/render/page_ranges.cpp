@@ -32,13 +32,13 @@ std::optional<PageRange> PageRangeSequence::next() {
     return range;
 }
 
-PageRangeSequence _page_ranges(double start, double end, double inches_per_depth_unit) {
+PageRangeSequence page_range_sequence(double start, double end, double inches_per_depth_unit) {
     return PageRangeSequence(start, end, inches_per_depth_unit);
 }
 
 std::vector<PageRange> all_page_ranges(double start, double end, double inches_per_depth_unit) {
     std::vector<PageRange> pages;
-    PageRangeSequence sequence = _page_ranges(start, end, inches_per_depth_unit);
+    PageRangeSequence sequence = page_range_sequence(start, end, inches_per_depth_unit);
     while (std::optional<PageRange> page = sequence.next()) {
         pages.push_back(*page);
     }

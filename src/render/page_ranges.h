@@ -34,7 +34,7 @@ class PageRangeSequence {
 };
 
 // `start` < `end` (the effective interval), `inches_per_depth_unit` > 0.
-PageRangeSequence _page_ranges(double start, double end, double inches_per_depth_unit);
+PageRangeSequence page_range_sequence(double start, double end, double inches_per_depth_unit);
 
 // Every page of the interval, in order.
 std::vector<PageRange> all_page_ranges(double start, double end, double inches_per_depth_unit);

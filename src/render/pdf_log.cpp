@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "common/atomic_file.h"
-#include "las/las_reader.h"
 #include "plot/pdf_document.h"
 #include "render/data_window.h"
 #include "render/log_plot.h"
@@ -16,18 +15,17 @@
 
 namespace strata {
 
-std::filesystem::path plot_log(const std::filesystem::path& las_path, const PlotSettings& settings,
+std::filesystem::path plot_log(const LasDataSet& well, const PlotRequest& request,
                                const std::filesystem::path& out_file, const std::string& app_title,
-                               const std::optional<std::filesystem::path>& logo_path,
+                               const std::optional<std::filesystem::path>& watermark_path,
                                const ProgressCallback& progress, const StatusCallback& status) {
-    const LasDataSet well = read_las(las_path);
     const std::vector<double>& depth = well.index();
-    const DepthInterval requested = requested_interval(settings);
-    const ResolvedScale resolved = resolve_vertical_scale(
-        settings, well.curves.empty() ? std::string_view{} : well.curves.front().unit,
-        ScaleMessages::Pdf);
+    const DepthInterval requested = requested_interval(request);
+    const VerticalScale vertical_scale = resolve_vertical_scale(
+        request, well.curves.empty() ? std::string_view{} : well.curves.front().unit,
+        VerticalScaleWording::Pdf);
     check_interval(depth, requested);
-    const std::vector<TrackCurve> curves = look_up_track_curves(well, settings);
+    const std::vector<TrackCurve> curves = look_up_track_curves(well, request);
     const DepthInterval effective = trim_track_curves(depth, curves, requested);
 
     if (status) {
@@ -39,22 +37,21 @@ std::filesystem::path plot_log(const std::filesystem::path& las_path, const Plot
     create_parent_folder(out_file);
 
     const std::vector<PageRange> pages =
-        all_page_ranges(effective.start, effective.end, resolved.scale.inches_per_unit);
+        all_page_ranges(effective.start, effective.end, vertical_scale.inches_per_unit);
     const int total = static_cast<int>(pages.size());
     if (progress) {
         progress(0, total);
     }
 
-    PdfLogContent content{
-        depth,     is_ascending_index(depth),    tracks, resolved.scale, resolved.unit,
-        app_title, las_path.filename().string(), nullptr};
+    PdfLogContent content{depth,     is_ascending_index(depth), tracks, vertical_scale,
+                          app_title, request.source_las,        nullptr};
 
     // A failure part-way leaves any earlier PDF of this name untouched: the document goes to a
     // temporary file that replaces the target only once it is complete.
     plot::PdfDocument document(out_file, content.las_name, app_title);
     try {
         // Decoded and resized once for all pages: the same pixels on every page, stored once.
-        content.watermark = watermark_pixels(logo_path, PAGE_DPI);
+        content.watermark = watermark_pixels(watermark_path, PAGE_DPI);
         const PdfLogLayout layout = pdf_log_layout(content);
         for (const PageRange& page : pages) {
             document.add_page(pdf_page_figure(content, layout, page));

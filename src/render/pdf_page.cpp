@@ -9,12 +9,12 @@ namespace strata {
 
 namespace {
 
-plot::FigureText header_text(double x, double y, const std::string& text, plot::Font font,
+plot::FigureText header_text(double x, double y, std::string_view text, plot::Font font,
                              plot::HAlign halign) {
     plot::FigureText item;
     item.x = x;
     item.y = y;
-    item.text = text;
+    item.text = std::string(text);
     item.font = font;
     item.halign = halign;
     item.valign = plot::VAlign::Top;  // the top edge of the text at y
@@ -26,8 +26,8 @@ void add_header(plot::Figure& figure, const PdfLogContent& content) {
         header_text(0.5, 0.976, content.app_title, {9.0, false}, plot::HAlign::Center));
     figure.texts.push_back(
         header_text(0.5, 0.942, content.las_name, {15.0, true}, plot::HAlign::Center));
-    figure.texts.push_back(
-        header_text(0.105, 0.976, content.scale.scale_caption, {8.0, false}, plot::HAlign::Left));
+    figure.texts.push_back(header_text(0.105, 0.976, content.vertical_scale.caption, {8.0, false},
+                                       plot::HAlign::Left));
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& l
     figure.height_in = PAGE_HEIGHT;
     figure.dpi = PAGE_DPI;
 
-    const PlotArea area = plot_area(page, content.scale.inches_per_unit);
+    const PlotArea area = plot_area(page, content.vertical_scale.inches_per_unit);
     const std::optional<DataWindow> window =
         data_window(content.depth, page.page_start, page.page_end, content.depth_ascending);
     const TrackColumns& columns = layout.columns;
@@ -73,8 +73,8 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& l
         const PanelPlace place{static_cast<int>(i), area.bottom / PAGE_HEIGHT,
                                area.height / PAGE_HEIGHT, page.page_start, page.page_end};
         figure.axes.push_back(track_panel(content.tracks[i], layout.horizontal.at(i), place,
-                                          columns, content.depth, window, content.scale,
-                                          content.unit, variant));
+                                          columns, content.depth, window, content.vertical_scale,
+                                          content.vertical_scale.unit, variant));
     }
     if (page.page == 0) {
         add_header(figure, content);

@@ -23,8 +23,7 @@ struct PdfLogContent {
     std::span<const double> depth;
     bool depth_ascending = false;  // is_ascending_index(depth), examined once per log
     std::span<const TrackInfo> tracks;
-    VerticalScale scale;
-    DepthUnit unit;
+    VerticalScale vertical_scale;  // of the well's depth unit
     std::string app_title;
     std::string las_name;  // the LAS file's name with its extension
     // The watermark prepared once for the whole log (watermark_pixels), or nothing.

@@ -1,10 +1,13 @@
 #pragma once
 // Paper geometry of a printed log, in inches of a US Letter page in portrait orientation, and the
-// tables of the two families of vertical scales. Both the PDF pages and the HTML segments use them.
+// track colours. Both the PDF pages and the HTML segments use them; the vertical scales are in
+// config/vertical_scales.h.
 
 #include <array>
 #include <string_view>
-#include <utility>
+
+#include "config/plot_request.h"
+#include "config/vertical_scales.h"
 
 namespace strata {
 
@@ -23,19 +26,8 @@ inline constexpr double OTHER_PAGE_LOG_INCHES = PAGE_HEIGHT - OTHER_PLOT_TOP - P
 // Width across all tracks: 7.35 in.
 inline constexpr double TRACKS_WIDTH = PAGE_WIDTH - PLOT_LEFT - PLOT_RIGHT;
 
-// Imperial scales in inches of paper per 100 ft, in the order offered.
-inline constexpr std::array<int, 5> SCALES{1, 2, 5, 10, 20};
-// Major depth-grid interval (ft) by imperial scale, and (m) by metric ratio 1:N. The keys of
-// METRIC_GRID_MAJOR are the allowed metric ratios. The minor interval is always major / 5.
-inline constexpr std::array<std::pair<int, int>, 5> GRID_MAJOR{
-    {{1, 100}, {2, 50}, {5, 20}, {10, 10}, {20, 5}}};
-inline constexpr std::array<std::pair<int, int>, 5> METRIC_GRID_MAJOR{
-    {{1000, 20}, {500, 10}, {200, 5}, {100, 2}, {50, 1}}};
-
-inline constexpr double METERS_TO_INCHES = 1.0 / 0.0254;  // 39.37007874015748
-
 // Curve colour of the track at position 0 to 5, as CSS named colours.
-inline constexpr std::array<std::string_view, 6> PALETTE{"blue", "orange", "green",
-                                                         "red",  "purple", "brown"};
+inline constexpr std::array<std::string_view, MAX_TRACKS> PALETTE{"blue", "orange", "green",
+                                                                  "red",  "purple", "brown"};
 
 }  // namespace strata

@@ -20,8 +20,8 @@ bool vanishes(const SegmentRange& segment) {
 
 }  // namespace
 
-std::vector<SegmentRange> _segment_ranges(double start, double end, double inches_per_depth_unit,
-                                          double segment_inches) {
+std::vector<SegmentRange> segment_ranges(double start, double end, double inches_per_depth_unit,
+                                         double segment_inches) {
     const double depth_per_segment = segment_inches / inches_per_depth_unit;
     const auto count = static_cast<int>(std::ceil((end - start) / depth_per_segment));
 

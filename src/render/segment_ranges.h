@@ -19,7 +19,7 @@ struct SegmentRange {
 // The segments of start..end (start < end) in column order; never empty. Bounds are computed from
 // start and the segment number, never accumulated. A last segment of vanishing height (the
 // quotient of the division only just above a whole number) is not produced.
-std::vector<SegmentRange> _segment_ranges(double start, double end, double inches_per_depth_unit,
-                                          double segment_inches);
+std::vector<SegmentRange> segment_ranges(double start, double end, double inches_per_depth_unit,
+                                         double segment_inches);
 
 }  // namespace strata

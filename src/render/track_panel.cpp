@@ -24,7 +24,8 @@ constexpr double DEPTH_TICK_LABEL_SIZE_PT = 8.0;
 constexpr plot::TickSides NO_TICKS{false, false, false, false};
 
 plot::AxisScale axis_scale(const TrackInfo& track) {
-    return track.xscale == "log" ? plot::AxisScale::Log : plot::AxisScale::Linear;
+    return track.horizontal_scale == HorizontalScale::Log ? plot::AxisScale::Log
+                                                          : plot::AxisScale::Linear;
 }
 
 void set_horizontal_axis(plot::Axes& axes, const TrackInfo& track, const plot::AxisTicks& ticks,
@@ -55,12 +56,13 @@ void set_horizontal_axis(plot::Axes& axes, const TrackInfo& track, const plot::A
     }
 }
 
-void set_depth_axis(plot::Axes& axes, const PanelPlace& place, const VerticalScale& scale) {
+void set_depth_axis(plot::Axes& axes, const PanelPlace& place,
+                    const VerticalScale& vertical_scale) {
     axes.y_top = place.top_depth;
     axes.y_bottom = place.bottom_depth;
     plot::AxisStyle& y = axes.yaxis;
-    y.major.positions = _depth_ticks(place.top_depth, place.bottom_depth, scale.major);
-    y.minor.positions = _depth_ticks(place.top_depth, place.bottom_depth, scale.minor);
+    y.major.positions = depth_ticks(place.top_depth, place.bottom_depth, vertical_scale.major);
+    y.minor.positions = depth_ticks(place.top_depth, place.bottom_depth, vertical_scale.minor);
     y.minor_labels = false;
     y.major_grid = plot::GridStyle{plot::Color::grey(0.55), 0.55};
     y.minor_grid = plot::GridStyle{plot::Color::grey(0.83), 0.3};
@@ -80,7 +82,7 @@ void set_depth_axis(plot::Axes& axes, const PanelPlace& place, const VerticalSca
 
 plot::AxisTicks horizontal_ticks(const TrackInfo& track, const TrackColumns& columns) {
     plot::AxisStyle style;
-    if (track.kind == "res") {
+    if (track.preset == RangePreset::Resistivity) {
         style.major.positions = std::vector<double>{0.2, 2.0, 20.0, 200.0, 2000.0};
         style.major.labels = std::vector<std::string>{"0.2", "2", "20", "200", "2000"};
     }
@@ -99,15 +101,15 @@ std::string track_title(const TrackInfo& track) {
 
 plot::Axes track_panel(const TrackInfo& track, const PanelPlace& place, const TrackColumns& columns,
                        std::span<const double> depth, const std::optional<DataWindow>& window,
-                       const VerticalScale& scale, const DepthUnit& unit, PanelVariant variant) {
+                       const VerticalScale& vertical_scale, DepthUnit unit, PanelVariant variant) {
     return track_panel(track, horizontal_ticks(track, columns), place, columns, depth, window,
-                       scale, unit, variant);
+                       vertical_scale, unit, variant);
 }
 
 plot::Axes track_panel(const TrackInfo& track, const plot::AxisTicks& horizontal,
                        const PanelPlace& place, const TrackColumns& columns,
                        std::span<const double> depth, const std::optional<DataWindow>& window,
-                       const VerticalScale& scale, const DepthUnit& unit, PanelVariant variant) {
+                       const VerticalScale& vertical_scale, DepthUnit unit, PanelVariant variant) {
     plot::Axes axes;
     axes.left = columns.lefts.at(place.position) / PAGE_WIDTH;
     axes.width = columns.width / PAGE_WIDTH;
@@ -128,7 +130,7 @@ plot::Axes track_panel(const TrackInfo& track, const plot::AxisTicks& horizontal
     }
 
     set_horizontal_axis(axes, track, horizontal, columns, variant);
-    set_depth_axis(axes, place, scale);
+    set_depth_axis(axes, place, vertical_scale);
 
     if (variant == PanelVariant::HtmlSegment) {
         axes.spines.top = false;
@@ -141,7 +143,7 @@ plot::Axes track_panel(const TrackInfo& track, const plot::AxisTicks& horizontal
         axes.title_pad_pt = TITLE_RAISE_PT;
     }
     if (place.position == 0) {
-        axes.ylabel = "Depth (" + unit + ")";
+        axes.ylabel = "Depth (" + std::string(depth_unit_text(unit)) + ")";
         axes.ylabel_font = plot::Font{DEPTH_LABEL_SIZE_PT, false};
     }
     return axes;

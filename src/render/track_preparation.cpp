@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "common/user_error.h"
-#include "render/settings_members.h"
 
 namespace strata {
 
@@ -17,8 +16,8 @@ bool within(double depth, double start, double end) {
 
 }  // namespace
 
-DepthInterval requested_interval(const PlotSettings& settings) {
-    return {settings_number(settings, "depth_start"), settings_number(settings, "depth_end")};
+DepthInterval requested_interval(const PlotRequest& request) {
+    return {request.depth_start, request.depth_end};
 }
 
 void check_interval(std::span<const double> depth, const DepthInterval& requested) {
@@ -33,11 +32,11 @@ void check_interval(std::span<const double> depth, const DepthInterval& requeste
     throw UserError("No LAS samples in selected depth interval.");
 }
 
-std::vector<TrackCurve> look_up_track_curves(const LasDataSet& well, const PlotSettings& settings) {
+std::vector<TrackCurve> look_up_track_curves(const LasDataSet& well, const PlotRequest& request) {
     std::vector<TrackCurve> tracks;
-    for (TrackSetting& setting : settings_tracks(settings)) {
-        const LasCurve& curve = well.curve(setting.curve);
-        tracks.push_back({std::move(setting), &curve});
+    tracks.reserve(request.tracks.size());
+    for (const TrackRequest& track : request.tracks) {
+        tracks.push_back({track, &well.curve(track.curve)});
     }
     return tracks;
 }
@@ -50,7 +49,7 @@ DepthInterval trim_track_curves(std::span<const double> depth,
     for (const TrackCurve& track : tracks) {
         curves.emplace_back(track.curve->samples);
     }
-    const auto [start, end] = _trim_null_edges(depth, curves, requested.start, requested.end);
+    const auto [start, end] = trim_null_edges(depth, curves, requested.start, requested.end);
     return {start, end};
 }
 
@@ -67,29 +66,26 @@ std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
     result.reserve(tracks.size());
     std::vector<double> values;
     for (const TrackCurve& track : tracks) {
-        const TrackSetting& setting = track.setting;
+        const TrackRequest& request = track.track;
         const std::vector<double>& samples = track.curve->samples;
         values.clear();
         for (const std::size_t i : selection) {
             values.push_back(i < samples.size() ? samples[i]
                                                 : std::numeric_limits<double>::quiet_NaN());
         }
-        const std::string xscale = setting.type == "res"     ? std::string("log")
-                                   : setting.type == "gamma" ? std::string("linear")
-                                                             : setting.scale;
         TrackInfo info;
-        info.curve = setting.curve;
+        info.curve = request.curve;
         info.samples = samples;
-        info.xscale = xscale;
-        info.limits = _limits(values, setting.type, xscale);
+        info.horizontal_scale = forced_horizontal_scale(request.preset, request.horizontal_scale);
+        info.limits = horizontal_limits(values, request.preset, info.horizontal_scale);
         info.units = track.curve->unit;
-        info.kind = setting.type;
+        info.preset = request.preset;
         result.push_back(std::move(info));
     }
     return result;
 }
 
-std::pair<double, double> _trim_null_edges(
+std::pair<double, double> trim_null_edges(
     std::span<const double> depth, const std::vector<std::span<const double>>& selected_curves,
     double requested_start, double requested_end) {
     double lowest = std::numeric_limits<double>::infinity();
@@ -124,15 +120,15 @@ std::pair<double, double> _trim_null_edges(
     return {lowest, highest};
 }
 
-std::pair<double, double> _limits(std::span<const double> values, const std::string& setting,
-                                  const std::string& scale) {
-    const bool log = scale == "log";
+std::pair<double, double> horizontal_limits(std::span<const double> values, RangePreset preset,
+                                            HorizontalScale horizontal_scale) {
+    const bool log = horizontal_scale == HorizontalScale::Log;
     double lower = 0.0;
     double upper = 0.0;
-    if (setting == "res") {
+    if (preset == RangePreset::Resistivity) {
         lower = 0.2;
         upper = 2000.0;
-    } else if (setting == "gamma") {
+    } else if (preset == RangePreset::Gamma) {
         lower = 0.0;
         upper = 200.0;
     } else {

@@ -1,28 +1,25 @@
 #pragma once
-// From a well and the plot settings to the effective interval and one prepared track per track
-// setting. The renderers run the steps in their own order:
-//   PDF:  requested_interval, resolve_vertical_scale, check_interval, look_up_track_curves,
-//         trim_track_curves, (status), prepare_tracks
-//   HTML: resolve_vertical_scale, requested_interval, check_interval, look_up_track_curves,
-//         trim_track_curves, prepare_tracks
+// From a well and a plot request to the effective interval and one prepared track per track
+// request. Both renderers run the steps in this order: resolve_vertical_scale, check_interval,
+// look_up_track_curves, trim_track_curves, (the PDF's status), prepare_tracks.
 
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "config/plot_settings.h"
+#include "config/plot_request.h"
 #include "las/las_dataset.h"
 
 namespace strata {
 
 struct TrackInfo {
-    std::string curve;                 // mnemonic as the track setting names it
-    std::vector<double> samples;       // every station of the curve, NaN where NULL; not cut
-    std::string xscale;                // "linear" or "log"
+    std::string curve;            // mnemonic as the track request names it
+    std::vector<double> samples;  // every station of the curve, NaN where NULL; not cut
+    HorizontalScale horizontal_scale = HorizontalScale::Linear;  // forced by the preset
     std::pair<double, double> limits;  // lower < upper: the panel's horizontal extent
     std::string units;                 // the curve's unit text, possibly empty
-    std::string kind;                  // range preset: "auto", "res" or "gamma"
+    RangePreset preset = RangePreset::Auto;
 };
 
 struct DepthInterval {
@@ -30,14 +27,14 @@ struct DepthInterval {
     double end = 0.0;
 };
 
-// A track setting with the well's curve it names (first half of the preparation).
+// A track request with the well's curve it names (first half of the preparation).
 struct TrackCurve {
-    TrackSetting setting;
+    TrackRequest track;
     const LasCurve* curve = nullptr;  // points into the LasDataSet, which must outlive it
 };
 
-// `depth_start` and `depth_end` as doubles. Throws UserError when missing or no number.
-DepthInterval requested_interval(const PlotSettings& settings);
+// The request's depth_start and depth_end.
+DepthInterval requested_interval(const PlotRequest& request);
 
 // Throws UserError "Depth end must be greater than depth start." unless start < end (NaN fails),
 // then "No LAS samples in selected depth interval." when no finite depth lies in [start, end].
@@ -45,7 +42,7 @@ void check_interval(std::span<const double> depth, const DepthInterval& requeste
 
 // Looks up each track's curve by mnemonic, in track order; a missing one raises the LAS lookup
 // error.
-std::vector<TrackCurve> look_up_track_curves(const LasDataSet& well, const PlotSettings& settings);
+std::vector<TrackCurve> look_up_track_curves(const LasDataSet& well, const PlotRequest& request);
 
 // The requested interval trimmed to the first and last stations where a track has data.
 DepthInterval trim_track_curves(std::span<const double> depth,
@@ -53,7 +50,7 @@ DepthInterval trim_track_curves(std::span<const double> depth,
                                 const DepthInterval& requested);
 
 // One TrackInfo per track, limits taken over the stations within the effective interval. The
-// presets fix the horizontal scale: "res" is log, "gamma" linear, "auto" the track's own.
+// preset forces the horizontal scale (forced_horizontal_scale).
 std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
                                       const std::vector<TrackCurve>& tracks,
                                       const DepthInterval& effective);
@@ -63,15 +60,15 @@ std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
 // measurements in the requested depth interval for the selected curves." when none (also with no
 // curves) and "Only one depth station has valid data; a depth interval is required to plot." when
 // the two are equal.
-std::pair<double, double> _trim_null_edges(
+std::pair<double, double> trim_null_edges(
     std::span<const double> depth, const std::vector<std::span<const double>>& selected_curves,
     double requested_start, double requested_end);
 
-// Horizontal limits of a track: "res" 0.2..2000, "gamma" 0..200, otherwise the extremes of the
-// finite (on "log": positive) values, a constant widened by 5 % of its size (1.0 at zero).
-// Throws UserError "Selected curve has no valid values in the depth interval." or
+// Horizontal limits of a track: resistivity 0.2..2000, gamma 0..200, otherwise the extremes of
+// the finite (on a log scale: positive) values, a constant widened by 5 % of its size (1.0 at
+// zero). Throws UserError "Selected curve has no valid values in the depth interval." or
 // "Logarithmic horizontal scale requires a positive lower limit."
-std::pair<double, double> _limits(std::span<const double> values, const std::string& setting,
-                                  const std::string& scale);
+std::pair<double, double> horizontal_limits(std::span<const double> values, RangePreset preset,
+                                            HorizontalScale horizontal_scale);
 
 }  // namespace strata

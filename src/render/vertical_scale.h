@@ -1,38 +1,22 @@
 #pragma once
-// The vertical scale of one rendering, resolved from the plot settings and the unit of the well's
-// depth index. Only the scale member of the well's own unit is read.
+// The vertical scale of one rendering: the row of the vertical scale table that the request
+// chose, for the unit of the well's depth index.
 
-#include <string>
 #include <string_view>
 
-#include "config/depth_units.h"
-#include "config/plot_settings.h"
+#include "config/plot_request.h"
+#include "config/vertical_scales.h"
 
 namespace strata {
 
-struct VerticalScale {
-    double inches_per_unit = 0.0;  // inches of paper per depth unit
-    int major = 0;                 // depth-grid interval of major ticks, whole depth units
-    double minor = 0.0;            // major / 5
-    std::string scale_caption;     // "{scale} in / 100 ft" or "1:{scale}"
-};
-
 // The two renderers word an unsupported scale number differently.
-enum class ScaleMessages { Pdf, Html };
+enum class VerticalScaleWording { Pdf, Html };
 
-struct ResolvedScale {
-    DepthUnit unit;  // "ft" or "m", the well's unit
-    VerticalScale scale;
-};
-
-// Normalises `index_unit` and the settings' optional `depth_units` (error when they differ), then
-// reads `vertical_scale` (ft, default 5) or `metric_scale` (m, default 200), truncated to a whole
-// number. Throws UserError: the unit errors, "Configuration depth unit does not match LAS depth
-// unit.", the renderer's scale message, or a sentence naming a scale member that is no number.
-ResolvedScale resolve_vertical_scale(const PlotSettings& settings, std::string_view index_unit,
-                                     ScaleMessages messages);
-
-// The scale of an allowed scale number of a unit ("ft": 1, 2, 5, 10, 20; "m": 1000 ... 50).
-VerticalScale vertical_scale_of(const DepthUnit& unit, int scale_number);
+// Normalises `index_unit`, checks that it is the request's unit and returns the request's scale of
+// that unit. Throws UserError: the unit's refusal, "Configuration depth unit does not match LAS
+// depth unit.", or the renderer's sentence for a number the unit's family does not hold
+// (validate_request rules out both for a request of the Plot command).
+VerticalScale resolve_vertical_scale(const PlotRequest& request, std::string_view index_unit,
+                                     VerticalScaleWording wording);
 
 }  // namespace strata

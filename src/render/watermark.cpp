@@ -67,8 +67,8 @@ void place_watermark(plot::Figure& fig, std::shared_ptr<const plot::RgbaImage> p
     fig.images.push_back(std::move(image));
 }
 
-void _watermark(plot::Figure& fig, const std::optional<std::filesystem::path>& logo_path,
-                double plot_center_y) {
+void add_watermark(plot::Figure& fig, const std::optional<std::filesystem::path>& logo_path,
+                   double plot_center_y) {
     place_watermark(fig, watermark_pixels(logo_path, fig.dpi), plot_center_y);
 }
 

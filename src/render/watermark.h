@@ -37,7 +37,7 @@ void place_watermark(plot::Figure& fig, std::shared_ptr<const plot::RgbaImage> p
 // Adds the logo at `logo_path` to `fig` centred on `plot_center_y` (inches above the page's bottom
 // edge), opacity 0.05, z-order 0. Nothing happens when the path is absent or names nothing; a file
 // that cannot be decoded raises the image decoder's UserError.
-void _watermark(plot::Figure& fig, const std::optional<std::filesystem::path>& logo_path,
-                double plot_center_y);
+void add_watermark(plot::Figure& fig, const std::optional<std::filesystem::path>& logo_path,
+                   double plot_center_y);
 
 }  // namespace strata

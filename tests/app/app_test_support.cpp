@@ -159,25 +159,24 @@ void user_picks(QComboBox& list, const QString& text) {
 }
 
 std::vector<std::string> row_values(const LogPlotApp& app, int row) {
-    const TrackVars& vars = app.track_vars.at(static_cast<std::size_t>(row));
-    return {list_value(*vars.curve).toStdString(), list_value(*vars.scale).toStdString(),
-            list_value(*vars.kind).toStdString()};
+    const TrackLists& lists = app.track_lists.at(static_cast<std::size_t>(row));
+    return {list_value(*lists.curve).toStdString(),
+            list_value(*lists.horizontal_scale).toStdString(),
+            list_value(*lists.preset).toStdString()};
 }
 
 bool row_shown(const LogPlotApp& app, int row) {
-    const TrackWidgets& widgets = app.track_widgets.at(static_cast<std::size_t>(row));
-    return is_in_grid(*app.body_grid, widgets.label) &&
-           is_in_grid(*app.body_grid, widgets.curve_box) &&
-           is_in_grid(*app.body_grid, widgets.scale_box) &&
-           is_in_grid(*app.body_grid, widgets.range_box);
+    const TrackCells& cells = app.track_cells.at(static_cast<std::size_t>(row));
+    return is_in_grid(*app.body_grid, cells.label) && is_in_grid(*app.body_grid, cells.curve) &&
+           is_in_grid(*app.body_grid, cells.horizontal_scale) &&
+           is_in_grid(*app.body_grid, cells.preset);
 }
 
 bool row_hidden(const LogPlotApp& app, int row) {
-    const TrackWidgets& widgets = app.track_widgets.at(static_cast<std::size_t>(row));
-    return !is_in_grid(*app.body_grid, widgets.label) &&
-           !is_in_grid(*app.body_grid, widgets.curve_box) &&
-           !is_in_grid(*app.body_grid, widgets.scale_box) &&
-           !is_in_grid(*app.body_grid, widgets.range_box);
+    const TrackCells& cells = app.track_cells.at(static_cast<std::size_t>(row));
+    return !is_in_grid(*app.body_grid, cells.label) && !is_in_grid(*app.body_grid, cells.curve) &&
+           !is_in_grid(*app.body_grid, cells.horizontal_scale) &&
+           !is_in_grid(*app.body_grid, cells.preset);
 }
 
 }  // namespace strata::testing

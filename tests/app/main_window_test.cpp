@@ -85,9 +85,9 @@ TEST_F(MainWindow, StartsWithTheEmptyFormOfNoOpenWell) {
     EXPECT_EQ(app.las_depth_range->text(), "Select a LAS file to see its complete depth range.");
     EXPECT_EQ(app.depth_start->text(), "");
     EXPECT_EQ(app.depth_end->text(), "");
-    EXPECT_EQ(app.scale_label->text(), "Vertical Scale (in / 100 ft)");
+    EXPECT_EQ(app.vertical_scale_label->text(), "Vertical Scale (in / 100 ft)");
     EXPECT_EQ(list_value(*app.vertical_scale), "5");
-    EXPECT_EQ(choices(*app.scale_box), QStringList({"1", "2", "5", "10", "20"}));
+    EXPECT_EQ(choices(*app.vertical_scale), QStringList({"1", "2", "5", "10", "20"}));
     EXPECT_EQ(list_value(*app.track_count), "2");
     EXPECT_EQ(choices(*app.track_count), QStringList({"1", "2", "3", "4", "5", "6"}));
     for (const char* header : {"Track", "Curve", "X Scale", "Range"}) {
@@ -97,17 +97,17 @@ TEST_F(MainWindow, StartsWithTheEmptyFormOfNoOpenWell) {
         EXPECT_EQ(label->font().pointSize(), 10);
         EXPECT_EQ(std::get<0>(grid_place(app, label)), 5);
     }
-    for (int row = 0; row < TRACK_ROWS; ++row) {
-        EXPECT_EQ(app.track_widgets[row].label.widget->property("text").toString(),
+    for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
+        EXPECT_EQ(app.track_cells[row].label.widget->property("text").toString(),
                   QStringLiteral("Track %1").arg(row + 1));
         EXPECT_EQ(testing::row_values(app, row), (std::vector<std::string>{"", "linear", "auto"}));
-        EXPECT_EQ(app.curve_boxes[row]->count(), 0);
-        EXPECT_EQ(choices(*app.track_vars[row].scale), QStringList({"linear", "log"}));
-        EXPECT_EQ(choices(*app.track_vars[row].kind), QStringList({"auto", "res", "gamma"}));
+        EXPECT_EQ(app.track_lists[row].curve->count(), 0);
+        EXPECT_EQ(choices(*app.track_lists[row].horizontal_scale), QStringList({"linear", "log"}));
+        EXPECT_EQ(choices(*app.track_lists[row].preset), QStringList({"auto", "res", "gamma"}));
     }
     EXPECT_TRUE(testing::row_shown(app, 0));
     EXPECT_TRUE(testing::row_shown(app, 1));
-    for (int row = 2; row < TRACK_ROWS; ++row) {
+    for (int row = 2; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_TRUE(testing::row_hidden(app, row)) << row;
     }
     EXPECT_EQ(app.open_browser->text(), "Open continuous log in browser");
@@ -123,7 +123,7 @@ TEST_F(MainWindow, StartsWithTheEmptyFormOfNoOpenWell) {
     }
     EXPECT_FALSE(app.las_path.has_value());
     EXPECT_FALSE(app.depth_limits.has_value());
-    EXPECT_EQ(app.depth_unit, "ft");
+    EXPECT_EQ(app.depth_unit, DepthUnit::Feet);
     EXPECT_FALSE(app.logo.has_value());
 }
 
@@ -138,11 +138,11 @@ TEST_F(MainWindow, PlacesEveryWidgetWhereTheLayoutSays) {
               std::make_tuple(2, 3, 1));
     EXPECT_EQ(grid_place(app, app.depth_start), std::make_tuple(3, 1, 1));
     EXPECT_EQ(grid_place(app, app.depth_end), std::make_tuple(3, 3, 1));
-    EXPECT_EQ(grid_place(app, app.scale_label), std::make_tuple(4, 2, 1));
-    EXPECT_EQ(grid_place(app, app.scale_box), std::make_tuple(4, 3, 1));
+    EXPECT_EQ(grid_place(app, app.vertical_scale_label), std::make_tuple(4, 2, 1));
+    EXPECT_EQ(grid_place(app, app.vertical_scale), std::make_tuple(4, 3, 1));
     EXPECT_EQ(grid_place(app, app.track_count), std::make_tuple(4, 1, 1));
-    EXPECT_EQ(grid_place(app, app.track_vars[0].curve), std::make_tuple(6, 1, 1));
-    EXPECT_EQ(grid_place(app, app.track_vars[1].kind), std::make_tuple(7, 3, 1));
+    EXPECT_EQ(grid_place(app, app.track_lists[0].curve), std::make_tuple(6, 1, 1));
+    EXPECT_EQ(grid_place(app, app.track_lists[1].preset), std::make_tuple(7, 3, 1));
     EXPECT_EQ(grid_place(app, app.open_browser), std::make_tuple(12, 0, 4));
     EXPECT_EQ(grid_place(app, app.message), std::make_tuple(13, 0, 4));
     EXPECT_EQ(grid_place(app, app.plot_button), std::make_tuple(14, 1, 1));
@@ -167,11 +167,13 @@ TEST_F(MainWindow, SizesLabelsEntriesAndListsInCharacters) {
     // Entries and lists hold their characters of text plus their frame and arrow.
     EXPECT_GE(app.depth_start->minimumWidth(), 16 * zero);
     EXPECT_EQ(app.depth_start->minimumWidth(), app.depth_end->maximumWidth());
-    EXPECT_GE(app.curve_boxes[0]->minimumWidth(), 24 * zero);
-    EXPECT_GE(app.track_vars[0].scale->minimumWidth(), 13 * zero);
-    EXPECT_GE(app.scale_box->minimumWidth(), 8 * zero);
-    EXPECT_LT(app.scale_box->minimumWidth(), app.track_vars[0].scale->minimumWidth());
-    EXPECT_LT(app.track_vars[0].scale->minimumWidth(), app.curve_boxes[0]->minimumWidth());
+    EXPECT_GE(app.track_lists[0].curve->minimumWidth(), 24 * zero);
+    EXPECT_GE(app.track_lists[0].horizontal_scale->minimumWidth(), 13 * zero);
+    EXPECT_GE(app.vertical_scale->minimumWidth(), 8 * zero);
+    EXPECT_LT(app.vertical_scale->minimumWidth(),
+              app.track_lists[0].horizontal_scale->minimumWidth());
+    EXPECT_LT(app.track_lists[0].horizontal_scale->minimumWidth(),
+              app.track_lists[0].curve->minimumWidth());
 }
 
 TEST_F(MainWindow, TrackCountShowsAndHidesRowsWhichKeepTheirValues) {
@@ -181,32 +183,32 @@ TEST_F(MainWindow, TrackCountShowsAndHidesRowsWhichKeepTheirValues) {
 
     testing::user_picks(*app.track_count, "6");
     settle();
-    for (int row = 0; row < TRACK_ROWS; ++row) {
+    for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_TRUE(testing::row_shown(app, row)) << row;
     }
     EXPECT_GT(window.root->height(), height_with_two);
-    testing::user_picks(*app.track_vars[4].kind, "res");
-    testing::user_picks(*app.track_vars[5].scale, "log");
-    testing::user_picks(*app.track_vars[1].kind, "gamma");
+    testing::user_picks(*app.track_lists[4].preset, "res");
+    testing::user_picks(*app.track_lists[5].horizontal_scale, "log");
+    testing::user_picks(*app.track_lists[1].preset, "gamma");
 
     testing::user_picks(*app.track_count, "1");
     settle();
     EXPECT_TRUE(testing::row_shown(app, 0));
-    for (int row = 1; row < TRACK_ROWS; ++row) {
+    for (int row = 1; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_TRUE(testing::row_hidden(app, row)) << row;
-        EXPECT_FALSE(app.track_widgets[row].curve_box.frame->isVisibleTo(window.root.get()));
+        EXPECT_FALSE(app.track_cells[row].curve.frame->isVisibleTo(window.root.get()));
     }
     EXPECT_LT(window.root->height(), height_with_two);
 
     testing::user_picks(*app.track_count, "6");
-    for (int row = 0; row < TRACK_ROWS; ++row) {
+    for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_TRUE(testing::row_shown(app, row)) << row;
     }
     EXPECT_EQ(testing::row_values(app, 4), (std::vector<std::string>{"", "log", "res"}));
     EXPECT_EQ(testing::row_values(app, 5), (std::vector<std::string>{"", "log", "auto"}));
     EXPECT_EQ(testing::row_values(app, 1), (std::vector<std::string>{"", "linear", "gamma"}));
     // Each row is back in its own grid row.
-    EXPECT_EQ(grid_place(app, app.track_vars[5].curve), std::make_tuple(11, 1, 1));
+    EXPECT_EQ(grid_place(app, app.track_lists[5].curve), std::make_tuple(11, 1, 1));
 }
 
 TEST_F(MainWindow, TheWindowTakesItsContentsSizeAndCannotBeResized) {
@@ -221,56 +223,57 @@ TEST_F(MainWindow, TheWindowTakesItsContentsSizeAndCannotBeResized) {
 }
 
 struct CouplingStep {
-    const char* list;  // "scale" or "range"
+    const char* list;  // "scale" (the horizontal scale) or "preset"
     const char* pick;
     const char* scale_after;
-    const char* range_after;
+    const char* preset_after;
 };
 
 TEST_F(MainWindow, UserPicksCoupleEachRowsScaleAndPreset) {
     const std::vector<CouplingStep> steps = {
-        {"range", "res", "log", "res"},
+        {"preset", "res", "log", "res"},
         {"scale", "linear", "linear", "auto"},
-        {"range", "gamma", "linear", "gamma"},
+        {"preset", "gamma", "linear", "gamma"},
         // Re-picking the entry already shown is a selection too.
         {"scale", "linear", "linear", "auto"},
-        {"range", "gamma", "linear", "gamma"},
+        {"preset", "gamma", "linear", "gamma"},
         {"scale", "log", "log", "gamma"},
-        {"range", "auto", "log", "auto"},
-        {"range", "res", "log", "res"},
+        {"preset", "auto", "log", "auto"},
+        {"preset", "res", "log", "res"},
         {"scale", "log", "log", "res"},
-        {"range", "gamma", "linear", "gamma"},
-        {"range", "res", "log", "res"},
+        {"preset", "gamma", "linear", "gamma"},
+        {"preset", "res", "log", "res"},
     };
-    const TrackVars& row = app.track_vars[1];
+    const TrackLists& row = app.track_lists[1];
     for (const CouplingStep& step : steps) {
-        QComboBox& list = std::string(step.list) == "scale" ? *row.scale : *row.kind;
+        QComboBox& list = std::string(step.list) == "scale" ? *row.horizontal_scale : *row.preset;
         testing::user_picks(list, step.pick);
-        EXPECT_EQ(list_value(*row.scale), step.scale_after) << step.list << " " << step.pick;
-        EXPECT_EQ(list_value(*row.kind), step.range_after) << step.list << " " << step.pick;
+        EXPECT_EQ(list_value(*row.horizontal_scale), step.scale_after)
+            << step.list << " " << step.pick;
+        EXPECT_EQ(list_value(*row.preset), step.preset_after) << step.list << " " << step.pick;
     }
     // The other rows are untouched.
     EXPECT_EQ(testing::row_values(app, 0), (std::vector<std::string>{"", "linear", "auto"}));
 }
 
 TEST_F(MainWindow, ValuesSetByTheProgramDoNotTriggerTheCoupling) {
-    const TrackVars& row = app.track_vars[0];
-    set_list_value(*row.kind, "res");
-    EXPECT_EQ(list_value(*row.scale), "linear");
-    set_list_value(*row.scale, "log");
-    set_list_value(*row.kind, "gamma");
-    EXPECT_EQ(list_value(*row.scale), "log");
-    row.kind->setCurrentIndex(0);
-    EXPECT_EQ(list_value(*row.scale), "log");
+    const TrackLists& row = app.track_lists[0];
+    set_list_value(*row.preset, "res");
+    EXPECT_EQ(list_value(*row.horizontal_scale), "linear");
+    set_list_value(*row.horizontal_scale, "log");
+    set_list_value(*row.preset, "gamma");
+    EXPECT_EQ(list_value(*row.horizontal_scale), "log");
+    row.preset->setCurrentIndex(0);
+    EXPECT_EQ(list_value(*row.horizontal_scale), "log");
 }
 
 TEST(CouplingRules, FollowTheTableWithoutTheWindow) {
     struct Case {
         bool scale_picked;
         const char* scale;
-        const char* kind;
+        const char* preset;
         const char* scale_after;
-        const char* kind_after;
+        const char* preset_after;
     };
     const Case cases[] = {
         {true, "linear", "res", "linear", "auto"},   {true, "linear", "gamma", "linear", "auto"},
@@ -280,10 +283,11 @@ TEST(CouplingRules, FollowTheTableWithoutTheWindow) {
         {false, "linear", "auto", "linear", "auto"},
     };
     for (const Case& c : cases) {
-        const ScaleAndRange result = c.scale_picked ? LogPlotApp::on_scale_changed(c.scale, c.kind)
-                                                    : LogPlotApp::on_range_changed(c.scale, c.kind);
-        EXPECT_EQ(result.scale, c.scale_after) << c.scale << " " << c.kind;
-        EXPECT_EQ(result.kind, c.kind_after) << c.scale << " " << c.kind;
+        const TrackChoices shown{c.scale, c.preset};
+        const TrackChoices result = c.scale_picked ? LogPlotApp::on_horizontal_scale_picked(shown)
+                                                   : LogPlotApp::on_preset_picked(shown);
+        EXPECT_EQ(result.horizontal_scale, c.scale_after) << c.scale << " " << c.preset;
+        EXPECT_EQ(result.preset, c.preset_after) << c.scale << " " << c.preset;
     }
 }
 
@@ -355,8 +359,8 @@ TEST(WindowLogo, AnUndecodableLogoIsReportedAndEveryControlStillWorks) {
         EXPECT_EQ(window.status(), "Logo could not be displayed; plotting remains available.");
         testing::user_picks(*window.app->track_count, "4");
         EXPECT_TRUE(testing::row_shown(*window.app, 3));
-        testing::user_picks(*window.app->track_vars[0].kind, "res");
-        EXPECT_EQ(list_value(*window.app->track_vars[0].scale), "log");
+        testing::user_picks(*window.app->track_lists[0].preset, "res");
+        EXPECT_EQ(list_value(*window.app->track_lists[0].horizontal_scale), "log");
     }
 }
 

@@ -232,14 +232,14 @@ TEST_F(PlotCommand, TheRecordForcesScalesByPresetWithoutChangingTheForm) {
     const fs::path las = worked_example_well();
     app.load_las(las);
     testing::user_picks(*app.track_count, "3");
-    testing::user_picks(*app.track_vars[0].kind, "gamma");
-    testing::user_picks(*app.track_vars[0].scale, "log");  // gamma stays beside log
-    set_list_value(*app.track_vars[1].curve, "ILD");
-    set_list_value(*app.track_vars[1].kind, "res");  // set without the coupling
-    set_list_value(*app.track_vars[1].scale, "linear");
-    set_list_value(*app.track_vars[2].curve, "RHOB");
+    testing::user_picks(*app.track_lists[0].preset, "gamma");
+    testing::user_picks(*app.track_lists[0].horizontal_scale, "log");  // gamma stays beside log
+    set_list_value(*app.track_lists[1].curve, "ILD");
+    set_list_value(*app.track_lists[1].preset, "res");  // set without the coupling
+    set_list_value(*app.track_lists[1].horizontal_scale, "linear");
+    set_list_value(*app.track_lists[2].curve, "RHOB");
     // Hidden rows are not part of the record, whatever they hold.
-    set_list_value(*app.track_vars[4].curve, "no such curve");
+    set_list_value(*app.track_lists[4].curve, "no such curve");
     app.depth_start->setText(" 1.2e3 ");
     app.depth_end->setText("1300");
     app.open_browser->setChecked(false);
@@ -365,7 +365,7 @@ TEST_F(PlotCommand, ACsvInFeetConvertedFromMetresPlotsWithEveryStation) {
 
 TEST_F(PlotCommand, ACurveMissingFromTheWellIsRefusedByValidation) {
     app.load_las(worked_example_well());
-    set_list_value(*app.track_vars[1].curve, "SP");
+    set_list_value(*app.track_lists[1].curve, "SP");
     press_plot();
     ASSERT_EQ(window.desktop.errors.size(), 1u);
     EXPECT_EQ(window.desktop.errors[0].message, "Track 2 curve not found in LAS: SP");
@@ -476,7 +476,7 @@ TEST_F(PlotCommand, AWellInMetresIsPlottedAtItsRatioScale) {
                        {{"GR", "GAPI", testing::curve_between(depths, 460.25, 690, 60)},
                         {"RT", "OHMM", testing::curve_between(depths, 450, 700, 8)}});
     app.load_las(wells / "south.las");
-    testing::user_picks(*app.scale_box, "500");
+    testing::user_picks(*app.vertical_scale, "500");
     testing::user_picks(*app.track_count, "1");
     ::testing::internal::CaptureStdout();
     press_plot();

@@ -50,7 +50,7 @@ class WellOpening : public ::testing::Test {
         return path;
     }
 
-    QStringList curve_choices(int row) const { return list_choices(*app.curve_boxes[row]); }
+    QStringList curve_choices(int row) const { return list_choices(*app.track_lists[row].curve); }
 };
 
 TEST_F(WellOpening, AWellInFeetWithoutCompanionFileFillsTheFormWithTheDefaults) {
@@ -60,20 +60,20 @@ TEST_F(WellOpening, AWellInFeetWithoutCompanionFileFillsTheFormWithTheDefaults) 
     EXPECT_EQ(app.las_path, path);
     EXPECT_EQ(app.curves, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(app.depth_limits, (std::pair{1000.5, 2500.0}));
-    EXPECT_EQ(app.depth_unit, "ft");
+    EXPECT_EQ(app.depth_unit, DepthUnit::Feet);
     EXPECT_EQ(app.las_depth_range->text(), "1000.5 \u2013 2500 ft");
     EXPECT_EQ(app.file_var->text(), "north.las");
     EXPECT_EQ(app.depth_start->text(), "1000.5");
     EXPECT_EQ(app.depth_end->text(), "2500");
     EXPECT_EQ(list_value(*app.track_count), "2");
-    EXPECT_EQ(app.scale_label->text(), "Vertical Scale (in / 100 ft)");
-    EXPECT_EQ(list_choices(*app.scale_box), QStringList({"1", "2", "5", "10", "20"}));
+    EXPECT_EQ(app.vertical_scale_label->text(), "Vertical Scale (in / 100 ft)");
+    EXPECT_EQ(list_choices(*app.vertical_scale), QStringList({"1", "2", "5", "10", "20"}));
     EXPECT_EQ(list_value(*app.vertical_scale), "5");
     // Rows beyond the record take the curves in turn, linear and auto, and stay hidden.
     const std::vector<Row> rows = {{"A", "linear", "auto"}, {"B", "linear", "auto"},
                                    {"C", "linear", "auto"}, {"A", "linear", "auto"},
                                    {"B", "linear", "auto"}, {"C", "linear", "auto"}};
-    for (int row = 0; row < TRACK_ROWS; ++row) {
+    for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_EQ(testing::row_values(app, row), rows[row]) << row;
         EXPECT_EQ(curve_choices(row), QStringList({"A", "B", "C"})) << row;
         EXPECT_EQ(testing::row_shown(app, row), row < 2) << row;
@@ -86,10 +86,10 @@ TEST_F(WellOpening, AWellInFeetWithoutCompanionFileFillsTheFormWithTheDefaults) 
 
 TEST_F(WellOpening, AWellInMetresShowsTheRatioScales) {
     app.load_las(metre_well());
-    EXPECT_EQ(app.depth_unit, "m");
+    EXPECT_EQ(app.depth_unit, DepthUnit::Metres);
     EXPECT_EQ(app.las_depth_range->text(), "450 \u2013 1100 m");
-    EXPECT_EQ(app.scale_label->text(), "Vertical Scale (1:N)");
-    EXPECT_EQ(list_choices(*app.scale_box), QStringList({"1000", "500", "200", "100", "50"}));
+    EXPECT_EQ(app.vertical_scale_label->text(), "Vertical Scale (1:N)");
+    EXPECT_EQ(list_choices(*app.vertical_scale), QStringList({"1000", "500", "200", "100", "50"}));
     EXPECT_EQ(list_value(*app.vertical_scale), "200");
     EXPECT_EQ(testing::row_values(app, 0), (Row{"GR", "linear", "auto"}));
     EXPECT_EQ(testing::row_values(app, 1), (Row{"RT", "linear", "auto"}));
@@ -97,8 +97,8 @@ TEST_F(WellOpening, AWellInMetresShowsTheRatioScales) {
 
     // A well in feet afterwards turns the caption and the choices back.
     app.load_las(feet_well());
-    EXPECT_EQ(app.scale_label->text(), "Vertical Scale (in / 100 ft)");
-    EXPECT_EQ(list_choices(*app.scale_box), QStringList({"1", "2", "5", "10", "20"}));
+    EXPECT_EQ(app.vertical_scale_label->text(), "Vertical Scale (in / 100 ft)");
+    EXPECT_EQ(list_choices(*app.vertical_scale), QStringList({"1", "2", "5", "10", "20"}));
     EXPECT_EQ(list_value(*app.vertical_scale), "5");
 }
 
@@ -140,9 +140,9 @@ TEST_F(WellOpening, AWellWithOneCurveGivesItToEveryRow) {
     testing::write_las(wells / "one.las", "ft", depths,
                        {{"GR", "GAPI", testing::curve_between(depths, 0, 300, 40)}});
     // Rows hidden before keep nothing of the earlier state.
-    testing::user_picks(*app.track_vars[4].kind, "res");
+    testing::user_picks(*app.track_lists[4].preset, "res");
     app.load_las(wells / "one.las");
-    for (int row = 0; row < TRACK_ROWS; ++row) {
+    for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_EQ(testing::row_values(app, row), (Row{"GR", "linear", "auto"})) << row;
     }
 }
@@ -329,7 +329,7 @@ TEST_F(WellOpening, ReopeningAWellDiscardsUnsavedEditsOfTheForm) {
     const fs::path path = feet_well();
     app.load_las(path);
     app.depth_start->setText("1700");
-    testing::user_picks(*app.track_vars[0].kind, "gamma");
+    testing::user_picks(*app.track_lists[0].preset, "gamma");
     testing::user_picks(*app.track_count, "5");
     app.load_las(path);
     EXPECT_EQ(app.depth_start->text(), "1000.5");

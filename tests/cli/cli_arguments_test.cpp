@@ -4,7 +4,6 @@
 
 #include <limits>
 
-#include "app/plot_form.h"
 #include "common/user_error.h"
 
 namespace strata::cli {
@@ -44,9 +43,9 @@ TEST(CliArguments, PlotTakesEveryOptionInLongAndShortForm) {
     EXPECT_EQ(plot.vertical_scale, 10);
     ASSERT_EQ(plot.tracks.size(), 2u);
     EXPECT_EQ(plot.tracks[0].curve, "GR");
-    EXPECT_EQ(plot.tracks[0].type, "gamma");
-    EXPECT_EQ(plot.tracks[1].scale, "log");
-    EXPECT_EQ(plot.tracks[1].type, "res");
+    EXPECT_EQ(plot.tracks[0].preset, RangePreset::Gamma);
+    EXPECT_EQ(plot.tracks[1].horizontal_scale, HorizontalScale::Log);
+    EXPECT_EQ(plot.tracks[1].preset, RangePreset::Resistivity);
     EXPECT_TRUE(plot.config_file.has_value());
     EXPECT_TRUE(plot.write_pdf);
     EXPECT_FALSE(plot.write_html);
@@ -137,7 +136,7 @@ TEST(CliArguments, MalformedLinesAreUsageErrors) {
 TEST(CliArguments, TrackOptionReadsCurveScaleAndPreset) {
     struct Case {
         std::string text;
-        std::string curve, scale, type;
+        std::string curve, horizontal_scale, preset;
     };
     const Case cases[] = {
         {"GR", "GR", "linear", "auto"},
@@ -147,123 +146,14 @@ TEST(CliArguments, TrackOptionReadsCurveScaleAndPreset) {
         {"gr:log:auto", "gr", "log", "auto"},
     };
     for (const auto& c : cases) {
-        const TrackSetting track = parse_track_option(c.text);
-        EXPECT_EQ(track.curve, c.curve) << c.text;
-        EXPECT_EQ(track.scale, c.scale) << c.text;
-        EXPECT_EQ(track.type, c.type) << c.text;
+        const TrackRequest parsed = parse_track_option(c.text);
+        EXPECT_EQ(parsed.curve, c.curve) << c.text;
+        EXPECT_EQ(horizontal_scale_text(parsed.horizontal_scale), c.horizontal_scale) << c.text;
+        EXPECT_EQ(range_preset_text(parsed.preset), c.preset) << c.text;
     }
     for (const std::string bad :
          {"GR:Log", "GR:res:log", "GR:log:log", "GR:gamma:res", "GR:", "GR:log:auto:x", ""}) {
         EXPECT_THROW(parse_track_option(bad), UsageError) << bad;
-    }
-}
-
-LasInspection three_curve_well(const std::string& unit) {
-    return {{"A", "B", "C"}, 1000.0, 2500.0, unit};
-}
-
-TEST(PlotForm, FilledFromARecordAsTheWindowShowsIt) {
-    PlotSettings record = make_plot_settings("/wells/w.las", 1000.123456789012345, 2500.0, "ft", 10,
-                                             {{"b", "log", "res"}, {"A", "linear", "gamma"}});
-    const PlotForm form = form_from_config(three_curve_well("ft"), record);
-    EXPECT_EQ(form.depth_start, "1000.1234567890124");  // every digit the stored double needs
-    EXPECT_EQ(form.depth_end, "2500");
-    EXPECT_EQ(form.vertical_scale, 10);
-    EXPECT_EQ(form.track_count, 2);
-    ASSERT_EQ(form.rows.size(), 6u);
-    EXPECT_EQ(form.rows[0].curve, "b");  // as stored, letter case kept
-    EXPECT_EQ(form.rows[0].scale, "log");
-    EXPECT_EQ(form.rows[1].type, "gamma");
-    // Rows past the record: the curve at position i modulo the curves, linear, auto.
-    const char* expected[] = {"C", "A", "B", "C"};
-    for (int i = 2; i < 6; ++i) {
-        EXPECT_EQ(form.rows[i].curve, expected[i - 2]);
-        EXPECT_EQ(form.rows[i].scale, "linear");
-        EXPECT_EQ(form.rows[i].type, "auto");
-    }
-}
-
-TEST(PlotForm, MetricWellShowsTheMetricScale) {
-    PlotSettings record = make_plot_settings("/wells/w.las", 1000.0, 2000.0, "m", 500, {{"A"}});
-    EXPECT_EQ(form_from_config(three_curve_well("m"), record).vertical_scale, 500);
-}
-
-TEST(PlotForm, RecordTakesTheShownRowsParsedTextsAndForcedScales) {
-    PlotForm form;
-    form.depth_start = " 1200 ";
-    form.depth_end = "2.4e3";
-    form.vertical_scale = 2;
-    form.track_count = 2;
-    form.rows = {{"A", "log", "gamma"}, {"B", "linear", "res"}, {"C", "log", "auto"}};
-    const PlotSettings record = settings_from_form("/wells/w.las", three_curve_well("ft"), form);
-    EXPECT_EQ(record.at("depth_start").get<double>(), 1200.0);
-    EXPECT_EQ(record.at("depth_end").get<double>(), 2400.0);
-    EXPECT_EQ(record.at("vertical_scale").get<int>(), 2);
-    ASSERT_EQ(record.at("tracks").size(), 2u);
-    EXPECT_EQ(record.at("tracks")[0].at("scale"), "linear");
-    EXPECT_EQ(record.at("tracks")[1].at("scale"), "log");
-
-    form.depth_start = "abc";
-    EXPECT_THROW(settings_from_form("/wells/w.las", three_curve_well("ft"), form), UserError);
-}
-
-TEST(PlotForm, ADepthTypedAsAWellLimitShowsIsThatLimit) {
-    // Limits that twelve digits round: 1.5239999999996 shows as 1.524, 4.5719999999996 as 4.572.
-    const LasInspection well{{"GR"}, 1.5239999999996, 4.5719999999996, "m"};
-    struct Case {
-        const char* start;
-        const char* end;
-        double record_start;
-        double record_end;
-    };
-    const Case cases[] = {
-        {"1.524", "4.572", well.depth_min, well.depth_max},
-        {" 1.52400000000 ", "4.572e0", well.depth_min, well.depth_max},
-        {"1.5239999999996", "4.5719999999996", well.depth_min, well.depth_max},
-        {"2", "3", 2.0, 3.0},
-        {"1.5240000001", "4.5719999", 1.5240000001, 4.5719999},  // other depths stay as typed
-        {"1", "5", 1.0, 5.0},  // outside: left to validation, which names the range
-        {"4.572", "inf", well.depth_max, std::numeric_limits<double>::infinity()},
-    };
-    for (const Case& c : cases) {
-        PlotForm form =
-            form_from_config(well, make_plot_settings("/w/w.las", 2, 3, "m", 200, {{"GR"}}));
-        form.depth_start = c.start;
-        form.depth_end = c.end;
-        const PlotSettings record = settings_from_form("/w/w.las", well, form);
-        EXPECT_EQ(record.at("depth_start").get<double>(), c.record_start) << c.start;
-        EXPECT_EQ(record.at("depth_end").get<double>(), c.record_end) << c.end;
-    }
-}
-
-TEST(PlotForm, AReversedOrEmptyIntervalHasItsOwnSentence) {
-    const LasInspection well{{"GR"}, 1.5239999999996, 4.5719999999996, "m"};
-    const std::pair<const char*, const char*> cases[] = {
-        {"1800", "1200"},   {"3", "3"}, {"3", "3.0"}, {"4.572", "4.5719999999996"},
-        {"1.524", "1.524"},
-    };
-    for (const auto& [start, end] : cases) {
-        PlotForm form =
-            form_from_config(well, make_plot_settings("/w/w.las", 2, 3, "m", 200, {{"GR"}}));
-        form.depth_start = start;
-        form.depth_end = end;
-        try {
-            settings_from_form("/w/w.las", well, form);
-            ADD_FAILURE() << start << " " << end;
-        } catch (const UserError& error) {
-            EXPECT_STREQ(error.what(), "Depth Start must be less than Depth End.") << start;
-        }
-    }
-    // A depth text that does not parse is reported first, Depth Start before Depth End.
-    PlotForm form =
-        form_from_config(well, make_plot_settings("/w/w.las", 2, 3, "m", 200, {{"GR"}}));
-    form.depth_start = "3";
-    form.depth_end = "x";
-    try {
-        settings_from_form("/w/w.las", well, form);
-        ADD_FAILURE() << "accepted Depth End 'x'";
-    } catch (const UserError& error) {
-        EXPECT_STREQ(error.what(), "Depth End 'x' is not a number.");
     }
 }
 

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "common/user_error.h"
+#include "config/companion_json.h"
+#include "config/companion_request.h"
 #include "support/file_size_limit.h"
+#include "support/plot_requests.h"
 #include "support/temp_folder.h"
 
 namespace strata {
@@ -55,15 +58,29 @@ Json imperial_record() {
     })");
 }
 
+using test_support::plot_request;
+using test_support::track;
+
+// The same record as a request.
+PlotRequest imperial_request() {
+    return plot_request("A-1.las", 1000.0, 2500.5, DepthUnit::Feet, 5,
+                        {track("GR", "linear", "gamma"), track("ILD", "log", "res")});
+}
+
 const std::vector<std::string> kCurves{"GR", "ILD", "RHOB"};
 constexpr double kMin = 1000.0;
 constexpr double kMax = 2500.75;
 
-// The sentence validate_config gives for `data` against the well A-1.las, or "valid".
-std::string validation_of(Json data, std::string_view unit = "ft",
+LasInspection well_of(std::string_view unit = "ft", double depth_min = kMin,
+                      double depth_max = kMax) {
+    return {kCurves, depth_min, depth_max, normalize_depth_unit(unit)};
+}
+
+// The sentence request_from_json gives for `data` against the well A-1.las, or "valid".
+std::string validation_of(const Json& data, std::string_view unit = "ft",
                           const fs::path& las = fs::path("wells") / "A-1.las") {
     try {
-        validate_config(data, las, kCurves, kMin, kMax, unit);
+        request_from_json(data, las, well_of(unit));
     } catch (const UserError& error) {
         return error.what();
     }
@@ -81,44 +98,52 @@ TEST(ConfigPath, ReplacesTheExtensionOfTheFileNameOnly) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// default_config and prepare_scale_config
+// default_request and prepare_scale_config
 
-TEST(DefaultConfig, ImperialWellGetsTwoTracksOfTheFirstCurvesAndScaleFive) {
-    const Json data = default_config(fs::path("in") / "A-1.las", kCurves, kMin, kMax, "FT");
+TEST(DefaultRequest, ImperialWellGetsTwoTracksOfTheFirstCurvesAndScaleFive) {
+    const PlotRequest request = default_request(fs::path("in") / "A-1.las", well_of("FT"));
+    EXPECT_EQ(request.source_las, "A-1.las");
+    EXPECT_EQ(request.depth_start, kMin);
+    EXPECT_EQ(request.depth_end, kMax);
+    EXPECT_EQ(request.depth_unit, DepthUnit::Feet);
+    EXPECT_EQ(request.vertical_scale, 5);
+    EXPECT_EQ(request.tracks, (std::vector<TrackRequest>{track("GR"), track("ILD")}));
+    // Saved as the Plot command saves every request.
+    const Json data = request_json(request);
     EXPECT_EQ(keys_of(data),
               (std::vector<std::string>{"schema_version", "source_las", "depth_start", "depth_end",
-                                        "vertical_scale", "depth_units", "tracks"}));
-    EXPECT_EQ(data["schema_version"], 1);
-    EXPECT_EQ(data["source_las"], "A-1.las");
+                                        "depth_units", "vertical_scale", "tracks"}));
     EXPECT_TRUE(data["depth_start"].is_number_float());
-    EXPECT_EQ(data["depth_start"], kMin);
-    EXPECT_EQ(data["depth_end"], kMax);
-    EXPECT_EQ(data["vertical_scale"], 5);
-    EXPECT_EQ(data["depth_units"], "ft");
     EXPECT_EQ(data["tracks"], Json::parse(R"([
         {"curve": "GR", "scale": "linear", "type": "auto"},
         {"curve": "ILD", "scale": "linear", "type": "auto"}])"));
     EXPECT_EQ(keys_of(data["tracks"][0]), (std::vector<std::string>{"curve", "scale", "type"}));
 }
 
-TEST(DefaultConfig, MetricWellGetsScale200AfterTheTracks) {
-    const Json data = default_config("B.las", kCurves, 10.0, 20.0, "metres");
-    EXPECT_EQ(keys_of(data),
-              (std::vector<std::string>{"schema_version", "source_las", "depth_start", "depth_end",
-                                        "depth_units", "tracks", "metric_scale"}));
+TEST(DefaultRequest, MetricWellGetsScale200) {
+    const PlotRequest request = default_request("B.las", well_of("metres", 10.0, 20.0));
+    EXPECT_EQ(request.vertical_scale, 200);
+    EXPECT_EQ(request.depth_unit, DepthUnit::Metres);
+    const Json data = request_json(request);
     EXPECT_EQ(data["metric_scale"], 200);
+    EXPECT_FALSE(data.contains("vertical_scale"));
     EXPECT_EQ(data["depth_units"], "m");
 }
 
-TEST(DefaultConfig, ASingleCurveFillsBothTracksAndSingleStationIsNotRefused) {
-    const Json data = default_config("C.las", {"GR"}, 1500.0, 1500.0);
-    EXPECT_EQ(data["tracks"][0]["curve"], "GR");
-    EXPECT_EQ(data["tracks"][1]["curve"], "GR");
-    EXPECT_EQ(data["depth_start"], data["depth_end"]);
+TEST(DefaultRequest, ASingleCurveFillsBothTracksAndSingleStationIsNotRefused) {
+    const PlotRequest request = default_request("C.las", {{"GR"}, 1500.0, 1500.0, DepthUnit::Feet});
+    EXPECT_EQ(request.tracks[0].curve, "GR");
+    EXPECT_EQ(request.tracks[1].curve, "GR");
+    EXPECT_EQ(request.depth_start, request.depth_end);
 }
 
-TEST(DefaultConfig, RefusesAnUnsupportedUnit) {
-    EXPECT_THROW(default_config("C.las", {"GR"}, 1.0, 2.0, "km"), UserError);
+TEST(DefaultRequest, RefusesAWellWithoutPlottableCurves) {
+    try {
+        default_request("C.las", {{}, 1.0, 2.0, DepthUnit::Feet});
+        FAIL() << "no refusal";
+    } catch (const UserError& error) {
+        EXPECT_STREQ(error.what(), "LAS file does not contain any plottable curves.");
+    }
 }
 
 TEST(PrepareScaleConfig, SettlesTheScaleMemberOfTheUnitKeepingMemberOrder) {
@@ -142,7 +167,7 @@ TEST(PrepareScaleConfig, SettlesTheScaleMemberOfTheUnitKeepingMemberOrder) {
     };
     for (const Case& c : cases) {
         Json data = Json::parse(c.input);
-        Json& same = prepare_scale_config(data, c.unit);
+        Json& same = prepare_scale_config(data, normalize_depth_unit(c.unit));
         EXPECT_EQ(&same, &data);
         EXPECT_EQ(data.dump(), c.prepared) << c.input;
     }
@@ -154,12 +179,13 @@ TEST(PrepareScaleConfig, RefusesDeclaredUnitsThatDifferOrAreUnsupported) {
         {R"({"depth_units":"M."})", "ft", "Saved depth units differ from the selected LAS file."},
         {R"({"depth_units":""})", "m", "Unsupported LAS depth unit ''; expected ft or m."},
         {R"({"depth_units":3})", "m", "Unsupported LAS depth unit '3'; expected ft or m."},
-        {R"({})", "km", "Unsupported LAS depth unit 'km'; expected ft or m."},
+        {R"({"depth_units":"km"})", "m", "Unsupported LAS depth unit 'km'; expected ft or m."},
+        {R"([])", "m", "JSON configuration must be an object."},
     };
     for (const auto& [input, unit, message] : cases) {
         Json data = Json::parse(input);
         try {
-            prepare_scale_config(data, unit);
+            prepare_scale_config(data, normalize_depth_unit(unit));
             ADD_FAILURE() << input << " was accepted";
         } catch (const UserError& error) {
             EXPECT_STREQ(error.what(), message) << input;
@@ -168,13 +194,12 @@ TEST(PrepareScaleConfig, RefusesDeclaredUnitsThatDifferOrAreUnsupported) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// validate_config
+// request_from_json
 
-TEST(ValidateConfig, AcceptsAndReturnsTheSameRecordPrepared) {
-    Json data = imperial_record();
-    Json& result = validate_config(data, "A-1.las", kCurves, kMin, kMax);
-    EXPECT_EQ(&result, &data);
-    EXPECT_EQ(data, imperial_record());
+TEST(ValidateConfig, GivesTheRequestOfAValidRecordAndWritesItBackTheSame) {
+    const PlotRequest request = request_from_json(imperial_record(), "A-1.las", well_of());
+    EXPECT_EQ(request, imperial_request());
+    EXPECT_EQ(request_json(request), imperial_record());
 }
 
 // Each row changes one thing in a valid imperial record and names the sentence it must give.
@@ -334,20 +359,26 @@ TEST(ValidateConfig, KeepsACurveNameAsWrittenAndMigratesTheScaleMembers) {
     data["metric_scale"] = 200;
     data.erase("vertical_scale");
     data.erase("depth_units");
-    validate_config(data, "A-1.LAS", kCurves, kMin, kMax, "F");
-    EXPECT_EQ(data["tracks"][0]["curve"], "gr");
-    EXPECT_FALSE(data.contains("metric_scale"));
-    EXPECT_EQ(data["vertical_scale"], 5);
-    EXPECT_EQ(data["depth_units"], "ft");
+    const PlotRequest request = request_from_json(data, "A-1.LAS", well_of("F"));
+    EXPECT_EQ(request.tracks[0].curve, "gr");
+    EXPECT_EQ(request.vertical_scale, 5);
+    EXPECT_EQ(request.depth_unit, DepthUnit::Feet);
+    const Json written = request_json(request);
+    EXPECT_FALSE(written.contains("metric_scale"));
+    EXPECT_EQ(written["vertical_scale"], 5);
+    EXPECT_EQ(written["depth_units"], "ft");
 }
 
 TEST(ValidateConfig, MigratesAnOlderMetricFile) {
     Json data = imperial_record();
     data.erase("depth_units");  // vertical_scale 5 and neither metric_scale nor depth_units
-    validate_config(data, "A-1.las", kCurves, kMin, kMax, "m");
-    EXPECT_EQ(data["metric_scale"], 200);
-    EXPECT_FALSE(data.contains("vertical_scale"));
-    EXPECT_EQ(data["depth_units"], "m");
+    const PlotRequest request = request_from_json(data, "A-1.las", well_of("m"));
+    EXPECT_EQ(request.vertical_scale, 200);
+    EXPECT_EQ(request.depth_unit, DepthUnit::Metres);
+    const Json written = request_json(request);
+    EXPECT_EQ(written["metric_scale"], 200);
+    EXPECT_FALSE(written.contains("vertical_scale"));
+    EXPECT_EQ(written["depth_units"], "m");
 
     Json both = imperial_record();
     both["depth_units"] = "metres";
@@ -397,7 +428,7 @@ TEST(ValidateConfig, FormatsTheDepthRangeAsTwelveSignificantDigits) {
     Json data = imperial_record();
     data["depth_start"] = 0.0;
     try {
-        validate_config(data, "A-1.las", kCurves, 1234.5678901234, 1e13);
+        request_from_json(data, "A-1.las", well_of("ft", 1234.5678901234, 1e13));
         FAIL();
     } catch (const UserError& error) {
         EXPECT_STREQ(error.what(), "Depth interval must be within 1234.56789012\u20131e+13.");
@@ -415,7 +446,7 @@ class CompanionFileTest : public ::testing::Test {
     }
 
     LoadedConfig load(std::string_view unit = "ft") const {
-        return load_config(las_, kCurves, kMin, kMax, unit);
+        return load_config(las_, well_of(unit));
     }
     std::string load_error() const {
         try {
@@ -434,13 +465,12 @@ class CompanionFileTest : public ::testing::Test {
 TEST_F(CompanionFileTest, WithoutACompanionFileLoadsDefaultsAndWritesNothing) {
     const LoadedConfig loaded = load("m");
     EXPECT_FALSE(loaded.existed);
-    EXPECT_EQ(loaded.settings, default_config(las_, kCurves, kMin, kMax, "m"));
+    EXPECT_EQ(loaded.request, default_request(las_, well_of("m")));
     EXPECT_FALSE(fs::exists(dir_ / "A-1.json"));
 }
 
 TEST_F(CompanionFileTest, SavesThePlotRecordAndLoadsItBackValidated) {
-    const PlotSettings record = make_plot_settings(
-        las_, 1000.0, 2500.5, "ft", 5, {{"GR", "linear", "gamma"}, {"ILD", "log", "res"}});
+    const PlotRequest record = imperial_request();
     EXPECT_EQ(save_config(las_, record), dir_ / "A-1.json");
     std::ifstream golden(fs::path(STRATA_TEST_DATA_DIR) / "config" / "imperial.json",
                          std::ios::binary);
@@ -450,16 +480,19 @@ TEST_F(CompanionFileTest, SavesThePlotRecordAndLoadsItBackValidated) {
 
     const LoadedConfig loaded = load();
     EXPECT_TRUE(loaded.existed);
-    EXPECT_EQ(loaded.settings, record);
-    EXPECT_EQ(keys_of(loaded.settings), keys_of(record));
-    EXPECT_TRUE(loaded.settings["depth_start"].is_number_float());
+    EXPECT_EQ(loaded.request, record);
 }
 
-TEST_F(CompanionFileTest, SavesTheRecordUnchangedWithoutValidating) {
-    const Json odd = Json::parse(R"({"tracks": [], "zeta": -0.0, "schema_version": "x"})");
+TEST_F(CompanionFileTest, SavesTheRequestUnchangedWithoutValidating) {
+    PlotRequest odd = imperial_request();
+    odd.tracks.clear();
+    odd.vertical_scale = 3;
+    odd.depth_start = -0.0;
     save_config(las_, odd);
     EXPECT_EQ(read_all(dir_ / "A-1.json"),
-              "{\n    \"tracks\": [],\n    \"zeta\": -0.0,\n    \"schema_version\": \"x\"\n}\n");
+              "{\n    \"schema_version\": 1,\n    \"source_las\": \"A-1.las\",\n"
+              "    \"depth_start\": -0.0,\n    \"depth_end\": 2500.5,\n"
+              "    \"depth_units\": \"ft\",\n    \"vertical_scale\": 3,\n    \"tracks\": []\n}\n");
 }
 
 TEST_F(CompanionFileTest, LoadingHasNoFallback) {
@@ -498,17 +531,17 @@ TEST_F(CompanionFileTest, ACompanionFileForAnotherCaseOfTheNameIsAccepted) {
     write_all(dir_ / "a-1.json", data.dump(4) + "\n");
     const LoadedConfig loaded = load();
     EXPECT_TRUE(loaded.existed);
-    EXPECT_EQ(loaded.settings["source_las"], "A-1.las");
+    EXPECT_EQ(loaded.request.source_las, "A-1.las");
 }
 
 TEST_F(CompanionFileTest, SavingIntoAMissingFolderFailsWithoutCreatingIt) {
-    EXPECT_THROW(save_config(dir_ / "missing" / "A-1.las", imperial_record()), UserError);
+    EXPECT_THROW(save_config(dir_ / "missing" / "A-1.las", imperial_request()), UserError);
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 
 TEST_F(CompanionFileTest, RefusesToSaveOverTheLasFileItself) {
     write_all(dir_ / "W.json", "~Version\n");
-    EXPECT_THROW(save_config(dir_ / "W.json", imperial_record()), UserError);
+    EXPECT_THROW(save_config(dir_ / "W.json", imperial_request()), UserError);
     EXPECT_EQ(read_all(dir_ / "W.json"), "~Version\n");
 }
 
@@ -516,7 +549,7 @@ TEST_F(CompanionFileTest, ReplacesACompanionReachedThroughALinkWhereItReallyIs) 
     fs::create_directory(dir_ / "kept");
     write_all(dir_ / "kept" / "real.json", "old");
     fs::create_symlink(dir_ / "kept" / "real.json", dir_ / "A-1.json");
-    save_config(las_, imperial_record());
+    save_config(las_, imperial_request());
     EXPECT_TRUE(fs::is_symlink(dir_ / "A-1.json"));
     EXPECT_EQ(read_all(dir_ / "kept" / "real.json"), companion_json_text(imperial_record()));
 }
@@ -524,12 +557,12 @@ TEST_F(CompanionFileTest, ReplacesACompanionReachedThroughALinkWhereItReallyIs) 
 using test_support::FileSizeLimit;
 
 TEST_F(CompanionFileTest, AFailedSaveKeepsTheOldCompanionFileAndLeavesNoTemporaryFile) {
-    const PlotSettings old = make_plot_settings(las_, 1000.0, 2000.0, "ft", 5, {{"GR"}});
+    const PlotRequest old = plot_request(las_, 1000.0, 2000.0, DepthUnit::Feet, 5, {track("GR")});
     save_config(las_, old);
     const std::string before = read_all(dir_ / "A-1.json");
 
-    PlotSettings bigger = old;
-    bigger["note"] = std::string(8192, 'x');  // larger than the limit below
+    PlotRequest bigger = old;
+    bigger.tracks[0].curve = std::string(8192, 'x');  // larger than the limit below
     {
         FileSizeLimit limit(2048);
         EXPECT_THROW(save_config(las_, bigger), UserError);

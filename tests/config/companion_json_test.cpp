@@ -9,14 +9,17 @@
 #include <vector>
 
 #include "common/user_error.h"
-#include "config/companion_config.h"
+#include "config/companion_request.h"
 #include "config/json_double.h"
+#include "support/plot_requests.h"
 
 namespace strata {
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
+using test_support::plot_request;
+using test_support::track;
 
 std::string read_golden(const char* name) {
     std::ifstream in(fs::path(STRATA_TEST_DATA_DIR) / "config" / name, std::ios::binary);
@@ -106,17 +109,18 @@ TEST(CompanionJsonText, RefusesATextThatIsNotUtf8RatherThanSavingAnotherName) {
 }
 
 TEST(CompanionJsonText, WritesThePlotCommandsImperialRecordByteForByte) {
-    const PlotSettings record =
-        make_plot_settings(fs::path("wells") / "A-1.las", 1000.0, 2500.5, "ft", 5,
-                           {{"GR", "log", "gamma"}, {"ILD", "linear", "res"}});
-    EXPECT_EQ(companion_json_text(record), read_golden("imperial.json"));
+    const PlotRequest request =
+        plot_request(fs::path("wells") / "A-1.las", 1000.0, 2500.5, DepthUnit::Feet, 5,
+                     {track("GR", "log", "gamma"), track("ILD", "linear", "res")});
+    EXPECT_EQ(companion_json_text(request_json(request)), read_golden("imperial.json"));
 }
 
 TEST(CompanionJsonText, WritesThePlotCommandsMetricRecordByteForByte) {
-    const PlotSettings record = make_plot_settings(
-        "Br\u00fcnn 7 \u2013 \U0001D400.LAS", 120.25, 1834.0, "Metres", 500,
-        {{"DT", "linear", "auto"}, {"R\u00e9s\"deep\"", "log", "auto"}, {"GR", "linear", "gamma"}});
-    EXPECT_EQ(companion_json_text(record), read_golden("metric.json"));
+    const PlotRequest request =
+        plot_request("Br\u00fcnn 7 \u2013 \U0001D400.LAS", 120.25, 1834.0, DepthUnit::Metres, 500,
+                     {track("DT", "linear", "auto"), track("R\u00e9s\"deep\"", "log", "auto"),
+                      track("GR", "linear", "gamma")});
+    EXPECT_EQ(companion_json_text(request_json(request)), read_golden("metric.json"));
 }
 
 TEST(CompanionJsonText, ReadsBackTheGoldenFilesAndWritesThemUnchanged) {
@@ -126,10 +130,10 @@ TEST(CompanionJsonText, ReadsBackTheGoldenFilesAndWritesThemUnchanged) {
     }
 }
 
-TEST(MakePlotSettings, BuildsMembersInOrderWithScalesForcedByTheirPresets) {
-    const PlotSettings record =
-        make_plot_settings("W.las", 10.0, 20.0, "m", 200,
-                           {{"A", "log", "auto"}, {"B", "linear", "res"}, {"C", "log", "gamma"}});
+TEST(RequestJson, BuildsMembersInOrderWithScalesForcedByTheirPresets) {
+    const CompanionJson record = request_json(plot_request(
+        "W.las", 10.0, 20.0, DepthUnit::Metres, 200,
+        {track("A", "log", "auto"), track("B", "linear", "res"), track("C", "log", "gamma")}));
     std::vector<std::string> keys;
     for (const auto& [key, value] : record.items()) {
         keys.push_back(key);
@@ -143,7 +147,9 @@ TEST(MakePlotSettings, BuildsMembersInOrderWithScalesForcedByTheirPresets) {
     EXPECT_EQ(record["tracks"][0]["scale"], "log");
     EXPECT_EQ(record["tracks"][1]["scale"], "log");
     EXPECT_EQ(record["tracks"][2]["scale"], "linear");
-    EXPECT_EQ(make_plot_settings("W.las", 1.0, 2.0, "F.", 5, {{"A"}})["vertical_scale"], 5);
+    EXPECT_EQ(request_json(plot_request("W.las", 1.0, 2.0, DepthUnit::Feet, 5,
+                                        {track("A")}))["vertical_scale"],
+              5);
 }
 
 std::string parse_error_of(std::string_view bytes) {
@@ -199,7 +205,7 @@ TEST(ParseCompanionJson, RefusesValuesNestedDeeperThanTheLimitBeforeParsing) {
 }
 
 TEST(ParseCompanionJson, KeepsTheFilesMemberOrder) {
-    const PlotSettings record = parse_companion_json("{\"z\": 1, \"a\": 2, \"m\": 3}", "w.json");
+    const CompanionJson record = parse_companion_json("{\"z\": 1, \"a\": 2, \"m\": 3}", "w.json");
     std::string keys;
     for (const auto& [key, value] : record.items()) {
         keys += key;

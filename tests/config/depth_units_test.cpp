@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "common/user_error.h"
+#include "config/companion_request.h"
 
 namespace strata {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+std::string normalized(std::string_view value) {
+    return std::string(depth_unit_text(normalize_depth_unit(value)));
+}
 
 std::string refusal_of(std::string_view value) {
     try {
@@ -22,7 +27,7 @@ std::string refusal_of(std::string_view value) {
 
 std::string refusal_of(const Json& value) {
     try {
-        normalize_depth_unit(value);
+        companion_depth_unit(value);
     } catch (const UserError& error) {
         return error.what();
     }
@@ -42,14 +47,14 @@ TEST(NormalizeDepthUnit, AcceptsEveryWrittenFormOfFeetAndMetres) {
         {"Metres", "m"}, {"METERS", "m"}, {"meter", "m"}, {"metre", "m"},  {" M ", "m"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(normalize_depth_unit(std::string_view{c.text}), c.unit) << "'" << c.text << "'";
+        EXPECT_EQ(normalized(c.text), c.unit) << "'" << c.text << "'";
     }
 }
 
 // Real LAS files abbreviate feet as F as often as FT; the LAS standard itself does.
 TEST(NormalizeDepthUnit, AcceptsTheLasAbbreviationFForFeet) {
     for (const char* text : {"F", "f", "F.", " F ", ".F"}) {
-        EXPECT_EQ(normalize_depth_unit(std::string_view{text}), "ft") << "'" << text << "'";
+        EXPECT_EQ(normalize_depth_unit(text), DepthUnit::Feet) << "'" << text << "'";
     }
 }
 
@@ -75,13 +80,15 @@ TEST(NormalizeDepthUnit, RefusesOtherUnitsQuotingTheValueAsPassed) {
 }
 
 TEST(NormalizeDepthUnit, AcceptsTheSameTextsGivenAsStringsAndLiterals) {
-    EXPECT_EQ(normalize_depth_unit(std::string("Metres")), "m");
-    EXPECT_EQ(normalize_depth_unit("FT"), "ft");
+    EXPECT_EQ(normalize_depth_unit(std::string("Metres")), DepthUnit::Metres);
+    EXPECT_EQ(normalize_depth_unit("FT"), DepthUnit::Feet);
+    EXPECT_EQ(depth_unit_text(DepthUnit::Metres), "m");
+    EXPECT_EQ(depth_unit_text(DepthUnit::Feet), "ft");
 }
 
-TEST(NormalizeDepthUnit, TakesJsonTextsLikeTextAndRefusesEveryOtherJsonValue) {
-    EXPECT_EQ(normalize_depth_unit(Json("metres")), "m");
-    EXPECT_EQ(normalize_depth_unit(Json(" F. ")), "ft");
+TEST(CompanionDepthUnit, TakesJsonTextsLikeTextAndRefusesEveryOtherJsonValue) {
+    EXPECT_EQ(companion_depth_unit(Json("metres")), DepthUnit::Metres);
+    EXPECT_EQ(companion_depth_unit(Json(" F. ")), DepthUnit::Feet);
     const std::vector<std::pair<Json, const char*>> cases{
         {Json(nullptr), "Unsupported LAS depth unit ''; expected ft or m."},
         {Json(""), "Unsupported LAS depth unit ''; expected ft or m."},
@@ -95,24 +102,6 @@ TEST(NormalizeDepthUnit, TakesJsonTextsLikeTextAndRefusesEveryOtherJsonValue) {
     };
     for (const auto& [value, message] : cases) {
         EXPECT_EQ(refusal_of(value), message) << value.dump();
-    }
-}
-
-TEST(ScaleChoices, GivesTheFamilyOfTheUnitFromMostCompressedToMostDetailed) {
-    const std::vector<int> metric(scale_choices("metres").begin(), scale_choices("metres").end());
-    const std::vector<int> imperial(scale_choices("FT").begin(), scale_choices("FT").end());
-    EXPECT_EQ(metric, (std::vector<int>{1000, 500, 200, 100, 50}));
-    EXPECT_EQ(imperial, (std::vector<int>{1, 2, 5, 10, 20}));
-    const std::vector<int> f(scale_choices("F").begin(), scale_choices("F").end());
-    EXPECT_EQ(f, imperial);
-}
-
-TEST(ScaleChoices, RefusesAnUnsupportedUnitWithTheNormalisationSentence) {
-    try {
-        scale_choices("km");
-        FAIL() << "expected a refusal";
-    } catch (const UserError& error) {
-        EXPECT_STREQ(error.what(), "Unsupported LAS depth unit 'km'; expected ft or m.");
     }
 }
 

@@ -73,7 +73,7 @@ TEST_F(LasInspectionTest, GivesPlottableCurvesDepthRangeAndUnit) {
     EXPECT_EQ(well.curves, (std::vector<std::string>{"GR", "ILD"}));
     EXPECT_EQ(well.depth_min, 1000.0);
     EXPECT_EQ(well.depth_max, 1001.0);
-    EXPECT_EQ(well.depth_unit, "ft");
+    EXPECT_EQ(depth_unit_text(well.depth_unit), "ft");
 }
 
 TEST_F(LasInspectionTest, ExcludesDepthColumnsAndTheIndexWhereverTheyStand) {
@@ -107,7 +107,7 @@ TEST_F(LasInspectionTest, TakesTheRangeOfFiniteIndexValuesInEitherDirection) {
         inspect_las(write({{"DEPT", "M"}, {"GR", "GAPI"}}, {"5000 1", "3000 2", "1000 3"}));
     EXPECT_EQ(down.depth_min, 1000.0);
     EXPECT_EQ(down.depth_max, 5000.0);
-    EXPECT_EQ(down.depth_unit, "m");
+    EXPECT_EQ(depth_unit_text(down.depth_unit), "m");
 
     const LasInspection nulls = inspect_las(
         write({{"DEPT", "FT"}, {"GR", "GAPI"}},
@@ -125,7 +125,7 @@ TEST_F(LasInspectionTest, AcceptsTheWrittenFormsOfFeetAndMetres) {
     for (const char* unit : {"FT", "ft.", "feet", "F", "M", "metres"}) {
         const LasInspection well = inspect_las(write({{"DEPT", unit}, {"GR", "GAPI"}}, {"1 2"}));
         const std::string expected = (unit[0] == 'M' || unit[0] == 'm') ? "m" : "ft";
-        EXPECT_EQ(well.depth_unit, expected) << unit;
+        EXPECT_EQ(depth_unit_text(well.depth_unit), expected) << unit;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "config/companion_config.h"
 #include "csv_import/csv_to_las.h"
 #include "hardening_support.h"
+#include "las/las_reader.h"
 #include "render/log_plot.h"
 #include "test_well.h"
 
@@ -41,9 +42,9 @@ struct OutputsWell {
         const fs::path html = out / fs::u8path(stem + ".html");
         const fs::path converted = out / fs::u8path(stem + ".las");
         return {
-            {"PDF log", pdf, [=, this] { plot_log(las, settings, pdf, "strataReel"); }},
+            {"PDF log", pdf, [=, this] { plot_log(read_las(las), settings, pdf, "strataReel"); }},
             {"HTML log", html,
-             [=, this] { plot_continuous_html(las, settings, html, "strataReel"); }},
+             [=, this] { plot_continuous_html(read_las(las), settings, html, "strataReel"); }},
             {"companion file", config_path(las), [this] { save_config(las, settings); }},
             {"converted LAS", converted, [=, this] { convert_csv_to_las(csv, converted); }},
         };
@@ -52,7 +53,7 @@ struct OutputsWell {
     std::string stem;
     fs::path las;
     fs::path csv;
-    PlotSettings settings;
+    PlotRequest settings;
 };
 
 }  // namespace strata::hardening

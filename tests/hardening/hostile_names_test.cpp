@@ -11,6 +11,7 @@
 #include "config/las_inspection.h"
 #include "csv_import/csv_to_las.h"
 #include "hardening_support.h"
+#include "las/las_reader.h"
 #include "render/log_plot.h"
 #include "test_well.h"
 
@@ -53,9 +54,10 @@ TEST(HostileNames, MarkupQuotesAndNonAsciiLettersShowAsTextInThePdfAndTheHtml) {
     const TempFolder folder;
     const fs::path las = folder / HOSTILE_FILE;
     write_test_well(las, HOSTILE_CURVES);
-    const PlotSettings settings = test_settings(las, HOSTILE_CURVES);
+    const PlotRequest settings = test_settings(las, HOSTILE_CURVES);
+    const LasDataSet data = read_las(las);
 
-    const fs::path pdf = plot_log(las, settings, folder / "out/log.pdf", "strataReel");
+    const fs::path pdf = plot_log(data, settings, folder / "out/log.pdf", "strataReel");
     const std::string pdf_text = run_tool({"pdftotext", "-layout", pdf.string(), "-"});
     EXPECT_TRUE(contains(pdf_text, HOSTILE_FILE)) << pdf_text;
     for (const TestCurve& curve : HOSTILE_CURVES) {
@@ -63,7 +65,7 @@ TEST(HostileNames, MarkupQuotesAndNonAsciiLettersShowAsTextInThePdfAndTheHtml) {
     }
 
     const fs::path html =
-        plot_continuous_html(las, settings, folder / "out/log.html", "strataReel");
+        plot_continuous_html(data, settings, folder / "out/log.html", "strataReel");
     const std::string page = read_file(html);
     EXPECT_FALSE(contains(page, "<script")) << "markup from a name reached the page";
     EXPECT_FALSE(contains(page, "&lt;u>")) << "an entity from a unit reached the page unescaped";
@@ -102,24 +104,23 @@ TEST(HostilePaths, SpacesAndNonAsciiLettersInEveryPathMakeTheWholeRound) {
     const fs::path las = convert_csv_to_las(csv);
     EXPECT_EQ(las, wells / fs::u8path("Puits Émilie n°1.las"));
     const LasInspection well = inspect_las(las);
-    const LoadedConfig first =
-        load_config(las, well.curves, well.depth_min, well.depth_max, well.depth_unit);
+    const LoadedConfig first = load_config(las, well);
     EXPECT_FALSE(first.existed);
-    EXPECT_EQ(save_config(las, first.settings), wells / fs::u8path("Puits Émilie n°1.json"));
-    const LoadedConfig again =
-        load_config(las, well.curves, well.depth_min, well.depth_max, well.depth_unit);
+    EXPECT_EQ(save_config(las, first.request), wells / fs::u8path("Puits Émilie n°1.json"));
+    const LoadedConfig again = load_config(las, well);
     EXPECT_TRUE(again.existed);
-    EXPECT_EQ(again.settings, first.settings);
+    EXPECT_EQ(again.request, first.request);
 
     const fs::path out = folder / "sortie à Québec/résultats";
+    const LasDataSet data = read_las(las);
     const fs::path pdf =
-        plot_log(las, again.settings, out / fs::u8path("Puits Émilie n°1.pdf"), "strataReel");
+        plot_log(data, again.request, out / fs::u8path("Puits Émilie n°1.pdf"), "strataReel");
     const std::string info = run_tool({"pdfinfo", pdf.string()});
     EXPECT_TRUE(contains(info, "Pages:")) << info;
     EXPECT_TRUE(contains(run_tool({"pdftotext", pdf.string(), "-"}), "Puits Émilie n°1.las"));
 
     const fs::path html = plot_continuous_html(
-        las, again.settings, out / fs::u8path("Puits Émilie n°1.html"), "strataReel");
+        data, again.request, out / fs::u8path("Puits Émilie n°1.html"), "strataReel");
     EXPECT_TRUE(contains(read_file(html), "Puits Émilie n°1.las"));
     EXPECT_EQ(folder_names(out),
               (std::vector<std::string>{"Puits Émilie n°1.html", "Puits Émilie n°1.pdf"}));

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "config/plot_settings.h"
+#include "config/plot_request.h"
 #include "hardening_support.h"
 #include "las/las_writer.h"
+#include "support/plot_requests.h"
 
 namespace strata::hardening {
 
@@ -38,13 +39,13 @@ inline void write_test_well(const fs::path& path, const std::vector<TestCurve>& 
     write_file(path, las_text(well));
 }
 
-// Settings for all of `curves` (one track each) over the whole well at 5 in / 100 ft.
-inline PlotSettings test_settings(const fs::path& las, const std::vector<TestCurve>& curves) {
-    std::vector<TrackSetting> tracks;
+// A request for all of `curves` (one track each) over the whole well at 5 in / 100 ft.
+inline PlotRequest test_settings(const fs::path& las, const std::vector<TestCurve>& curves) {
+    std::vector<TrackRequest> tracks;
     for (const TestCurve& curve : curves) {
-        tracks.push_back({curve.mnemonic, "linear", "auto"});
+        tracks.push_back({curve.mnemonic});
     }
-    return make_plot_settings(las, 1000.0, 1100.0, "ft", 5, tracks);
+    return test_support::plot_request(las, 1000.0, 1100.0, DepthUnit::Feet, 5, tracks);
 }
 
 }  // namespace strata::hardening

@@ -24,10 +24,13 @@
 namespace strata {
 namespace {
 
+using html_test::plot_html_of;
+using html_test::plot_request;
 using html_test::read_all;
 using html_test::stations;
 using html_test::TempFolder;
 using html_test::TestCurve;
+using html_test::track;
 using html_test::write_las;
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -138,11 +141,11 @@ BrowserCase write_page(const fs::path& folder, int count) {
         {"CALI", "IN", [](double d) { return 8.0 + std::fmod(d, 3.0); }},
     };
     write_las(las, "FT", stations(1000.0, 1400.0, 0.5), curves);
-    const std::vector<TrackSetting> all = {
-        {"GR", "linear", "gamma"},  {"RESISTIVITY_DEEP_LATEROLOG", "log", "res"},
-        {"NPHI", "linear", "auto"}, {"RHOB", "linear", "auto"},
-        {"DT", "linear", "auto"},   {"CALI", "log", "auto"}};
-    const std::vector<TrackSetting> tracks(all.begin(), all.begin() + count);
+    const std::vector<TrackRequest> all = {
+        track("GR", "linear", "gamma"),  track("RESISTIVITY_DEEP_LATEROLOG", "log", "res"),
+        track("NPHI", "linear", "auto"), track("RHOB", "linear", "auto"),
+        track("DT", "linear", "auto"),   track("CALI", "log", "auto")};
+    const std::vector<TrackRequest> tracks(all.begin(), all.begin() + count);
 
     plot::RgbaImage image{290, 144, {}};
     for (int y = 0; y < image.height; ++y) {
@@ -158,9 +161,9 @@ BrowserCase write_page(const fs::path& folder, int count) {
     BrowserCase result;
     result.page = folder / ("well" + std::to_string(count) + ".html");
     result.tracks = count;
-    plot_continuous_html(
-        las, make_plot_settings(las, 1000.0, 1400.0, "ft", 10, tracks), result.page, "strataReel",
-        [&](int, int total) { result.segments = total; }, 8.0, logo);
+    plot_html_of(
+        las, plot_request(las, 1000.0, 1400.0, DepthUnit::Feet, 10, tracks), result.page,
+        "strataReel", [&](int, int total) { result.segments = total; }, 8.0, logo);
     return result;
 }
 

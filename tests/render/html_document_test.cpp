@@ -65,39 +65,39 @@ TEST(HtmlText, StylesheetIsTheTwentyThreeLinesByteForByte) {
 }
 
 TEST(HtmlText, TrackTitleHasOneSpaceBeforeTheUnit) {
-    EXPECT_EQ(_track_title("GR", "API"), "GR (API)");
-    EXPECT_EQ(_track_title("CALI", ""), "CALI");
+    EXPECT_EQ(header_track_title("GR", "API"), "GR (API)");
+    EXPECT_EQ(header_track_title("CALI", ""), "CALI");
 }
 
 TEST(HtmlText, TrackRangeShowsTheLimitsWithSixSignificantDigitsAndAnEnDash) {
-    EXPECT_EQ(_track_range(0.2, 2000.0, "log"), "0.2 \u2013 2000 (log)");
-    EXPECT_EQ(_track_range(0.0, 200.0, "linear"), "0 \u2013 200 (linear)");
-    EXPECT_EQ(_track_range(12.3456789, 150.0, "linear"), "12.3457 \u2013 150 (linear)");
-    EXPECT_EQ(_track_range(-4.2, -3.8, "linear"), "-4.2 \u2013 -3.8 (linear)");
-    EXPECT_EQ(_track_range(1234567.0, 1e-7, "linear"), "1.23457e+06 \u2013 1e-07 (linear)");
+    EXPECT_EQ(header_track_range(0.2, 2000.0, "log"), "0.2 \u2013 2000 (log)");
+    EXPECT_EQ(header_track_range(0.0, 200.0, "linear"), "0 \u2013 200 (linear)");
+    EXPECT_EQ(header_track_range(12.3456789, 150.0, "linear"), "12.3457 \u2013 150 (linear)");
+    EXPECT_EQ(header_track_range(-4.2, -3.8, "linear"), "-4.2 \u2013 -3.8 (linear)");
+    EXPECT_EQ(header_track_range(1234567.0, 1e-7, "linear"), "1.23457e+06 \u2013 1e-07 (linear)");
 }
 
 TEST(HtmlText, TrackCellEscapesTitleAndRange) {
-    EXPECT_EQ(_track_header_cell("GR", "API", 0.0, 200.0, "linear"),
+    EXPECT_EQ(track_header_cell("GR", "API", 0.0, 200.0, "linear"),
               "<div class=\"track\"><strong>GR (API)</strong><small>0 \u2013 200 "
               "(linear)</small></div>");
-    EXPECT_EQ(_track_header_cell("A&B", "<ohm'm>", 0.2, 2000.0, "log"),
+    EXPECT_EQ(track_header_cell("A&B", "<ohm'm>", 0.2, 2000.0, "log"),
               "<div class=\"track\"><strong>A&amp;B (&lt;ohm&#39;m&gt;)</strong><small>0.2 "
               "\u2013 2000 (log)</small></div>");
 }
 
 TEST(HtmlText, DocumentRowsReadExactly) {
-    EXPECT_EQ(_document_head("A&B.las"),
+    EXPECT_EQ(document_head("A&B.las"),
               "<!doctype html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
               "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">\n"
               "<title>A&amp;B.las \u2014 Continuous log</title>\n" +
                   std::string(HTML_STYLESHEET));
-    EXPECT_EQ(_log_column_open(86.4, 24.0, 11.52),
+    EXPECT_EQ(log_column_open(86.4, 24.0, 11.52),
               "<div class=\"log\" style=\"--left:86.40000000px;--right:24.00000000px;"
               "--gap:11.52000000px\">\n");
-    EXPECT_EQ(_track_row("<div class=\"track\">x</div>"),
+    EXPECT_EQ(track_header_row("<div class=\"track\">x</div>"),
               "<div class=\"tracks\"><div class=\"track\">x</div></div>\n");
-    EXPECT_EQ(_document_tail(),
+    EXPECT_EQ(document_tail(),
               "<footer class=\"footer-attribution\"></footer>\n</div></body></html>\n");
 }
 
@@ -108,8 +108,8 @@ TEST(HtmlText, HeaderShowsTitleFileIntervalScaleAndLogo) {
     header.depth_start = 1010.5;
     header.depth_end = 1995.0;
     header.depth_unit = "ft";
-    header.scale_caption = "5 in / 100 ft";
-    EXPECT_EQ(_header_block(header),
+    header.vertical_scale_caption = "5 in / 100 ft";
+    EXPECT_EQ(header_block(header),
               "<header class=\"head\"><div class=\"head-top\"><div class=\"head-copy\">"
               "<div class=\"meta\">Quillmere &lt;Log&gt; Plotter</div><h1>A&amp;B.las</h1>"
               "<div class=\"meta\">Depth 1010.5\u20131995 ft \u00b7 Display scale: 5 in / 100 ft "
@@ -119,7 +119,7 @@ TEST(HtmlText, HeaderShowsTitleFileIntervalScaleAndLogo) {
     const HtmlHeader metric{
         "Quillmere <Log> Plotter", "A&B.las", 1000.123456789012345, 1040.64, "m", "1:200",
         "<img class=\"cvn-logo\">"};
-    EXPECT_EQ(_header_block(metric),
+    EXPECT_EQ(header_block(metric),
               "<header class=\"head\"><div class=\"head-top\"><div class=\"head-copy\">"
               "<div class=\"meta\">Quillmere &lt;Log&gt; Plotter</div><h1>A&amp;B.las</h1>"
               "<div class=\"meta\">Depth 1000.12345679\u20131040.64 m \u00b7 Display scale: 1:200 "
@@ -130,9 +130,9 @@ TEST(HtmlText, HeaderShowsTitleFileIntervalScaleAndLogo) {
 TEST(HtmlLogo, AbsentMissingOrFolderGivesNoLogo) {
     TempFolder folder;
     fs::create_directories(folder.path() / "cvn-logo.png");
-    EXPECT_EQ(_header_logo(std::nullopt), "");
-    EXPECT_EQ(_header_logo(folder.path() / "missing.png"), "");
-    EXPECT_EQ(_header_logo(folder.path() / "cvn-logo.png"), "");
+    EXPECT_EQ(header_logo_html(std::nullopt), "");
+    EXPECT_EQ(header_logo_html(folder.path() / "missing.png"), "");
+    EXPECT_EQ(header_logo_html(folder.path() / "cvn-logo.png"), "");
 }
 
 TEST(HtmlLogo, APngIsEmbeddedWholeAndUnchanged) {
@@ -140,7 +140,7 @@ TEST(HtmlLogo, APngIsEmbeddedWholeAndUnchanged) {
     // Only the signature is examined: a damaged PNG is embedded as it is.
     const std::string bytes = kPngSignature + std::string("damaged\0rest", 12);
     std::ofstream(folder.path() / "logo.png", std::ios::binary) << bytes;
-    EXPECT_EQ(_header_logo(folder.path() / "logo.png"),
+    EXPECT_EQ(header_logo_html(folder.path() / "logo.png"),
               "<img class=\"cvn-logo\" alt=\"Corvane logo\" "
               "src=\"data:image/png;base64,iVBORw0KGgpkYW1hZ2VkAHJlc3Q=\">");
 }
@@ -156,7 +156,7 @@ TEST(HtmlLogo, AnythingButAPngIsRefused) {
         SCOPED_TRACE(name);
         std::ofstream(folder.path() / name, std::ios::binary) << bytes;
         try {
-            _header_logo(folder.path() / name);
+            header_logo_html(folder.path() / name);
             ADD_FAILURE() << "accepted";
         } catch (const UserError& error) {
             EXPECT_STREQ(error.what(), "CVN header logo must be a PNG image.");

@@ -19,10 +19,13 @@
 namespace strata {
 namespace {
 
+using html_test::plot_html_of;
+using html_test::plot_request;
 using html_test::read_all;
 using html_test::stations;
 using html_test::TempFolder;
 using html_test::TestCurve;
+using html_test::track;
 using html_test::write_las;
 namespace fs = std::filesystem;
 
@@ -48,20 +51,19 @@ std::vector<TestCurve> four_curves() {
     };
 }
 
-const std::vector<TrackSetting> kFourTracks = {{"GR", "linear", "gamma"},
-                                               {"RES", "log", "res"},
-                                               {"A&B", "linear", "auto"},
-                                               {"CALI", "log", "auto"}};
+const std::vector<TrackRequest> kFourTracks = {
+    track("GR", "linear", "gamma"), track("RES", "log", "res"), track("A&B", "linear", "auto"),
+    track("CALI", "log", "auto")};
 
 struct Written {
     fs::path las;
-    PlotSettings settings;
+    PlotRequest settings;
 };
 
 Written write_four_track_well(const fs::path& folder, const std::string& name = "A&B.las") {
     const fs::path las = folder / name;
     write_las(las, "FT", stations(1000.0, 2000.0, 0.5), four_curves());
-    return {las, make_plot_settings(las, 1000.0, 2000.0, "ft", 5, kFourTracks)};
+    return {las, plot_request(las, 1000.0, 2000.0, DepthUnit::Feet, 5, kFourTracks)};
 }
 
 // The page split into its text rows: everything before the strip, the SVG elements (each ended
@@ -132,8 +134,7 @@ TEST(HtmlLog, WritesTheDocumentRowByRow) {
         calls.emplace_back(done, total);
     };
 
-    EXPECT_EQ(plot_continuous_html(well.las, well.settings, out, "strataReel <test>", progress),
-              out);
+    EXPECT_EQ(plot_html_of(well.las, well.settings, out, "strataReel <test>", progress), out);
 
     // 1010.5 to 1995 ft at 0.05 in per ft is 49.225 in: six 8-inch segments and one of 1.225 in.
     const std::vector<std::pair<int, int>> expected_calls = {{0, 7}, {1, 7}, {2, 7}, {3, 7},
@@ -182,18 +183,18 @@ TEST(HtmlLog, WritesTheDocumentRowByRow) {
 TEST(HtmlLog, TrackGapFollowsTheNumberOfTracks) {
     TempFolder folder;
     const Written well = write_four_track_well(folder.path(), "well.las");
-    std::vector<TrackSetting> five = kFourTracks;
-    five.push_back({"GR", "linear", "auto"});
-    const std::vector<std::pair<std::vector<TrackSetting>, std::string>> cases = {
+    std::vector<TrackRequest> five = kFourTracks;
+    five.push_back(track("GR", "linear", "auto"));
+    const std::vector<std::pair<std::vector<TrackRequest>, std::string>> cases = {
         {{kFourTracks[0]}, "--gap:11.52000000"},
         {kFourTracks, "--gap:11.52000000"},
         {five, "--gap:8.16000000"},
     };
     for (const auto& [tracks, gap] : cases) {
         SCOPED_TRACE(tracks.size());
-        const PlotSettings settings = make_plot_settings(well.las, 1000, 2000, "ft", 5, tracks);
+        const PlotRequest settings = plot_request(well.las, 1000, 2000, DepthUnit::Feet, 5, tracks);
         const fs::path out = folder.path() / "well.html";
-        plot_continuous_html(well.las, settings, out, "t");
+        plot_html_of(well.las, settings, out, "t");
         EXPECT_NE(read_all(out).find("<div class=\"log\" style=\"--left:86.40000000px;"
                                      "--right:24.00000000px;" +
                                      gap + "px\">\n"),
@@ -206,12 +207,12 @@ TEST(HtmlLog, AMetricWellShowsItsRatioAndUnit) {
     const fs::path las = folder.path() / "metric.las";
     write_las(las, "M", stations(1000.0, 1040.64, 0.02),
               {{"GR", "API", [](double d) { return d; }}});
-    const PlotSettings settings =
-        make_plot_settings(las, 1000.0, 1040.64, "m", 200, {{"GR", "linear", "auto"}});
+    const PlotRequest settings =
+        plot_request(las, 1000.0, 1040.64, DepthUnit::Metres, 200, {track("GR", "linear", "auto")});
     std::vector<std::pair<int, int>> calls;
     const fs::path out = folder.path() / "metric.html";
-    plot_continuous_html(las, settings, out, "t",
-                         [&](int done, int total) { calls.emplace_back(done, total); });
+    plot_html_of(las, settings, out, "t",
+                 [&](int done, int total) { calls.emplace_back(done, total); });
     const std::string text = read_all(out);
     EXPECT_NE(text.find("<div class=\"meta\">Depth 1000\u20131040.64 m \u00b7 Display scale: "
                         "1:200 (not print-calibrated)</div>"),
@@ -226,15 +227,16 @@ TEST(HtmlLog, AMetricWellShowsItsRatioAndUnit) {
 
 TEST(HtmlLog, SegmentHeightIsCheckedBeforeAnythingElse) {
     TempFolder folder;
-    const fs::path missing = folder.path() / "missing.las";
-    const PlotSettings settings =
-        make_plot_settings(missing, 1000, 2000, "ft", 5, {{"GR", "linear", "gamma"}});
+    // A request the well cannot draw: the segment height is refused before it is looked at.
+    const PlotRequest settings =
+        plot_request(folder.path() / "missing.las", 1000, 2000, DepthUnit::Feet, 3,
+                     {track("NONE", "linear", "gamma")});
     for (const double inches : {0.49, 20.01, kNaN, -1.0, std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(inches);
         bool progressed = false;
         EXPECT_EQ(error_of([&] {
                       plot_continuous_html(
-                          missing, settings, folder.path() / "out" / "x.html", "t",
+                          LasDataSet{}, settings, folder.path() / "out" / "x.html", "t",
                           [&](int, int) { progressed = true; }, inches);
                   }),
                   "segment_inches must be between 0.5 and 20.");
@@ -246,7 +248,7 @@ TEST(HtmlLog, SegmentHeightIsCheckedBeforeAnythingElse) {
     for (const double inches : {0.5, 20.0}) {
         SCOPED_TRACE(inches);
         int total = -1;
-        plot_continuous_html(
+        plot_html_of(
             well.las, well.settings, folder.path() / "well.html", "t",
             [&](int, int n) { total = n; }, inches);
         // 49.225 in of log.
@@ -260,69 +262,64 @@ TEST(HtmlLog, PreparationFailuresTouchNothing) {
     const fs::path metric_las = folder.path() / "metric.las";
     write_las(metric_las, "M", stations(100.0, 200.0, 0.5),
               {{"GR", "API", [](double d) { return d; }}});
-    const PlotSettings metric =
-        make_plot_settings(metric_las, 100, 200, "m", 200, {{"GR", "linear", "auto"}});
+    const PlotRequest metric =
+        plot_request(metric_las, 100, 200, DepthUnit::Metres, 200, {track("GR", "linear", "auto")});
 
     struct Case {
         const char* name;
         fs::path las;
-        PlotSettings settings;
+        PlotRequest settings;
         std::string message;  // empty: any error
     };
     std::vector<Case> cases;
     {
-        PlotSettings s = feet.settings;
-        s["vertical_scale"] = 3;
+        PlotRequest s = feet.settings;
+        s.vertical_scale = 3;
         cases.push_back({"imperial scale 3", feet.las, s, "Unsupported imperial scale."});
-        // The HTML log resolves the scale before it reads the requested depths.
-        s.erase("depth_start");
+        // The HTML log resolves the scale before it checks the requested depths.
+        s.depth_start = s.depth_end;
         cases.push_back({"scale before depths", feet.las, s, "Unsupported imperial scale."});
     }
     {
-        PlotSettings s = metric;
-        s["metric_scale"] = 250;
+        PlotRequest s = metric;
+        s.vertical_scale = 250;
         cases.push_back({"metric scale 250", metric_las, s, "Unsupported metric scale."});
-        s["metric_scale"] = 200;
-        s["vertical_scale"] = 3;  // ignored by a metric well
-        s["depth_end"] = 100;
+        s.vertical_scale = 200;
+        s.depth_end = 100;
         cases.push_back(
             {"equal bounds", metric_las, s, "Depth end must be greater than depth start."});
     }
     {
-        PlotSettings s = feet.settings;
-        s["depth_units"] = "m";
+        PlotRequest s = feet.settings;
+        s.depth_unit = DepthUnit::Metres;
+        s.vertical_scale = 200;
         cases.push_back({"unit mismatch", feet.las, s,
                          "Configuration depth unit does not match LAS depth unit."});
         s = feet.settings;
-        s["depth_start"] = 3000;
-        s["depth_end"] = 4000;
+        s.depth_start = 3000;
+        s.depth_end = 4000;
         cases.push_back({"no samples", feet.las, s, "No LAS samples in selected depth interval."});
         s = feet.settings;
-        s["depth_start"] = 1000;
-        s["depth_end"] = 1005;
+        s.depth_start = 1000;
+        s.depth_end = 1005;
         cases.push_back({"only null stations", feet.las, s,
                          "No valid measurements in the requested depth interval for the "
                          "selected curves."});
         s = feet.settings;
-        s["tracks"] = PlotSettings::array();
+        s.tracks.clear();
         cases.push_back({"no tracks", feet.las, s,
                          "No valid measurements in the requested depth interval for the "
                          "selected curves."});
         s = feet.settings;
-        s.erase("depth_start");
-        cases.push_back({"missing depth_start", feet.las, s, ""});
-        s = feet.settings;
-        s["tracks"][0]["curve"] = "NOPE";
-        cases.push_back({"unknown curve", feet.las, s, ""});
+        s.tracks[0].curve = "NOPE";
+        cases.push_back({"unknown curve", feet.las, s, "Curve NOPE not found in LAS file."});
     }
-    cases.push_back({"missing LAS", folder.path() / "none.las", feet.settings, ""});
-
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path out = folder.path() / "out" / "well.html";
         bool progressed = false;
         const std::string message = error_of([&] {
-            plot_continuous_html(c.las, c.settings, out, "t", [&](int, int) { progressed = true; });
+            plot_html_of(c.las, c.settings, out, "t", [&](int, int) { progressed = true; });
         });
         if (c.message.empty()) {
             EXPECT_NE(message, "<no error>");
@@ -356,7 +353,7 @@ TEST_F(HtmlLogFailure, AJpegLogoIsRefusedAfterTheFolderAndBeforeTheTemporaryFile
     std::ofstream(logo, std::ios::binary) << std::string("\xff\xd8\xff\xe0\x00\x10JFIF\x00", 11);
     std::vector<std::pair<int, int>> calls;
     EXPECT_EQ(error_of([&] {
-                  plot_continuous_html(
+                  plot_html_of(
                       well_.las, well_.settings, out_, "t",
                       [&](int d, int t) { calls.emplace_back(d, t); }, 8.0, logo);
               }),
@@ -373,8 +370,8 @@ TEST_F(HtmlLogFailure, AnOutputFolderThatCannotBeCreatedIsReportedAfterTheFirstP
     std::ofstream(blocked) << "a file";
     std::vector<std::pair<int, int>> calls;
     const std::string message = error_of([&] {
-        plot_continuous_html(well_.las, well_.settings, blocked / "sub" / "well.html", "t",
-                             [&](int d, int t) { calls.emplace_back(d, t); });
+        plot_html_of(well_.las, well_.settings, blocked / "sub" / "well.html", "t",
+                     [&](int d, int t) { calls.emplace_back(d, t); });
     });
     EXPECT_TRUE(message.starts_with("Could not create the folder ")) << message;
     EXPECT_NE(message.find("blocked"), std::string::npos) << message;
@@ -386,22 +383,20 @@ TEST_F(HtmlLogFailure, AnOutputFolderThatCannotBeCreatedIsReportedAfterTheFirstP
 TEST_F(HtmlLogFailure, AJpegLogoLeavesThePreviousPage) {
     const fs::path logo = folder_.path() / "cvn-logo.png";
     std::ofstream(logo, std::ios::binary) << std::string("\xff\xd8\xff\xe0", 4);
-    EXPECT_EQ(error_of([&] {
-                  plot_continuous_html(well_.las, well_.settings, out_, "t", {}, 8.0, logo);
-              }),
+    EXPECT_EQ(error_of([&] { plot_html_of(well_.las, well_.settings, out_, "t", {}, 8.0, logo); }),
               "CVN header logo must be a PNG image.");
     expect_nothing_left();
 }
 
 TEST_F(HtmlLogFailure, AFailureBetweenSegmentsRemovesTheTemporaryFile) {
     struct Interrupted {};
-    EXPECT_THROW(plot_continuous_html(well_.las, well_.settings, out_, "t",
-                                      [&](int done, int) {
-                                          if (done == 3) {
-                                              EXPECT_EQ(entries(out_.parent_path()).size(), 2u);
-                                              throw Interrupted{};
-                                          }
-                                      }),
+    EXPECT_THROW(plot_html_of(well_.las, well_.settings, out_, "t",
+                              [&](int done, int) {
+                                  if (done == 3) {
+                                      EXPECT_EQ(entries(out_.parent_path()).size(), 2u);
+                                      throw Interrupted{};
+                                  }
+                              }),
                  Interrupted);
     expect_nothing_left();
 }
@@ -412,7 +407,7 @@ TEST_F(HtmlLogFailure, AFullDiskWhileWritingSegmentsLeavesThePreviousPage) {
     std::string message;
     {
         const FileSizeLimit limit(20 * 1024);
-        message = error_of([&] { plot_continuous_html(well_.las, well_.settings, out_, "t"); });
+        message = error_of([&] { plot_html_of(well_.las, well_.settings, out_, "t"); });
     }
     EXPECT_EQ(message, "Could not write the HTML page " + out_.string() + ": File too large.");
     expect_nothing_left();
@@ -422,7 +417,7 @@ TEST_F(HtmlLogFailure, TheTemporaryFileHasAShortNameOfItsOwnBesideTheTarget) {
     // Files named like the target with a suffix belong to someone else and stay as they are.
     std::ofstream(out_.string() + ".tmp") << std::string(200000, 'x');
     fs::path temp;
-    plot_continuous_html(well_.las, well_.settings, out_, "t", [&](int done, int) {
+    plot_html_of(well_.las, well_.settings, out_, "t", [&](int done, int) {
         if (done != 1) return;
         for (const std::string& name : entries(out_.parent_path())) {
             if (name != "well.html" && name != "well.html.tmp") temp = out_.parent_path() / name;
@@ -440,7 +435,7 @@ TEST_F(HtmlLogFailure, TheTemporaryFileHasAShortNameOfItsOwnBesideTheTarget) {
 
     // A target without an extension is written the same way.
     const fs::path bare = out_.parent_path() / "log";
-    plot_continuous_html(well_.las, well_.settings, bare, "t");
+    plot_html_of(well_.las, well_.settings, bare, "t");
     EXPECT_TRUE(read_all(bare).starts_with("<!doctype html>\n"));
     EXPECT_EQ(entries(out_.parent_path()),
               (std::vector<std::string>{"log", "well.html", "well.html.tmp"}));
@@ -451,7 +446,7 @@ TEST_F(HtmlLogFailure, LogoAbsentMissingOrFolderGivesAHeaderWithoutLogo) {
     const std::vector<std::optional<fs::path>> logos = {
         std::nullopt, folder_.path() / "missing.png", folder_.path() / "folder-logo.png"};
     for (const auto& logo : logos) {
-        plot_continuous_html(well_.las, well_.settings, out_, "t", {}, 8.0, logo);
+        plot_html_of(well_.las, well_.settings, out_, "t", {}, 8.0, logo);
         const std::string text = read_all(out_);
         EXPECT_NE(text.find("(not print-calibrated)</div></div></div><div class=\"attribution\">"),
                   std::string::npos);
@@ -460,7 +455,7 @@ TEST_F(HtmlLogFailure, LogoAbsentMissingOrFolderGivesAHeaderWithoutLogo) {
     const fs::path png = folder_.path() / "cvn-logo.png";
     const std::string bytes = kPngSignature + "not really an image";
     std::ofstream(png, std::ios::binary) << bytes;
-    plot_continuous_html(well_.las, well_.settings, out_, "t", {}, 8.0, png);
+    plot_html_of(well_.las, well_.settings, out_, "t", {}, 8.0, png);
     EXPECT_NE(read_all(out_).find("(not print-calibrated)</div></div><img class=\"cvn-logo\" "
                                   "alt=\"Corvane logo\" src=\"data:image/png;base64,"
                                   "iVBORw0KGgpub3QgcmVhbGx5IGFuIGltYWdl\"></div>"),

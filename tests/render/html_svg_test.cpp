@@ -122,9 +122,14 @@ void expect_root(const std::string& text, const std::string& css_class, const st
     EXPECT_EQ(svg.root().attributes.at("height"), height);
 }
 
-TrackInfo track(const std::string& curve, std::vector<double> samples, const std::string& xscale,
-                double lower, double upper, const std::string& kind) {
-    return TrackInfo{curve, std::move(samples), xscale, {lower, upper}, "", kind};
+TrackInfo track(const std::string& curve, std::vector<double> samples, std::string_view xscale,
+                double lower, double upper, std::string_view preset) {
+    return TrackInfo{curve,
+                     std::move(samples),
+                     parse_horizontal_scale(xscale).value(),
+                     {lower, upper},
+                     "",
+                     parse_range_preset(preset).value()};
 }
 
 // Feet from 1000 to 1330 every 0.5 ft with a gamma, a resistivity, an automatic linear and an
@@ -169,7 +174,7 @@ std::vector<std::string> texts_in(const ParsedSvg& svg, double left_px, double r
 TEST(HtmlSvg, TheStripCarriesEveryTracksScaleOnTheTopEdge) {
     const Column column = four_track_column();
     const TrackColumns columns = track_columns(4);
-    const std::string text = _scale_strip_svg(column.tracks, columns);
+    const std::string text = horizontal_scale_strip_svg(column.tracks, columns);
     expect_root(text, "x-scale", "74.88000000px");
 
     const ParsedSvg svg = parse_svg(text);
@@ -195,7 +200,8 @@ TEST(HtmlSvg, FiveOrSixTracksTurnTheStripLabels) {
         while (static_cast<int>(column.tracks.size()) < count) {
             column.tracks.push_back(column.tracks[0]);
         }
-        const ParsedSvg svg = parse_svg(_scale_strip_svg(column.tracks, track_columns(count)));
+        const ParsedSvg svg =
+            parse_svg(horizontal_scale_strip_svg(column.tracks, track_columns(count)));
         ASSERT_EQ(svg.error, "");
         ASSERT_FALSE(svg.all("text").empty());
         for (const Element* label : svg.all("text")) {
@@ -209,14 +215,14 @@ TEST(HtmlSvg, FiveOrSixTracksTurnTheStripLabels) {
 TEST(HtmlSvg, ASegmentIsItsTracksPanelsAtTheSegmentsHeight) {
     const Column column = four_track_column();
     const TrackColumns columns = track_columns(4);
-    const VerticalScale scale = vertical_scale_of("ft", 5);
-    const auto segments = _segment_ranges(1000.0, 1330.0, scale.inches_per_unit, 8.0);
+    const VerticalScale scale = vertical_scale_of(DepthUnit::Feet, 5);
+    const auto segments = segment_ranges(1000.0, 1330.0, scale.inches_per_unit, 8.0);
     ASSERT_EQ(segments.size(), 3u);
 
     const std::vector<std::string> heights = {"768.00000000px", "768.00000000px", "48.00000000px"};
     for (const SegmentRange& segment : segments) {
         SCOPED_TRACE(segment.number);
-        const std::string text = _segment_svg(column.depth, column.tracks, segment, scale, columns);
+        const std::string text = segment_svg(column.depth, column.tracks, segment, scale, columns);
         expect_root(text, "segment", heights[segment.number]);
         const ParsedSvg svg = parse_svg(text);
         // One curve per track, each clipped to its panel.
@@ -234,12 +240,12 @@ TEST(HtmlSvg, ASegmentIsItsTracksPanelsAtTheSegmentsHeight) {
 
 TEST(HtmlSvg, ADepthTickOnASegmentBoundaryIsDrawnInBothSegments) {
     const Column column = four_track_column();
-    const VerticalScale scale = vertical_scale_of("ft", 5);
-    const auto segments = _segment_ranges(1000.0, 1330.0, scale.inches_per_unit, 8.0);
+    const VerticalScale scale = vertical_scale_of(DepthUnit::Feet, 5);
+    const auto segments = segment_ranges(1000.0, 1330.0, scale.inches_per_unit, 8.0);
     auto labels = [&](const SegmentRange& segment) {
         std::vector<std::string> found;
         const ParsedSvg svg =
-            parse_svg(_segment_svg(column.depth, column.tracks, segment, scale, track_columns(4)));
+            parse_svg(segment_svg(column.depth, column.tracks, segment, scale, track_columns(4)));
         for (const Element* label : svg.all("text")) found.push_back(label->text);
         return found;
     };
@@ -255,29 +261,29 @@ TEST(HtmlSvg, ASegmentWithoutAStationDrawsNoCurve) {
     // Stations every 10 ft; at 20 in / 100 ft half-inch segments span 2.5 ft, so most segments
     // hold no station although the curves pass through them.
     const Column column = four_track_column(1000.0, 1100.0, 10.0);
-    const VerticalScale scale = vertical_scale_of("ft", 20);
-    const auto segments = _segment_ranges(1000.0, 1100.0, scale.inches_per_unit, 0.5);
+    const VerticalScale scale = vertical_scale_of(DepthUnit::Feet, 20);
+    const auto segments = segment_ranges(1000.0, 1100.0, scale.inches_per_unit, 0.5);
     ASSERT_EQ(segments.size(), 40u);
     const ParsedSvg empty =
-        parse_svg(_segment_svg(column.depth, column.tracks, segments[1], scale, track_columns(4)));
+        parse_svg(segment_svg(column.depth, column.tracks, segments[1], scale, track_columns(4)));
     ASSERT_EQ(empty.error, "");
     EXPECT_TRUE(empty.curves().empty());
     EXPECT_FALSE(empty.all("path").empty()) << "the panels and grids are still drawn";
 
     const ParsedSvg holding =
-        parse_svg(_segment_svg(column.depth, column.tracks, segments[4], scale, track_columns(4)));
+        parse_svg(segment_svg(column.depth, column.tracks, segments[4], scale, track_columns(4)));
     EXPECT_EQ(holding.curves().size(), 4u);
 }
 
 TEST(HtmlSvg, OnlyTheColumnsEndsShowTheirEdgeDepthLabelsWhole) {
     const Column column = four_track_column();
-    const VerticalScale scale = vertical_scale_of("ft", 5);
-    const auto segments = _segment_ranges(1000.0, 1330.0, scale.inches_per_unit, 8.0);
+    const VerticalScale scale = vertical_scale_of(DepthUnit::Feet, 5);
+    const auto segments = segment_ranges(1000.0, 1330.0, scale.inches_per_unit, 8.0);
     ASSERT_EQ(segments.size(), 3u);
     for (const SegmentRange& segment : segments) {
         SCOPED_TRACE(segment.number);
         const ParsedSvg svg =
-            parse_svg(_segment_svg(column.depth, column.tracks, segment, scale, track_columns(4)));
+            parse_svg(segment_svg(column.depth, column.tracks, segment, scale, track_columns(4)));
         ASSERT_EQ(svg.error, "");
         const bool top = segment.number == 0;
         const bool bottom = segment.last;
@@ -333,10 +339,10 @@ TEST(HtmlSvg, OnlyTheColumnsEndsShowTheirEdgeDepthLabelsWhole) {
 TEST(HtmlSvg, ResistivitySegmentsHaveGridLinesAtTheFiveDecades) {
     const Column column = four_track_column();
     const TrackColumns columns = track_columns(4);
-    const VerticalScale scale = vertical_scale_of("ft", 5);
-    const auto segments = _segment_ranges(1000.0, 1330.0, scale.inches_per_unit, 8.0);
+    const VerticalScale scale = vertical_scale_of(DepthUnit::Feet, 5);
+    const auto segments = segment_ranges(1000.0, 1330.0, scale.inches_per_unit, 8.0);
     const ParsedSvg svg =
-        parse_svg(_segment_svg(column.depth, column.tracks, segments[0], scale, columns));
+        parse_svg(segment_svg(column.depth, column.tracks, segments[0], scale, columns));
     const auto [left, right] = column_px(columns, 1);
 
     // Vertical grid lines are the light grey (0.84) strokes; collect their x positions.
@@ -361,11 +367,10 @@ TEST(HtmlSvg, ResistivitySegmentsHaveGridLinesAtTheFiveDecades) {
 TEST(HtmlSvg, IdsAreUniqueAcrossThePageAndEveryReferenceResolvesWithinItsElement) {
     const Column column = four_track_column();
     const TrackColumns columns = track_columns(4);
-    const VerticalScale scale = vertical_scale_of("ft", 5);
-    std::vector<std::string> elements = {_scale_strip_svg(column.tracks, columns)};
-    for (const SegmentRange& segment :
-         _segment_ranges(1000.0, 1330.0, scale.inches_per_unit, 8.0)) {
-        elements.push_back(_segment_svg(column.depth, column.tracks, segment, scale, columns));
+    const VerticalScale scale = vertical_scale_of(DepthUnit::Feet, 5);
+    std::vector<std::string> elements = {horizontal_scale_strip_svg(column.tracks, columns)};
+    for (const SegmentRange& segment : segment_ranges(1000.0, 1330.0, scale.inches_per_unit, 8.0)) {
+        elements.push_back(segment_svg(column.depth, column.tracks, segment, scale, columns));
     }
     std::set<std::string> page_ids;
     const std::regex reference("url\\(#([^)]+)\\)");
@@ -396,10 +401,10 @@ TEST(HtmlSvg, ElementTextWritesTheRootAttributesForAnyHeight) {
     plot::Figure figure;
     figure.width_in = PAGE_WIDTH;
     figure.height_in = 0.5;
-    const std::string text = _svg_element_text(figure, "segment", 0.5, "z-");
+    const std::string text = svg_element_text(figure, "segment", 0.5, "z-");
     expect_root(text, "segment", "48.00000000px");
     figure.height_in = 1.0 / 3.0;
-    expect_root(_svg_element_text(figure, "a&b", 1.0 / 3.0, "z-"), "a&b", "32.00000000px");
+    expect_root(svg_element_text(figure, "a&b", 1.0 / 3.0, "z-"), "a&b", "32.00000000px");
 }
 
 // Tracks of every kind with the limits a well gives them: gamma ray and resistivity presets,
@@ -457,8 +462,8 @@ constexpr double kMajorMarkPx = 3.5 * 100.0 / 72.0;
 
 TEST(HtmlSvg, SegmentGridLinesStandUnderTheStripsMajorTicksForEveryTrack) {
     const Column column = four_track_column();
-    const VerticalScale scale = vertical_scale_of("ft", 5);
-    const auto segments = _segment_ranges(1000.0, 1330.0, scale.inches_per_unit, 8.0);
+    const VerticalScale scale = vertical_scale_of(DepthUnit::Feet, 5);
+    const auto segments = segment_ranges(1000.0, 1330.0, scale.inches_per_unit, 8.0);
     const auto layouts = scale_layouts(column.depth.size());
     for (std::size_t layout = 0; layout < layouts.size(); ++layout) {
         for (std::size_t count = 1; count <= 6; ++count) {
@@ -467,13 +472,13 @@ TEST(HtmlSvg, SegmentGridLinesStandUnderTheStripsMajorTicksForEveryTrack) {
             const std::vector<TrackInfo> tracks(layouts[layout].begin(),
                                                 layouts[layout].begin() + count);
             const TrackColumns columns = track_columns(static_cast<int>(count));
-            const ParsedSvg strip = parse_svg(_scale_strip_svg(tracks, columns));
+            const ParsedSvg strip = parse_svg(horizontal_scale_strip_svg(tracks, columns));
             ASSERT_EQ(strip.error, "");
             const auto ticks =
                 vertical_lines(strip, columns, "#000000", "1.11", kStripAxisY, kMajorMarkPx);
             for (const SegmentRange& segment : segments) {
                 const ParsedSvg svg =
-                    parse_svg(_segment_svg(column.depth, tracks, segment, scale, columns));
+                    parse_svg(segment_svg(column.depth, tracks, segment, scale, columns));
                 const auto grid = vertical_lines(svg, columns, "#d6d6d6", "", 0.0, -1);
                 for (std::size_t i = 0; i < count; ++i) {
                     EXPECT_GE(ticks[i].size(), 2u);
@@ -559,7 +564,7 @@ TEST(HtmlSvg, StripLabelsStayInsideTheirTrackAndClearOfEachOther) {
             const std::vector<TrackInfo> tracks(layouts[layout].begin(),
                                                 layouts[layout].begin() + count);
             const TrackColumns columns = track_columns(static_cast<int>(count));
-            const ParsedSvg strip = parse_svg(_scale_strip_svg(tracks, columns));
+            const ParsedSvg strip = parse_svg(horizontal_scale_strip_svg(tracks, columns));
             ASSERT_EQ(strip.error, "");
             std::vector<Outline> labels;
             for (const Element* text : strip.all("text")) labels.push_back(outline(*text));
@@ -614,7 +619,7 @@ TEST(HtmlSvg, StripLabelsOfAnyLimitsStayInsideTheirTrackAndClearOfEachOther) {
         }
         SCOPED_TRACE(described);
         const TrackColumns columns = track_columns(static_cast<int>(count));
-        const ParsedSvg strip = parse_svg(_scale_strip_svg(tracks, columns));
+        const ParsedSvg strip = parse_svg(horizontal_scale_strip_svg(tracks, columns));
         ASSERT_EQ(strip.error, "");
         std::vector<Outline> labels;
         for (const Element* text : strip.all("text")) labels.push_back(outline(*text));

@@ -1,6 +1,7 @@
 #pragma once
 // Small wells for the HTML log tests: a LAS 2.0 file written into a temporary folder, plot
-// settings for it, and the file's text read back.
+// requests for it, the HTML log of the file read as the Plot command reads it, and the page's
+// text read back.
 
 #include <unistd.h>
 
@@ -13,12 +14,25 @@
 #include <string>
 #include <vector>
 
-#include "config/plot_settings.h"
+#include "las/las_reader.h"
+#include "render/log_plot.h"
+#include "support/plot_requests.h"
 #include "support/temp_folder.h"
 
 namespace strata::html_test {
 
 namespace fs = std::filesystem;
+using test_support::plot_request;
+using test_support::track;
+
+// plot_continuous_html of the well in the LAS file at `las`.
+inline fs::path plot_html_of(const fs::path& las, const PlotRequest& request, const fs::path& out,
+                             const std::string& app_title, const ProgressCallback& progress = {},
+                             double segment_inches = 8.0,
+                             const std::optional<fs::path>& header_logo = {}) {
+    return plot_continuous_html(read_las(las), request, out, app_title, progress, segment_inches,
+                                header_logo);
+}
 
 struct TestCurve {
     std::string mnemonic;

@@ -115,13 +115,14 @@ TEST(PageRanges, NoDriftOverALongLog) {
 }
 
 TEST(PageRanges, ProducesPagesOnDemand) {
-    PageRangeSequence sequence = _page_ranges(0, 1e9, 0.2);  // millions of pages, none made ahead
+    PageRangeSequence sequence =
+        page_range_sequence(0, 1e9, 0.2);  // millions of pages, none made ahead
     const std::optional<PageRange> first = sequence.next();
     const std::optional<PageRange> second = sequence.next();
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->page_end, 46.25);
     EXPECT_EQ(second->page_end, 46.25 + 52.5);
-    PageRangeSequence short_one = _page_ranges(0, 10, 0.2);
+    PageRangeSequence short_one = page_range_sequence(0, 10, 0.2);
     EXPECT_TRUE(short_one.next());
     EXPECT_FALSE(short_one.next());
     EXPECT_FALSE(short_one.next());

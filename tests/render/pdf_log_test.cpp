@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "common/user_error.h"
+#include "las/las_reader.h"
 #include "las/las_writer.h"
 #include "plot/png_encode.h"
 #include "render/log_plot.h"
@@ -26,6 +27,7 @@
 #include "render/track_columns.h"
 #include "render/vertical_scale.h"
 #include "support/file_size_limit.h"
+#include "support/plot_requests.h"
 #include "support/temp_folder.h"
 
 namespace strata {
@@ -117,23 +119,25 @@ fs::path write_well(const fs::path& path, const std::string& unit, double start,
     return path;
 }
 
-PlotSettings settings_for(double start, double end, const std::string& unit, int scale,
-                          int tracks = 3) {
-    PlotSettings settings;
-    settings["schema_version"] = 1;
-    settings["depth_start"] = start;
-    settings["depth_end"] = end;
-    settings["depth_units"] = unit;
-    settings[unit == "m" ? "metric_scale" : "vertical_scale"] = scale;
-    settings["tracks"] = PlotSettings::array();
-    const char* curves[][3] = {{"GR", "linear", "gamma"},  {"RES", "log", "res"},
-                               {"CALI", "linear", "auto"}, {"GR", "linear", "auto"},
-                               {"RES", "log", "auto"},     {"CALI", "linear", "auto"}};
-    for (int i = 0; i < tracks; ++i) {
-        settings["tracks"].push_back(
-            {{"curve", curves[i][0]}, {"scale", curves[i][1]}, {"type", curves[i][2]}});
-    }
-    return settings;
+using test_support::track;
+
+PlotRequest settings_for(double start, double end, const std::string& unit, int scale,
+                         int tracks = 3) {
+    const std::vector<TrackRequest> curves = {
+        track("GR", "linear", "gamma"),  track("RES", "log", "res"),
+        track("CALI", "linear", "auto"), track("GR", "linear", "auto"),
+        track("RES", "log", "auto"),     track("CALI", "linear", "auto")};
+    return test_support::plot_request(
+        "well.las", start, end, normalize_depth_unit(unit), scale,
+        std::vector<TrackRequest>(curves.begin(), curves.begin() + tracks));
+}
+
+// plot_log of the well in the LAS file at `las`, under that file's name.
+fs::path plot_log_of(const fs::path& las, PlotRequest request, const fs::path& out,
+                     const std::string& app_title, const std::optional<fs::path>& logo = {},
+                     const ProgressCallback& progress = {}, const StatusCallback& status = {}) {
+    request.source_las = las.filename().string();
+    return plot_log(read_las(las), request, out, app_title, logo, progress, status);
 }
 
 class PdfLogTest : public ::testing::Test {
@@ -146,7 +150,7 @@ TEST_F(PdfLogTest, ThreePagesOfExactSizeWithHeaderAndTitlesOnTheFirstOnly) {
     const fs::path las = write_well(dir_ / "sample well.las", "ft", 1000, 1500, 0.5);
     const fs::path out = dir_ / "out" / "sample well.pdf";
     std::vector<std::string> calls;
-    const fs::path written = plot_log(
+    const fs::path written = plot_log_of(
         las, settings_for(1000, 1500, "ft", 5), out, "strataReel 0.5", std::nullopt,
         [&](int done, int total) {
             calls.push_back("progress " + std::to_string(done) + "/" + std::to_string(total));
@@ -234,7 +238,7 @@ TEST_F(PdfLogTest, DepthLabelsSitWhereTheScalePutsThemAtEveryScale) {
                           {"m", 1000}, {"m", 500}, {"m", 200}, {"m", 100}, {"m", 50}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.unit) + " " + std::to_string(c.scale));
-        const VerticalScale scale = vertical_scale_of(c.unit, c.scale);
+        const VerticalScale scale = vertical_scale_of(normalize_depth_unit(c.unit), c.scale);
         // About two and a half pages, starting off the grid so the first page starts mid-interval.
         const double start = 1003.0;
         const double span = (9.25 + 10.5 + 5.0) / scale.inches_per_unit;
@@ -242,7 +246,7 @@ TEST_F(PdfLogTest, DepthLabelsSitWhereTheScalePutsThemAtEveryScale) {
         const double end = start + std::floor(span / step) * step;
         const fs::path las = write_well(dir_ / "w.las", c.unit, start, end, step);
         const fs::path out = dir_ / "w.pdf";
-        plot_log(las, settings_for(start, end, c.unit, c.scale, 2), out, "strataReel");
+        plot_log_of(las, settings_for(start, end, c.unit, c.scale, 2), out, "strataReel");
         const std::vector<PageRange> pages = all_page_ranges(start, end, scale.inches_per_unit);
         ASSERT_EQ(page_count(out), static_cast<int>(pages.size()));
         ASSERT_EQ(pages.size(), 3u);
@@ -273,7 +277,7 @@ TEST_F(PdfLogTest, AMajorDepthOnAPageBoundaryIsLabelledOnBothPages) {
     // At 5 in / 100 ft from 1000 the first boundary is 1185; from 1015 it is 1200, a major depth.
     const fs::path las = write_well(dir_ / "w.las", "ft", 1015, 1400, 1);
     const fs::path out = dir_ / "w.pdf";
-    plot_log(las, settings_for(1015, 1400, "ft", 5), out, "strataReel");
+    plot_log_of(las, settings_for(1015, 1400, "ft", 5), out, "strataReel");
     const std::map<double, double> first = depth_labels(out, 1);
     const std::map<double, double> second = depth_labels(out, 2);
     ASSERT_TRUE(first.count(1200));
@@ -285,7 +289,7 @@ TEST_F(PdfLogTest, AMajorDepthOnAPageBoundaryIsLabelledOnBothPages) {
 TEST_F(PdfLogTest, MetricWellShowsMetresAndItsCaption) {
     const fs::path las = write_well(dir_ / "m.las", "m", 2000, 2100, 0.1);
     const fs::path out = dir_ / "m.pdf";
-    plot_log(las, settings_for(2000, 2100, "m", 200), out, "strataReel");
+    plot_log_of(las, settings_for(2000, 2100, "m", 200), out, "strataReel");
     EXPECT_EQ(page_count(out), 2);
     const std::string first = page_text(out, 1);
     EXPECT_NE(first.find("1:200"), std::string::npos);
@@ -304,10 +308,10 @@ TEST_F(PdfLogTest, StatusReportsTheTrimmedInterval) {
         write_las(out, well);
     }
     std::vector<double> reported;
-    plot_log(las, settings_for(999, 1010, "ft", 5, 1), dir_ / "t.pdf", "strataReel", std::nullopt,
-             {}, [&](double a, double b, double c, double d) {
-                 reported = {a, b, c, d};
-             });
+    plot_log_of(las, settings_for(999, 1010, "ft", 5, 1), dir_ / "t.pdf", "strataReel",
+                std::nullopt, {}, [&](double a, double b, double c, double d) {
+                    reported = {a, b, c, d};
+                });
     EXPECT_EQ(reported, (std::vector<double>{999, 1010, 1002, 1004}));
     EXPECT_EQ(page_count(dir_ / "t.pdf"), 1);
 }
@@ -317,11 +321,11 @@ TEST_F(PdfLogTest, ReplacesAnExistingPdfAndCreatesMissingFolders) {
     const fs::path out = dir_ / "a" / "b" / "w.pdf";
     fs::create_directories(out.parent_path());
     std::ofstream(out) << "old content";
-    plot_log(las, settings_for(1000, 1100, "ft", 5), out, "strataReel");
+    plot_log_of(las, settings_for(1000, 1100, "ft", 5), out, "strataReel");
     EXPECT_EQ(read_all(out).substr(0, 5), "%PDF-");
     EXPECT_EQ(page_count(out), 1);
     const fs::path nested = dir_ / "x" / "y" / "z" / "w.pdf";
-    plot_log(las, settings_for(1000, 1100, "ft", 5), nested, "strataReel");
+    plot_log_of(las, settings_for(1000, 1100, "ft", 5), nested, "strataReel");
     EXPECT_EQ(page_count(nested), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(nested.parent_path()), {}), 1);
 }
@@ -331,9 +335,9 @@ TEST_F(PdfLogTest, AFailedCheckCreatesNoFolderAndCallsNothing) {
     const fs::path out = dir_ / "new" / "w.pdf";
     int calls = 0;
     const auto count = [&](auto...) { ++calls; };
-    const auto message = [&](const PlotSettings& settings) {
+    const auto message = [&](const PlotRequest& settings) {
         try {
-            plot_log(las, settings, out, "strataReel", std::nullopt, count, count);
+            plot_log_of(las, settings, out, "strataReel", std::nullopt, count, count);
         } catch (const UserError& error) {
             return std::string(error.what());
         }
@@ -345,13 +349,12 @@ TEST_F(PdfLogTest, AFailedCheckCreatesNoFolderAndCallsNothing) {
               "Depth end must be greater than depth start.");
     EXPECT_EQ(message(settings_for(2000, 3000, "ft", 5)),
               "No LAS samples in selected depth interval.");
-    PlotSettings metric_on_feet = settings_for(1000, 1100, "m", 200);
+    PlotRequest metric_on_feet = settings_for(1000, 1100, "m", 200);
     EXPECT_EQ(message(metric_on_feet), "Configuration depth unit does not match LAS depth unit.");
-    // The PDF log reads the bounds before it resolves the scale.
-    PlotSettings no_start = settings_for(1000, 1100, "ft", 3);
-    no_start.erase("depth_start");
-    EXPECT_EQ(message(no_start), "Plot settings member 'depth_start' is missing.");
-    PlotSettings no_tracks = settings_for(1000, 1100, "ft", 5, 0);
+    // The scale is resolved before the bounds are compared.
+    EXPECT_EQ(message(settings_for(1100, 1000, "ft", 3)),
+              "Imperial scale must be 1, 2, 5, 10, or 20 in / 100 ft.");
+    PlotRequest no_tracks = settings_for(1000, 1100, "ft", 5, 0);
     EXPECT_EQ(message(no_tracks),
               "No valid measurements in the requested depth interval for the selected curves.");
     EXPECT_EQ(calls, 0);
@@ -369,11 +372,11 @@ TEST_F(PdfLogTest, ALimitsErrorComesAfterStatusButBeforeAnyFolder) {
         std::ofstream out(las, std::ios::binary);
         write_las(out, well);
     }
-    PlotSettings settings = settings_for(1000, 1002, "ft", 5, 0);
-    settings["tracks"].push_back({{"curve", "SP"}, {"scale", "log"}, {"type", "auto"}});
+    PlotRequest settings = settings_for(1000, 1002, "ft", 5, 0);
+    settings.tracks.push_back(track("SP", "log", "auto"));
     int statuses = 0;
-    EXPECT_THROW(plot_log(las, settings, dir_ / "new" / "t.pdf", "strataReel", std::nullopt, {},
-                          [&](double, double, double, double) { ++statuses; }),
+    EXPECT_THROW(plot_log_of(las, settings, dir_ / "new" / "t.pdf", "strataReel", std::nullopt, {},
+                             [&](double, double, double, double) { ++statuses; }),
                  UserError);
     EXPECT_EQ(statuses, 1);
     EXPECT_FALSE(fs::exists(dir_ / "new"));
@@ -386,19 +389,20 @@ TEST_F(PdfLogTest, AFailureLeavesTheEarlierPdfAndNoTemporaryFile) {
     const fs::path logo = dir_ / "logo.png";
     std::ofstream(logo) << "no image";
     std::vector<int> progress;
-    EXPECT_THROW(plot_log(las, settings_for(1000, 1500, "ft", 5), out, "strataReel", logo,
-                          [&](int done, int) { progress.push_back(done); }),
+    EXPECT_THROW(plot_log_of(las, settings_for(1000, 1500, "ft", 5), out, "strataReel", logo,
+                             [&](int done, int) { progress.push_back(done); }),
                  UserError);
     EXPECT_EQ(progress, std::vector<int>{0});
     EXPECT_EQ(read_all(out), "the earlier good PDF");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 3);  // las, pdf, logo
 
     // A callback that fails part-way ends the call the same way.
-    EXPECT_THROW(plot_log(las, settings_for(1000, 1500, "ft", 5), out, "strataReel", std::nullopt,
-                          [&](int done, int) {
-                              if (done == 2) throw UserError("Stopped.");
-                          }),
-                 UserError);
+    EXPECT_THROW(
+        plot_log_of(las, settings_for(1000, 1500, "ft", 5), out, "strataReel", std::nullopt,
+                    [&](int done, int) {
+                        if (done == 2) throw UserError("Stopped.");
+                    }),
+        UserError);
     EXPECT_EQ(read_all(out), "the earlier good PDF");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 3);
 }
@@ -411,7 +415,7 @@ TEST_F(PdfLogTest, AFullDiskLeavesTheEarlierPdfAndNoTemporaryFile) {
     std::ofstream(out) << "the earlier good PDF";
     {
         FileSizeLimit limit(20000);
-        EXPECT_ANY_THROW(plot_log(las, settings_for(1000, 3000, "ft", 5), out, "strataReel"));
+        EXPECT_ANY_THROW(plot_log_of(las, settings_for(1000, 3000, "ft", 5), out, "strataReel"));
     }
     EXPECT_EQ(read_all(out), "the earlier good PDF");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 2);
@@ -419,13 +423,13 @@ TEST_F(PdfLogTest, AFullDiskLeavesTheEarlierPdfAndNoTemporaryFile) {
 
 TEST_F(PdfLogTest, AbsentLogoGivesPagesWithoutWatermarkAndAPresentOneIsStoredOnce) {
     const fs::path las = write_well(dir_ / "w.las", "ft", 1000, 1500, 1);
-    plot_log(las, settings_for(1000, 1500, "ft", 5), dir_ / "plain.pdf", "strataReel",
-             dir_ / "missing.png");
+    plot_log_of(las, settings_for(1000, 1500, "ft", 5), dir_ / "plain.pdf", "strataReel",
+                dir_ / "missing.png");
     EXPECT_EQ(run("pdfimages -list " + quote(dir_ / "plain.pdf") + " | tail -n +3 | wc -l"), "0\n");
     const plot::RgbaImage image{1200, 600, std::vector<std::uint8_t>(1200 * 600 * 4, 128)};
     std::ofstream(dir_ / "logo.png", std::ios::binary) << plot::encode_png(image);
-    plot_log(las, settings_for(1000, 1500, "ft", 5), dir_ / "logo.pdf", "strataReel",
-             dir_ / "logo.png");
+    plot_log_of(las, settings_for(1000, 1500, "ft", 5), dir_ / "logo.pdf", "strataReel",
+                dir_ / "logo.png");
     const std::string list = run("pdfimages -list " + quote(dir_ / "logo.pdf"));
     // One image (and its soft mask) per page, all referring to the same object.
     std::set<std::string> objects;
@@ -461,11 +465,11 @@ TEST_F(PdfLogTest, AnIntervalTooShortForAPageStillGivesAReadableDocument) {
         write_las(out, well);
     }
     std::vector<int> totals;
-    PlotSettings settings = settings_for(999, 1001, "ft", 5, 1);
-    settings["tracks"][0]["type"] = "auto";
+    PlotRequest settings = settings_for(999, 1001, "ft", 5, 1);
+    settings.tracks[0].preset = RangePreset::Auto;
     const fs::path out = dir_ / "t.pdf";
-    plot_log(las, settings, out, "strataReel", std::nullopt,
-             [&](int done, int total) { totals.push_back(done * 100 + total); });
+    plot_log_of(las, settings, out, "strataReel", std::nullopt,
+                [&](int done, int total) { totals.push_back(done * 100 + total); });
     EXPECT_EQ(totals, std::vector<int>{0});
     // The document holds one blank page: still a valid PDF of the right size.
     EXPECT_EQ(page_count(out), 1);
@@ -476,8 +480,8 @@ TEST_F(PdfLogTest, FolderAndReplacementFailuresAreNamedInASentence) {
     const fs::path las = write_well(dir_ / "w.las", "ft", 1000, 1100, 1);
     std::ofstream(dir_ / "plain file") << "x";
     try {
-        plot_log(las, settings_for(1000, 1100, "ft", 5), dir_ / "plain file" / "w.pdf",
-                 "strataReel");
+        plot_log_of(las, settings_for(1000, 1100, "ft", 5), dir_ / "plain file" / "w.pdf",
+                    "strataReel");
         ADD_FAILURE() << "no error";
     } catch (const UserError& error) {
         EXPECT_EQ(std::string(error.what()).rfind("Could not create the folder ", 0), 0u)
@@ -486,7 +490,7 @@ TEST_F(PdfLogTest, FolderAndReplacementFailuresAreNamedInASentence) {
     // A folder where the PDF should go cannot be replaced; nothing is left beside it.
     fs::create_directories(dir_ / "out" / "w.pdf");
     try {
-        plot_log(las, settings_for(1000, 1100, "ft", 5), dir_ / "out" / "w.pdf", "strataReel");
+        plot_log_of(las, settings_for(1000, 1100, "ft", 5), dir_ / "out" / "w.pdf", "strataReel");
         ADD_FAILURE() << "no error";
     } catch (const UserError& error) {
         EXPECT_EQ(std::string(error.what()).rfind("Could not write the PDF ", 0), 0u)
@@ -542,11 +546,10 @@ const std::vector<std::vector<TrackRow>> kScaleLayouts = {
      {"GR", "linear", "gamma"}},
 };
 
-PlotSettings scale_settings(const std::vector<TrackRow>& layout, int count) {
-    PlotSettings settings = settings_for(1000, 1500, "ft", 5, 0);
+PlotRequest scale_settings(const std::vector<TrackRow>& layout, int count) {
+    PlotRequest settings = settings_for(1000, 1500, "ft", 5, 0);
     for (int i = 0; i < count; ++i) {
-        settings["tracks"].push_back(
-            {{"curve", layout[i][0]}, {"scale", layout[i][1]}, {"type", layout[i][2]}});
+        settings.tracks.push_back(track(layout[i][0], layout[i][1], layout[i][2]));
     }
     return settings;
 }
@@ -660,7 +663,7 @@ TEST_F(PdfLogTest, VerticalGridLinesAreTheSameOnEveryPageAndSitUnderTheFirstPage
                 "layout " + std::to_string(layout) + ", " + std::to_string(count) + " tracks";
             SCOPED_TRACE(name);
             const fs::path out = dir_ / "scales.pdf";
-            plot_log(las, scale_settings(kScaleLayouts[layout], count), out, "strataReel");
+            plot_log_of(las, scale_settings(kScaleLayouts[layout], count), out, "strataReel");
             ASSERT_EQ(page_count(out), 3);
             const TrackColumns columns = track_columns(count);
             const auto ticks = top_major_ticks(page_lines(out, 1, dir_), columns,
@@ -731,7 +734,7 @@ TEST_F(PdfLogTest, TopScaleLabelsStayInsideTheirTrackAndClearOfEachOther) {
                 "layout " + std::to_string(layout) + ", " + std::to_string(count) + " tracks";
             SCOPED_TRACE(name);
             const fs::path out = dir_ / "scales.pdf";
-            plot_log(las, scale_settings(kScaleLayouts[layout], count), out, "strataReel");
+            plot_log_of(las, scale_settings(kScaleLayouts[layout], count), out, "strataReel");
             const TrackColumns columns = track_columns(count);
 
             // No ink in the gaps between the tracks, from below the titles to the tick marks:

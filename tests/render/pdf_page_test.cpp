@@ -37,8 +37,8 @@ Log sample_log(int count) {
         TrackInfo track;
         track.curve = "C" + std::to_string(t);
         track.units = t == 2 ? "" : "u" + std::to_string(t);
-        track.kind = t == 1 ? "res" : "auto";
-        track.xscale = t == 1 ? "log" : "linear";
+        track.preset = t == 1 ? RangePreset::Resistivity : RangePreset::Auto;
+        track.horizontal_scale = t == 1 ? HorizontalScale::Log : HorizontalScale::Linear;
         track.limits = t == 1 ? std::make_pair(0.2, 2000.0) : std::make_pair(0.0, 10.0);
         for (std::size_t i = 0; i < log.depth.size(); ++i) track.samples.push_back(i % 10);
         log.tracks.push_back(track);
@@ -47,14 +47,13 @@ Log sample_log(int count) {
 }
 
 PdfLogContent content_of(const Log& log, const VerticalScale& scale) {
-    return {log.depth,  is_ascending_index(log.depth),
-            log.tracks, scale,
-            "ft",       "strataReel test",
-            "well.las", nullptr};
+    return {
+        log.depth, is_ascending_index(log.depth), log.tracks, scale, "strataReel test", "well.las",
+        nullptr};
 }
 
 TEST(PdfPage, PlotAreaHangsFromTheTopMarginAtTheExactScale) {
-    const VerticalScale scale = vertical_scale_of("ft", 5);
+    const VerticalScale scale = vertical_scale_of(DepthUnit::Feet, 5);
     const PlotArea first = plot_area({0, 1000, 1185, 1.5}, scale.inches_per_unit);
     EXPECT_DOUBLE_EQ(first.top, 9.5);
     EXPECT_DOUBLE_EQ(first.height, 9.25);
@@ -70,7 +69,7 @@ TEST(PdfPage, PlotAreaHangsFromTheTopMarginAtTheExactScale) {
 
 TEST(PdfPage, FirstPagePanelsCarryTitlesTopScaleLabelsAndTheDepthAxis) {
     const Log log = sample_log(5);
-    const VerticalScale scale = vertical_scale_of("ft", 5);
+    const VerticalScale scale = vertical_scale_of(DepthUnit::Feet, 5);
     const plot::Figure figure = pdf_page_figure(content_of(log, scale), {0, 1000, 1185, 1.5});
     EXPECT_EQ(figure.width_in, 8.5);
     EXPECT_EQ(figure.height_in, 11.0);
@@ -110,8 +109,8 @@ TEST(PdfPage, FirstPagePanelsCarryTitlesTopScaleLabelsAndTheDepthAxis) {
         EXPECT_FALSE(x.minor_grid);
         // Depth ticks and grids anchored to depth 0.
         const plot::AxisStyle& y = axes.yaxis;
-        EXPECT_EQ(y.major.positions, _depth_ticks(1000, 1185, 20));
-        EXPECT_EQ(y.minor.positions, _depth_ticks(1000, 1185, 4));
+        EXPECT_EQ(y.major.positions, depth_ticks(1000, 1185, 20));
+        EXPECT_EQ(y.minor.positions, depth_ticks(1000, 1185, 4));
         ASSERT_TRUE(y.major_grid && y.minor_grid);
         EXPECT_EQ(y.major_grid->color, plot::Color::grey(0.55));
         EXPECT_EQ(y.major_grid->width_pt, 0.55);
@@ -155,8 +154,8 @@ TEST(PdfPage, FirstPagePanelsCarryTitlesTopScaleLabelsAndTheDepthAxis) {
 
 TEST(PdfPage, LinesHoldOnlyTheDataWindow) {
     const Log log = sample_log(1);
-    const plot::Figure figure =
-        pdf_page_figure(content_of(log, vertical_scale_of("ft", 5)), {1, 1185, 1395, 0.25});
+    const plot::Figure figure = pdf_page_figure(
+        content_of(log, vertical_scale_of(DepthUnit::Feet, 5)), {1, 1185, 1395, 0.25});
     const plot::LineSeries& line = figure.axes[0].lines.at(0);
     ASSERT_EQ(line.y.size(), 213u);  // 1184 .. 1396
     EXPECT_EQ(line.y.front(), 1184);
@@ -169,8 +168,8 @@ TEST(PdfPage, PageWithoutStationsDrawsPanelsButNoCurve) {
     log.depth = std::vector<double>(log.depth.size(), NaN);
     log.depth.front() = 900;
     log.depth.back() = 2000;
-    const plot::Figure figure =
-        pdf_page_figure(content_of(log, vertical_scale_of("ft", 5)), {1, 1185, 1395, 0.25});
+    const plot::Figure figure = pdf_page_figure(
+        content_of(log, vertical_scale_of(DepthUnit::Feet, 5)), {1, 1185, 1395, 0.25});
     ASSERT_EQ(figure.axes.size(), 2u);
     EXPECT_TRUE(figure.axes[0].lines.empty());
     EXPECT_FALSE(figure.axes[0].yaxis.major.positions->empty());
@@ -178,8 +177,8 @@ TEST(PdfPage, PageWithoutStationsDrawsPanelsButNoCurve) {
 
 TEST(PdfPage, LaterPagesHaveNoTitleNoHeaderAndNoHorizontalTicks) {
     const Log log = sample_log(4);
-    const plot::Figure figure =
-        pdf_page_figure(content_of(log, vertical_scale_of("ft", 5)), {2, 1395, 1500, 0.25});
+    const plot::Figure figure = pdf_page_figure(
+        content_of(log, vertical_scale_of(DepthUnit::Feet, 5)), {2, 1395, 1500, 0.25});
     EXPECT_TRUE(figure.texts.empty());
     for (const plot::Axes& axes : figure.axes) {
         EXPECT_TRUE(axes.title.empty());
@@ -196,21 +195,20 @@ TEST(PdfPage, LaterPagesHaveNoTitleNoHeaderAndNoHorizontalTicks) {
 
 TEST(PdfPage, FourTracksStandUprightAndMetricWellsSayMetres) {
     const Log log = sample_log(4);
-    PdfLogContent content = content_of(log, vertical_scale_of("m", 200));
-    content.unit = "m";
+    PdfLogContent content = content_of(log, vertical_scale_of(DepthUnit::Metres, 200));
     const plot::Figure figure = pdf_page_figure(content, {0, 1000, 1046.99, 1.5});
     EXPECT_EQ(figure.axes[0].xaxis.label_rotation_deg, 0.0);
     EXPECT_NEAR(figure.axes[3].width * 8.5, 1.7475, 1e-12);
     EXPECT_EQ(figure.axes[0].ylabel, "Depth (m)");
-    EXPECT_EQ(figure.axes[0].yaxis.major.positions, _depth_ticks(1000, 1046.99, 5));
+    EXPECT_EQ(figure.axes[0].yaxis.major.positions, depth_ticks(1000, 1046.99, 5));
     ASSERT_EQ(figure.texts.size(), 3u);
     EXPECT_EQ(figure.texts[2].text, "1:200");
 }
 
 TEST(PdfPage, HeaderTextsOfTheFirstPage) {
     const Log log = sample_log(2);
-    const plot::Figure figure =
-        pdf_page_figure(content_of(log, vertical_scale_of("ft", 5)), {0, 1000, 1100, 1.5});
+    const plot::Figure figure = pdf_page_figure(
+        content_of(log, vertical_scale_of(DepthUnit::Feet, 5)), {0, 1000, 1100, 1.5});
     ASSERT_EQ(figure.texts.size(), 3u);
     struct Expected {
         const char* text;
@@ -244,7 +242,7 @@ TEST(PdfPage, WatermarkIsCentredOnThePlotArea) {
     const plot::RgbaImage image{1200, 600, std::vector<std::uint8_t>(1200 * 600 * 4, 90)};
     std::ofstream(logo, std::ios::binary) << plot::encode_png(image);
     const Log log = sample_log(1);
-    PdfLogContent content = content_of(log, vertical_scale_of("ft", 5));
+    PdfLogContent content = content_of(log, vertical_scale_of(DepthUnit::Feet, 5));
     content.watermark = watermark_pixels(logo, 100);
     const plot::Figure first = pdf_page_figure(content, {0, 1000, 1185, 1.5});
     const plot::Figure later = pdf_page_figure(content, {1, 1185, 1395, 0.25});
@@ -261,12 +259,12 @@ TEST(PdfPage, WatermarkIsCentredOnThePlotArea) {
 TEST(TrackPanel, HtmlSegmentsShowNoHorizontalTicksTitlesOrDepthLabel) {
     const Log log = sample_log(2);
     const TrackColumns columns = track_columns(2);
-    const VerticalScale scale = vertical_scale_of("ft", 5);
+    const VerticalScale scale = vertical_scale_of(DepthUnit::Feet, 5);
     const auto window = data_window(log.depth, 1000, 1160);
     for (int i = 0; i < 2; ++i) {
         const plot::Axes axes =
             track_panel(log.tracks[i], {i, 0.0, 1.0, 1000, 1160}, columns, log.depth, window, scale,
-                        "ft", PanelVariant::HtmlSegment);
+                        DepthUnit::Feet, PanelVariant::HtmlSegment);
         EXPECT_EQ(axes.bottom, 0.0);
         EXPECT_EQ(axes.height, 1.0);
         EXPECT_TRUE(axes.title.empty());
@@ -279,7 +277,7 @@ TEST(TrackPanel, HtmlSegmentsShowNoHorizontalTicksTitlesOrDepthLabel) {
         }
         EXPECT_TRUE(x.major_grid);
         EXPECT_EQ(axes.yaxis.major_sides.labels_a, i == 0);
-        EXPECT_EQ(axes.yaxis.major.positions, _depth_ticks(1000, 1160, 20));
+        EXPECT_EQ(axes.yaxis.major.positions, depth_ticks(1000, 1160, 20));
     }
 }
 

@@ -36,111 +36,64 @@ TEST(PageGeometry, ConstantsGiveTheCapacitiesAndTrackWidth) {
     EXPECT_EQ(PALETTE[5], "brown");
 }
 
-struct ScaleCase {
-    const char* unit;
-    int number;
-    double inches_per_unit;
-    int major;
-    double minor;
-    const char* caption;
-};
+// A request of `number` in `unit` (text as a LAS file might write it).
+PlotRequest scale_request(std::string_view unit, int number) {
+    PlotRequest request;
+    request.depth_unit = normalize_depth_unit(unit);
+    request.vertical_scale = number;
+    return request;
+}
 
-TEST(VerticalScaleResolution, EveryAllowedScaleMatchesTheTable) {
-    const ScaleCase cases[] = {
-        {"ft", 1, 0.01, 100, 20, "1 in / 100 ft"},
-        {"ft", 2, 0.02, 50, 10, "2 in / 100 ft"},
-        {"ft", 5, 0.05, 20, 4, "5 in / 100 ft"},
-        {"ft", 10, 0.1, 10, 2, "10 in / 100 ft"},
-        {"ft", 20, 0.2, 5, 1, "20 in / 100 ft"},
-        {"m", 1000, METERS_TO_INCHES / 1000, 20, 4, "1:1000"},
-        {"m", 500, METERS_TO_INCHES / 500, 10, 2, "1:500"},
-        {"m", 200, METERS_TO_INCHES / 200, 5, 1, "1:200"},
-        {"m", 100, METERS_TO_INCHES / 100, 2, 0.4, "1:100"},
-        {"m", 50, METERS_TO_INCHES / 50, 1, 0.2, "1:50"},
-    };
-    for (const ScaleCase& c : cases) {
-        SCOPED_TRACE(c.caption);
-        PlotSettings settings = {{"depth_units", c.unit}};
-        settings[std::string(c.unit) == "m" ? "metric_scale" : "vertical_scale"] = c.number;
-        const ResolvedScale resolved = resolve_vertical_scale(settings, c.unit, ScaleMessages::Pdf);
-        EXPECT_EQ(resolved.unit, c.unit);
-        EXPECT_EQ(resolved.scale.inches_per_unit, c.inches_per_unit);
-        EXPECT_EQ(resolved.scale.major, c.major);
-        EXPECT_EQ(resolved.scale.minor, c.minor);
-        EXPECT_EQ(resolved.scale.scale_caption, c.caption);
+TEST(VerticalScaleResolution, EveryAllowedScaleIsTheRowOfTheTable) {
+    for (const VerticalScale& row : VERTICAL_SCALES) {
+        SCOPED_TRACE(row.caption);
+        const std::string unit(depth_unit_text(row.unit));
+        const VerticalScale resolved = resolve_vertical_scale(scale_request(unit, row.number), unit,
+                                                              VerticalScaleWording::Pdf);
+        EXPECT_EQ(resolved.unit, row.unit);
+        EXPECT_EQ(resolved.number, row.number);
+        EXPECT_EQ(resolved.inches_per_unit, row.inches_per_unit);
+        EXPECT_EQ(resolved.major, row.major);
+        EXPECT_EQ(resolved.minor, row.minor);
+        EXPECT_EQ(resolved.caption, row.caption);
     }
-}
-
-TEST(VerticalScaleResolution, AbsentMembersDefaultTo5InchesAnd1To200) {
-    const ResolvedScale feet =
-        resolve_vertical_scale(PlotSettings::object(), "FT", ScaleMessages::Pdf);
-    EXPECT_EQ(feet.scale.scale_caption, "5 in / 100 ft");
-    EXPECT_EQ(feet.scale.inches_per_unit, 0.05);
-    EXPECT_EQ(feet.scale.major, 20);
-    EXPECT_EQ(feet.scale.minor, 4);
-    const ResolvedScale metres =
-        resolve_vertical_scale(PlotSettings::object(), "M", ScaleMessages::Html);
-    EXPECT_EQ(metres.unit, "m");
-    EXPECT_EQ(metres.scale.scale_caption, "1:200");
-    EXPECT_NEAR(metres.scale.inches_per_unit, 0.19685, 1e-5);
-    EXPECT_EQ(metres.scale.major, 5);
-    EXPECT_EQ(metres.scale.minor, 1);
-}
-
-TEST(VerticalScaleResolution, OnlyTheMemberOfTheWellsUnitIsReadAndFractionsTruncate) {
-    const PlotSettings metric = {{"vertical_scale", 3}, {"metric_scale", 500}};
-    EXPECT_EQ(resolve_vertical_scale(metric, "m", ScaleMessages::Pdf).scale.scale_caption, "1:500");
-    const PlotSettings feet = {{"vertical_scale", 10.9}, {"metric_scale", 250}};
-    EXPECT_EQ(resolve_vertical_scale(feet, "ft", ScaleMessages::Pdf).scale.scale_caption,
-              "10 in / 100 ft");
 }
 
 TEST(VerticalScaleResolution, MessagesDifferByRenderer) {
     struct Case {
-        PlotSettings settings;
-        const char* unit;
-        ScaleMessages messages;
+        PlotRequest request;
+        const char* index_unit;
+        VerticalScaleWording messages;
         const char* message;
     };
     const Case cases[] = {
-        {{{"metric_scale", 250}},
-         "m",
-         ScaleMessages::Pdf,
+        {scale_request("m", 250), "m", VerticalScaleWording::Pdf,
          "Metric scale must be 1:1000, 1:500, 1:200, 1:100, or 1:50."},
-        {{{"metric_scale", 250}}, "m", ScaleMessages::Html, "Unsupported metric scale."},
-        {{{"vertical_scale", 3}},
-         "ft",
-         ScaleMessages::Pdf,
+        {scale_request("m", 250), "m", VerticalScaleWording::Html, "Unsupported metric scale."},
+        {scale_request("m", 5), "metres", VerticalScaleWording::Html, "Unsupported metric scale."},
+        {scale_request("ft", 3), "ft", VerticalScaleWording::Pdf,
          "Imperial scale must be 1, 2, 5, 10, or 20 in / 100 ft."},
-        {{{"vertical_scale", 3}}, "ft", ScaleMessages::Html, "Unsupported imperial scale."},
-        {{{"vertical_scale", 1e300}}, "ft", ScaleMessages::Html, "Unsupported imperial scale."},
-        {{{"depth_units", "m"}},
-         "ft",
-         ScaleMessages::Pdf,
+        {scale_request("ft", 3), "ft", VerticalScaleWording::Html, "Unsupported imperial scale."},
+        {scale_request("ft", 200), "FT", VerticalScaleWording::Html, "Unsupported imperial scale."},
+        {scale_request("m", 200), "ft", VerticalScaleWording::Pdf,
          "Configuration depth unit does not match LAS depth unit."},
-        {{{"depth_units", "furlong"}},
-         "ft",
-         ScaleMessages::Pdf,
-         "Unsupported LAS depth unit 'furlong'; expected ft or m."},
-        {PlotSettings::object(), "cm", ScaleMessages::Html,
+        {scale_request("ft", 5), "cm", VerticalScaleWording::Html,
          "Unsupported LAS depth unit 'cm'; expected ft or m."},
-        {{{"vertical_scale", "5"}},
-         "ft",
-         ScaleMessages::Pdf,
-         "Plot settings member 'vertical_scale' is not a number."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        EXPECT_EQ(error_of([&] { resolve_vertical_scale(c.settings, c.unit, c.messages); }),
+        EXPECT_EQ(error_of([&] { resolve_vertical_scale(c.request, c.index_unit, c.messages); }),
                   c.message);
     }
 }
 
-TEST(VerticalScaleResolution, AbsentOrNullUnitSkipsTheComparisonAndSynonymsAgree) {
-    EXPECT_EQ(resolve_vertical_scale({{"depth_units", nullptr}}, "m", ScaleMessages::Pdf).unit,
-              "m");
-    EXPECT_EQ(resolve_vertical_scale({{"depth_units", "feet"}}, "ft", ScaleMessages::Pdf).unit,
-              "ft");
+TEST(VerticalScaleResolution, TheIndexUnitMayBeWrittenInAnyAcceptedForm) {
+    EXPECT_EQ(resolve_vertical_scale(scale_request("m", 200), "Metres", VerticalScaleWording::Pdf)
+                  .caption,
+              "1:200");
+    EXPECT_EQ(
+        resolve_vertical_scale(scale_request("ft", 10), "F.", VerticalScaleWording::Pdf).caption,
+        "10 in / 100 ft");
 }
 
 struct TickCase {
@@ -165,9 +118,9 @@ TEST(DepthTicks, AreMultiplesFromDepthZeroWithTheTolerance) {
     };
     for (const TickCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << ".." << c.end);
-        EXPECT_EQ(_depth_ticks(c.start, c.end, c.increment), c.expected);
+        EXPECT_EQ(depth_ticks(c.start, c.end, c.increment), c.expected);
     }
-    const std::vector<double> fine = _depth_ticks(1000, 1011.7475, 0.2);
+    const std::vector<double> fine = depth_ticks(1000, 1011.7475, 0.2);
     ASSERT_GE(fine.size(), 3u);
     EXPECT_EQ(fine[0], 5000 * 0.2);
     EXPECT_EQ(fine[1], 5001 * 0.2);

@@ -44,7 +44,7 @@ TEST(SegmentRanges, DivideTheIntervalIntoFullSegmentsAndAShorterLastOne) {
     };
     for (const DivisionCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto segments = _segment_ranges(c.start, c.end, c.inches_per_unit, c.segment_inches);
+        const auto segments = segment_ranges(c.start, c.end, c.inches_per_unit, c.segment_inches);
         ASSERT_EQ(segments.size(), c.segments.size());
         for (std::size_t k = 0; k < segments.size(); ++k) {
             EXPECT_EQ(segments[k].number, static_cast<int>(k));
@@ -57,11 +57,11 @@ TEST(SegmentRanges, DivideTheIntervalIntoFullSegmentsAndAShorterLastOne) {
 }
 
 TEST(SegmentRanges, HeightsReadAsTheCssPixelsOfThePage) {
-    const auto single = _segment_ranges(1000, 1100, 0.05, 8.0);
+    const auto single = segment_ranges(1000, 1100, 0.05, 8.0);
     ASSERT_EQ(single.size(), 1u);
     EXPECT_EQ(height_px(single[0]), "480.00000000px");
 
-    const auto two = _segment_ranges(1000, 1320, 0.05, 8.0);
+    const auto two = segment_ranges(1000, 1320, 0.05, 8.0);
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(height_px(two[0]), "768.00000000px");
     EXPECT_EQ(height_px(two[1]), "768.00000000px");
@@ -74,7 +74,7 @@ TEST(SegmentRanges, AVanishingLastSegmentIsNeitherDrawnNorCounted) {
     const double depth_per_segment = 8.0 / inches_per_unit;
     ASSERT_GT((1040.64 - 1000.0) / depth_per_segment, 1.0) << "the case no longer shows the fault";
 
-    const auto segments = _segment_ranges(1000.0, 1040.64, inches_per_unit, 8.0);
+    const auto segments = segment_ranges(1000.0, 1040.64, inches_per_unit, 8.0);
     ASSERT_EQ(segments.size(), 1u);
     EXPECT_EQ(segments[0].segment_start, 1000.0);
     EXPECT_EQ(segments[0].segment_end, 1040.64);
@@ -88,7 +88,7 @@ TEST(SegmentRanges, NoSegmentOfTheColumnVanishesAndTheyJoinExactly) {
         const double inches_per_unit = METERS_TO_INCHES / ratio;
         for (int whole = 1; whole <= 40; ++whole) {
             const double end = 1000.0 + whole * (8.0 / inches_per_unit);
-            const auto segments = _segment_ranges(1000.0, end, inches_per_unit, 8.0);
+            const auto segments = segment_ranges(1000.0, end, inches_per_unit, 8.0);
             ASSERT_FALSE(segments.empty());
             EXPECT_GE(segments.size(), static_cast<std::size_t>(whole));
             EXPECT_LE(segments.size(), static_cast<std::size_t>(whole + 1));
@@ -105,7 +105,7 @@ TEST(SegmentRanges, NoSegmentOfTheColumnVanishesAndTheyJoinExactly) {
 
 TEST(SegmentRanges, BoundsComeFromTheStartNotFromAddingUp) {
     // 500 segments of 40 ft: the bound of segment k is start + k x 40 exactly.
-    const auto segments = _segment_ranges(0.0, 20000.0, 0.2, 8.0);
+    const auto segments = segment_ranges(0.0, 20000.0, 0.2, 8.0);
     ASSERT_EQ(segments.size(), 500u);
     for (const SegmentRange& segment : segments) {
         EXPECT_EQ(segment.segment_start, segment.number * 40.0);
@@ -114,7 +114,7 @@ TEST(SegmentRanges, BoundsComeFromTheStartNotFromAddingUp) {
 }
 
 TEST(SegmentRanges, AnIntervalFarBelowOneSegmentStillGivesOneSegment) {
-    const auto segments = _segment_ranges(1000.0, 1000.0 + 1e-7, 0.05, 8.0);
+    const auto segments = segment_ranges(1000.0, 1000.0 + 1e-7, 0.05, 8.0);
     ASSERT_EQ(segments.size(), 1u);
     EXPECT_EQ(segments[0].segment_end, 1000.0 + 1e-7);
 }

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "common/user_error.h"
+#include "support/plot_requests.h"
 
 namespace strata {
 namespace {
@@ -25,21 +26,27 @@ std::string error_of(const std::function<void()>& action) {
 }
 
 using Curves = std::vector<std::span<const double>>;
+using test_support::track;
+constexpr RangePreset AUTO = RangePreset::Auto;
+constexpr RangePreset RES = RangePreset::Resistivity;
+constexpr RangePreset GAMMA = RangePreset::Gamma;
+constexpr HorizontalScale LINEAR = HorizontalScale::Linear;
+constexpr HorizontalScale LOG = HorizontalScale::Log;
 
 TEST(NullEdgeTrimming, CutsLeadingAndTrailingStationsWithoutDataButKeepsInnerGaps) {
     const std::vector<double> depth = {100, 101, 102, 103, 104, 105, 106};
     const std::vector<double> a = {NaN, NaN, 5, NaN, NaN, 7, NaN};
     const std::vector<double> b = {NaN, INF, NaN, NaN, NaN, NaN, NaN};
-    EXPECT_EQ(_trim_null_edges(depth, Curves{a, b}, 100, 106), std::make_pair(102.0, 105.0));
+    EXPECT_EQ(trim_null_edges(depth, Curves{a, b}, 100, 106), std::make_pair(102.0, 105.0));
     // The request bounds the result; an infinite sample is no data.
     const std::vector<double> c = {NaN, 1, NaN, NaN, NaN, NaN, NaN};
-    EXPECT_EQ(_trim_null_edges(depth, Curves{a, b, c}, 100, 104.5), std::make_pair(101.0, 102.0));
+    EXPECT_EQ(trim_null_edges(depth, Curves{a, b, c}, 100, 104.5), std::make_pair(101.0, 102.0));
 }
 
 TEST(NullEdgeTrimming, AnyFiniteValueCountsWhateverItsSizeAndTheOrderOfTheFile) {
     const std::vector<double> depth = {300, 100, NaN, 200};
     const std::vector<double> curve = {1e300, -1e300, 5, NaN};
-    EXPECT_EQ(_trim_null_edges(depth, Curves{curve}, 0, 1000), std::make_pair(100.0, 300.0));
+    EXPECT_EQ(trim_null_edges(depth, Curves{curve}, 0, 1000), std::make_pair(100.0, 300.0));
 }
 
 TEST(NullEdgeTrimming, RefusesNoDataOneStationAndNoCurves) {
@@ -51,20 +58,20 @@ TEST(NullEdgeTrimming, RefusesNoDataOneStationAndNoCurves) {
         "No valid measurements in the requested depth interval for the selected curves.";
     const std::string single =
         "Only one depth station has valid data; a depth interval is required to plot.";
-    EXPECT_EQ(error_of([&] { _trim_null_edges(depth, Curves{none}, 100, 102); }), no_data);
-    EXPECT_EQ(error_of([&] { _trim_null_edges(depth, Curves{}, 100, 102); }), no_data);
-    EXPECT_EQ(error_of([&] { _trim_null_edges(depth, Curves{one}, 100, 102); }), single);
-    EXPECT_EQ(error_of([&] { _trim_null_edges(depth, Curves{same_depth}, 100, 102); }), single);
+    EXPECT_EQ(error_of([&] { trim_null_edges(depth, Curves{none}, 100, 102); }), no_data);
+    EXPECT_EQ(error_of([&] { trim_null_edges(depth, Curves{}, 100, 102); }), no_data);
+    EXPECT_EQ(error_of([&] { trim_null_edges(depth, Curves{one}, 100, 102); }), single);
+    EXPECT_EQ(error_of([&] { trim_null_edges(depth, Curves{same_depth}, 100, 102); }), single);
     // Data outside the request does not count.
-    EXPECT_EQ(error_of([&] { _trim_null_edges(depth, Curves{one}, 101.5, 102); }), no_data);
+    EXPECT_EQ(error_of([&] { trim_null_edges(depth, Curves{one}, 101.5, 102); }), no_data);
 }
 
 TEST(HorizontalLimits, PresetsAndAutomaticExtremes) {
     const std::vector<double> values = {NaN, 3, -2, INF, 8};
-    EXPECT_EQ(_limits(values, "res", "log"), std::make_pair(0.2, 2000.0));
-    EXPECT_EQ(_limits(values, "gamma", "linear"), std::make_pair(0.0, 200.0));
-    EXPECT_EQ(_limits(values, "auto", "linear"), std::make_pair(-2.0, 8.0));
-    EXPECT_EQ(_limits(values, "auto", "log"), std::make_pair(3.0, 8.0));
+    EXPECT_EQ(horizontal_limits(values, RES, LOG), std::make_pair(0.2, 2000.0));
+    EXPECT_EQ(horizontal_limits(values, GAMMA, LINEAR), std::make_pair(0.0, 200.0));
+    EXPECT_EQ(horizontal_limits(values, AUTO, LINEAR), std::make_pair(-2.0, 8.0));
+    EXPECT_EQ(horizontal_limits(values, AUTO, LOG), std::make_pair(3.0, 8.0));
 }
 
 TEST(HorizontalLimits, ConstantCurvesAreWidened) {
@@ -74,7 +81,7 @@ TEST(HorizontalLimits, ConstantCurvesAreWidened) {
     };
     for (const Case& c : {Case{50, 47.5, 52.5}, Case{0, -1, 1}, Case{-4, -4.2, -3.8}}) {
         const std::vector<double> values = {c.value, c.value};
-        const auto [lower, upper] = _limits(values, "auto", "linear");
+        const auto [lower, upper] = horizontal_limits(values, AUTO, LINEAR);
         EXPECT_DOUBLE_EQ(lower, c.lower);
         EXPECT_DOUBLE_EQ(upper, c.upper);
     }
@@ -83,16 +90,19 @@ TEST(HorizontalLimits, ConstantCurvesAreWidened) {
 TEST(HorizontalLimits, Refusals) {
     const std::string no_values = "Selected curve has no valid values in the depth interval.";
     EXPECT_EQ(error_of([] {
-                  _limits(std::vector<double>{NaN, INF}, "auto", "linear");
+                  horizontal_limits(std::vector<double>{NaN, INF}, AUTO, LINEAR);
               }),
               no_values);
-    EXPECT_EQ(error_of([] { _limits(std::vector<double>{0, -3}, "auto", "log"); }), no_values);
-    EXPECT_EQ(error_of([] { _limits(std::vector<double>{}, "auto", "linear"); }), no_values);
+    EXPECT_EQ(error_of([] {
+                  horizontal_limits(std::vector<double>{0, -3}, AUTO, LOG);
+              }),
+              no_values);
+    EXPECT_EQ(error_of([] { horizontal_limits(std::vector<double>{}, AUTO, LINEAR); }), no_values);
     // A constant so small that 5 % of it is 0 is padded by 1.0 and crosses zero.
-    EXPECT_EQ(error_of([] { _limits(std::vector<double>{5e-324}, "auto", "log"); }),
+    EXPECT_EQ(error_of([] { horizontal_limits(std::vector<double>{5e-324}, AUTO, LOG); }),
               "Logarithmic horizontal scale requires a positive lower limit.");
     // A gamma preset forced onto a log axis has lower limit 0.
-    EXPECT_EQ(error_of([] { _limits(std::vector<double>{5}, "gamma", "log"); }),
+    EXPECT_EQ(error_of([] { horizontal_limits(std::vector<double>{5}, GAMMA, LOG); }),
               "Logarithmic horizontal scale requires a positive lower limit.");
 }
 
@@ -109,20 +119,6 @@ TEST(IntervalChecks, StartMustLieBelowEndAndHoldAStation) {
     EXPECT_EQ(error_of([&] { check_interval(depth, {110, 120}); }), "(no error)");
 }
 
-TEST(RequestedInterval, ReadsDoublesAndNamesAMissingOrBadMember) {
-    const DepthInterval interval = requested_interval({{"depth_start", 100}, {"depth_end", 250.5}});
-    EXPECT_EQ(interval.start, 100.0);
-    EXPECT_EQ(interval.end, 250.5);
-    EXPECT_EQ(error_of([] {
-                  requested_interval({{"depth_end", 1}});
-              }),
-              "Plot settings member 'depth_start' is missing.");
-    EXPECT_EQ(error_of([] {
-                  requested_interval({{"depth_start", 1}, {"depth_end", "x"}});
-              }),
-              "Plot settings member 'depth_end' is not a number.");
-}
-
 LasDataSet small_well() {
     LasDataSet well;
     well.curves.push_back({"DEPT", "ft", "", {100, 101, 102, 103, 104, 105}});
@@ -132,48 +128,47 @@ LasDataSet small_well() {
     return well;
 }
 
-PlotSettings tracks_settings(std::vector<std::array<const char*, 3>> tracks) {
-    PlotSettings settings = {{"depth_start", 100}, {"depth_end", 105}};
-    settings["tracks"] = PlotSettings::array();
-    for (const auto& t : tracks) {
-        settings["tracks"].push_back({{"curve", t[0]}, {"scale", t[1]}, {"type", t[2]}});
-    }
-    return settings;
+// A request of these tracks as given: a scale its preset does not allow is left for the
+// preparation to force.
+PlotRequest tracks_request(std::vector<TrackRequest> tracks) {
+    PlotRequest request;
+    request.depth_start = 100;
+    request.depth_end = 105;
+    request.tracks = std::move(tracks);
+    return request;
 }
 
 TEST(TrackPreparation, BuildsOneTrackInfoPerTrackWithPresetsFixingTheScale) {
     const LasDataSet well = small_well();
-    const PlotSettings settings = tracks_settings({{"GR", "log", "gamma"},
-                                                   {"res", "linear", "res"},
-                                                   {"CAL", "linear", "auto"},
-                                                   {"GR", "log", "auto"}});
-    const std::vector<TrackCurve> curves = look_up_track_curves(well, settings);
+    const PlotRequest request = tracks_request(
+        {{"GR", LOG, GAMMA}, {"res", LINEAR, RES}, {"CAL", LINEAR, AUTO}, {"GR", LOG, AUTO}});
+    const std::vector<TrackCurve> curves = look_up_track_curves(well, request);
     const DepthInterval effective = trim_track_curves(well.index(), curves, {100, 105});
     EXPECT_EQ(effective.start, 101);
     EXPECT_EQ(effective.end, 105);
     const std::vector<TrackInfo> tracks = prepare_tracks(well.index(), curves, effective);
     ASSERT_EQ(tracks.size(), 4u);
     EXPECT_EQ(tracks[0].curve, "GR");
-    EXPECT_EQ(tracks[0].xscale, "linear");
+    EXPECT_EQ(tracks[0].horizontal_scale, LINEAR);
     EXPECT_EQ(tracks[0].limits, std::make_pair(0.0, 200.0));
     EXPECT_EQ(tracks[0].units, "GAPI");
-    EXPECT_EQ(tracks[0].kind, "gamma");
+    EXPECT_EQ(tracks[0].preset, GAMMA);
     EXPECT_EQ(tracks[0].samples.size(), 6u);  // never cut to the interval
     EXPECT_EQ(tracks[1].curve, "res");        // as the setting names it
-    EXPECT_EQ(tracks[1].xscale, "log");
+    EXPECT_EQ(tracks[1].horizontal_scale, LOG);
     EXPECT_EQ(tracks[1].limits, std::make_pair(0.2, 2000.0));
     EXPECT_EQ(tracks[1].units, "ohm.m");
     EXPECT_EQ(tracks[2].units, "");
     EXPECT_DOUBLE_EQ(tracks[2].limits.first, 7.6);  // constant 8 widened by 5 %
     EXPECT_DOUBLE_EQ(tracks[2].limits.second, 8.4);
-    EXPECT_EQ(tracks[3].xscale, "log");
+    EXPECT_EQ(tracks[3].horizontal_scale, LOG);
     EXPECT_EQ(tracks[3].limits, std::make_pair(60.0, 80.0));
 }
 
 TEST(TrackPreparation, LimitsComeFromTheEffectiveIntervalOnly) {
     const LasDataSet well = small_well();
-    const PlotSettings settings = tracks_settings({{"GR", "linear", "auto"}});
-    const std::vector<TrackCurve> curves = look_up_track_curves(well, settings);
+    const PlotRequest request = tracks_request({track("GR")});
+    const std::vector<TrackCurve> curves = look_up_track_curves(well, request);
     const std::vector<TrackInfo> tracks = prepare_tracks(well.index(), curves, {102, 104});
     EXPECT_EQ(tracks[0].limits, std::make_pair(70.0, 80.0));
 }
@@ -181,8 +176,7 @@ TEST(TrackPreparation, LimitsComeFromTheEffectiveIntervalOnly) {
 TEST(TrackPreparation, AMissingCurveRaisesTheLookupError) {
     const LasDataSet well = small_well();
     EXPECT_EQ(error_of([&] {
-                  look_up_track_curves(well, tracks_settings({{"GR", "linear", "auto"},
-                                                              {"NPHI", "linear", "auto"}}));
+                  look_up_track_curves(well, tracks_request({track("GR"), track("NPHI")}));
               }),
               "Curve NPHI not found in LAS file.");
 }

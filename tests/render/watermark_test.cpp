@@ -53,16 +53,16 @@ class WatermarkFile : public ::testing::Test {
 
 TEST_F(WatermarkFile, AbsentLogoLeavesThePageWithoutWatermark) {
     plot::Figure figure;
-    _watermark(figure, std::nullopt, 5.5);
-    _watermark(figure, fs::path(), 5.5);
-    _watermark(figure, dir_ / "missing.png", 5.5);
+    add_watermark(figure, std::nullopt, 5.5);
+    add_watermark(figure, fs::path(), 5.5);
+    add_watermark(figure, dir_ / "missing.png", 5.5);
     EXPECT_TRUE(figure.images.empty());
 }
 
 TEST_F(WatermarkFile, LogoIsScaledTo4InchesAndCentred) {
     write_png(dir_ / "logo.png", 800, 101);
     plot::Figure figure;  // 8.5 x 11 in at 100 dpi
-    _watermark(figure, dir_ / "logo.png", 4.875);
+    add_watermark(figure, dir_ / "logo.png", 4.875);
     ASSERT_EQ(figure.images.size(), 1u);
     const plot::FigureImage& image = figure.images[0];
     ASSERT_TRUE(image.image);
@@ -94,8 +94,8 @@ TEST_F(WatermarkFile, PreparedPixelsArePlacedLikeTheWatermarkOfOnePage) {
 TEST_F(WatermarkFile, UndecodableLogoRaisesTheDecodersError) {
     std::ofstream(dir_ / "logo.png") << "not a png";
     plot::Figure figure;
-    EXPECT_THROW(_watermark(figure, dir_ / "logo.png", 5.5), UserError);
-    EXPECT_THROW(_watermark(figure, dir_, 5.5), UserError);  // a folder
+    EXPECT_THROW(add_watermark(figure, dir_ / "logo.png", 5.5), UserError);
+    EXPECT_THROW(add_watermark(figure, dir_, 5.5), UserError);  // a folder
 }
 
 TEST_F(WatermarkFile, ALogoTooWideForOneRowOfPixelsGivesTheImageSentence) {
@@ -111,7 +111,7 @@ TEST_F(WatermarkFile, ALogoTooWideForOneRowOfPixelsGivesTheImageSentence) {
         write_png(logo, width, height);
         try {
             plot::Figure figure;
-            _watermark(figure, logo, 5.5);
+            add_watermark(figure, logo, 5.5);
             ADD_FAILURE() << width << " x " << height << ": no error";
         } catch (const UserError& error) {
             EXPECT_EQ(std::string(error.what()), "Could not decode image " + logo.string() + ".");

@@ -1,4 +1,4 @@
-#include "app/form_texts.h"
+#include "workflow/form_texts.h"
 
 #include <gtest/gtest.h>
 

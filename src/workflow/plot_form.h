@@ -1,0 +1,45 @@
+#pragma once
+// The plot form of an open well as the window shows it (entry texts, vertical scale, six track
+// rows), how it is filled from a loaded request, and how the Plot command turns it into a fresh
+// request. Plain C++: the window and the command-line tool fill and read the form by the same
+// rules.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/las_inspection.h"
+#include "config/plot_request.h"
+
+namespace strata {
+
+struct PlotForm {
+    std::string depth_start;         // Depth Start entry text
+    std::string depth_end;           // Depth End entry text
+    int vertical_scale = 5;          // the chosen scale of the well's family (in / 100 ft or 1:N)
+    int track_count = 2;             // number of rows shown, counted from the first
+    std::vector<TrackRequest> rows;  // every row, shown or hidden (MAX_TRACKS when filled here)
+};
+
+// The form after opening a well: depths as texts that read back as the request's very doubles
+// (format_exact_depth; a default interval is exactly the well's limits), the request's vertical
+// scale, its tracks in the first rows and, in the rows past them, the curve at position i modulo
+// the number of curves with linear and auto. `request` is a validated (or default) request.
+PlotForm form_from_request(const LasInspection& well, const PlotRequest& request);
+
+// One track row from the texts of its lists. Throws UserError "Track {n}: invalid horizontal
+// scale." or "Track {n}: invalid range preset." for a text that names no choice.
+TrackRequest track_row(std::size_t number, std::string curve, std::string_view horizontal_scale,
+                       std::string_view preset);
+
+// The request of one Plot: entry texts parsed as the window parses them (Depth Start first), the
+// first `track_count` rows as tracks, each horizontal scale forced by its preset, the well's depth
+// unit. A typed depth that equals one of the well's limits at twelve significant digits (as the
+// range label and messages show them) is taken as that limit. Then, with both depths finite,
+// "Depth Start must be less than Depth End." unless start < end. Everything else, the well's
+// range included, is left to validate_request.
+PlotRequest request_from_form(const std::filesystem::path& las_path, const LasInspection& well,
+                              const PlotForm& form);
+
+}  // namespace strata

@@ -1,0 +1,63 @@
+#include "workflow/plot_workflow.h"
+
+#include "config/companion_config.h"
+#include "config/request_validation.h"
+#include "las/las_reader.h"
+#include "workflow/form_texts.h"
+
+namespace strata {
+
+PlotOutcome plot_well(const std::filesystem::path& las_path, const FormOfWell& form_of_well,
+                      const PlotOutputs& outputs, const PlotEvents& events,
+                      const std::string& app_title) {
+    // The well is read once: its inspection, validation and both logs use this reading.
+    const LasDataSet data = read_las(las_path);
+    const LasInspection well = inspect_las(data);
+    // The request forces each track's scale by its preset; the form keeps what it shows.
+    const PlotRequest request = request_from_form(las_path, well, form_of_well(well));
+    validate_request(request, well);
+
+    const std::filesystem::path folder = outputs.output_folder();
+    const std::string stem = las_path.stem().string();
+    const auto wrote = [&](const std::filesystem::path& file) {
+        if (events.wrote) {
+            events.wrote(file);
+        }
+    };
+
+    PlotOutcome outcome;
+    if (outputs.write_pdf) {
+        const std::filesystem::path pdf = folder / (stem + ".pdf");
+        const StatusCallback trimmed = [&](double requested_start, double requested_end,
+                                           double effective_start, double effective_end) {
+            outcome.trim_summary =
+                trim_summary_text(requested_start, requested_end, effective_start, effective_end,
+                                  depth_unit_text(well.depth_unit));
+            if (events.trimmed) {
+                events.trimmed(outcome.trim_summary);
+            }
+        };
+        outcome.pdf_file = plot_log(data, request, pdf, app_title, outputs.watermark_logo,
+                                    events.pdf_progress, trimmed);
+        wrote(outcome.pdf_file);
+        // The companion file records a plot whose PDF exists; it is written only after it.
+        if (outputs.save_companion) {
+            outcome.companion_file = save_config(las_path, request);
+            wrote(outcome.companion_file);
+        }
+    }
+    if (outputs.write_html) {
+        try {
+            outcome.html_file = plot_continuous_html(data, request, folder / (stem + ".html"),
+                                                     app_title, events.html_progress,
+                                                     outputs.segment_inches, outputs.header_logo);
+        } catch (...) {
+            outcome.html_failure = std::current_exception();
+            return outcome;
+        }
+        wrote(outcome.html_file);
+    }
+    return outcome;
+}
+
+}  // namespace strata
