@@ -3,6 +3,7 @@
 // (1/72 in) from the figure's top-left corner with y growing downward; the painter has already
 // turned every data value, fraction and anchor into such positions.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,13 @@ class Canvas {
     virtual void push_clip(const Rect& rect) = 0;
     virtual void pop_clip() = 0;
     virtual void draw_text(const TextRun& text) = 0;
-    // The image stretched over `target`, drawn with the given opacity (0..1).
-    virtual void draw_image(const RgbaImage& image, const Rect& target, double opacity) = 0;
+    // The image stretched over `target`, drawn with the given opacity (0..1). An image drawn on
+    // many pages comes as the same shared object each time, which a canvas may recognise.
+    virtual void draw_image(const std::shared_ptr<const RgbaImage>& image, const Rect& target,
+                            double opacity) = 0;
+    // Where the line work that follows lies (an axes' top-left corner). A canvas may write its
+    // coordinates relative to it; what is drawn stays the same. Ignored by default.
+    virtual void set_line_origin(Point origin) { (void)origin; }
 };
 
 }  // namespace strata::plot

@@ -60,6 +60,7 @@ class AxesPainter {
 
     void paint() {
         check_axes(axes_);
+        canvas_.set_line_origin({rect_.left, rect_.top});
         const AxisTicks xt =
             resolve_ticks(axes_.xaxis, axes_.xscale, axes_.xmin, axes_.xmax,
                           auto_bins(rect_.width, axes_.xaxis.label_size_pt, kXLabelHeights));
@@ -387,7 +388,7 @@ void paint_figure(const Figure& figure, Canvas& canvas) {
         const double width = fi.image->width * px_to_pt;
         const double height = fi.image->height * px_to_pt;
         const Rect target{fi.x_px * px_to_pt, h_pt - fi.y_px * px_to_pt - height, width, height};
-        canvas.draw_image(*fi.image, target, fi.alpha);
+        canvas.draw_image(fi.image, target, fi.alpha);
     }
     for (const FigureText& text : figure.texts) {
         const Point anchor{text.x * w_pt, (1.0 - text.y) * h_pt};

@@ -102,6 +102,7 @@ struct PdfDocument::Impl {
     AtomicFileDevice device;
     QPdfWriter writer;
     QImageStore images;  // outlives the painter that draws its images
+    QFontStore fonts;
     QPainter painter;
     int pages = 0;
     bool closed = false;
@@ -142,7 +143,7 @@ void PdfDocument::add_page(const Figure& figure) {
         d.fail_write();
     }
     d.check_device();
-    QPainterCanvas canvas(d.painter, d.images);
+    QPainterCanvas canvas(d.painter, d.images, d.fonts);
     paint_figure(figure, canvas);
     ++d.pages;
     d.check_device();

@@ -5,6 +5,9 @@
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -22,9 +25,34 @@ QColor qcolor(const Color& c) {
     return QColor::fromRgbF(c.r, c.g, c.b, c.alpha);
 }
 
+// Line work is drawn in thousandths of a point counted from the origin of its axes. Qt's PDF
+// engine writes a whole number without a fraction ("20775" in place of "174.794999"), and the grid
+// of every track comes out in the same words, so the page streams are shorter and much quicker to
+// compress. Curve points are rounded to whole units: a thousandth of a point is far below what any
+// screen or printer resolves. Grid lines, ticks and frames keep their exact place (whole units at
+// the usual scales, nine digits otherwise): a thin line a fraction of a unit off may snap to the
+// neighbouring row of pixels in a reader.
+constexpr double kPathUnitsPerPoint = 1000.0;
+
+// Qt's PDF writer prints a number through a 32-bit unsigned whole part and writes garbage above
+// 2^32. Line work is kept within 4e9 units (4e6 pt, 1.4 km) of its origin: a point farther off (a
+// spike of a bad reading) still lies far off the page, and a line towards it turns by a
+// millionth of its height difference per point it runs on the page.
+constexpr double kMaxPathUnits = 4e9;
+
+double path_units(double pt) {
+    return std::nearbyint(pt * kPathUnitsPerPoint);
+}
+
+// `units` as the whole number it is meant to be when it lies within rounding noise of one.
+double settled_units(double units) {
+    const double whole = std::nearbyint(units);
+    return std::abs(units - whole) < 1e-6 ? whole : units;
+}
+
 QPen qpen(const Pen& pen, Qt::PenCapStyle cap, Qt::PenJoinStyle join) {
     QPen q(qcolor(pen.color));
-    q.setWidthF(pen.width_pt);
+    q.setWidthF(pen.width_pt * kPathUnitsPerPoint);
     q.setCapStyle(cap);
     q.setJoinStyle(join);
     return q;
@@ -59,7 +87,16 @@ bool same_pixels(const QImage& q, const RgbaImage& image) {
 
 }  // namespace
 
-const QImage& QImageStore::image_for(const RgbaImage& image) {
+const QImage& QImageStore::image_for(const std::shared_ptr<const RgbaImage>& image) {
+    const auto it = seen_.find(image.get());
+    if (it != seen_.end() && it->second.image.lock() == image) return *it->second.stored;
+    const QImage& stored = image_for_pixels(*image);
+    std::erase_if(seen_, [](const auto& entry) { return entry.second.image.expired(); });
+    seen_[image.get()] = Seen{image, &stored};
+    return stored;
+}
+
+const QImage& QImageStore::image_for_pixels(const RgbaImage& image) {
     if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         throw std::invalid_argument("Image pixels do not match its size.");
     }
@@ -76,20 +113,41 @@ const QImage& QImageStore::image_for(const RgbaImage& image) {
     return images_.emplace(key, std::move(q))->second;
 }
 
-QPainterCanvas::QPainterCanvas(QPainter& painter, QImageStore& images)
-    : painter_(painter), images_(images) {}
-
-QFont QPainterCanvas::qfont(const Font& font) const {
+QFontStore::Entry& QFontStore::entry(const Font& font) {
+    for (Entry& e : fonts_) {
+        if (e.font.size_pt == font.size_pt && e.font.bold == font.bold) return e;
+    }
     QFont q(QString::fromLatin1(kFontFamily));
     q.setPointSizeF(font.size_pt);
     q.setBold(font.bold);
-    return q;
+    return fonts_.emplace_back(Entry{font, q, std::nullopt});
 }
 
+const QFont& QFontStore::font(const Font& font) {
+    return entry(font).qfont;
+}
+
+const QFontMetricsF& QFontStore::metrics(const Font& font, QPaintDevice* device) {
+    Entry& e = entry(font);
+    if (!e.metrics) e.metrics.emplace(e.qfont, device);
+    return *e.metrics;
+}
+
+QPainterCanvas::QPainterCanvas(QPainter& painter, QImageStore& images, QFontStore& fonts)
+    : painter_(painter), images_(images), fonts_(fonts) {}
+
 double QPainterCanvas::text_width_pt(const std::string& text, const Font& font) {
-    const QFontMetricsF metrics(qfont(font), painter_.device());
-    return metrics.horizontalAdvance(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    std::string key = text;
+    key += '\0';
+    key += std::to_string(font.size_pt);
+    key += font.bold ? 'b' : 'r';
+    const auto [it, added] = widths_.try_emplace(std::move(key), 0.0);
+    if (added) {
+        it->second = fonts_.metrics(font, painter_.device())
+                         .horizontalAdvance(
+                             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    return it->second;
 }
 
 FontMetrics QPainterCanvas::font_metrics(const Font& font) {
@@ -97,11 +155,41 @@ FontMetrics QPainterCanvas::font_metrics(const Font& font) {
     return liberation_sans_metrics(font);
 }
 
+void QPainterCanvas::set_line_origin(Point origin) {
+    origin_x_ = path_units(origin.x);
+    origin_y_ = path_units(origin.y);
+}
+
+QPointF QPainterCanvas::path_point(double x, double y) const {
+    return {std::clamp(path_units(x) - origin_x_, -kMaxPathUnits, kMaxPathUnits),
+            std::clamp(path_units(y) - origin_y_, -kMaxPathUnits, kMaxPathUnits)};
+}
+
+QPointF QPainterCanvas::exact_path_point(double x, double y) const {
+    return {std::clamp(settled_units(x * kPathUnitsPerPoint - origin_x_), -kMaxPathUnits,
+                       kMaxPathUnits),
+            std::clamp(settled_units(y * kPathUnitsPerPoint - origin_y_), -kMaxPathUnits,
+                       kMaxPathUnits)};
+}
+
+void QPainterCanvas::in_path_units() {
+    constexpr double scale = 1.0 / kPathUnitsPerPoint;
+    const QTransform units(scale, 0.0, 0.0, scale, origin_x_ * scale, origin_y_ * scale);
+    if (painter_.worldTransform() != units) painter_.setWorldTransform(units);
+}
+
+void QPainterCanvas::in_points() {
+    if (!painter_.worldTransform().isIdentity()) painter_.resetTransform();
+}
+
 void QPainterCanvas::draw_segments(const std::vector<Segment>& segments, const Pen& pen) {
     if (segments.empty()) return;
     std::vector<QLineF> lines;
     lines.reserve(segments.size());
-    for (const Segment& s : segments) lines.emplace_back(s.a.x, s.a.y, s.b.x, s.b.y);
+    for (const Segment& s : segments) {
+        lines.emplace_back(exact_path_point(s.a.x, s.a.y), exact_path_point(s.b.x, s.b.y));
+    }
+    in_path_units();
     painter_.setPen(qpen(pen, Qt::FlatCap, Qt::MiterJoin));
     painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
 }
@@ -110,21 +198,34 @@ void QPainterCanvas::draw_polyline(const std::vector<Point>& points, const Pen& 
     if (points.size() < 2) return;
     std::vector<QPointF> q;
     q.reserve(points.size());
-    for (const Point& p : points) q.emplace_back(p.x, p.y);
+    for (const Point& p : points) q.push_back(path_point(p.x, p.y));
+    in_path_units();
     painter_.setPen(qpen(pen, Qt::FlatCap, Qt::RoundJoin));
     painter_.drawPolyline(q.data(), static_cast<int>(q.size()));
 }
 
+QRectF QPainterCanvas::path_rect(const Rect& rect) const {
+    const QPointF top_left = exact_path_point(rect.left, rect.top);
+    const QPointF bottom_right = exact_path_point(rect.right(), rect.bottom());
+    return QRectF(top_left, bottom_right);
+}
+
 void QPainterCanvas::draw_rect_outline(const Rect& rect, const Pen& pen) {
+    in_path_units();
     painter_.setPen(qpen(pen, Qt::SquareCap, Qt::MiterJoin));
     painter_.setBrush(Qt::NoBrush);
-    painter_.drawRect(QRectF(rect.left, rect.top, rect.width, rect.height));
+    painter_.drawRect(path_rect(rect));
 }
 
 void QPainterCanvas::push_clip(const Rect& rect) {
     painter_.save();
+    // The clip is kept exactly where it was asked for, in points; the painter maps it to the page
+    // at once. Going back to path units straight after costs nothing in the page: Qt writes a new
+    // clip together with the transform in force at the next drawing.
+    in_points();
     painter_.setClipRect(QRectF(rect.left, rect.top, rect.width, rect.height),
                          clip_depth_ == 0 ? Qt::ReplaceClip : Qt::IntersectClip);
+    in_path_units();
     ++clip_depth_;
 }
 
@@ -135,13 +236,18 @@ void QPainterCanvas::pop_clip() {
 }
 
 void QPainterCanvas::draw_text(const TextRun& text) {
+    in_points();
     const QString q = QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
-    const QFont font = qfont(text.font);
-    painter_.setFont(font);
+    // QPainter makes the font anew for its device on every setFont, and looks its face up again.
+    if (!painter_font_ || painter_font_->size_pt != text.font.size_pt ||
+        painter_font_->bold != text.font.bold) {
+        painter_.setFont(fonts_.font(text.font));
+        painter_font_ = text.font;
+    }
     painter_.setPen(QPen(qcolor(text.color)));
     double shift = 0.0;
     if (text.halign != HAlign::Left) {
-        const double w = QFontMetricsF(font, painter_.device()).horizontalAdvance(q);
+        const double w = text_width_pt(text.text, text.font);
         shift = text.halign == HAlign::Center ? w / 2 : w;
     }
     if (text.rotation_deg == 0.0) {
@@ -155,9 +261,11 @@ void QPainterCanvas::draw_text(const TextRun& text) {
     painter_.restore();
 }
 
-void QPainterCanvas::draw_image(const RgbaImage& image, const Rect& target, double opacity) {
-    if (image.width <= 0 || image.height <= 0) return;
+void QPainterCanvas::draw_image(const std::shared_ptr<const RgbaImage>& image, const Rect& target,
+                                double opacity) {
+    if (!image || image->width <= 0 || image->height <= 0) return;
     const QImage& q = images_.image_for(image);
+    in_points();
     painter_.save();
     painter_.setOpacity(opacity);
     painter_.drawImage(QRectF(target.left, target.top, target.width, target.height), q);

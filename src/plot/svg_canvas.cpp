@@ -293,8 +293,10 @@ void SvgCanvas::draw_text(const TextRun& text) {
     out += "</text>";
 }
 
-void SvgCanvas::draw_image(const RgbaImage& image, const Rect& target, double opacity) {
-    if (image.width <= 0 || image.height <= 0) return;
+void SvgCanvas::draw_image(const std::shared_ptr<const RgbaImage>& shared, const Rect& target,
+                           double opacity) {
+    if (!shared || shared->width <= 0 || shared->height <= 0) return;
+    const RgbaImage& image = *shared;
     if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         throw std::invalid_argument("Image pixels do not match its size.");
     }

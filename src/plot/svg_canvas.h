@@ -39,7 +39,8 @@ class SvgCanvas final : public Canvas {
     void push_clip(const Rect& rect) override;
     void pop_clip() override;
     void draw_text(const TextRun& text) override;
-    void draw_image(const RgbaImage& image, const Rect& target, double opacity) override;
+    void draw_image(const std::shared_ptr<const RgbaImage>& image, const Rect& target,
+                    double opacity) override;
 
     // The markup drawn so far (the content of the root element); what is drawn afterwards
     // follows it.

@@ -52,8 +52,9 @@ std::filesystem::path plot_log(const LasDataSet& well, const PlotRequest& reques
     try {
         // Decoded and resized once for all pages: the same pixels on every page, stored once.
         content.watermark = watermark_pixels(watermark_path, PAGE_DPI);
+        const PdfLogLayout layout = pdf_log_layout(content);
         for (const PageRange& page : pages) {
-            document.add_page(pdf_page_figure(content, page));
+            document.add_page(pdf_page_figure(content, layout, page));
             if (progress) {
                 progress(page.page + 1, total);
             }

@@ -40,7 +40,22 @@ PlotArea plot_area(const PageRange& page, double inches_per_unit) {
     return area;
 }
 
+PdfLogLayout pdf_log_layout(const PdfLogContent& content) {
+    PdfLogLayout layout;
+    layout.columns = track_columns(static_cast<int>(content.tracks.size()));
+    layout.horizontal.reserve(content.tracks.size());
+    for (const TrackInfo& track : content.tracks) {
+        layout.horizontal.push_back(horizontal_ticks(track, layout.columns));
+    }
+    return layout;
+}
+
 plot::Figure pdf_page_figure(const PdfLogContent& content, const PageRange& page) {
+    return pdf_page_figure(content, pdf_log_layout(content), page);
+}
+
+plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& layout,
+                             const PageRange& page) {
     plot::Figure figure;
     figure.width_in = PAGE_WIDTH;
     figure.height_in = PAGE_HEIGHT;
@@ -49,7 +64,7 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PageRange& page
     const PlotArea area = plot_area(page, content.vertical_scale.inches_per_unit);
     const std::optional<DataWindow> window =
         data_window(content.depth, page.page_start, page.page_end, content.depth_ascending);
-    const TrackColumns columns = track_columns(static_cast<int>(content.tracks.size()));
+    const TrackColumns& columns = layout.columns;
     const PanelVariant variant =
         page.page == 0 ? PanelVariant::PdfFirstPage : PanelVariant::PdfLaterPage;
 
@@ -57,9 +72,9 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PageRange& page
     for (std::size_t i = 0; i < content.tracks.size(); ++i) {
         const PanelPlace place{static_cast<int>(i), area.bottom / PAGE_HEIGHT,
                                area.height / PAGE_HEIGHT, page.page_start, page.page_end};
-        figure.axes.push_back(track_panel(content.tracks[i], place, columns, content.depth, window,
-                                          content.vertical_scale, content.vertical_scale.unit,
-                                          variant));
+        figure.axes.push_back(track_panel(content.tracks[i], layout.horizontal.at(i), place,
+                                          columns, content.depth, window, content.vertical_scale,
+                                          content.vertical_scale.unit, variant));
     }
     if (page.page == 0) {
         add_header(figure, content);

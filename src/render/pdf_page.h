@@ -10,6 +10,7 @@
 
 #include "config/depth_units.h"
 #include "plot/figure.h"
+#include "plot/ticks.h"
 #include "render/page_ranges.h"
 #include "render/track_columns.h"
 #include "render/track_preparation.h"
@@ -40,7 +41,18 @@ PlotArea plot_area(const PageRange& page, double inches_per_unit);
 
 inline constexpr double PAGE_DPI = 100.0;
 
-// The figure of `page`: US Letter at 100 dpi.
+// What every page of one log lays out alike, worked out once: the track columns and the
+// horizontal ticks of every track.
+struct PdfLogLayout {
+    TrackColumns columns;
+    std::vector<plot::AxisTicks> horizontal;  // one per track
+};
+PdfLogLayout pdf_log_layout(const PdfLogContent& content);
+
+// The figure of `page`: US Letter at 100 dpi. `layout` is pdf_log_layout(content).
+plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& layout,
+                             const PageRange& page);
+// The same, working the layout out for this page alone.
 plot::Figure pdf_page_figure(const PdfLogContent& content, const PageRange& page);
 
 }  // namespace strata

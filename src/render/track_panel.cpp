@@ -28,15 +28,14 @@ plot::AxisScale axis_scale(const TrackInfo& track) {
                                                           : plot::AxisScale::Linear;
 }
 
-void set_horizontal_axis(plot::Axes& axes, const TrackInfo& track, const TrackColumns& columns,
-                         PanelVariant variant) {
+void set_horizontal_axis(plot::Axes& axes, const TrackInfo& track, const plot::AxisTicks& ticks,
+                         const TrackColumns& columns, PanelVariant variant) {
     axes.xscale = axis_scale(track);
     axes.xmin = track.limits.first;
     axes.xmax = track.limits.second;
     plot::AxisStyle& x = axes.xaxis;
     // Every variant takes the same positions, so that the grid of a later page or a segment runs
     // on under the ticks the first page and the strip label.
-    const plot::AxisTicks ticks = horizontal_ticks(track, columns);
     x.major.positions = ticks.major;
     x.major.labels = ticks.major_labels;
     x.minor.positions = ticks.minor;
@@ -103,6 +102,14 @@ std::string track_title(const TrackInfo& track) {
 plot::Axes track_panel(const TrackInfo& track, const PanelPlace& place, const TrackColumns& columns,
                        std::span<const double> depth, const std::optional<DataWindow>& window,
                        const VerticalScale& vertical_scale, DepthUnit unit, PanelVariant variant) {
+    return track_panel(track, horizontal_ticks(track, columns), place, columns, depth, window,
+                       vertical_scale, unit, variant);
+}
+
+plot::Axes track_panel(const TrackInfo& track, const plot::AxisTicks& horizontal,
+                       const PanelPlace& place, const TrackColumns& columns,
+                       std::span<const double> depth, const std::optional<DataWindow>& window,
+                       const VerticalScale& vertical_scale, DepthUnit unit, PanelVariant variant) {
     plot::Axes axes;
     axes.left = columns.lefts.at(place.position) / PAGE_WIDTH;
     axes.width = columns.width / PAGE_WIDTH;
@@ -122,7 +129,7 @@ plot::Axes track_panel(const TrackInfo& track, const PanelPlace& place, const Tr
         axes.lines.push_back(std::move(line));
     }
 
-    set_horizontal_axis(axes, track, columns, variant);
+    set_horizontal_axis(axes, track, horizontal, columns, variant);
     set_depth_axis(axes, place, vertical_scale);
 
     if (variant == PanelVariant::HtmlSegment) {

@@ -35,6 +35,12 @@ struct PanelPlace {
 plot::Axes track_panel(const TrackInfo& track, const PanelPlace& place, const TrackColumns& columns,
                        std::span<const double> depth, const std::optional<DataWindow>& window,
                        const VerticalScale& vertical_scale, DepthUnit unit, PanelVariant variant);
+// The same with the track's horizontal ticks already chosen by horizontal_ticks, for a log that
+// draws many panels of one track.
+plot::Axes track_panel(const TrackInfo& track, const plot::AxisTicks& horizontal,
+                       const PanelPlace& place, const TrackColumns& columns,
+                       std::span<const double> depth, const std::optional<DataWindow>& window,
+                       const VerticalScale& vertical_scale, DepthUnit unit, PanelVariant variant);
 
 // The horizontal ticks of `track` in its column, chosen once from its limits, scale and preset
 // and from the room the top scale's labels have (the column's width, their size and rotation):

@@ -5,17 +5,20 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <new>
 #include <random>
 #include <regex>
 #include <sstream>
 #include <thread>
 
 #include "common/user_error.h"
+#include "plot/painter.h"
 #include "sample_figures.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
@@ -85,6 +88,63 @@ std::vector<WordBox> boxes_of(const std::vector<Word>& words, const std::string&
         if (w.text == text) boxes.push_back(w.box);
     }
     return boxes;
+}
+
+// A grey rendering of part of `page` (from 1) at `dpi` by poppler, its origin `x_px`, `y_px` from
+// the page's top-left corner; 0 is black, 255 white.
+struct GreyPixels {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> values;
+    int at(int x, int y) const { return values[static_cast<std::size_t>(y) * width + x]; }
+};
+GreyPixels render_grey(const fs::path& pdf, int page, int dpi, int x_px, int y_px, int width,
+                       int height) {
+    const fs::path base = pdf.parent_path() / "render";
+    run("pdftoppm -gray -singlefile -r " + std::to_string(dpi) + " -f " + std::to_string(page) +
+        " -l " + std::to_string(page) + " -x " + std::to_string(x_px) + " -y " +
+        std::to_string(y_px) + " -W " + std::to_string(width) + " -H " + std::to_string(height) +
+        " '" + pdf.string() + "' '" + base.string() + "'");
+    std::ifstream in(base.string() + ".pgm", std::ios::binary);
+    std::string magic;
+    int max_value = 0;
+    GreyPixels pixels;
+    in >> magic >> pixels.width >> pixels.height >> max_value;
+    in.get();
+    pixels.values.resize(static_cast<std::size_t>(pixels.width) * pixels.height);
+    in.read(reinterpret_cast<char*>(pixels.values.data()),
+            static_cast<std::streamsize>(pixels.values.size()));
+    if (magic != "P5" || !in) pixels = {};
+    return pixels;
+}
+
+// The ink-weighted middle of row `y` (or of column `x`, for `along_row` false), in pixels from the
+// start of the rendering; NAN when the line holds no ink.
+double ink_centre(const GreyPixels& pixels, bool along_row, int index) {
+    double ink = 0, moment = 0;
+    const int n = along_row ? pixels.width : pixels.height;
+    for (int i = 0; i < n; ++i) {
+        const double v = 255 - (along_row ? pixels.at(i, index) : pixels.at(index, i));
+        ink += v;
+        moment += v * (i + 0.5);
+    }
+    return ink > 0 ? moment / ink : NAN;
+}
+
+// The image objects of a document by page, as poppler lists them: {page, object number}.
+std::vector<std::pair<int, int>> image_objects(const fs::path& pdf) {
+    std::istringstream lines(run("pdfimages -list '" + pdf.string() + "'"));
+    std::vector<std::pair<int, int>> objects;
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string page, num, type, width, height, color, comp, bpc, enc, interp, object;
+        if (!(fields >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc >>
+              interp >> object) ||
+            type != "image")
+            continue;
+        objects.emplace_back(std::stoi(page), std::stoi(object));
+    }
+    return objects;
 }
 
 // Liberation Sans as PDF readers box a word: 0.905 of the size above the baseline, 0.212 below.
@@ -254,6 +314,144 @@ TEST_F(PdfDocumentTest, AnImageDrawnOnEveryPageIsStoredOnce) {
     EXPECT_LT(one - plain, single + kPages * 200u);
     EXPECT_GT(two - plain, 2 * single - 1000u);
     EXPECT_LT(two - plain, 2 * single + kPages * 200u);
+}
+
+TEST_F(PdfDocumentTest, OneSharedImageIsStoredOnceAndAnotherInItsPlaceLaterIsStoredAsItself) {
+    // Renderers hand every page the same shared image. An image made later at the address of one
+    // released before is another image: it must not be taken for the first.
+    alignas(RgbaImage) unsigned char place[sizeof(RgbaImage)];
+    const auto in_place = [&place](unsigned seed) {
+        return std::shared_ptr<const RgbaImage>(
+            new (place) RgbaImage(*noisy_image(seed)),
+            [](const RgbaImage* image) { image->~RgbaImage(); });
+    };
+    const fs::path pdf = dir_ / "images.pdf";
+    PdfDocument document(pdf, "t", "c");
+    std::shared_ptr<const RgbaImage> logo = in_place(1);
+    for (int page = 0; page < 3; ++page) {
+        Figure figure = text_figure("Page", 1, 1, 10);
+        figure.images.push_back(FigureImage{logo, 225, 388, 0.05});
+        document.add_page(figure);
+    }
+    logo.reset();
+    Figure last = text_figure("Page", 1, 1, 10);
+    last.images.push_back(FigureImage{in_place(2), 225, 388, 0.05});
+    ASSERT_EQ(last.images[0].image.get(), static_cast<const void*>(place));
+    document.add_page(last);
+    last = Figure{};
+    document.close();
+
+    const auto objects = image_objects(pdf);
+    ASSERT_EQ(objects.size(), 4u) << run("pdfimages -list '" + pdf.string() + "'");
+    EXPECT_EQ(objects[1].second, objects[0].second);
+    EXPECT_EQ(objects[2].second, objects[0].second);
+    EXPECT_NE(objects[3].second, objects[0].second);
+    // The last page shows the second image's own pixels, not the first's.
+    const fs::path first = dir_ / "first";
+    const fs::path second = dir_ / "second";
+    run("pdfimages -f 1 -l 1 -png '" + pdf.string() + "' '" + first.string() + "'");
+    run("pdfimages -f 4 -l 4 -png '" + pdf.string() + "' '" + second.string() + "'");
+    EXPECT_NE(read_all(first.string() + "-000.png"), read_all(second.string() + "-000.png"));
+}
+
+// One panel at an odd place on the page: vertical grid lines at x = 2.5 and 7.3, a horizontal one
+// at depth 130.7, and a curve straight down at x = 4.44 from above the panel to below it, all
+// 1 pt wide and black.
+Figure line_work_figure() {
+    Figure figure;
+    Axes a;
+    a.left = 1.2345 / 8.5;
+    a.width = 2.1 / 8.5;
+    a.bottom = 3.3 / 11.0;
+    a.height = 4.4 / 11.0;
+    a.xmin = 0;
+    a.xmax = 10;
+    a.y_top = 100;
+    a.y_bottom = 200;
+    for (AxisStyle* axis : {&a.xaxis, &a.yaxis}) {
+        axis->major_sides = TickSides{false, false, false, false};
+        axis->minor_sides = TickSides{false, false, false, false};
+        axis->minor.positions = std::vector<double>{};
+        axis->major_grid = GridStyle{Color{}, 1.0};
+    }
+    a.xaxis.major.positions = std::vector<double>{2.5, 7.3};
+    a.yaxis.major.positions = std::vector<double>{130.7};
+    a.spines = Spines{false, false, false, false, Color{}, 0.8};
+    LineSeries curve;
+    curve.x = {4.44, 4.44};
+    curve.y = {50, 250};
+    a.lines.push_back(curve);
+    figure.axes.push_back(a);
+    return figure;
+}
+
+TEST_F(PdfDocumentTest, LinesComeOutWithinAHundredthOfAPointOfTheirPlace) {
+    const Figure figure = line_work_figure();
+    const Axes& a = figure.axes[0];
+    const Rect rect = axes_rect_pt(figure, a);
+    const fs::path pdf = write("lines.pdf", {figure});
+    constexpr int kDpi = 7200;  // 100 pixels to the point
+    const auto px = [](double pt) { return static_cast<int>(std::floor(pt * 100)); };
+
+    // Vertical lines across a band half-way between the top edge and the horizontal line.
+    const double band_y = rect.top + 20;
+    for (double x : {2.5, 4.44, 7.3}) {
+        SCOPED_TRACE(x);
+        const double expected = data_x_to_pt(a, rect, x);
+        const GreyPixels row = render_grey(pdf, 1, kDpi, px(expected - 2), px(band_y), 400, 1);
+        ASSERT_EQ(row.width, 400);
+        EXPECT_NEAR(px(expected - 2) / 100.0 + ink_centre(row, true, 0) / 100.0, expected, 0.01);
+    }
+    // The horizontal line, in a column between the grid lines.
+    const double expected_y = data_y_to_pt(a, rect, 130.7);
+    const double column_x = data_x_to_pt(a, rect, 6.0);
+    const GreyPixels column = render_grey(pdf, 1, kDpi, px(column_x), px(expected_y - 2), 1, 400);
+    ASSERT_EQ(column.height, 400);
+    EXPECT_NEAR(px(expected_y - 2) / 100.0 + ink_centre(column, false, 0) / 100.0, expected_y,
+                0.01);
+    // The curve is cut at the panel's top and bottom edges.
+    const double curve_x = data_x_to_pt(a, rect, 4.44);
+    for (double edge : {rect.top, rect.bottom()}) {
+        SCOPED_TRACE(edge);
+        const GreyPixels down = render_grey(pdf, 1, kDpi, px(curve_x), px(edge - 0.5), 1, 100);
+        ASSERT_EQ(down.height, 100);
+        const bool inside_below = edge == rect.top;
+        EXPECT_EQ(down.at(0, 48), inside_below ? 255 : 0);
+        EXPECT_EQ(down.at(0, 52), inside_below ? 0 : 255);
+    }
+}
+
+TEST_F(PdfDocumentTest, ACurveRunningFarOffItsPanelLeavesItTowardsThatPoint) {
+    // Points far outside the panel (a spike of a bad reading) still give the direction the curve
+    // leaves in: from the middle of the panel towards the far point, all but level. 28406.6 lies
+    // 2^32 thousandths of a point and three quarters of the 151.2 pt panel right of its left edge.
+    for (double far : {1e4, 28406.6, 1e9, -1e4, -1e9}) {
+        SCOPED_TRACE(far);
+        Figure figure = line_work_figure();
+        Axes& a = figure.axes[0];
+        a.xaxis.major_grid.reset();
+        a.yaxis.major_grid.reset();
+        a.xmin = 0;
+        a.xmax = 1;
+        a.lines[0].x = {0.5, far};
+        a.lines[0].y = {110, 200};
+        const Rect rect = axes_rect_pt(figure, a);
+        const fs::path pdf = write("far.pdf", {figure});
+        const GreyPixels page = render_grey(pdf, 1, 72, 0, 0, 612, 792);
+        ASSERT_EQ(page.width, 612);
+        const int row = static_cast<int>(data_y_to_pt(a, rect, 110));
+        const int toward = static_cast<int>(rect.left + (far > 0 ? 0.9 : 0.1) * rect.width);
+        const int away = static_cast<int>(rect.left + (far > 0 ? 0.1 : 0.9) * rect.width);
+        EXPECT_LT(page.at(toward, row), 128);
+        EXPECT_EQ(page.at(away, row), 255);
+        int inked_below = 0;
+        for (int y = row + 3; y < static_cast<int>(rect.bottom()); ++y) {
+            for (int x = static_cast<int>(rect.left); x < static_cast<int>(rect.right()); ++x) {
+                inked_below += page.at(x, y) != 255;
+            }
+        }
+        EXPECT_EQ(inked_below, 0);
+    }
 }
 
 TEST_F(PdfDocumentTest, ADocumentLeftOpenIsClosedWithItsPages) {

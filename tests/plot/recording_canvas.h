@@ -60,8 +60,9 @@ class RecordingCanvas final : public Canvas {
         calls.push_back(ClipCall{false, {}});
     }
     void draw_text(const TextRun& t) override { calls.push_back(t); }
-    void draw_image(const RgbaImage& image, const Rect& target, double opacity) override {
-        calls.push_back(ImageCall{image.width, image.height, target, opacity});
+    void draw_image(const std::shared_ptr<const RgbaImage>& image, const Rect& target,
+                    double opacity) override {
+        calls.push_back(ImageCall{image->width, image->height, target, opacity});
     }
 
     template <typename T>

@@ -560,7 +560,8 @@ struct Line {
     double grey;  // stroke grey level in percent; -1 for a colour
 };
 
-// The stroked straight lines of a page, as poppler's cairo backend draws them.
+// The stroked straight lines of a page, as poppler's cairo backend draws them, in page points:
+// a path drawn under a transform of its own is mapped through it.
 std::vector<Line> page_lines(const fs::path& pdf, int page, const fs::path& scratch) {
     const fs::path svg = scratch / ("page" + std::to_string(page) + ".svg");
     run("pdftocairo -svg -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
@@ -568,18 +569,27 @@ std::vector<Line> page_lines(const fs::path& pdf, int page, const fs::path& scra
     const std::string text = read_all(svg);
     const std::regex path(
         "<path style=\"fill:none;stroke-width:([0-9.]+);[^\"]*stroke:rgb\\(([0-9.]+)%,([0-9.]+)%,"
-        "([0-9.]+)%\\);[^\"]*\" d=\"([^\"]*)\"");
+        "([0-9.]+)%\\);[^\"]*\" d=\"([^\"]*)\"(?: transform=\"matrix\\(([^)]*)\\)\")?");
     const std::regex move_line("M ([-0-9.]+) ([-0-9.]+) L ([-0-9.]+) ([-0-9.]+) (?=M|$)");
     std::vector<Line> lines;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), path);
          it != std::sregex_iterator(); ++it) {
         const double r = std::stod((*it)[2]), g = std::stod((*it)[3]), b = std::stod((*it)[4]);
         const double grey = r == g && g == b ? r : -1;
+        std::array<double, 6> m = {1, 0, 0, 1, 0, 0};  // a b c d e f
+        if ((*it)[6].matched) {
+            std::istringstream values(std::regex_replace((*it)[6].str(), std::regex(","), " "));
+            for (double& v : m) values >> v;
+        }
+        const double width = std::stod((*it)[1]) * std::sqrt(std::abs(m[0] * m[3] - m[1] * m[2]));
         const std::string d = (*it)[5];
-        for (auto m = std::sregex_iterator(d.begin(), d.end(), move_line);
-             m != std::sregex_iterator(); ++m) {
-            lines.push_back({std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]),
-                             std::stod((*m)[4]), std::stod((*it)[1]), grey});
+        for (auto k = std::sregex_iterator(d.begin(), d.end(), move_line);
+             k != std::sregex_iterator(); ++k) {
+            const double x0 = std::stod((*k)[1]), y0 = std::stod((*k)[2]);
+            const double x1 = std::stod((*k)[3]), y1 = std::stod((*k)[4]);
+            lines.push_back({m[0] * x0 + m[2] * y0 + m[4], m[1] * x0 + m[3] * y0 + m[5],
+                             m[0] * x1 + m[2] * y1 + m[4], m[1] * x1 + m[3] * y1 + m[5], width,
+                             grey});
         }
     }
     return lines;
@@ -612,7 +622,7 @@ std::vector<std::vector<double>> top_major_ticks(const std::vector<Line>& lines,
                                                  const TrackColumns& columns, double top_pt) {
     std::vector<std::vector<double>> xs(columns.lefts.size());
     for (const Line& line : lines) {
-        if (line.grey != 0 || line.width != 0.8 || line.x0 != line.x1) continue;
+        if (line.grey != 0 || std::abs(line.width - 0.8) > 1e-6 || line.x0 != line.x1) continue;
         if (std::abs(line.y0 - top_pt) > 0.01 || std::abs(line.y0 - line.y1 - 3.5) > 0.01) continue;
         for (std::size_t i = 0; i < xs.size(); ++i) {
             const auto [left, right] = track_span_pt(columns, i);
