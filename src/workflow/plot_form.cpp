@@ -35,6 +35,8 @@ PlotForm form_from_request(const LasInspection& well, const PlotRequest& request
     form.depth_end = format_exact_depth(request.depth_end);
     form.vertical_scale = request.vertical_scale;
     form.track_count = static_cast<int>(request.tracks.size());
+    form.tops = request.tops;
+    form.well_header = request.well_header;
     form.rows.resize(MAX_TRACKS);
     for (std::size_t i = 0; i < form.rows.size(); ++i) {
         if (i < request.tracks.size()) {
@@ -80,6 +82,8 @@ PlotRequest request_from_form(const std::filesystem::path& las_path, const LasIn
     }
     request.depth_unit = well.depth_unit;
     request.vertical_scale = form.vertical_scale;
+    request.tops = form.tops;
+    request.well_header = form.well_header;
     const std::size_t count =
         std::min(static_cast<std::size_t>(std::max(form.track_count, 0)), form.rows.size());
     for (std::size_t i = 0; i < count; ++i) {

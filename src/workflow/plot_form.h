@@ -20,6 +20,8 @@ struct PlotForm {
     int vertical_scale = 5;          // the chosen scale of the well's family (in / 100 ft or 1:N)
     int track_count = 2;             // number of rows shown, counted from the first
     std::vector<TrackRequest> rows;  // every row, shown or hidden (MAX_TRACKS when filled here)
+    std::vector<FormationTop> tops;  // carried to the request as they stand
+    bool well_header = false;
 };
 
 // The form after opening a well: depths as texts that read back as the request's very doubles
