@@ -51,28 +51,28 @@ struct Fixture {
                      {"STOP", "FT", "3000.0", ""},
                      {"STEP", "FT", "0.5", ""},
                      {"NULL", "", "-999.25", ""}};
-        const char* names[][2] = {{"DEPT", "FT"},   {"GR", "GAPI"},  {"ILD", "OHMM"},
+        const char* names[][2] = {{"DEPT", "FT"},   {"GR", "GAPI"},   {"ILD", "OHMM"},
                                   {"ILM", "OHMM"},  {"SFLU", "OHMM"}, {"NPHI", "V/V"},
-                                  {"RHOB", "G/CC"}, {"DT", "US/F"},  {"CALI", "IN"},
+                                  {"RHOB", "G/CC"}, {"DT", "US/F"},   {"CALI", "IN"},
                                   {"BS", "IN"},     {"PEF", "B/E"}};
         for (const auto& name : names) well.curves.push_back({name[0], name[1], "", {}});
         const long count = std::lround(LENGTH / STEP);
         for (long i = 0; i <= count; ++i) {
             const double d = START + i * STEP;
             const double sand = std::sin(d / 23.0);
-            const std::vector<double> values = {
-                d,
-                75 + 45 * sand + 10 * std::sin(d / 3.1),
-                std::exp(2.5 + 2 * std::sin(d / 41.0)),
-                std::exp(2.2 + 1.8 * std::sin(d / 41.0 + 0.2)),
-                std::exp(1.8 + 1.5 * std::sin(d / 41.0 + 0.4)),
-                0.22 + 0.12 * std::cos(d / 13.0),
-                2.35 + 0.25 * std::sin(d / 17.0),
-                90 + 30 * std::sin(d / 29.0),
-                8.5 + 1.2 * std::sin(d / 7.0),
-                8.5,
-                3 + 1.5 * std::sin(d / 11.0)};
-            for (std::size_t c = 0; c < values.size(); ++c) well.curves[c].samples.push_back(values[c]);
+            const std::vector<double> values = {d,
+                                                75 + 45 * sand + 10 * std::sin(d / 3.1),
+                                                std::exp(2.5 + 2 * std::sin(d / 41.0)),
+                                                std::exp(2.2 + 1.8 * std::sin(d / 41.0 + 0.2)),
+                                                std::exp(1.8 + 1.5 * std::sin(d / 41.0 + 0.4)),
+                                                0.22 + 0.12 * std::cos(d / 13.0),
+                                                2.35 + 0.25 * std::sin(d / 17.0),
+                                                90 + 30 * std::sin(d / 29.0),
+                                                8.5 + 1.2 * std::sin(d / 7.0),
+                                                8.5,
+                                                3 + 1.5 * std::sin(d / 11.0)};
+            for (std::size_t c = 0; c < values.size(); ++c)
+                well.curves[c].samples.push_back(values[c]);
         }
         std::ofstream out(las, std::ios::binary);
         write_las(out, well);
@@ -121,8 +121,8 @@ PlotRequest triple_combo_request(double end) {
     t[1].overlays[0].limits = CurveLimits{0.2, 2000};
     t[1].overlays[1].limits = CurveLimits{0.2, 2000};
     t[2].limits = CurveLimits{0.45, -0.15};
-    t[2].overlays = {{"RHOB", std::nullopt, CurveLimits{1.95, 2.95}, RgbColor{200, 0, 0},
-                      std::nullopt}};
+    t[2].overlays = {
+        {"RHOB", std::nullopt, CurveLimits{1.95, 2.95}, RgbColor{200, 0, 0}, std::nullopt}};
     t[2].fills = {{curve("RHOB"), curve("NPHI"), {255, 200, 0}, 0.4}};
     t[3].limits = CurveLimits{140, 40};
     t[4].limits = CurveLimits{6, 16};
@@ -138,8 +138,8 @@ Request request_of(int which) {
 
 void BM_PdfPages(benchmark::State& state) {
     const Fixture& f = fixture();
-    const PlotRequest request = request_of(static_cast<int>(state.range(0)))(
-        START + 46.25 + (PDF_PAGES - 1) * 52.5 - 1.0);
+    const PlotRequest request =
+        request_of(static_cast<int>(state.range(0)))(START + 46.25 + (PDF_PAGES - 1) * 52.5 - 1.0);
     const fs::path out = f.dir / "combo.pdf";
     const LasDataSet well = read_las(f.las);
     int pages = 0;
@@ -181,8 +181,8 @@ void BM_HtmlSegments(benchmark::State& state) {
             const std::string svg = segment_svg(depth, tracks, segment, scale, columns, ascending);
             bytes += svg.size();
             if (state.iterations() == 0) {
-                for (std::size_t at = 0; (at = svg.find("stroke-linejoin", at)) != std::string::npos;
-                     ++at) {
+                for (std::size_t at = 0;
+                     (at = svg.find("stroke-linejoin", at)) != std::string::npos; ++at) {
                     ++curves_drawn;
                 }
                 for (std::size_t at = 0; (at = svg.find("fill-opacity", at)) != std::string::npos;
@@ -200,9 +200,9 @@ void BM_HtmlSegments(benchmark::State& state) {
     }
     state.SetLabel(combo ? "triple combo" : "one curve per track");
     state.counters["segments"] = static_cast<double>(n);
-    state.counters["time_per_segment"] = benchmark::Counter(
-        static_cast<double>(n),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["time_per_segment"] =
+        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
     state.counters["KB_per_segment"] = static_cast<double>(bytes) / 1024.0 / static_cast<double>(n);
 }
 BENCHMARK(BM_HtmlSegments)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);

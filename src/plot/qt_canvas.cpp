@@ -4,8 +4,8 @@
 #include <QLineF>
 #include <QPainterPath>
 #include <QPen>
-#include <QPolygonF>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QTransform>
 #include <algorithm>

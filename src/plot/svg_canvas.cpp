@@ -166,8 +166,7 @@ void SvgCanvas::draw_polyline(const std::vector<Point>& points, const Pen& pen) 
                    std::min(extent.right, clip.right), std::min(extent.bottom, clip.bottom)};
 }
 
-void SvgCanvas::fill_polygons(const std::vector<std::vector<Point>>& polygons,
-                              const Color& color) {
+void SvgCanvas::fill_polygons(const std::vector<std::vector<Point>>& polygons, const Color& color) {
     SvgPathData path;
     bool any = false;
     for (const std::vector<Point>& polygon : polygons) {

@@ -16,8 +16,8 @@ std::string curve_block(std::string_view curve, std::string_view units,
                         const plot::Color& color) {
     return "<div class=\"curve\" style=\"color:" + css_hex_color(color) + "\"><strong>" +
            html_escape(header_track_title(curve, units)) + "</strong><small>" +
-           html_escape(header_track_range(limits.first, limits.second,
-                                          horizontal_scale_text(scale))) +
+           html_escape(
+               header_track_range(limits.first, limits.second, horizontal_scale_text(scale))) +
            "</small></div>";
 }
 

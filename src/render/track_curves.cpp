@@ -48,16 +48,16 @@ std::optional<CurveOfTrack> curve_named(const TrackInfo& track, const std::strin
 CurveOfTrack fill_curve(const TrackInfo& track, const FillSide& side) {
     std::optional<CurveOfTrack> curve = curve_named(track, side.curve);
     if (!curve) {
-        throw UserError("A shading names the curve " + side.curve + ", which is not in the track of " +
-                        track.curve + ".");
+        throw UserError("A shading names the curve " + side.curve +
+                        ", which is not in the track of " + track.curve + ".");
     }
     return *curve;
 }
 
 // The place of one side across the track at every station of `window`. A value lies on the
 // scale of the curve at the other side, or of the main curve when the other side is none.
-std::vector<double> side_places(const TrackInfo& track, const FillSide& side,
-                                const FillSide& other, const DataWindow& window) {
+std::vector<double> side_places(const TrackInfo& track, const FillSide& side, const FillSide& other,
+                                const DataWindow& window) {
     std::vector<double> places(window.size(), NAN);
     switch (side.kind) {
         case FillSide::Kind::LeftEdge:

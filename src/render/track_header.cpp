@@ -128,8 +128,7 @@ double curve_header_reach_pt(std::span<const TrackInfo> tracks) {
 void add_curve_headers(plot::Figure& figure, std::span<const TrackInfo> tracks,
                        const TrackColumns& columns, double top_in) {
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        const std::vector<CurveHeaderRow> rows =
-            curve_header_rows(tracks[i], static_cast<int>(i));
+        const std::vector<CurveHeaderRow> rows = curve_header_rows(tracks[i], static_cast<int>(i));
         if (rows.empty()) continue;
         const double left = columns.lefts.at(i);
         const double right = left + columns.width;
@@ -138,9 +137,9 @@ void add_curve_headers(plot::Figure& figure, std::span<const TrackInfo> tracks,
             const CurveHeaderRow& row = rows[k];
             const double base =
                 top_in + (ROW_BASE_PT + static_cast<double>(k) * ROW_PITCH_PT) / POINTS_PER_INCH;
-            figure.texts.push_back(row_text((left + right) / 2, base + NAME_RAISE_PT / POINTS_PER_INCH,
-                                            figure, row.title, NAME_FONT, plot::HAlign::Center,
-                                            row.color));
+            figure.texts.push_back(row_text((left + right) / 2,
+                                            base + NAME_RAISE_PT / POINTS_PER_INCH, figure,
+                                            row.title, NAME_FONT, plot::HAlign::Center, row.color));
             figure.texts.push_back(row_text(left + inset, base, figure, row.left, VALUE_FONT,
                                             plot::HAlign::Left, row.color));
             figure.texts.push_back(row_text(right - inset, base, figure, row.right, VALUE_FONT,
@@ -152,8 +151,7 @@ void add_curve_headers(plot::Figure& figure, std::span<const TrackInfo> tracks,
 
 double first_plot_top(std::span<const TrackInfo> tracks) {
     const double reach = curve_header_reach_pt(tracks);
-    const double needed =
-        PAGE_HEADER_BOTTOM_IN + (reach + CLEARANCE_PT) / POINTS_PER_INCH;
+    const double needed = PAGE_HEADER_BOTTOM_IN + (reach + CLEARANCE_PT) / POINTS_PER_INCH;
     return reach > 0.0 && needed > FIRST_PLOT_TOP ? in_steps(needed) : FIRST_PLOT_TOP;
 }
 

@@ -53,7 +53,7 @@ struct DepthInterval {
 // A track request with the well's curve it names (first half of the preparation).
 struct TrackCurve {
     TrackRequest track;
-    const LasCurve* curve = nullptr;  // points into the LasDataSet, which must outlive it
+    const LasCurve* curve = nullptr;        // points into the LasDataSet, which must outlive it
     std::vector<const LasCurve*> overlays;  // one per overlay request, in its order
 };
 

@@ -386,13 +386,13 @@ TEST(Shadings, LieOverTheGridUnderTheCurveClippedAndPlacedInFractionsOfTheWidth)
             order.push_back("major y grid");
         }
         if (std::holds_alternative<FillCall>(c)) order.push_back("shading");
-        if (const auto* s = std::get_if<SegmentsCall>(&c); s && s->pen.width_pt == 0.8) {
-            order.push_back("ticks");
+        if (const auto* s = std::get_if<SegmentsCall>(&c); s && s->pen.width_pt == 0.81) {
+            order.push_back("depth ticks");
         }
         if (std::holds_alternative<PolylineCall>(c)) order.push_back("curve");
     }
     order.erase(std::unique(order.begin(), order.end()), order.end());
-    EXPECT_EQ(order, (std::vector<std::string>{"major y grid", "shading", "ticks", "curve"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"major y grid", "shading", "depth ticks", "curve"}));
 
     const auto fills = canvas.all<FillCall>();
     ASSERT_EQ(fills.size(), 1u);

@@ -199,7 +199,8 @@ TEST(SvgWriter, NothingIsFilledAndNumbersAreCompact) {
 TEST(SvgWriter, ShadingsAreClosedFilledPathsWithTheirOpacityAndDashesAreArrays) {
     Figure figure = segment_figure(1, 1000, 1010, 2.0, 5);
     ShadedArea area;
-    area.polygons = {{{0.0, 1001}, {0.5, 1002}, {0.0, 1003}}, {{0.25, 1005}, {0.5, 1006}, {0.75, 1005}}};
+    area.polygons = {{{0.0, 1001}, {0.5, 1002}, {0.0, 1003}},
+                     {{0.25, 1005}, {0.5, 1006}, {0.75, 1005}}};
     area.color = Color{0.0, 2.0 / 3.0, 0.0, 0.4};
     figure.axes[0].areas.push_back(area);
     figure.axes[0].lines[0].dash = Dash::Dashed;

@@ -317,8 +317,8 @@ TEST_F(HtmlBrowser, CurveHeaderCellsTakeTheCurvesColours) {
     double expected_top = m["tracks"]["bottom"].get<double>();
     for (const json& d : drawings) {
         EXPECT_NEAR(d["box"]["top"].get<double>(), expected_top, kLayoutTolerancePx);
-        EXPECT_NEAR(d["box"]["height"].get<double>(), std::stod(d["height_attr"].get<std::string>()),
-                    kLayoutTolerancePx);
+        EXPECT_NEAR(d["box"]["height"].get<double>(),
+                    std::stod(d["height_attr"].get<std::string>()), kLayoutTolerancePx);
         expected_top = d["box"]["bottom"].get<double>();
     }
     EXPECT_EQ(drawings[1]["curves"].get<int>(), 3) << "two curves in the first track, one beside";

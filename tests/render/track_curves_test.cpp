@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "common/user_error.h"
-#include "las/las_reader.h"
 #include "html_test_well.h"
+#include "las/las_reader.h"
 #include "render/log_plot.h"
 #include "render/page_ranges.h"
 #include "render/plot_geometry.h"
@@ -87,11 +87,10 @@ const RgbColor SHADE{0x00, 0xaa, 0x00};
 // (PHIT below 50). Track 2: neutron reversed from 0.45 to -0.15 over dashed density. Track 3:
 // gamma ray shaded from the left edge and from 75. Track 4: three resistivities.
 PlotRequest triple_combo_request(double start, double end) {
-    PlotRequest request = test_support::plot_request("combo.las", start, end, DepthUnit::Feet, 5,
-                                                     {test_support::track("PHIT"),
-                                                      test_support::track("NPHI"),
-                                                      test_support::track("GR"),
-                                                      test_support::track("ILD", "log")});
+    PlotRequest request =
+        test_support::plot_request("combo.las", start, end, DepthUnit::Feet, 5,
+                                   {test_support::track("PHIT"), test_support::track("NPHI"),
+                                    test_support::track("GR"), test_support::track("ILD", "log")});
     TrackRequest& porosity = request.tracks[0];
     porosity.limits = CurveLimits{0, 100};
     porosity.overlays = {{"PHIE", std::nullopt, CurveLimits{1, 0}, std::nullopt, std::nullopt}};
@@ -177,13 +176,13 @@ std::vector<FilledPolygon> pdf_fills(const fs::path& pdf, int page, const fs::pa
 
 // The filled polygons of an SVG drawing in its pixels, with the fill colour "#rrggbb".
 std::vector<FilledPolygon> svg_fills(const std::string& svg) {
-    const std::regex path("<path d=\"([^\"]*)\" fill=\"(#[0-9a-f]{6})\"(?: fill-opacity=\"([0-9.]+)\")?");
+    const std::regex path(
+        "<path d=\"([^\"]*)\" fill=\"(#[0-9a-f]{6})\"(?: fill-opacity=\"([0-9.]+)\")?");
     std::vector<FilledPolygon> fills;
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), path);
-         it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), path); it != std::sregex_iterator();
+         ++it) {
         for (const auto& subpath : read_svg_path((*it)[1].str())) {
-            FilledPolygon polygon{(*it)[2], (*it)[3].matched ? std::stod((*it)[3]) : 1.0,
-                                  subpath};
+            FilledPolygon polygon{(*it)[2], (*it)[3].matched ? std::stod((*it)[3]) : 1.0, subpath};
             fills.push_back(std::move(polygon));
         }
     }
@@ -239,8 +238,8 @@ class TrackCurvesTest : public ::testing::Test {
         las_ = folder_->path() / "combo.las";
         html_test::write_las(las_, "FT", stations(1000, 1400, 1.0), CURVES);
         pdf_ = folder_->path() / "combo.pdf";
-        plot_log(read_las(las_), triple_combo_request(1000, 1400), pdf_, "strataReel",
-                 std::nullopt, {}, {});
+        plot_log(read_las(las_), triple_combo_request(1000, 1400), pdf_, "strataReel", std::nullopt,
+                 {}, {});
     }
     static void TearDownTestSuite() {
         delete folder_;
@@ -270,10 +269,10 @@ TEST_F(TrackCurvesTest, EveryCurvesHeaderTextsStandOverItsTrackOnTheFirstPage) {
         std::string left, right;
     };
     const std::vector<Expected> rows = {
-        {0, 0, {"PHIT", "(PU)"}, "0", "100"},        {0, 1, {"PHIE", "(V/V)"}, "1", "0"},
-        {1, 0, {"NPHI", "(V/V)"}, "0.45", "-0.15"},  {1, 1, {"RHOB", "(G/C3)"}, "1.95", "2.95"},
-        {3, 0, {"ILD", "(OHMM)"}, "", ""},           {3, 1, {"ILM", "(OHMM)"}, "", ""},
-        {3, 2, {"SFL", "(OHMM)"}, "", ""},           {2, 0, {"GR", "(GAPI)"}, "", ""},
+        {0, 0, {"PHIT", "(PU)"}, "0", "100"},       {0, 1, {"PHIE", "(V/V)"}, "1", "0"},
+        {1, 0, {"NPHI", "(V/V)"}, "0.45", "-0.15"}, {1, 1, {"RHOB", "(G/C3)"}, "1.95", "2.95"},
+        {3, 0, {"ILD", "(OHMM)"}, "", ""},          {3, 1, {"ILM", "(OHMM)"}, "", ""},
+        {3, 2, {"SFL", "(OHMM)"}, "", ""},          {2, 0, {"GR", "(GAPI)"}, "", ""},
     };
     const double top_pt = FIRST_TOP_IN * PT_PER_IN;
     for (const Expected& row : rows) {
@@ -373,7 +372,8 @@ TEST_F(TrackCurvesTest, PagesJoinExactlyUnderATallerFirstHeader) {
     const double major = vertical_scale_of(DepthUnit::Feet, 5).major;
     const std::regex path(
         "<path style=\"fill:none;stroke-width:([0-9.]+);[^\"]*stroke:rgb\\(54\\.[0-9]+%,"
-        "54\\.[0-9]+%,54\\.[0-9]+%\\);[^\"]*\" d=\"([^\"]*)\"(?: transform=\"matrix\\(([^)]*)\\)\")?");
+        "54\\.[0-9]+%,54\\.[0-9]+%\\);[^\"]*\" d=\"([^\"]*)\"(?: "
+        "transform=\"matrix\\(([^)]*)\\)\")?");
     std::vector<double> depths;
     for (int page = 1; page <= 2; ++page) {
         const fs::path svg = folder_->path() / ("grid" + std::to_string(page) + ".svg");
@@ -423,8 +423,8 @@ TEST_F(TrackCurvesTest, HtmlSegmentsShadeTheSameCrossingsAndGap) {
             }
         }
         expect_crossings_and_gap(
-            fills, "#00aa00", x_middle,
-            [top](double d) { return (d - top) * IN_PER_FT * 100.0; }, 100.0, top, bottom);
+            fills, "#00aa00", x_middle, [top](double d) { return (d - top) * IN_PER_FT * 100.0; },
+            100.0, top, bottom);
     }
     EXPECT_EQ(number, 3);
 }
@@ -537,8 +537,8 @@ TEST(TrackHeader, RowsAndTheRoomTheyNeed) {
     };
     // Rows reach 34.93 pt, 53.93 pt, 72.93 pt and 91.93 pt above the tracks; the page's header
     // ends 0.9 in from its top and the strip has 0.5304 in above its axes; 2 pt to spare.
-    for (const Case& c : {Case{0, 1.5, 0.78}, Case{1, 1.7, 1.03}, Case{2, 1.95, 1.33},
-                          Case{3, 2.25, 1.58}}) {
+    for (const Case& c :
+         {Case{0, 1.5, 0.78}, Case{1, 1.7, 1.03}, Case{2, 1.95, 1.33}, Case{3, 2.25, 1.58}}) {
         TrackInfo track = reversed;
         OverlayInfo overlay;
         overlay.curve = "X";
