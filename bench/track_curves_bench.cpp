@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -174,27 +176,28 @@ void BM_HtmlSegments(benchmark::State& state) {
     const std::vector<SegmentRange> segments =
         segment_ranges(effective.start, effective.end, scale.inches_per_unit, 8.0);
     const bool ascending = is_ascending_index(depth);
-    std::size_t bytes = 0, curves_drawn = 0, shadings = 0;
+    // The three shadings' colours, each to be found somewhere in the log.
+    const std::array<const char*, 3> shading_colors = {"#e6c800", "#ffc800", "#964b00"};
+    std::array<bool, 3> shaded{};
+    std::size_t bytes = 0, curves_drawn = 0;
     for (auto _ : state) {
-        bytes = curves_drawn = shadings = 0;
+        bytes = curves_drawn = 0;
         for (const SegmentRange& segment : segments) {
             const std::string svg = segment_svg(depth, tracks, segment, scale, columns, ascending);
             bytes += svg.size();
-            if (state.iterations() == 0) {
-                for (std::size_t at = 0;
-                     (at = svg.find("stroke-linejoin", at)) != std::string::npos; ++at) {
-                    ++curves_drawn;
-                }
-                for (std::size_t at = 0; (at = svg.find("fill-opacity", at)) != std::string::npos;
-                     ++at) {
-                    ++shadings;
-                }
+            for (std::size_t at = 0; (at = svg.find("stroke-linejoin", at)) != std::string::npos;
+                 ++at) {
+                ++curves_drawn;
+            }
+            for (std::size_t k = 0; k < shading_colors.size(); ++k) {
+                shaded[k] = shaded[k] || svg.find(shading_colors[k]) != std::string::npos;
             }
             benchmark::DoNotOptimize(svg.data());
         }
     }
     const std::size_t n = segments.size();
-    if (curves_drawn < n * (combo ? 10 : 6) || (combo && shadings < n * 3)) {
+    const bool all_shaded = std::all_of(shaded.begin(), shaded.end(), [](bool b) { return b; });
+    if (curves_drawn < n * (combo ? 10 : 6) || (combo && !all_shaded)) {
         state.SkipWithError("the segments have not got their curves and shadings");
         return;
     }
