@@ -48,7 +48,7 @@ std::optional<CurveOfTrack> curve_named(const TrackInfo& track, const std::strin
 CurveOfTrack fill_curve(const TrackInfo& track, const FillSide& side) {
     std::optional<CurveOfTrack> curve = curve_named(track, side.curve);
     if (!curve) {
-        throw UserError("A shading names the curve " + side.curve +
+        throw UserError("A fill names the curve " + side.curve +
                         ", which is not in the track of " + track.curve + ".");
     }
     return *curve;

@@ -504,7 +504,7 @@ TEST(TrackCurvesPanel, OverlaysAndShadingsFollowTheirOwnScalesColoursAndDashes) 
         ADD_FAILURE() << "no error";
     } catch (const UserError& error) {
         EXPECT_STREQ(error.what(),
-                     "A shading names the curve RHOB, which is not in the track of GR.");
+                     "A fill names the curve RHOB, which is not in the track of GR.");
     }
 }
 
