@@ -429,6 +429,51 @@ TEST_F(TrackCurvesTest, HtmlSegmentsShadeTheSameCrossingsAndGap) {
     EXPECT_EQ(number, 3);
 }
 
+TEST_F(TrackCurvesTest, TheHtmlScaleStripShowsEveryCurvesRowInItsColour) {
+    const fs::path page = folder_->path() / "strip.html";
+    plot_continuous_html(read_las(las_), triple_combo_request(1000, 1400), page, "strataReel", {},
+                         8.0, std::nullopt);
+    const std::string html = read_all(page);
+    std::smatch strip;
+    ASSERT_TRUE(
+        std::regex_search(html, strip, std::regex("<svg[^>]*class=\"x-scale\"[^]*?</svg>")));
+    const std::string svg = strip.str();
+    // Three rows in the resistivity track: the strip grows from 0.78 in to 1.33 in (96 px each).
+    EXPECT_NE(svg.find("height=\"127.68000000px\""), std::string::npos) << svg.substr(0, 300);
+    const double strip_px = 1.33 * 100, axes_top_px = strip_px - 0.32 * 0.78 * 100;
+    const TrackColumns columns = track_columns(4);
+    struct Row {
+        int track;
+        std::string text;
+        std::string color;
+    };
+    const std::vector<Row> rows = {
+        {0, "PHIT  (PU)", "#0000ff"},  {0, "PHIE  (V/V)", "#ffa500"},
+        {0, "100", "#0000ff"},         {1, "NPHI  (V/V)", "#ffa500"},
+        {1, "-0.15", "#ffa500"},       {1, "RHOB  (G/C3)", "#c80000"},
+        {1, "2.95", "#c80000"},        {2, "GR  (GAPI)", "#112233"},
+        {3, "ILD  (OHMM)", "#ff0000"}, {3, "ILM  (OHMM)", "#800080"},
+        {3, "SFL  (OHMM)", "#a52a2a"},
+    };
+    const std::regex text(
+        "<text x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"[^>]*?(?: "
+        "fill=\"(#[0-9a-f]{6})\")?>([^<]*)</text>");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const double left = columns.lefts[row.track] * 100, right = left + columns.width * 100;
+        bool found = false;
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text);
+             it != std::sregex_iterator(); ++it) {
+            const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+            if ((*it)[4] == row.text && (*it)[3] == row.color && x >= left - 1 && x <= right + 1 &&
+                y < axes_top_px - 20) {
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 // The panels both outputs draw: overlays on their own scales in their colours and dashes, the
 // shadings under the curves, the title replaced by header rows.
 TEST(TrackCurvesPanel, OverlaysAndShadingsFollowTheirOwnScalesColoursAndDashes) {
@@ -503,8 +548,7 @@ TEST(TrackCurvesPanel, OverlaysAndShadingsFollowTheirOwnScalesColoursAndDashes) 
                     DepthUnit::Feet, PanelVariant::HtmlSegment);
         ADD_FAILURE() << "no error";
     } catch (const UserError& error) {
-        EXPECT_STREQ(error.what(),
-                     "A fill names the curve RHOB, which is not in the track of GR.");
+        EXPECT_STREQ(error.what(), "A fill names the curve RHOB, which is not in the track of GR.");
     }
 }
 
