@@ -444,6 +444,37 @@ TEST_F(CliRunTest, OverlaysFillsTopsAndTheWellHeaderArePlottedAndSavedInTheCompa
     EXPECT_EQ(read_text(dir_ / "well.json"), second_record);
 }
 
+TEST_F(CliRunTest, ACompanionFileWithABadOverlayOrTopIsRefusedAndNothingIsWritten) {
+    struct Case {
+        const char* track_or_tops;
+        std::string message;
+    };
+    const Case cases[] = {
+        {R"("tracks": [{"curve": "GR", "scale": "linear", "type": "auto",
+                        "overlays": [{"curve": "RHOB"}]}])",
+         "Track 1 overlay 1 curve not found in LAS: RHOB"},
+        {R"("tracks": [{"curve": "GR", "scale": "linear", "type": "auto",
+                        "fills": [{"from": {"curve": "GR"}, "to": {"value": 75},
+                                   "opacity": 40}]}])",
+         "Track 1 fill 1 opacity must be a number from 0 to 1."},
+        {R"("tracks": [{"curve": "GR", "scale": "linear", "type": "auto"}],
+            "tops": [{"name": "Brent", "depth": 1020}, {"name": "", "depth": 1030}])",
+         "Top 2 name must be non-empty text."},
+    };
+    for (const Case& c : cases) {
+        const std::string record =
+            std::string(R"({"schema_version": 1, "source_las": "well.las", "depth_start": 1010,
+                "depth_end": 1050, )") +
+            c.track_or_tops + "}";
+        write_text(dir_ / "well.json", record);
+        const CliRun run = plot({"--save-config"});
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_EQ(run.err, well_.string() + ": " + c.message + "\n");
+        EXPECT_FALSE(fs::exists(out_)) << c.message;
+        EXPECT_EQ(read_text(dir_ / "well.json"), record) << c.message;
+    }
+}
+
 TEST_F(CliRunTest, LogosGoWhereAsked) {
     const fs::path logo = dir_ / "logo.png";
     write_png(logo);
