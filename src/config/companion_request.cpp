@@ -214,6 +214,7 @@ FillRequest fill_request(const CompanionJson& fill, std::size_t n, std::size_t k
     check_fill_side(n, k, "from", result.from, track);
     result.to = fill_side(fill, "to", label);
     check_fill_side(n, k, "to", result.to, track);
+    check_fill_values_on_scale(n, k, result, track);
     if (const auto color = fill.find("color"); color != fill.end()) {
         result.color = color_of(*color, label);
     }

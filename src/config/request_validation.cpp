@@ -143,6 +143,47 @@ void check_fill_side(std::size_t number, std::size_t index, std::string_view end
     }
 }
 
+namespace {
+
+// The horizontal scale of the track's curve `name` (main curve first, then overlays).
+HorizontalScale scale_of_curve(const TrackRequest& track, const std::string& name) {
+    const HorizontalScale main_scale =
+        forced_horizontal_scale(track.preset, track.horizontal_scale);
+    if (ascii_equal_ignoring_case(name, track.curve)) {
+        return main_scale;
+    }
+    for (const OverlayRequest& overlay : track.overlays) {
+        if (ascii_equal_ignoring_case(name, overlay.curve)) {
+            return overlay.horizontal_scale.value_or(track.horizontal_scale);
+        }
+    }
+    return main_scale;
+}
+
+void check_value_on_scale(std::size_t number, std::size_t index, std::string_view end,
+                          const FillSide& side, const FillSide& other, const TrackRequest& track) {
+    if (side.kind != FillSide::Kind::Value) {
+        return;
+    }
+    const HorizontalScale scale =
+        other.kind == FillSide::Kind::Curve
+            ? scale_of_curve(track, other.curve)
+            : forced_horizontal_scale(track.preset, track.horizontal_scale);
+    // A value at or below zero has no place on a logarithmic scale: the shading would vanish.
+    if (scale == HorizontalScale::Log && !(side.value > 0.0)) {
+        throw UserError(fill_label(number, index) + " " + std::string(end) +
+                        " value must be above zero on a log scale.");
+    }
+}
+
+}  // namespace
+
+void check_fill_values_on_scale(std::size_t number, std::size_t index, const FillRequest& fill,
+                                const TrackRequest& track) {
+    check_value_on_scale(number, index, "from", fill.from, fill.to, track);
+    check_value_on_scale(number, index, "to", fill.to, fill.from, track);
+}
+
 void check_fill_opacity(std::size_t number, std::size_t index, double opacity) {
     if (!(opacity >= 0.0 && opacity <= 1.0)) {
         throw UserError(fill_label(number, index) + " opacity must be a number from 0 to 1.");
@@ -180,6 +221,7 @@ void validate_request(const PlotRequest& request, const LasInspection& well) {
         for (std::size_t k = 0; k < track.fills.size(); ++k) {
             check_fill_side(number, k + 1, "from", track.fills[k].from, track);
             check_fill_side(number, k + 1, "to", track.fills[k].to, track);
+            check_fill_values_on_scale(number, k + 1, track.fills[k], track);
             check_fill_opacity(number, k + 1, track.fills[k].opacity);
         }
     }

@@ -63,6 +63,12 @@ void check_overlay_limits(std::size_t number, std::size_t index, const OverlayRe
 void check_fill_side(std::size_t number, std::size_t index, std::string_view end,
                      const FillSide& side, const TrackRequest& track);
 
+// "Track {n} fill {k} {end} value must be above zero on a log scale." for a value side that lies
+// on a logarithmic scale: that of the curve at the other side, or of the main curve when the other
+// side is no curve. Checked after both sides.
+void check_fill_values_on_scale(std::size_t number, std::size_t index, const FillRequest& fill,
+                                const TrackRequest& track);
+
 // "Track {n} fill {k} opacity must be a number from 0 to 1."
 void check_fill_opacity(std::size_t number, std::size_t index, double opacity);
 

@@ -543,6 +543,12 @@ TEST(ValidateConfig, GivesTheSentenceOfEachFaultOfTheOptionalMembers) {
         {"curve of another track",
          [](Json& d) { d["tracks"][0]["fills"][0]["to"]["curve"] = "ILD"; },
          "Track 1 fill 1 to curve not in the track: ILD"},
+        {"value on a log scale",
+         [](Json& d) {
+             d["tracks"][0]["overlays"][0]["scale"] = "log";
+             d["tracks"][0]["fills"][0]["from"] = Json{{"value", 0}};
+         },
+         "Track 1 fill 1 from value must be above zero on a log scale."},
         {"fill colour", [](Json& d) { d["tracks"][0]["fills"][0]["color"] = "ff0000"; },
          "Track 1 fill 1 color must be written as #rrggbb."},
         {"opacity above one", [](Json& d) { d["tracks"][0]["fills"][0]["opacity"] = 1.5; },
@@ -615,7 +621,7 @@ TEST(ValidateConfig, ReadsTheOptionalMembersInTheFormsAHandEditedFileMayUse) {
     data["tracks"][0]["overlays"][0]["note"] = "kept out";
     data["tracks"][0]["fills"][1]["from"]["note"] = 1;
     data["tracks"][1]["fills"] = Json::parse(R"([{"from": {"edge": "right"},
-        "to": {"curve": "gr"}, "opacity": 0}, {"from": {"value": -2.5e-1},
+        "to": {"curve": "gr"}, "opacity": 0}, {"from": {"value": 2.5e-1},
         "to": {"curve": "ILD"}, "opacity": 1}])");
     const PlotRequest request = request_from_json(data, "A-1.las", well_of());
 
@@ -644,7 +650,7 @@ TEST(ValidateConfig, ReadsTheOptionalMembersInTheFormsAHandEditedFileMayUse) {
     ASSERT_EQ(ild.fills.size(), 2u);
     EXPECT_EQ(ild.fills[0].from.kind, FillSide::Kind::RightEdge);
     EXPECT_EQ(ild.fills[0].opacity, 0.0);
-    EXPECT_EQ(ild.fills[1].from, (FillSide{FillSide::Kind::Value, "", -0.25}));
+    EXPECT_EQ(ild.fills[1].from, (FillSide{FillSide::Kind::Value, "", 0.25}));
     EXPECT_EQ(ild.fills[1].opacity, 1.0);
 
     // A top outside the interval is kept.

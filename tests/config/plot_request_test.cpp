@@ -319,6 +319,23 @@ TEST(ValidateRequest, ChecksLimitsOverlaysFillsAndTopsAfterTodaysRules) {
          "Track 1 fill 2 from curve not in the track: NPHI"},
         {"fill value infinite", [](PlotRequest& r) { r.tracks[0].fills[1].to = value_side(-inf); },
          "Track 1 fill 2 to value must be a finite number."},
+        {"fill value on the main curve's log scale",
+         [](PlotRequest& r) { r.tracks[1].fills[0].from = value_side(0.0); },
+         "Track 2 fill 1 from value must be above zero on a log scale."},
+        {"fill value on an overlay's log scale",
+         [](PlotRequest& r) {
+             r.tracks[0].overlays[0].horizontal_scale = HorizontalScale::Log;
+             r.tracks[0].overlays[0].limits = CurveLimits{1.0, 3.0};
+             r.tracks[0].fills[0].from = value_side(-1.0);
+         },
+         "Track 1 fill 1 from value must be above zero on a log scale."},
+        {"fill value on a linear overlay of a log track",
+         [](PlotRequest& r) {
+             r.tracks[1].overlays[0].horizontal_scale = HorizontalScale::Linear;
+             r.tracks[1].overlays[0].limits = CurveLimits{0.0, 150.0};
+             r.tracks[1].fills[0] = fill(curve_side("GR"), value_side(-5.0), {}, 0.4);
+         },
+         "valid"},
         {"opacity above one", [](PlotRequest& r) { r.tracks[0].fills[0].opacity = 1.01; },
          "Track 1 fill 1 opacity must be a number from 0 to 1."},
         {"opacity below zero", [](PlotRequest& r) { r.tracks[1].fills[0].opacity = -0.1; },

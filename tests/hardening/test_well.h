@@ -43,7 +43,7 @@ inline void write_test_well(const fs::path& path, const std::vector<TestCurve>& 
 inline PlotRequest test_settings(const fs::path& las, const std::vector<TestCurve>& curves) {
     std::vector<TrackRequest> tracks;
     for (const TestCurve& curve : curves) {
-        tracks.push_back({curve.mnemonic});
+        tracks.push_back(test_support::track(curve.mnemonic));
     }
     return test_support::plot_request(las, 1000.0, 1100.0, DepthUnit::Feet, 5, tracks);
 }

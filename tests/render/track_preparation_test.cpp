@@ -130,6 +130,12 @@ LasDataSet small_well() {
 
 // A request of these tracks as given: a scale its preset does not allow is left for the
 // preparation to force.
+struct TrackChoice {
+    std::string curve;
+    HorizontalScale horizontal_scale;
+    RangePreset preset;
+};
+
 PlotRequest tracks_request(std::vector<TrackRequest> tracks) {
     PlotRequest request;
     request.depth_start = 100;
@@ -138,9 +144,21 @@ PlotRequest tracks_request(std::vector<TrackRequest> tracks) {
     return request;
 }
 
+// A request of tracks given by their three choices, without the optional members.
+PlotRequest choices_request(const std::vector<TrackChoice>& choices) {
+    std::vector<TrackRequest> tracks;
+    for (const TrackChoice& choice : choices) {
+        TrackRequest& track = tracks.emplace_back();
+        track.curve = choice.curve;
+        track.horizontal_scale = choice.horizontal_scale;
+        track.preset = choice.preset;
+    }
+    return tracks_request(std::move(tracks));
+}
+
 TEST(TrackPreparation, BuildsOneTrackInfoPerTrackWithPresetsFixingTheScale) {
     const LasDataSet well = small_well();
-    const PlotRequest request = tracks_request(
+    const PlotRequest request = choices_request(
         {{"GR", LOG, GAMMA}, {"res", LINEAR, RES}, {"CAL", LINEAR, AUTO}, {"GR", LOG, AUTO}});
     const std::vector<TrackCurve> curves = look_up_track_curves(well, request);
     const DepthInterval effective = trim_track_curves(well.index(), curves, {100, 105});

@@ -19,7 +19,11 @@ inline TrackRequest track(std::string curve, std::string_view horizontal_scale =
     if (!scale || !range) {
         throw std::invalid_argument("no such track choice");
     }
-    return {std::move(curve), *scale, *range};
+    TrackRequest result;
+    result.curve = std::move(curve);
+    result.horizontal_scale = *scale;
+    result.preset = *range;
+    return result;
 }
 
 // A request for the LAS file at `las` (its name is the request's source_las).

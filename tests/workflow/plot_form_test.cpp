@@ -51,9 +51,9 @@ TEST(PlotForm, RequestTakesTheShownRowsParsedTextsAndForcedScales) {
     form.depth_end = "2.4e3";
     form.vertical_scale = 2;
     form.track_count = 2;
-    form.rows = {{"A", HorizontalScale::Log, RangePreset::Gamma},
-                 {"B", HorizontalScale::Linear, RangePreset::Resistivity},
-                 {"C", HorizontalScale::Log, RangePreset::Auto}};
+    form.rows = {test_support::track("A", "log", "gamma"),
+                 test_support::track("B", "linear", "res"),
+                 test_support::track("C", "log", "auto")};
     const PlotRequest request =
         request_from_form("/wells/w.las", three_curve_well(DepthUnit::Feet), form);
     EXPECT_EQ(request.source_las, "w.las");
