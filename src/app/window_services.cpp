@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -60,6 +61,7 @@ WindowServices desktop_services(QWidget* parent) {
     services.flush_redraws = [] {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
+    services.run_dialog = [](QDialog& dialog) { dialog.exec(); };
     return services;
 }
 
@@ -71,6 +73,7 @@ WindowServices with_desktop_defaults(WindowServices services, QWidget* parent) {
     if (!services.show_warning) services.show_warning = std::move(desktop.show_warning);
     if (!services.open_url) services.open_url = std::move(desktop.open_url);
     if (!services.flush_redraws) services.flush_redraws = std::move(desktop.flush_redraws);
+    if (!services.run_dialog) services.run_dialog = std::move(desktop.run_dialog);
     return services;
 }
 

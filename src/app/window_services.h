@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class QDialog;
 class QWidget;
 
 namespace strata {
@@ -33,6 +34,9 @@ struct WindowServices {
     std::function<bool(const std::string& uri)> open_url;
     // Carries out pending redraws and layout at once, handling no user input.
     std::function<void()> flush_redraws;
+    // Runs one of the window's own dialogs (a track dialog) modally until the user closes it; the
+    // caller reads the dialog's result afterwards.
+    std::function<void(QDialog& dialog)> run_dialog;
 };
 
 // Qt's dialogs (parented to `parent`), QDesktopServices and the event loop of this thread.

@@ -16,6 +16,7 @@
 #include "support/temp_folder.h"
 
 class QComboBox;
+class QDialog;
 
 namespace strata::testing {
 
@@ -55,6 +56,9 @@ struct ScriptedDesktop {
     std::deque<std::optional<std::filesystem::path>> file_answers;  // empty: cancel
     std::deque<bool> yes_no_answers;
     std::function<bool(const std::string&)> browser = [](const std::string&) { return true; };
+    // What the user does in each of the window's own dialogs, in turn (fill in fields, press OK or
+    // Cancel); with none left, the dialog is cancelled.
+    std::deque<std::function<void(QDialog&)>> dialog_steps;
 
     std::vector<OpenFileCall> open_file_calls;
     std::vector<DialogCall> questions;
@@ -62,6 +66,7 @@ struct ScriptedDesktop {
     std::vector<DialogCall> warnings;
     std::vector<std::string> opened_uris;
     std::vector<std::string> redrawn_messages;  // the status line at each redraw request
+    std::vector<std::string> dialog_titles;     // of the window's own dialogs, as run
 
     QWidget* status_source = nullptr;  // the status line, set once the window exists
 
