@@ -26,6 +26,8 @@ constexpr int WELL_HEADER_GRID_ROW = 12;
 constexpr int OPTIONS_GRID_COLUMN = 4;
 
 const QString TRACK_OPTIONS_TIP = QStringLiteral("Track options");
+const QString TOPS_TIP =
+    QStringLiteral("Formation tops for the open well: a CSV file of name and depth");
 
 std::string text_of(const QLineEdit& entry) {
     return entry.text().toStdString();
@@ -75,10 +77,8 @@ QWidget* LogPlotApp::make_options_button(int row) {
 void LogPlotApp::build_form_options() {
     QGridLayout& grid = *body_grid;
     tops_button = new QPushButton(QStringLiteral("Tops\u2026"));
-    tops_button->setToolTip(
-        QStringLiteral("Formation tops for the open well: a CSV file of name "
-                       "and depth"));
     tops_button->setEnabled(false);
+    show_tops();
     place_in_grid(grid, tops_button,
                   {TOPS_GRID_ROW, OPTIONS_GRID_COLUMN, 1, pad_x(6), CellSide::left});
     well_header = new QCheckBox(QStringLiteral("Well header"));
@@ -114,6 +114,13 @@ void LogPlotApp::on_row_curve_picked(int row) {
 
 void LogPlotApp::show_row_options(int row) {
     track_cells[row].options.widget->setToolTip(options_tip(track_options[row]));
+}
+
+void LogPlotApp::show_tops() {
+    tops_button->setToolTip(tops.empty() ? TOPS_TIP
+                                         : TOPS_TIP + QStringLiteral(" (%1 kept)")
+                                                          .arg(QString::fromStdString(count_text(
+                                                              tops.size(), "top", "tops"))));
 }
 
 void LogPlotApp::edit_track_options(int row) {
@@ -158,6 +165,7 @@ void LogPlotApp::choose_tops() {
         services_.show_error("Tops file error", error.what());
         return;
     }
+    show_tops();
     set_message(std::to_string(tops.size()) +
                 (tops.size() == 1 ? " formation top" : " formation tops") + " read from " +
                 chosen->filename().string() + " (not yet saved).");
@@ -190,6 +198,7 @@ void LogPlotApp::show_form_options(const PlotForm& form) {
         track_cells[i].options.widget->setEnabled(true);
     }
     tops = form.tops;
+    show_tops();
     well_header->setChecked(form.well_header);
     tops_button->setEnabled(true);
 }

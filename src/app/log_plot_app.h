@@ -136,6 +136,7 @@ class LogPlotApp {
     void build_form_options();
     void on_row_curve_picked(int row);
     void show_row_options(int row);
+    void show_tops();
 
     std::filesystem::path application_folder() const;
     std::filesystem::path input_folder() const;

@@ -219,6 +219,7 @@ TEST_F(TrackOptions, CancelChangesNothing) {
     open_dialog(0, then_cancel(gamma_with_caliper_and_sand));
     EXPECT_EQ(window.desktop.dialog_titles.size(), 1u);
     EXPECT_FALSE(has_track_options(request().tracks[0]));
+    EXPECT_EQ(window.status(), "No companion JSON found; defaults loaded (not yet saved).");
     EXPECT_EQ(options_button(0)->toolTip(), "Track options");
 
     // After an OK, a cancelled change keeps what OK stored.
@@ -406,6 +407,8 @@ TEST_F(TrackOptions, ATopsFilePickedForTheOpenWellGoesIntoTheForm) {
     const std::vector<FormationTop> expected = {{"Brent, upper", 1050.5}, {"Dunlin", 1120}};
     EXPECT_EQ(request().tops, expected);
     EXPECT_EQ(window.status(), "2 formation tops read from combo tops.csv (not yet saved).");
+    EXPECT_EQ(app.tops_button->toolTip(),
+              "Formation tops for the open well: a CSV file of name and depth (2 tops kept)");
 
     // A bad file is reported and the tops stay; a cancelled dialog changes nothing.
     testing::write_text(tops_file, "Brent,1050.5\nDunlin,deep\n");
