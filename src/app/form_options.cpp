@@ -124,6 +124,9 @@ void LogPlotApp::show_tops() {
 }
 
 void LogPlotApp::edit_track_options(int row) {
+    if (busy()) {
+        return;
+    }
     if (!las_path) {
         services_.show_warning("Missing LAS", "Select a LAS or CSV file first.");
         return;
@@ -150,6 +153,9 @@ void LogPlotApp::edit_track_options(int row) {
 }
 
 void LogPlotApp::choose_tops() {
+    if (busy()) {
+        return;
+    }
     if (!las_path) {
         services_.show_warning("Missing LAS", "Select a LAS or CSV file first.");
         return;

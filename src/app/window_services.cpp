@@ -1,6 +1,5 @@
 #include "app/window_services.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -58,9 +57,7 @@ WindowServices desktop_services(QWidget* parent) {
     services.open_url = [](const std::string& uri) {
         return QDesktopServices::openUrl(QUrl(to_qt(uri), QUrl::StrictMode));
     };
-    services.flush_redraws = [] {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
+    services.progress_shown = [] {};
     services.run_dialog = [](QDialog& dialog) { dialog.exec(); };
     return services;
 }
@@ -72,7 +69,7 @@ WindowServices with_desktop_defaults(WindowServices services, QWidget* parent) {
     if (!services.show_error) services.show_error = std::move(desktop.show_error);
     if (!services.show_warning) services.show_warning = std::move(desktop.show_warning);
     if (!services.open_url) services.open_url = std::move(desktop.open_url);
-    if (!services.flush_redraws) services.flush_redraws = std::move(desktop.flush_redraws);
+    if (!services.progress_shown) services.progress_shown = std::move(desktop.progress_shown);
     if (!services.run_dialog) services.run_dialog = std::move(desktop.run_dialog);
     return services;
 }

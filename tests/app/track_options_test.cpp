@@ -125,6 +125,7 @@ class TrackOptions : public ::testing::Test {
                             {"NPHI", "V/V", testing::curve_between(depths, 1000, 1200, 0.2)},
                             {"RHOB", "G/CC", testing::curve_between(depths, 1000, 1200, 2.4)}});
         app.load_las(las);
+        testing::wait_until_idle(*window.app);
         ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors[0].message;
         ASSERT_TRUE(app.plot_button->isEnabled()) << window.status();
     }
@@ -210,6 +211,7 @@ TEST_F(TrackOptions, OkKeepsTheOverlayAndFillForTheRowAndTheRequestCarriesThem) 
 
     // Plot draws with them: every file is written and nothing is refused.
     app.plot_button->click();
+    testing::wait_until_idle(app);
     EXPECT_TRUE(window.desktop.errors.empty());
     EXPECT_TRUE(fs::exists(folder.path() / "output_files" / "combo.pdf"));
 }
@@ -439,6 +441,7 @@ TEST_F(TrackOptions, OptionsTopsAndHeaderComeBackFromALoadedForm) {
     TempFolder other_folder;
     WindowUnderTest other{other_folder.path()};
     other.app->load_las(las);
+    testing::wait_until_idle(*other.app);
     EXPECT_FALSE(other.app->well_header->isChecked());
     const PlotForm loaded = form_from_request(inspect_las(las), sent);
     for (std::size_t i = 0; i < MAX_TRACKS; ++i) {
@@ -451,6 +454,7 @@ TEST_F(TrackOptions, OptionsTopsAndHeaderComeBackFromALoadedForm) {
 
     // Opening a well without a companion file starts without any of them.
     app.load_las(las);
+    testing::wait_until_idle(*window.app);
     EXPECT_FALSE(app.well_header->isChecked());
     const PlotRequest fresh = request();
     EXPECT_TRUE(fresh.tops.empty());
@@ -474,11 +478,13 @@ TEST_F(TrackOptions, PlotSavesThemInTheCompanionRecordAndOpeningRestoresThem) {
     app.well_header->setChecked(true);
     const PlotRequest sent = request();
     app.plot_button->click();
+    testing::wait_until_idle(app);
     ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors[0].message;
 
     TempFolder other_folder;
     WindowUnderTest other{other_folder.path()};
     other.app->load_las(las);
+    testing::wait_until_idle(*other.app);
     ASSERT_EQ(other.status(), "Companion JSON loaded.");
     EXPECT_TRUE(other.app->well_header->isChecked());
     EXPECT_EQ(request_from_form(las, inspect_las(las), other.app->form_values()), sent);
