@@ -12,9 +12,9 @@
 #include "app/form_widgets.h"
 #include "app/handler_guard.h"
 #include "app/log_plot_app.h"
-#include "app/tops_csv_file.h"
 #include "app/track_dialog.h"
 #include "app/track_options.h"
+#include "csv_import/tops_csv.h"
 #include "workflow/form_texts.h"
 
 namespace strata {
@@ -166,7 +166,7 @@ void LogPlotApp::choose_tops() {
         return;
     }
     try {
-        tops = read_tops_csv_file(*chosen);
+        tops = read_tops_csv(*chosen);
     } catch (const std::exception& error) {
         services_.show_error("Tops file error", error.what());
         return;

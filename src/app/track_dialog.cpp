@@ -38,8 +38,8 @@ std::string text_of(const QLineEdit& entry) {
 }
 
 QStringList dash_choices() {
-    return {qt_text(dash_text(LineDash::Solid)), qt_text(dash_text(LineDash::Dashed)),
-            qt_text(dash_text(LineDash::Dotted))};
+    return {qt_text(line_dash_text(LineDash::Solid)), qt_text(line_dash_text(LineDash::Dashed)),
+            qt_text(line_dash_text(LineDash::Dotted))};
 }
 
 QLineEdit* make_entry(const QString& text, int characters, const QString& placeholder = {}) {
@@ -57,16 +57,16 @@ QString limit_text(const std::optional<CurveLimits>& limits, bool left) {
 }
 
 QString color_entry_text(const std::optional<RgbColor>& color) {
-    return color ? qt_text(color_text(*color)) : QString();
+    return color ? qt_text(rgb_color_text(*color)) : QString();
 }
 
 // The dash the list shows; a default that was not given stays not given (solid is the default).
 std::optional<LineDash> shown_dash(const QComboBox& list, std::optional<LineDash> given) {
     const QString shown = list_value(list);
-    if (shown == qt_text(dash_text(given.value_or(LineDash::Solid)))) {
+    if (shown == qt_text(line_dash_text(given.value_or(LineDash::Solid)))) {
         return given;
     }
-    return parse_dash(shown.toStdString());
+    return parse_line_dash(shown.toStdString());
 }
 
 QString side_text(const FillSide& side) {
@@ -150,9 +150,9 @@ void TrackDialog::build_main_fields(QWidget* box) {
     left_limit = make_entry(limit_text(given_.limits, true), LIMIT_CHARACTERS, "auto");
     right_limit = make_entry(limit_text(given_.limits, false), LIMIT_CHARACTERS, "auto");
     color = make_entry(color_entry_text(given_.color), COLOR_CHARACTERS, "palette");
-    dash =
-        make_choice_list(dash_choices(), qt_text(dash_text(given_.dash.value_or(LineDash::Solid))),
-                         SHORT_CHARACTERS);
+    dash = make_choice_list(dash_choices(),
+                            qt_text(line_dash_text(given_.dash.value_or(LineDash::Solid))),
+                            SHORT_CHARACTERS);
     add_headers(*grid, {"Left limit", "Right limit", "Colour", "Dash"});
     grid->addWidget(new QLabel(qt_text(given_.curve)), 1, 0);
     grid->addWidget(left_limit, 1, 1);
@@ -181,9 +181,9 @@ void TrackDialog::build_overlay_fields(QWidget* box, const QStringList& well_cur
         fields.left_limit = make_entry(limit_text(given.limits, true), LIMIT_CHARACTERS, "auto");
         fields.right_limit = make_entry(limit_text(given.limits, false), LIMIT_CHARACTERS, "auto");
         fields.color = make_entry(color_entry_text(given.color), COLOR_CHARACTERS, "palette");
-        fields.dash = make_choice_list(dash_choices(),
-                                       qt_text(dash_text(given.dash.value_or(LineDash::Solid))),
-                                       SHORT_CHARACTERS);
+        fields.dash = make_choice_list(
+            dash_choices(), qt_text(line_dash_text(given.dash.value_or(LineDash::Solid))),
+            SHORT_CHARACTERS);
         const int row = static_cast<int>(i) + 1;
         grid->addWidget(new QLabel(QStringLiteral("Overlay %1").arg(row)), row, 0);
         grid->addWidget(fields.curve, row, 1);
@@ -213,7 +213,7 @@ void TrackDialog::build_fill_fields(QWidget* box) {
         };
         fields.from_value = make_entry(value_text(given.from), LIMIT_CHARACTERS);
         fields.to_value = make_entry(value_text(given.to), LIMIT_CHARACTERS);
-        fields.color = make_entry(used ? qt_text(color_text(given.color)) : QString(),
+        fields.color = make_entry(used ? qt_text(rgb_color_text(given.color)) : QString(),
                                   COLOR_CHARACTERS, "#rrggbb");
         fields.opacity = make_entry(qt_text(number_text(given.opacity)), OPACITY_CHARACTERS);
         const int row = static_cast<int>(i) + 1;

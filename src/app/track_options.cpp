@@ -1,7 +1,6 @@
 #include "app/track_options.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "common/ascii_case.h"
 #include "common/number_format.h"
@@ -21,17 +20,6 @@ std::string_view trimmed(std::string_view text) {
     }
     const auto last = text.find_last_not_of(BLANKS);
     return text.substr(first, last - first + 1);
-}
-
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    const char lower = ascii_lower(c);
-    if (lower >= 'a' && lower <= 'f') {
-        return lower - 'a' + 10;
-    }
-    return -1;
 }
 
 }  // namespace
@@ -90,56 +78,17 @@ std::optional<CurveLimits> limits_from_texts(const std::string& subject, std::st
     return limits;
 }
 
-std::string color_text(RgbColor color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red, color.green, color.blue);
-    return text;
-}
-
 std::optional<RgbColor> color_from_text(const std::string& subject, std::string_view text) {
     const std::string_view colour = trimmed(text);
     if (colour.empty()) {
         return std::nullopt;
     }
-    const auto refuse = [&] {
-        return UserError(subject + ": the colour " + quoted(colour) +
-                         " is not written as #rrggbb (for example #1f77b4).");
-    };
-    if (colour.size() != 7 || colour.front() != '#') {
-        throw refuse();
+    const std::optional<RgbColor> color = parse_rgb_color(colour);
+    if (!color) {
+        throw UserError(subject + ": the colour " + quoted(colour) +
+                        " is not written as #rrggbb (for example #1f77b4).");
     }
-    int channels[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        const int high = hex_digit(colour[1 + 2 * i]);
-        const int low = hex_digit(colour[2 + 2 * i]);
-        if (high < 0 || low < 0) {
-            throw refuse();
-        }
-        channels[i] = high * 16 + low;
-    }
-    return RgbColor{static_cast<std::uint8_t>(channels[0]), static_cast<std::uint8_t>(channels[1]),
-                    static_cast<std::uint8_t>(channels[2])};
-}
-
-std::string_view dash_text(LineDash dash) {
-    switch (dash) {
-        case LineDash::Dashed:
-            return "dashed";
-        case LineDash::Dotted:
-            return "dotted";
-        case LineDash::Solid:
-            break;
-    }
-    return "solid";
-}
-
-std::optional<LineDash> parse_dash(std::string_view text) {
-    for (const LineDash dash : {LineDash::Solid, LineDash::Dashed, LineDash::Dotted}) {
-        if (text == dash_text(dash)) {
-            return dash;
-        }
-    }
-    return std::nullopt;
+    return color;
 }
 
 double opacity_from_text(const std::string& subject, std::string_view text) {

@@ -38,15 +38,9 @@ std::string fill_subject(std::size_t track_number, std::size_t fill_number);
 std::optional<CurveLimits> limits_from_texts(const std::string& subject, std::string_view left,
                                              std::string_view right, HorizontalScale scale);
 
-// "#1f77b4" (lower-case hexadecimal).
-std::string color_text(RgbColor color);
 // A colour from "#rrggbb" (either letter case, blanks around it ignored); blank means none.
 // Throws UserError "{subject}: the colour 'x' is not written as #rrggbb (for example #1f77b4)."
 std::optional<RgbColor> color_from_text(const std::string& subject, std::string_view text);
-
-// The words of the dash list: "solid", "dashed", "dotted".
-std::string_view dash_text(LineDash dash);
-std::optional<LineDash> parse_dash(std::string_view text);
 
 // A fill's opacity from its entry. Throws UserError
 // "{subject}: the opacity must be a number from 0 to 1."

@@ -419,7 +419,7 @@ TEST_F(TrackOptions, ATopsFilePickedForTheOpenWellGoesIntoTheForm) {
     ASSERT_EQ(window.desktop.errors.size(), 1u);
     EXPECT_EQ(window.desktop.errors[0].title, "Tops file error");
     EXPECT_EQ(window.desktop.errors[0].message,
-              "Tops file combo tops.csv, row 2: the depth 'deep' is not a number.");
+              "Tops CSV row 2: the depth 'deep' is not a finite number.");
     app.tops_button->click();
     EXPECT_EQ(request().tops, expected);
 
