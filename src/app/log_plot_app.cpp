@@ -172,6 +172,7 @@ void LogPlotApp::build_form() {
     open_browser = new QCheckBox(QStringLiteral("Open continuous log in browser"));
     open_browser->setChecked(true);
     place_in_grid(grid, open_browser, {12, 0, 4, pad_y(10, 0), CellSide::left});
+    build_form_options();
 
     message = new QLabel;
     QPalette palette = message->palette();
@@ -218,6 +219,7 @@ void LogPlotApp::build_track_row(int row) {
         place_in_grid(grid, curve, {grid_row, 1, 1, pad_x(6), CellSide::left}),
         place_in_grid(grid, horizontal_scale, {grid_row, 2, 1, no_padding(), CellSide::left}),
         place_in_grid(grid, preset, {grid_row, 3, 1, no_padding(), CellSide::left}),
+        place_in_grid(grid, make_options_button(row), {grid_row, 4, 1, pad_x(6), CellSide::left}),
     };
 }
 
@@ -241,7 +243,7 @@ void LogPlotApp::update_track_visibility() {
     for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         const TrackCells& cells = track_cells[row];
         for (const GridCell* cell :
-             {&cells.label, &cells.curve, &cells.horizontal_scale, &cells.preset}) {
+             {&cells.label, &cells.curve, &cells.horizontal_scale, &cells.preset, &cells.options}) {
             if (row < shown) {
                 put_back_into_grid(*body_grid, *cell);
             } else {

@@ -46,12 +46,14 @@ struct TrackLists {
     QComboBox* preset = nullptr;
 };
 
-// The grid cells of one track row in column order: its label and its three lists.
+// The grid cells of one track row in column order: its label, its three lists and the button of
+// its track dialog.
 struct TrackCells {
     GridCell label;
     GridCell curve;
     GridCell horizontal_scale;
     GridCell preset;
+    GridCell options;
 };
 
 // A row's horizontal scale and range preset, as their lists show them.
@@ -94,6 +96,17 @@ class LogPlotApp {
     // True from the start of a job until its results are shown.
     bool busy() const { return job_.running(); }
 
+    // The row's track dialog, run through the services: OK keeps its options for the row, Cancel
+    // changes nothing.
+    void edit_track_options(int row);
+    // Tops...: a CSV file of formation tops for the open well, kept in the form.
+    void choose_tops();
+    // The form as Plot reads it: the lists and entries, each row with its options while its curve
+    // is the one they were made for, the tops and the well-header choice.
+    PlotForm form_values() const;
+    // Shows a loaded form's row options, tops and well-header choice for the open well.
+    void show_form_options(const PlotForm& form);
+
     // The open well and the form, in the order of construction.
     QWidget* root = nullptr;
     std::optional<std::filesystem::path> las_path;
@@ -116,6 +129,12 @@ class LogPlotApp {
     // segments of a Plot.
     QProgressBar* progress_bar = nullptr;
     std::optional<QImage> logo;
+    // Per track row: the options of its track dialog and, in `curve`, the curve they were made
+    // for (scale and preset unused). Dropped when the user picks another curve in the row.
+    std::array<TrackRequest, MAX_TRACKS> track_options{};
+    std::vector<FormationTop> tops;  // of the open well, from its record or a tops file
+    QPushButton* tops_button = nullptr;
+    QCheckBox* well_header = nullptr;
 
     // The body frame's grid and the logo label (null without a logo row).
     QGridLayout* body_grid = nullptr;
@@ -138,6 +157,11 @@ class LogPlotApp {
                    std::function<void(const std::string& error)> prepare_failed);
     void on_row_horizontal_scale_picked(int row);
     void on_row_preset_picked(int row);
+    QWidget* make_options_button(int row);
+    void build_form_options();
+    void on_row_curve_picked(int row);
+    void show_row_options(int row);
+    void show_tops();
 
     std::filesystem::path application_folder() const;
     std::filesystem::path input_folder() const;

@@ -20,13 +20,6 @@ namespace strata {
 
 namespace {
 
-std::string text_of(const QLineEdit& entry) {
-    return entry.text().toStdString();
-}
-std::string text_of(const QComboBox& list) {
-    return list_value(list).toStdString();
-}
-
 std::string file_name(const std::filesystem::path& path) {
     return path.filename().string();
 }
@@ -64,16 +57,7 @@ void LogPlotApp::make_plot() {
     PlotForm form;
     PlotOutputs outputs;
     try {
-        form.depth_start = text_of(*depth_start);
-        form.depth_end = text_of(*depth_end);
-        form.vertical_scale = parse_list_number("Vertical scale", text_of(*vertical_scale));
-        form.track_count = parse_list_number("Number of Tracks", text_of(*track_count));
-        for (std::size_t i = 0; i < track_lists.size(); ++i) {
-            const TrackLists& lists = track_lists[i];
-            form.rows.push_back(track_row(i + 1, text_of(*lists.curve),
-                                          text_of(*lists.horizontal_scale),
-                                          text_of(*lists.preset)));
-        }
+        form = form_values();
         const std::filesystem::path app_folder = application_folder();
         outputs.output_folder = [this] { return output_folder(); };
         outputs.watermark_logo = app_folder / WATERMARK_LOGO_FILE;

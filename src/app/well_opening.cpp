@@ -38,6 +38,7 @@ struct WellForm {
     QString vertical_scale;
     QStringList curve_names;
     std::array<std::array<QString, 3>, MAX_TRACKS> rows;  // curve, scale, preset
+    PlotForm values;  // also the rows' options, the tops and the well-header choice
 };
 
 WellForm read_well_form(const std::filesystem::path& path) {
@@ -46,7 +47,8 @@ WellForm read_well_form(const std::filesystem::path& path) {
     const LasInspection& well = form.well;
     const LoadedConfig loaded = load_config(path, well);
     form.companion_existed = loaded.existed;
-    const PlotForm values = form_from_request(well, loaded.request);
+    form.values = form_from_request(well, loaded.request);
+    const PlotForm& values = form.values;
 
     form.depth_range =
         qt_text(depth_range_text(well.depth_min, well.depth_max, depth_unit_text(well.depth_unit)));
@@ -151,6 +153,8 @@ void LogPlotApp::open_well(std::function<std::filesystem::path()> prepare,
                 set_list_value(*lists.horizontal_scale, form.rows[i][1]);
                 set_list_value(*lists.preset, form.rows[i][2]);
             }
+
+            show_form_options(form.values);
 
             update_track_visibility();
             plot_button->setEnabled(true);

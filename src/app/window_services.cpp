@@ -1,6 +1,7 @@
 #include "app/window_services.h"
 
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -57,6 +58,7 @@ WindowServices desktop_services(QWidget* parent) {
         return QDesktopServices::openUrl(QUrl(to_qt(uri), QUrl::StrictMode));
     };
     services.progress_shown = [] {};
+    services.run_dialog = [](QDialog& dialog) { dialog.exec(); };
     return services;
 }
 
@@ -68,6 +70,7 @@ WindowServices with_desktop_defaults(WindowServices services, QWidget* parent) {
     if (!services.show_warning) services.show_warning = std::move(desktop.show_warning);
     if (!services.open_url) services.open_url = std::move(desktop.open_url);
     if (!services.progress_shown) services.progress_shown = std::move(desktop.progress_shown);
+    if (!services.run_dialog) services.run_dialog = std::move(desktop.run_dialog);
     return services;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class QDialog;
 class QWidget;
 
 namespace strata {
@@ -36,6 +37,9 @@ struct WindowServices {
     // the progress bar. The event loop draws them; the desktop needs nothing more (tests record
     // what was shown).
     std::function<void()> progress_shown;
+    // Runs one of the window's own dialogs (a track dialog) modally until the user closes it; the
+    // caller reads the dialog's result afterwards.
+    std::function<void(QDialog& dialog)> run_dialog;
 };
 
 // Qt's dialogs (parented to `parent`) and QDesktopServices.

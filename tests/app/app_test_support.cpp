@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
@@ -137,6 +138,16 @@ WindowServices ScriptedDesktop::services() {
             progress_bars.push_back(bar_state(*window));
         }
     };
+    services.run_dialog = [this](QDialog& dialog) {
+        dialog_titles.push_back(dialog.windowTitle().toStdString());
+        if (dialog_steps.empty()) {
+            dialog.reject();
+            return;
+        }
+        const auto step = std::move(dialog_steps.front());
+        dialog_steps.pop_front();
+        step(dialog);
+    };
     return services;
 }
 
@@ -189,14 +200,14 @@ bool row_shown(const LogPlotApp& app, int row) {
     const TrackCells& cells = app.track_cells.at(static_cast<std::size_t>(row));
     return is_in_grid(*app.body_grid, cells.label) && is_in_grid(*app.body_grid, cells.curve) &&
            is_in_grid(*app.body_grid, cells.horizontal_scale) &&
-           is_in_grid(*app.body_grid, cells.preset);
+           is_in_grid(*app.body_grid, cells.preset) && is_in_grid(*app.body_grid, cells.options);
 }
 
 bool row_hidden(const LogPlotApp& app, int row) {
     const TrackCells& cells = app.track_cells.at(static_cast<std::size_t>(row));
     return !is_in_grid(*app.body_grid, cells.label) && !is_in_grid(*app.body_grid, cells.curve) &&
            !is_in_grid(*app.body_grid, cells.horizontal_scale) &&
-           !is_in_grid(*app.body_grid, cells.preset);
+           !is_in_grid(*app.body_grid, cells.preset) && !is_in_grid(*app.body_grid, cells.options);
 }
 
 }  // namespace strata::testing

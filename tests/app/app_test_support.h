@@ -16,6 +16,7 @@
 #include "support/temp_folder.h"
 
 class QComboBox;
+class QDialog;
 
 namespace strata::testing {
 
@@ -64,6 +65,9 @@ struct ScriptedDesktop {
     std::deque<std::optional<std::filesystem::path>> file_answers;  // empty: cancel
     std::deque<bool> yes_no_answers;
     std::function<bool(const std::string&)> browser = [](const std::string&) { return true; };
+    // What the user does in each of the window's own dialogs, in turn (fill in fields, press OK or
+    // Cancel); with none left, the dialog is cancelled.
+    std::deque<std::function<void(QDialog&)>> dialog_steps;
 
     std::vector<OpenFileCall> open_file_calls;
     std::vector<DialogCall> questions;
@@ -72,6 +76,7 @@ struct ScriptedDesktop {
     std::vector<std::string> opened_uris;
     std::vector<std::string> progress_messages;  // the status line at each progress shown
     std::vector<BarState> progress_bars;         // the progress bar at each progress shown
+    std::vector<std::string> dialog_titles;      // of the window's own dialogs, as run
 
     const LogPlotApp* window = nullptr;  // set once the window exists
 

@@ -236,10 +236,21 @@ TEST(WindowJobs, OpeningAHeldWellKeepsTheWindowAnsweringAndHoldsItsControlsUntil
         EXPECT_EQ(window.desktop.errors.size(), c.opens ? 0u : 1u);
         EXPECT_EQ(app.las_path.has_value(), c.opens);
         EXPECT_FALSE(testing::bar_state(app).shown);
-        // Every control is back as it was, and Plot follows the well.
+        // Every control is back as it was, and the controls that need a well (Plot, Tops... and
+        // the track options buttons) follow the well.
+        const auto needs_well = [&app](const QWidget* widget) {
+            if (widget == app.plot_button || widget == app.tops_button) {
+                return true;
+            }
+            for (const TrackCells& cells : app.track_cells) {
+                if (widget == cells.options.widget) {
+                    return true;
+                }
+            }
+            return false;
+        };
         for (const auto& [widget, enabled] : controls(*window.root)) {
-            EXPECT_EQ(enabled, widget != app.plot_button || c.opens)
-                << name_of(widget).toStdString();
+            EXPECT_EQ(enabled, !needs_well(widget) || c.opens) << name_of(widget).toStdString();
         }
         settle();
         EXPECT_EQ(window.root->size(), size_before);

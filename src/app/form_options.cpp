@@ -1,0 +1,212 @@
+// The window's choices beyond a row's three lists: each track row's options button and its track
+// dialog, the formation tops file of the open well and the well-header check box, and the form
+// as Plot reads it.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/form_widgets.h"
+#include "app/handler_guard.h"
+#include "app/log_plot_app.h"
+#include "app/track_dialog.h"
+#include "app/track_options.h"
+#include "csv_import/tops_csv.h"
+#include "workflow/form_texts.h"
+
+namespace strata {
+
+namespace {
+
+constexpr int TOPS_GRID_ROW = 1;
+constexpr int WELL_HEADER_GRID_ROW = 12;
+constexpr int OPTIONS_GRID_COLUMN = 4;
+
+const QString TRACK_OPTIONS_TIP = QStringLiteral("Track options");
+const QString TOPS_TIP =
+    QStringLiteral("Formation tops for the open well: a CSV file of name and depth");
+
+std::string text_of(const QLineEdit& entry) {
+    return entry.text().toStdString();
+}
+std::string text_of(const QComboBox& list) {
+    return list_value(list).toStdString();
+}
+
+std::string count_text(std::size_t count, const std::string& one, const std::string& many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// "Track options: own limits, colour, 2 overlays, 1 fill" (what the row carries).
+QString options_tip(const TrackRequest& options) {
+    std::vector<std::string> parts;
+    if (options.limits) parts.push_back("own limits");
+    if (options.color) parts.push_back("colour");
+    if (options.dash) parts.push_back("dash");
+    if (!options.overlays.empty()) {
+        parts.push_back(count_text(options.overlays.size(), "overlay", "overlays"));
+    }
+    if (!options.fills.empty()) {
+        parts.push_back(count_text(options.fills.size(), "fill", "fills"));
+    }
+    if (parts.empty()) {
+        return TRACK_OPTIONS_TIP;
+    }
+    std::string tip = ": ";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        tip += (i == 0 ? "" : ", ") + parts[i];
+    }
+    return TRACK_OPTIONS_TIP + QString::fromStdString(tip);
+}
+
+}  // namespace
+
+QWidget* LogPlotApp::make_options_button(int row) {
+    auto* button = new QToolButton;
+    button->setText(QStringLiteral("\u2026"));
+    button->setToolTip(TRACK_OPTIONS_TIP);
+    button->setEnabled(false);  // until a well is open: the dialog offers the well's curves
+    QObject::connect(button, &QToolButton::clicked, button,
+                     [this, row] { run_guarded([&] { edit_track_options(row); }); });
+    return button;
+}
+
+void LogPlotApp::build_form_options() {
+    QGridLayout& grid = *body_grid;
+    tops_button = new QPushButton(QStringLiteral("Tops\u2026"));
+    tops_button->setEnabled(false);
+    show_tops();
+    place_in_grid(grid, tops_button,
+                  {TOPS_GRID_ROW, OPTIONS_GRID_COLUMN, 1, pad_x(6), CellSide::left});
+    well_header = new QCheckBox(QStringLiteral("Well header"));
+    well_header->setToolTip(
+        QStringLiteral("Show the well's name, company, field and location on the first page"));
+    place_in_grid(grid, well_header,
+                  {WELL_HEADER_GRID_ROW, OPTIONS_GRID_COLUMN, 1, pad_xy(6, 10, 0), CellSide::left});
+
+    QObject::connect(tops_button, &QPushButton::clicked, tops_button,
+                     [this] { run_guarded([&] { choose_tops(); }); });
+    for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
+        QComboBox* curve = track_lists[row].curve;
+        QObject::connect(curve, &QComboBox::activated, curve,
+                         [this, row](int) { run_guarded([&] { on_row_curve_picked(row); }); });
+    }
+}
+
+void LogPlotApp::on_row_curve_picked(int row) {
+    TrackRequest& options = track_options[row];
+    const std::string picked = text_of(*track_lists[row].curve);
+    if (options_fit_curve(options.curve, picked)) {
+        return;
+    }
+    const bool had_options = has_track_options(options);
+    options = TrackRequest{};
+    options.curve = picked;
+    show_row_options(row);
+    if (had_options) {
+        set_message("Track " + std::to_string(row + 1) +
+                    ": options cleared for the new curve (not yet saved).");
+    }
+}
+
+void LogPlotApp::show_row_options(int row) {
+    track_cells[row].options.widget->setToolTip(options_tip(track_options[row]));
+}
+
+void LogPlotApp::show_tops() {
+    tops_button->setToolTip(tops.empty() ? TOPS_TIP
+                                         : TOPS_TIP + QStringLiteral(" (%1 kept)")
+                                                          .arg(QString::fromStdString(count_text(
+                                                              tops.size(), "top", "tops"))));
+}
+
+void LogPlotApp::edit_track_options(int row) {
+    if (busy()) {
+        return;
+    }
+    if (!las_path) {
+        services_.show_warning("Missing LAS", "Select a LAS or CSV file first.");
+        return;
+    }
+    const std::size_t number = static_cast<std::size_t>(row) + 1;
+    const TrackLists& lists = track_lists[row];
+    TrackRequest shown = track_row(number, text_of(*lists.curve), text_of(*lists.horizontal_scale),
+                                   text_of(*lists.preset));
+    if (options_fit_curve(track_options[row].curve, shown.curve)) {
+        shown = with_track_options(std::move(shown), track_options[row]);
+    }
+    QStringList well_curves;
+    for (const std::string& curve : curves) {
+        well_curves << QString::fromStdString(curve);
+    }
+    TrackDialog dialog(number, shown, well_curves, root);
+    services_.run_dialog(dialog);
+    if (dialog.result() != QDialog::Accepted) {
+        return;
+    }
+    track_options[row] = dialog.accepted_track();
+    show_row_options(row);
+    set_message("Track " + std::to_string(number) + " options set (not yet saved).");
+}
+
+void LogPlotApp::choose_tops() {
+    if (busy()) {
+        return;
+    }
+    if (!las_path) {
+        services_.show_warning("Missing LAS", "Select a LAS or CSV file first.");
+        return;
+    }
+    const auto chosen = services_.open_file("Select tops file", las_path->parent_path(),
+                                            {{"CSV files", "*.csv"}, {"All files", "*.*"}});
+    if (!chosen) {
+        return;
+    }
+    try {
+        tops = read_tops_csv(*chosen);
+    } catch (const std::exception& error) {
+        services_.show_error("Tops file error", error.what());
+        return;
+    }
+    show_tops();
+    set_message(std::to_string(tops.size()) +
+                (tops.size() == 1 ? " formation top" : " formation tops") + " read from " +
+                chosen->filename().string() + " (not yet saved).");
+}
+
+PlotForm LogPlotApp::form_values() const {
+    PlotForm form;
+    form.depth_start = text_of(*depth_start);
+    form.depth_end = text_of(*depth_end);
+    form.vertical_scale = parse_list_number("Vertical scale", text_of(*vertical_scale));
+    form.track_count = parse_list_number("Number of Tracks", text_of(*track_count));
+    for (std::size_t i = 0; i < track_lists.size(); ++i) {
+        const TrackLists& lists = track_lists[i];
+        TrackRequest row = track_row(i + 1, text_of(*lists.curve), text_of(*lists.horizontal_scale),
+                                     text_of(*lists.preset));
+        if (options_fit_curve(track_options[i].curve, row.curve)) {
+            row = with_track_options(std::move(row), track_options[i]);
+        }
+        form.rows.push_back(std::move(row));
+    }
+    form.tops = tops;
+    form.well_header = well_header->isChecked();
+    return form;
+}
+
+void LogPlotApp::show_form_options(const PlotForm& form) {
+    for (std::size_t i = 0; i < MAX_TRACKS; ++i) {
+        track_options[i] = i < form.rows.size() ? form.rows[i] : TrackRequest{};
+        show_row_options(static_cast<int>(i));
+        track_cells[i].options.widget->setEnabled(true);
+    }
+    tops = form.tops;
+    show_tops();
+    well_header->setChecked(form.well_header);
+    tops_button->setEnabled(true);
+}
+
+}  // namespace strata

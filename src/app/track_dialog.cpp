@@ -1,0 +1,364 @@
+#include "app/track_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/form_widgets.h"
+#include "app/track_options.h"
+#include "common/ascii_case.h"
+#include "common/number_format.h"
+#include "common/user_error.h"
+
+namespace strata {
+
+namespace {
+
+constexpr int LIMIT_CHARACTERS = 9;
+constexpr int COLOR_CHARACTERS = 8;
+constexpr int OPACITY_CHARACTERS = 4;
+constexpr int CURVE_CHARACTERS = 14;
+constexpr int SIDE_CHARACTERS = 14;
+constexpr int SHORT_CHARACTERS = 8;
+constexpr int PROBLEM_WRAP_PIXELS = 520;
+
+QString qt_text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string text_of(const QLineEdit& entry) {
+    return entry.text().toStdString();
+}
+
+QStringList dash_choices() {
+    return {qt_text(line_dash_text(LineDash::Solid)), qt_text(line_dash_text(LineDash::Dashed)),
+            qt_text(line_dash_text(LineDash::Dotted))};
+}
+
+QLineEdit* make_entry(const QString& text, int characters, const QString& placeholder = {}) {
+    auto* entry = new QLineEdit(text);
+    entry->setPlaceholderText(placeholder);
+    set_width_in_characters(*entry, characters);
+    return entry;
+}
+
+QString limit_text(const std::optional<CurveLimits>& limits, bool left) {
+    if (!limits) {
+        return {};
+    }
+    return qt_text(number_text(left ? limits->left : limits->right));
+}
+
+QString color_entry_text(const std::optional<RgbColor>& color) {
+    return color ? qt_text(rgb_color_text(*color)) : QString();
+}
+
+// The dash the list shows; a default that was not given stays not given (solid is the default).
+std::optional<LineDash> shown_dash(const QComboBox& list, std::optional<LineDash> given) {
+    const QString shown = list_value(list);
+    if (shown == qt_text(line_dash_text(given.value_or(LineDash::Solid)))) {
+        return given;
+    }
+    return parse_line_dash(shown.toStdString());
+}
+
+QString side_text(const FillSide& side) {
+    switch (side.kind) {
+        case FillSide::Kind::Curve:
+            return qt_text(side.curve);
+        case FillSide::Kind::Value:
+            return NUMBER_SIDE_TEXT;
+        case FillSide::Kind::LeftEdge:
+            return LEFT_EDGE_TEXT;
+        case FillSide::Kind::RightEdge:
+            break;
+    }
+    return RIGHT_EDGE_TEXT;
+}
+
+bool holds_curve(const QStringList& curves, const QString& curve) {
+    const std::string wanted = curve.toStdString();
+    return std::any_of(curves.begin(), curves.end(), [&](const QString& name) {
+        return ascii_equal_ignoring_case(name.toStdString(), wanted);
+    });
+}
+
+void add_headers(QGridLayout& grid, const QStringList& headers) {
+    for (int column = 0; column < headers.size(); ++column) {
+        auto* header = new QLabel(headers[column]);
+        QFont font = header->font();
+        font.setBold(true);
+        header->setFont(font);
+        grid.addWidget(header, 0, column + 1);
+    }
+}
+
+}  // namespace
+
+TrackDialog::TrackDialog(std::size_t track_number, const TrackRequest& track,
+                         const QStringList& well_curves, QWidget* parent)
+    : QDialog(parent),
+      number_(track_number),
+      well_curves_(well_curves),
+      given_(track),
+      accepted_(track) {
+    setWindowTitle(QStringLiteral("Track %1 options").arg(track_number));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* heading = new QLabel(QStringLiteral("Track %1: %2 (%3, %4)")
+                                   .arg(track_number)
+                                   .arg(qt_text(track.curve),
+                                        qt_text(horizontal_scale_text(track.horizontal_scale)),
+                                        qt_text(range_preset_text(track.preset))));
+    layout->addWidget(heading);
+
+    auto* main_box = new QGroupBox(QStringLiteral("Main curve"));
+    build_main_fields(main_box);
+    layout->addWidget(main_box);
+    auto* overlay_box = new QGroupBox(QStringLiteral("Overlays"));
+    build_overlay_fields(overlay_box, well_curves);
+    layout->addWidget(overlay_box);
+    auto* fill_box = new QGroupBox(QStringLiteral("Fills"));
+    build_fill_fields(fill_box);
+    layout->addWidget(fill_box);
+
+    problem = new QLabel;
+    problem->setWordWrap(true);
+    problem->setMaximumWidth(PROBLEM_WRAP_PIXELS);
+    QPalette palette = problem->palette();
+    palette.setColor(QPalette::WindowText, QColor(QStringLiteral("darkred")));
+    problem->setPalette(palette);
+    layout->addWidget(problem);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    ok_button = buttons->button(QDialogButtonBox::Ok);
+    cancel_button = buttons->button(QDialogButtonBox::Cancel);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TrackDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TrackDialog::reject);
+}
+
+void TrackDialog::build_main_fields(QWidget* box) {
+    auto* grid = new QGridLayout(box);
+    left_limit = make_entry(limit_text(given_.limits, true), LIMIT_CHARACTERS, "auto");
+    right_limit = make_entry(limit_text(given_.limits, false), LIMIT_CHARACTERS, "auto");
+    color = make_entry(color_entry_text(given_.color), COLOR_CHARACTERS, "palette");
+    dash = make_choice_list(dash_choices(),
+                            qt_text(line_dash_text(given_.dash.value_or(LineDash::Solid))),
+                            SHORT_CHARACTERS);
+    add_headers(*grid, {"Left limit", "Right limit", "Colour", "Dash"});
+    grid->addWidget(new QLabel(qt_text(given_.curve)), 1, 0);
+    grid->addWidget(left_limit, 1, 1);
+    grid->addWidget(right_limit, 1, 2);
+    grid->addWidget(color, 1, 3);
+    grid->addWidget(dash, 1, 4);
+}
+
+void TrackDialog::build_overlay_fields(QWidget* box, const QStringList& well_curves) {
+    auto* grid = new QGridLayout(box);
+    add_headers(*grid, {"Curve", "X Scale", "Left limit", "Right limit", "Colour", "Dash"});
+    QStringList curve_choices{NO_CHOICE_TEXT};
+    curve_choices << well_curves;
+    for (std::size_t i = 0; i < overlays.size(); ++i) {
+        const OverlayRequest given =
+            i < given_.overlays.size() ? given_.overlays[i] : OverlayRequest{};
+        const bool used = i < given_.overlays.size();
+        OverlayFields& fields = overlays[i];
+        fields.curve = make_choice_list(curve_choices, used ? qt_text(given.curve) : NO_CHOICE_TEXT,
+                                        CURVE_CHARACTERS);
+        fields.horizontal_scale = make_choice_list(
+            {TRACK_SCALE_TEXT, "linear", "log"},
+            given.horizontal_scale ? qt_text(horizontal_scale_text(*given.horizontal_scale))
+                                   : TRACK_SCALE_TEXT,
+            SHORT_CHARACTERS);
+        fields.left_limit = make_entry(limit_text(given.limits, true), LIMIT_CHARACTERS, "auto");
+        fields.right_limit = make_entry(limit_text(given.limits, false), LIMIT_CHARACTERS, "auto");
+        fields.color = make_entry(color_entry_text(given.color), COLOR_CHARACTERS, "palette");
+        fields.dash = make_choice_list(
+            dash_choices(), qt_text(line_dash_text(given.dash.value_or(LineDash::Solid))),
+            SHORT_CHARACTERS);
+        const int row = static_cast<int>(i) + 1;
+        grid->addWidget(new QLabel(QStringLiteral("Overlay %1").arg(row)), row, 0);
+        grid->addWidget(fields.curve, row, 1);
+        grid->addWidget(fields.horizontal_scale, row, 2);
+        grid->addWidget(fields.left_limit, row, 3);
+        grid->addWidget(fields.right_limit, row, 4);
+        grid->addWidget(fields.color, row, 5);
+        grid->addWidget(fields.dash, row, 6);
+    }
+}
+
+void TrackDialog::build_fill_fields(QWidget* box) {
+    auto* grid = new QGridLayout(box);
+    add_headers(*grid, {"From", "Value", "To", "Value", "Colour", "Opacity"});
+    fills.resize(std::max(FILL_LINES, given_.fills.size()));
+    for (std::size_t i = 0; i < fills.size(); ++i) {
+        const bool used = i < given_.fills.size();
+        const FillRequest given = used ? given_.fills[i] : FillRequest{};
+        FillFields& fields = fills[i];
+        fields.from =
+            make_choice_list({}, used ? side_text(given.from) : NO_CHOICE_TEXT, SIDE_CHARACTERS);
+        fields.to =
+            make_choice_list({}, used ? side_text(given.to) : NO_CHOICE_TEXT, SIDE_CHARACTERS);
+        const auto value_text = [used](const FillSide& side) {
+            return used && side.kind == FillSide::Kind::Value ? qt_text(number_text(side.value))
+                                                              : QString();
+        };
+        fields.from_value = make_entry(value_text(given.from), LIMIT_CHARACTERS);
+        fields.to_value = make_entry(value_text(given.to), LIMIT_CHARACTERS);
+        fields.color = make_entry(used ? qt_text(rgb_color_text(given.color)) : QString(),
+                                  COLOR_CHARACTERS, "#rrggbb");
+        fields.opacity = make_entry(qt_text(number_text(given.opacity)), OPACITY_CHARACTERS);
+        const int row = static_cast<int>(i) + 1;
+        grid->addWidget(new QLabel(QStringLiteral("Fill %1").arg(row)), row, 0);
+        grid->addWidget(fields.from, row, 1);
+        grid->addWidget(fields.from_value, row, 2);
+        grid->addWidget(fields.to, row, 3);
+        grid->addWidget(fields.to_value, row, 4);
+        grid->addWidget(fields.color, row, 5);
+        grid->addWidget(fields.opacity, row, 6);
+        // A side's number is read only when the side is a number.
+        for (auto [side, value] :
+             {std::pair{fields.from, fields.from_value}, std::pair{fields.to, fields.to_value}}) {
+            const auto follow = [side = side, value = value] {
+                value->setEnabled(list_value(*side) == NUMBER_SIDE_TEXT);
+            };
+            connect(side, &QComboBox::currentIndexChanged, value, follow);
+        }
+    }
+    update_fill_choices();
+    for (const OverlayFields& fields : overlays) {
+        connect(fields.curve, &QComboBox::currentIndexChanged, this,
+                [this] { update_fill_choices(); });
+    }
+}
+
+QStringList TrackDialog::track_curves() const {
+    QStringList curves{qt_text(given_.curve)};
+    for (const OverlayFields& fields : overlays) {
+        const QString curve = list_value(*fields.curve);
+        if (curve != NO_CHOICE_TEXT && !curves.contains(curve)) {
+            curves << curve;
+        }
+    }
+    return curves;
+}
+
+void TrackDialog::update_fill_choices() {
+    QStringList choices{NO_CHOICE_TEXT};
+    choices << track_curves() << NUMBER_SIDE_TEXT << LEFT_EDGE_TEXT << RIGHT_EDGE_TEXT;
+    for (const FillFields& fields : fills) {
+        set_list_choices(*fields.from, choices);
+        set_list_choices(*fields.to, choices);
+        fields.from_value->setEnabled(list_value(*fields.from) == NUMBER_SIDE_TEXT);
+        fields.to_value->setEnabled(list_value(*fields.to) == NUMBER_SIDE_TEXT);
+    }
+}
+
+TrackRequest TrackDialog::shown_track() const {
+    TrackRequest track;
+    track.curve = given_.curve;
+    track.horizontal_scale = given_.horizontal_scale;
+    track.preset = given_.preset;
+    const HorizontalScale track_scale =
+        forced_horizontal_scale(given_.preset, given_.horizontal_scale);
+
+    const std::string main = main_curve_subject(number_);
+    track.limits =
+        limits_from_texts(main, text_of(*left_limit), text_of(*right_limit), track_scale);
+    if (track.limits && given_.preset != RangePreset::Auto) {
+        throw UserError(main + ": own limits need the range preset auto.");
+    }
+    track.color = color_from_text(main, text_of(*color));
+    track.dash = shown_dash(*dash, given_.dash);
+
+    for (std::size_t i = 0; i < overlays.size(); ++i) {
+        const OverlayFields& fields = overlays[i];
+        const QString curve = list_value(*fields.curve);
+        if (curve == NO_CHOICE_TEXT) {
+            continue;
+        }
+        const std::string subject = overlay_subject(number_, i + 1);
+        if (!holds_curve(well_curves_, curve)) {
+            throw UserError(subject + ": the well has no curve " + quoted(curve.toStdString()) +
+                            ".");
+        }
+        const OverlayRequest given =
+            i < given_.overlays.size() ? given_.overlays[i] : OverlayRequest{};
+        OverlayRequest overlay;
+        overlay.curve = curve.toStdString();
+        const QString scale = list_value(*fields.horizontal_scale);
+        if (scale != TRACK_SCALE_TEXT) {
+            overlay.horizontal_scale = parse_horizontal_scale(scale.toStdString());
+        }
+        overlay.limits =
+            limits_from_texts(subject, text_of(*fields.left_limit), text_of(*fields.right_limit),
+                              overlay.horizontal_scale.value_or(track_scale));
+        overlay.color = color_from_text(subject, text_of(*fields.color));
+        overlay.dash = shown_dash(*fields.dash, given.dash);
+        track.overlays.push_back(std::move(overlay));
+    }
+
+    const QStringList curves = track_curves();
+    for (std::size_t i = 0; i < fills.size(); ++i) {
+        const FillFields& fields = fills[i];
+        const QString from = list_value(*fields.from);
+        const QString to = list_value(*fields.to);
+        if (from == NO_CHOICE_TEXT && to == NO_CHOICE_TEXT) {
+            continue;
+        }
+        const std::string subject = fill_subject(number_, i + 1);
+        if (from == NO_CHOICE_TEXT || to == NO_CHOICE_TEXT) {
+            throw UserError(subject + ": choose both sides or neither.");
+        }
+        const auto side = [&](const QString& shown, const QLineEdit& value, std::string_view end) {
+            FillSide result;
+            if (shown == NUMBER_SIDE_TEXT) {
+                result.kind = FillSide::Kind::Value;
+                result.value =
+                    fill_value_from_text(subject + " " + std::string(end), text_of(value));
+            } else if (shown == LEFT_EDGE_TEXT) {
+                result.kind = FillSide::Kind::LeftEdge;
+            } else if (shown == RIGHT_EDGE_TEXT) {
+                result.kind = FillSide::Kind::RightEdge;
+            } else if (holds_curve(curves, shown)) {
+                result.curve = shown.toStdString();
+            } else {
+                throw UserError(subject + ": " + quoted(shown.toStdString()) +
+                                " is not a curve of this track.");
+            }
+            return result;
+        };
+        FillRequest fill;
+        fill.from = side(from, *fields.from_value, "from");
+        fill.to = side(to, *fields.to_value, "to");
+        const auto fill_color = color_from_text(subject, text_of(*fields.color));
+        if (!fill_color) {
+            throw UserError(subject + ": give the fill a colour as #rrggbb.");
+        }
+        fill.color = *fill_color;
+        fill.opacity = opacity_from_text(subject, text_of(*fields.opacity));
+        track.fills.push_back(std::move(fill));
+    }
+    return track;
+}
+
+void TrackDialog::accept() {
+    try {
+        accepted_ = shown_track();
+    } catch (const std::exception& error) {
+        problem->setText(QString::fromStdString(error.what()));
+        return;
+    }
+    problem->clear();
+    QDialog::accept();
+}
+
+}  // namespace strata

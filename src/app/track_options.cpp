@@ -1,0 +1,120 @@
+#include "app/track_options.h"
+
+#include <cmath>
+
+#include "common/ascii_case.h"
+#include "common/number_format.h"
+#include "common/user_error.h"
+#include "workflow/form_texts.h"
+
+namespace strata {
+
+namespace {
+
+constexpr std::string_view BLANKS = " \t\n\r\f\v";
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(BLANKS);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(BLANKS);
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+bool has_track_options(const TrackRequest& track) {
+    return track.limits || track.color || track.dash || !track.overlays.empty() ||
+           !track.fills.empty();
+}
+
+TrackRequest with_track_options(TrackRequest row, const TrackRequest& options) {
+    row.limits = options.limits;
+    row.color = options.color;
+    row.dash = options.dash;
+    row.overlays = options.overlays;
+    row.fills = options.fills;
+    return row;
+}
+
+bool options_fit_curve(std::string_view made_for, std::string_view curve) {
+    return ascii_equal_ignoring_case(made_for, curve);
+}
+
+std::string main_curve_subject(std::size_t track_number) {
+    return "Track " + std::to_string(track_number) + " main curve";
+}
+
+std::string overlay_subject(std::size_t track_number, std::size_t overlay_number) {
+    return "Track " + std::to_string(track_number) + " overlay " + std::to_string(overlay_number);
+}
+
+std::string fill_subject(std::size_t track_number, std::size_t fill_number) {
+    return "Track " + std::to_string(track_number) + " fill " + std::to_string(fill_number);
+}
+
+std::optional<CurveLimits> limits_from_texts(const std::string& subject, std::string_view left,
+                                             std::string_view right, HorizontalScale scale) {
+    const bool left_blank = trimmed(left).empty();
+    const bool right_blank = trimmed(right).empty();
+    if (left_blank && right_blank) {
+        return std::nullopt;
+    }
+    if (left_blank || right_blank) {
+        throw UserError(subject + ": give both limits or leave both empty.");
+    }
+    const CurveLimits limits{parse_depth_text(subject + " left limit", left),
+                             parse_depth_text(subject + " right limit", right)};
+    if (!std::isfinite(limits.left) || !std::isfinite(limits.right)) {
+        throw UserError(subject + ": the limits must be finite numbers.");
+    }
+    if (limits.left == limits.right) {
+        throw UserError(subject + ": the left and right limits must differ.");
+    }
+    if (scale == HorizontalScale::Log && (limits.left <= 0.0 || limits.right <= 0.0)) {
+        throw UserError(subject + ": limits on a log scale must be above zero.");
+    }
+    return limits;
+}
+
+std::optional<RgbColor> color_from_text(const std::string& subject, std::string_view text) {
+    const std::string_view colour = trimmed(text);
+    if (colour.empty()) {
+        return std::nullopt;
+    }
+    const std::optional<RgbColor> color = parse_rgb_color(colour);
+    if (!color) {
+        throw UserError(subject + ": the colour " + quoted(colour) +
+                        " is not written as #rrggbb (for example #1f77b4).");
+    }
+    return color;
+}
+
+double opacity_from_text(const std::string& subject, std::string_view text) {
+    const std::string sentence = subject + ": the opacity must be a number from 0 to 1.";
+    double opacity = 0.0;
+    try {
+        opacity = parse_depth_text(subject + " opacity", text);
+    } catch (const UserError&) {
+        throw UserError(sentence);
+    }
+    if (!(opacity >= 0.0 && opacity <= 1.0)) {
+        throw UserError(sentence);
+    }
+    return opacity;
+}
+
+double fill_value_from_text(const std::string& subject, std::string_view text) {
+    const double value = parse_depth_text(subject + " value", text);
+    if (!std::isfinite(value)) {
+        throw UserError(subject + ": the value must be a finite number.");
+    }
+    return value;
+}
+
+std::string number_text(double value) {
+    return format_exact_depth(value);
+}
+
+}  // namespace strata
