@@ -93,8 +93,7 @@ CurveFamilies curve_families_from_json(const CompanionJson& data, const std::str
         families.mnemonic_families.push_back(std::move(family));
     }
     for (const auto& [name, entry] : object_member(data, "unit_families", source).items()) {
-        families.unit_families.push_back(
-            {name, text_list(entry, source + " unit family " + name)});
+        families.unit_families.push_back({name, text_list(entry, source + " unit family " + name)});
     }
     return families;
 }

@@ -140,15 +140,15 @@ std::optional<LineDash> dash_member(const CompanionJson& object, const Place& pl
 
 CurveLimits limit_pair(const CompanionJson& value, HorizontalScale scale, const Place& place) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
-        place.fail(" limits must be [left, right].");
+        place.fail(" must be [left, right].");
     }
     const CurveLimits limits{value[0].get<double>(), value[1].get<double>()};
     if (!std::isfinite(limits.left) || !std::isfinite(limits.right) ||
         limits.left == limits.right) {
-        place.fail(" limits must be two different finite numbers.");
+        place.fail(" must be two different finite numbers.");
     }
     if (scale == HorizontalScale::Log && (limits.left <= 0.0 || limits.right <= 0.0)) {
-        place.fail(" limits must be above zero on a log scale.");
+        place.fail(" must be above zero on a log scale.");
     }
     return limits;
 }
@@ -182,19 +182,20 @@ std::vector<UnitLimits> limits_member(const CompanionJson& object, HorizontalSca
 
 std::vector<UnitValue> fill_values(const CompanionJson& value, const CurveFamilies& families,
                                    const Place& place) {
-    const auto number = [&](const CompanionJson& v, const Place& at) {
+    const Place at = place / "value";
+    const auto number = [](const CompanionJson& v, const Place& of) {
         if (!v.is_number() || !std::isfinite(v.get<double>())) {
-            at.fail(" value must be a finite number.");
+            of.fail(" must be a finite number.");
         }
         return v.get<double>();
     };
     if (!value.is_object()) {
-        return {UnitValue{{}, number(value, place)}};
+        return {UnitValue{{}, number(value, at)}};
     }
     std::vector<UnitValue> values;
     for (const auto& [name, v] : value.items()) {
         values.push_back(
-            {unit_family(name, families, place).spellings, number(v, place / ("for " + name))});
+            {unit_family(name, families, at).spellings, number(v, at / ("for " + name))});
     }
     return values;
 }
@@ -296,8 +297,8 @@ TemplateTrack template_track(const CompanionJson& object, const CurveFamilies& f
                              const Place& place) {
     TemplateTrack track;
     track.curve = curve_candidates(curve_member(object, place), families, place);
-    check_members(object, {"curve", "scale", "type", "limits", "color", "dash", "overlays", "fills"},
-                  place);
+    check_members(
+        object, {"curve", "scale", "type", "limits", "color", "dash", "overlays", "fills"}, place);
     track.horizontal_scale = scale_member(object, place).value_or(HorizontalScale::Linear);
     const auto type = object.find("type");
     if (type != object.end()) {
@@ -322,9 +323,10 @@ TemplateTrack template_track(const CompanionJson& object, const CurveFamilies& f
     if (track.overlays.size() > MAX_OVERLAYS) {
         place.fail(" holds more than " + std::to_string(MAX_OVERLAYS) + " overlays.");
     }
-    track.fills = list_member<TemplateFill>(
-        object, "fills", place,
-        [&](const CompanionJson& item, const Place& at) { return template_fill(item, families, at); });
+    track.fills = list_member<TemplateFill>(object, "fills", place,
+                                            [&](const CompanionJson& item, const Place& at) {
+                                                return template_fill(item, families, at);
+                                            });
     return track;
 }
 

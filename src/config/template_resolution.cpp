@@ -265,9 +265,8 @@ bool is_flag_between(const LasDataSet& well, const LasCurve& curve, double depth
     return flag;
 }
 
-std::vector<TrackRequest> resolve_template(const LogTemplate& log_template,
-                                           const LasDataSet& well, double depth_start,
-                                           double depth_end) {
+std::vector<TrackRequest> resolve_template(const LogTemplate& log_template, const LasDataSet& well,
+                                           double depth_start, double depth_end) {
     const WellView view{well, inspect_las(well).curves, depth_start, depth_end};
     std::vector<TrackRequest> tracks;
     for (const TemplateTrack& track : log_template.tracks) {

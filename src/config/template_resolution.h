@@ -19,9 +19,8 @@ namespace strata {
 // The tracks the template gives `well` between the two depths (in either order), curves named as
 // the well writes them. Throws UserError "Template {name} finds none of its curves with values
 // between {start} and {end} in this well." when no track is left.
-std::vector<TrackRequest> resolve_template(const LogTemplate& log_template,
-                                           const LasDataSet& well, double depth_start,
-                                           double depth_end);
+std::vector<TrackRequest> resolve_template(const LogTemplate& log_template, const LasDataSet& well,
+                                           double depth_start, double depth_end);
 
 // True when `curve` holds at least one finite value at the stations of `well` between the two
 // depths (inclusive, in either order).
