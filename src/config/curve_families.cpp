@@ -59,14 +59,18 @@ const UnitFamily* CurveFamilies::unit_family(std::string_view name) const {
     return nullptr;
 }
 
-bool unit_in_family(const UnitFamily& family, std::string_view unit) {
+bool unit_among(std::string_view unit, const std::vector<std::string>& spellings) {
     const std::string_view written = trimmed(unit);
-    for (const std::string& spelling : family.spellings) {
+    for (const std::string& spelling : spellings) {
         if (ascii_equal_ignoring_case(spelling, written)) {
             return true;
         }
     }
     return false;
+}
+
+bool unit_in_family(const UnitFamily& family, std::string_view unit) {
+    return unit_among(unit, family.spellings);
 }
 
 CurveFamilies curve_families_from_json(const CompanionJson& data, const std::string& source) {

@@ -33,7 +33,10 @@ struct CurveFamilies {
     const UnitFamily* unit_family(std::string_view name) const;          // nullptr when unknown
 };
 
-// True when `unit` (trimmed) is one of the family's spellings, ASCII letter case aside.
+// True when `unit` (trimmed of blanks) is one of `spellings`, ASCII letter case aside.
+bool unit_among(std::string_view unit, const std::vector<std::string>& spellings);
+
+// unit_among the family's spellings.
 bool unit_in_family(const UnitFamily& family, std::string_view unit);
 
 // The families of `data`: {"mnemonic_families": {NAME: {"mnemonics": [TEXT...], "refuse_flags":

@@ -70,24 +70,10 @@ const LasCurve* chosen_curve(const CurveCandidates& candidates, const WellView& 
     return nullptr;
 }
 
-bool unit_among(std::string_view unit, const std::vector<std::string>& units) {
-    return std::any_of(units.begin(), units.end(), [&](const std::string& spelling) {
-        return ascii_equal_ignoring_case(spelling, unit);
-    });
-}
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 template <typename Entry>
 const Entry* entry_for_unit(const std::vector<Entry>& entries, std::string_view unit) {
     for (const Entry& entry : entries) {
-        if (entry.units.empty() || unit_among(trimmed(unit), entry.units)) {
+        if (entry.units.empty() || unit_among(unit, entry.units)) {
             return &entry;
         }
     }
