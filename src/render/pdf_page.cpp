@@ -2,6 +2,7 @@
 
 #include "render/data_window.h"
 #include "render/plot_geometry.h"
+#include "render/track_header.h"
 #include "render/track_panel.h"
 #include "render/watermark.h"
 
@@ -78,6 +79,7 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& l
     }
     if (page.page == 0) {
         add_header(figure, content);
+        add_curve_headers(figure, content.tracks, columns, area.top);
     }
     place_watermark(figure, content.watermark, (area.top + area.bottom) / 2.0);
     return figure;
