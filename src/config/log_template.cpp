@@ -100,24 +100,12 @@ std::optional<RgbColor> color_member(const CompanionJson& object, const Place& p
     if (member == object.end()) {
         return std::nullopt;
     }
-    const std::string text = member->is_string() ? member->get<std::string>() : std::string();
-    const auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9') {
-            return c - '0';
-        }
-        const char lower = ascii_lower(c);
-        return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
-    };
-    const bool well_formed =
-        text.size() == 7 && text[0] == '#' &&
-        std::all_of(text.begin() + 1, text.end(), [&](char c) { return hex(c) >= 0; });
-    if (!well_formed) {
+    const auto color =
+        member->is_string() ? parse_rgb_color(member->get<std::string>()) : std::nullopt;
+    if (!color) {
         place.fail(" color must be \"#rrggbb\".");
     }
-    const auto byte = [&](std::size_t at) {
-        return static_cast<std::uint8_t>(hex(text[at]) * 16 + hex(text[at + 1]));
-    };
-    return RgbColor{byte(1), byte(3), byte(5)};
+    return color;
 }
 
 std::optional<LineDash> dash_member(const CompanionJson& object, const Place& place) {
@@ -125,17 +113,12 @@ std::optional<LineDash> dash_member(const CompanionJson& object, const Place& pl
     if (member == object.end()) {
         return std::nullopt;
     }
-    const std::string text = member->is_string() ? member->get<std::string>() : std::string();
-    if (text == "solid") {
-        return LineDash::Solid;
+    const auto dash =
+        member->is_string() ? parse_line_dash(member->get<std::string>()) : std::nullopt;
+    if (!dash) {
+        place.fail(" dash must be \"solid\", \"dashed\" or \"dotted\".");
     }
-    if (text == "dashed") {
-        return LineDash::Dashed;
-    }
-    if (text == "dotted") {
-        return LineDash::Dotted;
-    }
-    place.fail(" dash must be \"solid\", \"dashed\" or \"dotted\".");
+    return dash;
 }
 
 CurveLimits limit_pair(const CompanionJson& value, HorizontalScale scale, const Place& place) {

@@ -7,6 +7,7 @@
 #include "common/ascii_case.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
+#include "config/companion_request.h"
 #include "config/las_inspection.h"
 
 namespace strata {
@@ -175,60 +176,6 @@ std::optional<TrackRequest> track_request(const TemplateTrack& track, const Well
     return result;
 }
 
-std::string color_text(const RgbColor& color) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text = "#";
-    for (const std::uint8_t part : {color.red, color.green, color.blue}) {
-        text += digits[part / 16];
-        text += digits[part % 16];
-    }
-    return text;
-}
-
-std::string_view dash_text(LineDash dash) {
-    switch (dash) {
-        case LineDash::Dashed:
-            return "dashed";
-        case LineDash::Dotted:
-            return "dotted";
-        case LineDash::Solid:
-            break;
-    }
-    return "solid";
-}
-
-CompanionJson fill_side_json(const FillSide& side) {
-    CompanionJson json = CompanionJson::object();
-    switch (side.kind) {
-        case FillSide::Kind::Curve:
-            json["curve"] = side.curve;
-            break;
-        case FillSide::Kind::Value:
-            json["value"] = side.value;
-            break;
-        case FillSide::Kind::LeftEdge:
-            json["edge"] = "left";
-            break;
-        case FillSide::Kind::RightEdge:
-            json["edge"] = "right";
-            break;
-    }
-    return json;
-}
-
-void add_curve_style(CompanionJson& json, const std::optional<CurveLimits>& limits,
-                     const std::optional<RgbColor>& color, const std::optional<LineDash>& dash) {
-    if (limits) {
-        json["limits"] = CompanionJson::array({limits->left, limits->right});
-    }
-    if (color) {
-        json["color"] = color_text(*color);
-    }
-    if (dash) {
-        json["dash"] = dash_text(*dash);
-    }
-}
-
 }  // namespace
 
 bool holds_values_between(const LasDataSet& well, const LasCurve& curve, double depth_start,
@@ -270,41 +217,10 @@ std::vector<TrackRequest> resolve_template(const LogTemplate& log_template, cons
 }
 
 CompanionJson tracks_json(const std::vector<TrackRequest>& tracks) {
-    CompanionJson rows = CompanionJson::array();
-    for (const TrackRequest& track : tracks) {
-        CompanionJson row = CompanionJson::object();
-        row["curve"] = track.curve;
-        row["scale"] = horizontal_scale_text(track.horizontal_scale);
-        row["type"] = range_preset_text(track.preset);
-        add_curve_style(row, track.limits, track.color, track.dash);
-        if (!track.overlays.empty()) {
-            CompanionJson overlays = CompanionJson::array();
-            for (const OverlayRequest& overlay : track.overlays) {
-                CompanionJson item = CompanionJson::object();
-                item["curve"] = overlay.curve;
-                if (overlay.horizontal_scale) {
-                    item["scale"] = horizontal_scale_text(*overlay.horizontal_scale);
-                }
-                add_curve_style(item, overlay.limits, overlay.color, overlay.dash);
-                overlays.push_back(std::move(item));
-            }
-            row["overlays"] = std::move(overlays);
-        }
-        if (!track.fills.empty()) {
-            CompanionJson fills = CompanionJson::array();
-            for (const FillRequest& fill : track.fills) {
-                CompanionJson item = CompanionJson::object();
-                item["from"] = fill_side_json(fill.from);
-                item["to"] = fill_side_json(fill.to);
-                item["color"] = color_text(fill.color);
-                item["opacity"] = fill.opacity;
-                fills.push_back(std::move(item));
-            }
-            row["fills"] = std::move(fills);
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    // The companion file's own writer, so that a template's tracks read back as any record's.
+    PlotRequest request;
+    request.tracks = tracks;
+    return request_json(request).at("tracks");
 }
 
 }  // namespace strata
