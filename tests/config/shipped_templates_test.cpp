@@ -12,6 +12,8 @@
 
 #include "common/number_format.h"
 #include "common/user_error.h"
+#include "config/companion_config.h"
+#include "config/companion_request.h"
 #include "config/las_inspection.h"
 #include "config/template_files.h"
 #include "config/template_resolution.h"
@@ -93,6 +95,25 @@ TEST(ShippedTemplates, AreListedByNameAndEachLoadsWithTheShippedFamilies) {
     EXPECT_EQ(triple.tracks[1].horizontal_scale, HorizontalScale::Log);
     EXPECT_EQ(triple.tracks[1].overlays.size(), 2u);
     EXPECT_EQ(triple.tracks[2].fills.size(), 1u);
+}
+
+TEST(ShippedTemplates, ResolvedTracksReadBackAsACompanionRecordOfTheWell) {
+    // Every shipped template on every vendor-style well: the companion file code takes the
+    // tracks as written, validates them against the well and gives the very same tracks.
+    for (const fs::directory_entry& entry : fs::directory_iterator(FIXTURES)) {
+        const LasDataSet well = read_las(entry.path());
+        const LasInspection inspection = inspect_las(well);
+        for (const std::string& name : template_names(SHIPPED)) {
+            const std::vector<TrackRequest> tracks = resolve_template(
+                load_log_template(name, SHIPPED), well, inspection.depth_min, inspection.depth_max);
+            PlotRequest request = default_request(entry.path(), inspection);
+            CompanionJson record = request_json(request);
+            record["tracks"] = tracks_json(tracks);
+            request.tracks = tracks;
+            EXPECT_EQ(request_from_json(record, entry.path(), inspection), request)
+                << name << " on " << entry.path().filename();
+        }
+    }
 }
 
 TEST(ShippedTemplates, ANameOrAFileIsFoundAndAnythingElseIsASentence) {
