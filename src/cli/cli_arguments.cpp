@@ -39,7 +39,7 @@ constexpr OptionShape PLOT_OPTIONS[] = {
     {"pdf-only", 0, false}, {"html-only", 0, false},   {"segment-inches", 0, true},
     {"logo", 0, true},      {"header-logo", 0, true},  {"save-config", 0, false},
     {"jobs", 'j', true},    {"quiet", 'q', false},     {"fill", 0, true},
-    {"tops", 0, true},      {"well-header", 0, false},
+    {"tops", 0, true},      {"well-header", 0, false}, {"template", 0, true},
 };
 
 struct ParsedOption {
@@ -145,6 +145,9 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
             plot.vertical_scale = parse_int(value, name);
         } else if (name == "track") {
             plot.tracks.push_back(parse_track_option(value));
+        } else if (name == "template") {
+            if (value.empty()) throw UsageError("--template needs a template name or file");
+            plot.log_template = value;
         } else if (name == "fill") {
             plot.fills.push_back(parse_fill_option(value));
         } else if (name == "tops") {
@@ -183,6 +186,9 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
     // The form has six track rows; a seventh --track is a malformed line, not a bad well.
     if (plot.tracks.size() > MAX_TRACKS) {
         throw UsageError("--track can be given at most " + std::to_string(MAX_TRACKS) + " times");
+    }
+    if (plot.log_template && !plot.tracks.empty()) {
+        throw UsageError("--template and --track exclude each other");
     }
     // With --track the tracks are known here; without it, the form's count is checked per well.
     for (const TrackFill& fill : plot.fills) {
@@ -486,6 +492,10 @@ Commands:
                            three more curves joined by + are drawn over the first, each
                            with its own scale and limits (no preset):
                            'NPHI:linear:0.45..-0.15+RHOB:linear:1.95..2.95'
+      --template NAME|FILE.json
+                           the tracks of a log template, its curves picked from each
+                           well's own (instead of --track); the shipped templates are
+                           triple-combo, gr-resistivity and porosity
       --fill N:FROM:TO[:#rrggbb]
                            shade track N where FROM lies left of TO; each side is a curve
                            of the track, a number, left or right (the edges); black at 40%

@@ -41,6 +41,9 @@ struct PlotOptions {
     std::optional<std::string> depth_end;    // entry text, known to parse
     std::optional<int> vertical_scale;       // a number of the well's unit family
     std::vector<TrackRequest> tracks;        // empty: the tracks of the form; at most MAX_TRACKS
+    // A log template (a shipped one's name or a file) whose tracks, resolved on each well,
+    // replace the form's; excludes --track.
+    std::optional<std::string> log_template;
     // Replace the fills of the tracks they name (of --track when given, else of the form); with
     // --track, each names one of them.
     std::vector<TrackFill> fills;

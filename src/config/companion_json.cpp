@@ -194,7 +194,10 @@ TextPosition text_position(std::string_view bytes, std::size_t offset) {
 }
 
 CompanionJson parse_companion_json(std::string_view bytes, const std::filesystem::path& path) {
-    const std::string name = "Companion JSON file " + path.string();
+    return parse_json_text(bytes, "Companion JSON file " + path.string());
+}
+
+CompanionJson parse_json_text(std::string_view bytes, const std::string& name) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         throw UserError(name + " begins with a byte-order mark; save it as UTF-8 without BOM.");
     }

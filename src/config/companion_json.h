@@ -17,6 +17,10 @@ inline constexpr std::size_t MAX_JSON_NESTING = 256;
 
 CompanionJson parse_companion_json(std::string_view bytes, const std::filesystem::path& path);
 
+// The same reading for another JSON file of ours; `name` opens every sentence ("Template file
+// x.json").
+CompanionJson parse_json_text(std::string_view bytes, const std::string& name);
+
 // The exact text of a companion file: four-space layout, shortest doubles with a fraction or an
 // exponent, ASCII with lower-case \u escapes, one line end at the end. Throws UserError
 // "The plot settings cannot be saved: one of their texts is not valid UTF-8."

@@ -10,11 +10,19 @@ namespace strata {
 PlotOutcome plot_well(const std::filesystem::path& las_path, const FormOfWell& form_of_well,
                       const PlotOutputs& outputs, const PlotEvents& events,
                       const std::string& app_title) {
+    return plot_well(
+        las_path, [&](const LasDataSet&, const LasInspection& well) { return form_of_well(well); },
+        outputs, events, app_title);
+}
+
+PlotOutcome plot_well(const std::filesystem::path& las_path, const FormOfWellData& form_of_well,
+                      const PlotOutputs& outputs, const PlotEvents& events,
+                      const std::string& app_title) {
     // The well is read once: its inspection, validation and both logs use this reading.
     const LasDataSet data = read_las(las_path);
     const LasInspection well = inspect_las(data);
     // The request forces each track's scale by its preset; the form keeps what it shows.
-    const PlotRequest request = request_from_form(las_path, well, form_of_well(well));
+    const PlotRequest request = request_from_form(las_path, well, form_of_well(data, well));
     validate_request(request, well);
 
     const std::filesystem::path folder = outputs.output_folder();

@@ -41,6 +41,9 @@ struct PlotEvents {
 // line: the companion file with its options applied).
 using FormOfWell = std::function<PlotForm(const LasInspection& well)>;
 
+// The same, given the well's data as read too (a log template picks curves by their values).
+using FormOfWellData = std::function<PlotForm(const LasDataSet& data, const LasInspection& well)>;
+
 struct PlotOutcome {
     std::filesystem::path pdf_file;        // empty when not written
     std::filesystem::path companion_file;  // empty when not written
@@ -56,6 +59,9 @@ struct PlotOutcome {
 // platform error) at the first failure up to the companion file, with no file written when the
 // request does not pass; a failure of the HTML page is returned in the outcome instead.
 PlotOutcome plot_well(const std::filesystem::path& las_path, const FormOfWell& form_of_well,
+                      const PlotOutputs& outputs, const PlotEvents& events,
+                      const std::string& app_title);
+PlotOutcome plot_well(const std::filesystem::path& las_path, const FormOfWellData& form_of_well,
                       const PlotOutputs& outputs, const PlotEvents& events,
                       const std::string& app_title);
 

@@ -95,11 +95,11 @@ TEST_F(CliRunTest, HelpAndVersionSucceed) {
     const CliRun help = run_cli({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* option :
-         {"inspect",     "convert",          "plot",    "--out-dir",     "--start",
-          "--end",       "--scale",          "--track", "--config",      "--pdf-only",
-          "--html-only", "--segment-inches", "--logo",  "--header-logo", "--save-config",
-          "--jobs",      "--quiet",          "--force", "LEFT..RIGHT",   "--fill N:FROM:TO",
-          "--tops",      "--well-header"}) {
+         {"inspect",     "convert",          "plot",       "--out-dir",     "--start",
+          "--end",       "--scale",          "--track",    "--config",      "--pdf-only",
+          "--html-only", "--segment-inches", "--logo",     "--header-logo", "--save-config",
+          "--jobs",      "--quiet",          "--force",    "LEFT..RIGHT",   "--fill N:FROM:TO",
+          "--tops",      "--well-header",    "--template", "triple-combo"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     const CliRun version = run_cli({"--version"});
@@ -129,6 +129,9 @@ TEST_F(CliRunTest, UsageErrorsExitWithTwoAShortUsageAndNoFiles) {
         {"plot", well_.string(), "-o", out_.string(), "--track", "GR", "--fill", "2:GR:1"},
         {"plot", well_.string(), "-o", out_.string(), "--tops", (dir_ / "none.csv").string()},
         {"plot", well_.string(), "-o", out_.string(), "--well-header=1"},
+        {"plot", well_.string(), "-o", out_.string(), "--template", "triple-combo", "--track",
+         "GR"},
+        {"plot", well_.string(), "-o", out_.string(), "--template="},
         {"inspect", well_.string(), well_.string()},
         {"convert"},
     };
@@ -473,6 +476,54 @@ TEST_F(CliRunTest, ACompanionFileWithABadOverlayOrTopIsRefusedAndNothingIsWritte
         EXPECT_FALSE(fs::exists(out_)) << c.message;
         EXPECT_EQ(read_text(dir_ / "well.json"), record) << c.message;
     }
+}
+
+TEST_F(CliRunTest, ATemplatePicksTheWellsCurvesAndItsTracksReplaceTheForms) {
+    // The shipped triple combo on a well of GR (GAPI), ILD (OHMM) and NPHI (V/V): no caliper,
+    // medium or shallow resistivity, density or sonic, so those are left out.
+    const CliRun run = plot({"--template", "triple-combo", "--save-config", "-q"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, std::string(TRIMMED_SUMMARY) + "\n");
+    EXPECT_EQ(files_in(out_), (std::set<std::string>{"well.pdf", "well.html"}));
+    EXPECT_EQ(nlohmann::ordered_json::parse(read_text(dir_ / "well.json"))["tracks"],
+              nlohmann::ordered_json::parse(R"([
+        {"curve": "GR", "scale": "linear", "type": "auto", "limits": [0.0, 150.0],
+         "color": "#008000",
+         "fills": [{"from": {"curve": "GR"}, "to": {"value": 75.0}, "color": "#f2d600",
+                    "opacity": 0.5}]},
+        {"curve": "ILD", "scale": "log", "type": "auto", "limits": [0.2, 2000.0],
+         "color": "#d62728"},
+        {"curve": "NPHI", "scale": "linear", "type": "auto", "limits": [0.45, -0.15],
+         "color": "#1f4fd6", "dash": "dashed"}])"));
+
+    // A template file of one's own. Its candidates are judged over the interval plotted: the
+    // well's first stations hold no value, so over them the template finds no curve.
+    const fs::path mine = dir_ / "mine.json";
+    write_text(mine, R"({"tracks": [{"curve": ["GR", "ILD"], "scale": "log"},
+                                     {"curve": ["RHOB", "NPHI"], "limits": [0.6, 0]}]})");
+    const CliRun own =
+        plot({"--template", mine.string(), "--start", "1000", "--end", "1001.5", "-q"});
+    EXPECT_EQ(own.status, 1);
+    EXPECT_EQ(own.err, well_.string() + ": Template " + mine.string() +
+                           " finds none of its curves with values between 1000 and 1001.5 in "
+                           "this well.\n");
+    const CliRun kept = plot({"--template", mine.string(), "--save-config", "-q"});
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(nlohmann::ordered_json::parse(read_text(dir_ / "well.json"))["tracks"],
+              nlohmann::ordered_json::parse(R"([
+        {"curve": "GR", "scale": "log", "type": "auto"},
+        {"curve": "NPHI", "scale": "linear", "type": "auto", "limits": [0.6, 0.0]}])"));
+
+    // An unknown name fails the well with a sentence naming the shipped templates.
+    const std::string record = read_text(dir_ / "well.json");
+    fs::remove_all(out_);
+    const CliRun unknown = plot({"--template", "quad-combo", "--save-config", "-q"});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.err, well_.string() +
+                               ": There is no template named quad-combo; the shipped templates "
+                               "are gr-resistivity, porosity, triple-combo.\n");
+    EXPECT_FALSE(fs::exists(out_));
+    EXPECT_EQ(read_text(dir_ / "well.json"), record);
 }
 
 TEST_F(CliRunTest, LogosGoWhereAsked) {

@@ -1,0 +1,339 @@
+// A template applied to one well: which candidate each slot takes (order, letter case, missing,
+// all-null or outside the interval, flags), limits and fill values by the curve's unit, dropped
+// overlays, fills and tracks, and the tracks written in the record's form.
+#include "config/template_resolution.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/user_error.h"
+#include "config/curve_families.h"
+#include "config/log_template.h"
+
+namespace strata {
+namespace {
+
+constexpr double NUL = std::numeric_limits<double>::quiet_NaN();
+
+struct Column {
+    std::string mnemonic;
+    std::string unit;
+    std::vector<double> samples;
+};
+
+// A well of six stations 100..105 ft, DEPT first.
+LasDataSet well_of(const std::vector<Column>& columns) {
+    LasDataSet well;
+    well.curves.push_back({"DEPT", "FT", "", {100, 101, 102, 103, 104, 105}});
+    for (const Column& c : columns) {
+        well.curves.push_back({c.mnemonic, c.unit, "", c.samples});
+    }
+    return well;
+}
+
+const std::vector<double> VALUES{50, 60, 70, 80, 90, 100};
+const std::vector<double> ALL_NULL{NUL, NUL, NUL, NUL, NUL, NUL};
+
+const CurveFamilies& families() {
+    static const CurveFamilies f = curve_families_from_json(CompanionJson::parse(R"({
+        "mnemonic_families": {"gamma_ray": {"refuse_flags": true, "mnemonics": ["GR", "SGR"]}},
+        "unit_families": {
+            "density_g_cm3": ["g/cm3", "g/cc", "G/C3"],
+            "density_kg_m3": ["kg/m3", "K/M3"],
+            "gamma_api": ["API", "gAPI"],
+            "porosity_fraction": ["v/v", "dec"],
+            "porosity_percent": ["%", "pu"]
+        }
+    })"),
+                                                            "families");
+    return f;
+}
+
+LogTemplate template_of(const std::string& tracks) {
+    return log_template_from_json(CompanionJson::parse(R"({"tracks": )" + tracks + "}"), families(),
+                                  "test");
+}
+
+struct PickCase {
+    const char* name;
+    const char* slot;  // the curve member of the track under test
+    std::vector<Column> columns;
+    double depth_start;
+    double depth_end;
+    const char* chosen;  // "" when the track is dropped
+};
+
+void PrintTo(const PickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CandidatePick : public ::testing::TestWithParam<PickCase> {};
+
+TEST_P(CandidatePick, TakesTheFirstCandidateWithValuesThatIsNoFlagWhereFlagsAreRefused) {
+    const PickCase& c = GetParam();
+    std::vector<Column> columns = c.columns;
+    columns.push_back({"ANCHOR", "", VALUES});  // a second track that is always kept
+    const std::vector<TrackRequest> tracks = resolve_template(
+        template_of(std::string(R"([{"curve": )") + c.slot + R"(}, {"curve": "ANCHOR"}])"),
+        well_of(columns), c.depth_start, c.depth_end);
+    if (std::string(c.chosen).empty()) {
+        ASSERT_EQ(tracks.size(), 1u);
+        EXPECT_EQ(tracks[0].curve, "ANCHOR");
+    } else {
+        ASSERT_EQ(tracks.size(), 2u);
+        EXPECT_EQ(tracks[0].curve, c.chosen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, CandidatePick,
+    ::testing::Values(
+        PickCase{"FirstCandidateWins",
+                 R"(["GR", "SGR"])",
+                 {{"SGR", "", VALUES}, {"GR", "", VALUES}},
+                 100,
+                 105,
+                 "GR"},
+        PickCase{
+            "MissingCandidateIsPassed", R"(["GR", "SGR"])", {{"SGR", "", VALUES}}, 100, 105, "SGR"},
+        PickCase{"ExactSpellingBeforeLetterCaseAside",
+                 R"("GR")",
+                 {{"gr", "", VALUES}, {"GR", "", VALUES}},
+                 100,
+                 105,
+                 "GR"},
+        PickCase{"LetterCaseAsideNamedAsTheWellWritesIt",
+                 R"("GR")",
+                 {{"Gr", "", VALUES}},
+                 100,
+                 105,
+                 "Gr"},
+        PickCase{"AllNullCountsAsMissing",
+                 R"({"family": "gamma_ray"})",
+                 {{"GR", "", ALL_NULL}, {"SGR", "", VALUES}},
+                 100,
+                 105,
+                 "SGR"},
+        PickCase{"ValuesOnlyOutsideTheIntervalCountAsMissing",
+                 R"(["GR", "SGR"])",
+                 {{"GR", "", {50, 60, NUL, NUL, NUL, NUL}}, {"SGR", "", VALUES}},
+                 102,
+                 105,
+                 "SGR"},
+        PickCase{"IntervalInEitherOrder",
+                 R"(["GR", "SGR"])",
+                 {{"GR", "", {50, 60, NUL, NUL, NUL, NUL}}, {"SGR", "", VALUES}},
+                 105,
+                 102,
+                 "SGR"},
+        PickCase{"OneValueAtTheIntervalEdgeIsEnough",
+                 R"(["GR", "SGR"])",
+                 {{"GR", "", {NUL, NUL, 70, NUL, NUL, NUL}}, {"SGR", "", VALUES}},
+                 102,
+                 105,
+                 "GR"},
+        PickCase{"FlagRefusedInAMeasurementSlot",
+                 R"({"family": "gamma_ray"})",
+                 {{"GR", "", {0, 1, 1, NUL, 0, 1}}, {"SGR", "", VALUES}},
+                 100,
+                 105,
+                 "SGR"},
+        PickCase{"AllZeroIsAFlagToo",
+                 R"(["GR", "SGR"])",
+                 {{"GR", "", {0, 0, 0, 0, 0, 0}}, {"SGR", "", VALUES}},
+                 100,
+                 105,
+                 "SGR"},
+        PickCase{"FlagOnlyInsideTheIntervalCounts",
+                 R"(["GR", "SGR"])",
+                 {{"GR", "", {55, 65, 0, 1, 1, 0}}, {"SGR", "", VALUES}},
+                 102,
+                 105,
+                 "SGR"},
+        PickCase{"ZeroOneAndOtherValuesIsNoFlag",
+                 R"(["GR", "SGR"])",
+                 {{"GR", "", {0, 1, 0.5, 1, 0, 1}}, {"SGR", "", VALUES}},
+                 100,
+                 105,
+                 "GR"},
+        PickCase{"FlagTakenOutsideMeasurementSlots",
+                 R"(["SAND_FLAG"])",
+                 {{"SAND_FLAG", "", {0, 1, 1, 0, 0, 1}}},
+                 100,
+                 105,
+                 "SAND_FLAG"},
+        PickCase{
+            "NoCandidateDropsTheTrack", R"(["GR", "SGR"])", {{"GRC", "", VALUES}}, 100, 105, ""},
+        PickCase{"OnlyFlagsDropTheTrack",
+                 R"(["GR", "SGR"])",
+                 {{"GR", "", {1, 1, 1, 1, 1, 1}}, {"SGR", "", ALL_NULL}},
+                 100,
+                 105,
+                 ""},
+        PickCase{"TheDepthColumnIsNeverACurve",
+                 R"(["DEPT", "DEPTH"])",
+                 {{"DEPTH", "", VALUES}},
+                 100,
+                 105,
+                 ""}),
+    [](const ::testing::TestParamInfo<PickCase>& info) { return std::string(info.param.name); });
+
+struct UnitCase {
+    const char* unit;
+    std::optional<CurveLimits> limits;
+};
+
+void PrintTo(const UnitCase& c, std::ostream* os) {
+    *os << "unit '" << c.unit << "'";
+}
+
+class LimitsByUnit : public ::testing::TestWithParam<UnitCase> {};
+
+TEST_P(LimitsByUnit, FollowTheCurvesUnitOrStayAutomatic) {
+    const auto tracks =
+        resolve_template(template_of(R"([{"curve": "RHOB", "limits": {"density_g_cm3": [1.95, 2.95],
+                                                     "density_kg_m3": [1950, 2950]}}])"),
+                         well_of({{"RHOB", GetParam().unit, VALUES}}), 100, 105);
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks[0].limits, GetParam().limits) << GetParam().unit;
+    EXPECT_EQ(tracks[0].preset, RangePreset::Auto);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, LimitsByUnit,
+                         ::testing::Values(UnitCase{"g/cm3", CurveLimits{1.95, 2.95}},
+                                           UnitCase{"G/C3", CurveLimits{1.95, 2.95}},
+                                           UnitCase{" g/cc ", CurveLimits{1.95, 2.95}},
+                                           UnitCase{"K/M3", CurveLimits{1950, 2950}},
+                                           UnitCase{"kg/m3", CurveLimits{1950, 2950}},
+                                           UnitCase{"", std::nullopt},
+                                           UnitCase{"lb/ft3", std::nullopt}));
+
+TEST(TemplateResolution, LimitsForAnyUnitApplyWhateverTheUnit) {
+    const auto tracks = resolve_template(template_of(R"([{"curve": "DT", "limits": [140, 40]}])"),
+                                         well_of({{"DT", "", VALUES}}), 100, 105);
+    EXPECT_EQ(tracks[0].limits, (CurveLimits{140, 40}));
+}
+
+TEST(TemplateResolution, OverlaysTakeCurvesNotYetInTheTrackAndMissingOnesAreDropped) {
+    const auto tracks = resolve_template(template_of(R"([{
+        "curve": ["ILD", "RT"], "scale": "log",
+        "overlays": [{"curve": ["ILD", "ILM"], "color": "#0000ff", "dash": "dashed"},
+                     {"curve": ["SFLU", "SFL"]},
+                     {"curve": "RXO", "scale": "linear", "limits": [1, 100]}]
+    }])"),
+                                         well_of({{"ILD", "ohmm", VALUES},
+                                                  {"ILM", "ohmm", VALUES},
+                                                  {"SFLU", "ohmm", ALL_NULL},
+                                                  {"RXO", "ohmm", VALUES}}),
+                                         100, 105);
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks[0].curve, "ILD");
+    EXPECT_EQ(tracks[0].horizontal_scale, HorizontalScale::Log);
+    EXPECT_EQ(
+        tracks[0].overlays,
+        (std::vector<OverlayRequest>{
+            {"ILM", std::nullopt, std::nullopt, RgbColor{0, 0, 255}, LineDash::Dashed},
+            {"RXO", HorizontalScale::Linear, CurveLimits{1, 100}, std::nullopt, std::nullopt}}));
+}
+
+TEST(TemplateResolution, FillsNameTheTracksCurvesAndPlaceValuesByTheOtherSidesUnit) {
+    const auto tracks = resolve_template(template_of(R"([{
+        "curve": ["NPHI", "NPLS"],
+        "overlays": [{"curve": "rhob"}, {"curve": "DPHI"}],
+        "fills": [
+            {"from": {"curve": "RHOB"}, "to": {"curve": ["NPHI", "NPLS"]}, "color": "#ff0000"},
+            {"from": {"curve": "DPHI"}, "to": {"value": {"porosity_fraction": 0.1,
+                                                          "porosity_percent": 10}},
+             "color": "#00ff00", "opacity": 0.2},
+            {"from": {"value": {"density_g_cm3": 2.65}}, "to": {"curve": "RHOB"},
+             "color": "#0000ff"},
+            {"from": {"edge": "left"}, "to": {"value": {"porosity_percent": 30}},
+             "color": "#000000"},
+            {"from": {"curve": "PEF"}, "to": {"edge": "right"}, "color": "#000000"},
+            {"from": {"value": {"density_kg_m3": 2650}}, "to": {"curve": "RHOB"},
+             "color": "#000000"}
+        ]
+    }])"),
+                                         well_of({{"NPLS", "%", VALUES},
+                                                  {"RhoB", "g/cc", VALUES},
+                                                  {"DPHI", "v/v", VALUES},
+                                                  {"PEF", "b/e", VALUES}}),
+                                         100, 105);
+    ASSERT_EQ(tracks.size(), 1u);
+    const FillSide rhob{FillSide::Kind::Curve, "RhoB", 0.0};
+    const FillSide npls{FillSide::Kind::Curve, "NPLS", 0.0};
+    const FillSide dphi{FillSide::Kind::Curve, "DPHI", 0.0};
+    const auto value = [](double v) { return FillSide{FillSide::Kind::Value, "", v}; };
+    EXPECT_EQ(
+        tracks[0].fills,
+        (std::vector<FillRequest>{
+            {rhob, npls, RgbColor{255, 0, 0}, 0.4},
+            // DPHI is a fraction: the fraction's value.
+            {dphi, value(0.1), RgbColor{0, 255, 0}, 0.2},
+            {value(2.65), rhob, RgbColor{0, 0, 255}, 0.4},
+            // An edge's value is read on the main curve's scale (NPLS, in percent).
+            {FillSide{FillSide::Kind::LeftEdge, "", 0.0}, value(30), RgbColor{0, 0, 0}, 0.4}}))
+        << "the PEF fill names no curve of the track and the kg/m3 value fits no unit of RhoB";
+}
+
+TEST(TemplateResolution, ATemplateThatLeavesNoTrackIsASentence) {
+    try {
+        resolve_template(template_of(R"([{"curve": {"family": "gamma_ray"}}, {"curve": "ILD"}])"),
+                         well_of({{"GR", "API", {1, 0, NUL, NUL, 20, 30}}, {"ILD", "", ALL_NULL}}),
+                         101, 103);
+        FAIL() << "no error";
+    } catch (const UserError& e) {
+        EXPECT_STREQ(e.what(),
+                     "Template test finds none of its curves with values between 101 and 103 in "
+                     "this well.");
+    }
+}
+
+TEST(TemplateResolution, TracksAreWrittenInTheRecordsForm) {
+    TrackRequest plain;
+    plain.curve = "GR";
+    plain.preset = RangePreset::Gamma;
+    TrackRequest full;
+    full.curve = "NPHI";
+    full.limits = CurveLimits{0.45, -0.15};
+    full.color = RgbColor{0x1f, 0x4f, 0xd6};
+    full.dash = LineDash::Dotted;
+    full.overlays = {
+        {"RHOB", std::nullopt, CurveLimits{1.95, 2.95}, RgbColor{255, 0, 0}, std::nullopt},
+        {"ILD", HorizontalScale::Log, std::nullopt, std::nullopt, LineDash::Solid}};
+    full.fills = {{{FillSide::Kind::Curve, "RHOB", 0.0},
+                   {FillSide::Kind::Curve, "NPHI", 0.0},
+                   RgbColor{255, 140, 0},
+                   0.5},
+                  {{FillSide::Kind::LeftEdge, "", 0.0},
+                   {FillSide::Kind::Value, "", 0.3},
+                   RgbColor{0, 0, 0},
+                   0.4},
+                  {{FillSide::Kind::Value, "", 2.0},
+                   {FillSide::Kind::RightEdge, "", 0.0},
+                   RgbColor{0, 0, 0},
+                   1.0}};
+    EXPECT_EQ(tracks_json({plain, full}).dump(), CompanionJson::parse(R"([
+        {"curve": "GR", "scale": "linear", "type": "gamma"},
+        {"curve": "NPHI", "scale": "linear", "type": "auto", "limits": [0.45, -0.15],
+         "color": "#1f4fd6", "dash": "dotted",
+         "overlays": [{"curve": "RHOB", "limits": [1.95, 2.95], "color": "#ff0000"},
+                      {"curve": "ILD", "scale": "log", "dash": "solid"}],
+         "fills": [{"from": {"curve": "RHOB"}, "to": {"curve": "NPHI"}, "color": "#ff8c00",
+                    "opacity": 0.5},
+                   {"from": {"edge": "left"}, "to": {"value": 0.3}, "color": "#000000",
+                    "opacity": 0.4},
+                   {"from": {"value": 2.0}, "to": {"edge": "right"}, "color": "#000000",
+                    "opacity": 1.0}]}
+    ])")
+                                                     .dump());
+}
+
+}  // namespace
+}  // namespace strata
