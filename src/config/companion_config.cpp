@@ -71,6 +71,7 @@ PlotRequest default_request(const fs::path& las_path, const LasInspection& well)
     for (std::size_t i = 0; i < 2; ++i) {
         request.tracks.push_back({well.curves[i % well.curves.size()]});
     }
+    request.tops = well.tops;
     return request;
 }
 

@@ -27,8 +27,13 @@ std::string las30_with(const std::string& dlm, const std::string& tops) {
            " : Delimiter\n~Well\n NULL. -999.25 : Null value\n~Log_Definition\n"
            " DEPT.M : Depth {F}\n GR.API : Gamma ray {F}\n~Log_Data | Log_Definition\n"
            " 1000.0" +
-           std::string(dlm == "COMMA" ? "," : dlm == "TAB" ? "\t" : " ") +
-           "50\n 1001.0" + std::string(dlm == "COMMA" ? "," : dlm == "TAB" ? "\t" : " ") +
+           std::string(dlm == "COMMA" ? ","
+                       : dlm == "TAB" ? "\t"
+                                      : " ") +
+           "50\n 1001.0" +
+           std::string(dlm == "COMMA" ? ","
+                       : dlm == "TAB" ? "\t"
+                                      : " ") +
            "60\n" + tops;
 }
 
@@ -49,8 +54,9 @@ TEST(LasTops, PlainDataSetsAreReadWithTheirNamesDepthsAndUnit) {
                                  " 545.50,602.00,Viking\n 602.00, 615.00 ,\"Colony, upper\"\n"),
          {{"Viking", 545.5, "M"}, {"Colony, upper", 602.0, "M"}}},
         {"blanks, a quoted name holding blanks",
-         las30_with("SPACE", DEFINITION +
-                                 "~Tops_Data | Tops_Definition\n 615.0   655.0  \"Basal Quartz\"\n"),
+         las30_with(
+             "SPACE",
+             DEFINITION + "~Tops_Data | Tops_Definition\n 615.0   655.0  \"Basal Quartz\"\n"),
          {{"Basal Quartz", 615.0, "M"}}},
         {"tabs, a name holding a blank",
          las30_with("TAB", DEFINITION + "~Tops_Data | Tops_Definition\n 615.0\t655.0\tBasal "
@@ -62,9 +68,8 @@ TEST(LasTops, PlainDataSetsAreReadWithTheirNamesDepthsAndUnit) {
                     "~Tops_Data | Tops_Definition\n Heebner Shale,2406.0\n"),
          {{"Heebner Shale", 2406.0, "F"}}},
         {"a NULL depth skips its line only",
-         las30_with("COMMA", DEFINITION +
-                                 "~Tops_Data | Tops_Definition\n -999.25,602.00,Lost\n"
-                                 " 602.00,615.00,Colony\n"),
+         las30_with("COMMA", DEFINITION + "~Tops_Data | Tops_Definition\n -999.25,602.00,Lost\n"
+                                          " 602.00,615.00,Colony\n"),
          {{"Colony", 602.0, "M"}}},
         {"numbered data sets, each with its definition, in file order",
          las30_with("COMMA",
@@ -114,10 +119,11 @@ TEST(LasTops, ADataSetThatIsNotPlainIsLeftAsideAndTheWellStillReads) {
         EXPECT_EQ(data.curves.size(), 2u) << c.what;
     }
     // A plain data set beside one that is not plain is still read.
-    const LasDataSet mixed = parse_las(las30_with(
-        "COMMA", "~Tops_Definition[1]\n TOPN. : Name {S}\n~Tops_Data[1] | Tops_Definition[1]\n"
-                 " Viking\n~Tops_Definition[2]\n TOPT.M : Top {F}\n TOPN. : Name {S}\n"
-                 "~Tops_Data[2] | Tops_Definition[2]\n 610,Colony\n"));
+    const LasDataSet mixed = parse_las(
+        las30_with("COMMA",
+                   "~Tops_Definition[1]\n TOPN. : Name {S}\n~Tops_Data[1] | Tops_Definition[1]\n"
+                   " Viking\n~Tops_Definition[2]\n TOPT.M : Top {F}\n TOPN. : Name {S}\n"
+                   "~Tops_Data[2] | Tops_Definition[2]\n 610,Colony\n"));
     EXPECT_EQ(mixed.tops, (std::vector<LasTop>{{"Colony", 610.0, "M"}}));
 }
 
@@ -130,9 +136,9 @@ TEST(LasTops, LasTwoFilesHaveNoTops) {
 
 TEST(LasTops, TheTabDelimitedLasioExampleGivesItsThreeTops) {
     const LasDataSet data = read_las(FIXTURES / "sample_3.0_tab_dlm.las");
-    EXPECT_EQ(data.tops, (std::vector<LasTop>{{"Viking", 545.5, "M"},
-                                              {"Colony", 602.0, "M"},
-                                              {"Basal Quartz", 615.0, "M"}}));
+    EXPECT_EQ(data.tops,
+              (std::vector<LasTop>{
+                  {"Viking", 545.5, "M"}, {"Colony", 602.0, "M"}, {"Basal Quartz", 615.0, "M"}}));
 }
 
 TEST(LasTops, RealLas30FilesGiveTheirPlainTopsAndNothingElse) {
@@ -140,9 +146,9 @@ TEST(LasTops, RealLas30FilesGiveTheirPlainTopsAndNothingElse) {
         GTEST_SKIP() << "The shared LAS corpus is not beside this checkout.";
     }
     const LasDataSet sample = read_las(CORPUS / "lasio-examples/3.0/sample_3.0.las");
-    EXPECT_EQ(sample.tops, (std::vector<LasTop>{{"Viking", 545.5, "M"},
-                                                {"Colony", 602.0, "M"},
-                                                {"Basal Quartz", 615.0, "M"}}));
+    EXPECT_EQ(sample.tops,
+              (std::vector<LasTop>{
+                  {"Viking", 545.5, "M"}, {"Colony", 602.0, "M"}, {"Basal Quartz", 615.0, "M"}}));
 
     // Sixteen columns, quoted texts, a comment line of column titles, depths in feet.
     const LasDataSet kansas = read_las(
