@@ -148,6 +148,16 @@ void add_well_header(plot::Figure& figure, std::span<const WellIdentityItem> ite
         }
         column.lines.push_back(well_identity_line(items[i]));
     }
+    // Below the caption the left column may start at the page's margin: more room beside a long
+    // file name, used only when its lines would not fit beside the caption at full size.
+    double widest_pt = 0.0;
+    for (const std::string& line : left.lines) {
+        widest_pt = std::max(widest_pt, width_pt(line, {LINE_SIZE_PT, false}));
+    }
+    if (widest_pt > left.room_pt) {
+        left.room_pt += (CAPTION_LEFT_IN - MARGIN) * POINTS_PER_INCH;
+        left.x_in = MARGIN;
+    }
     // A column's line spacing follows its type: the largest size at which its lines fit the
     // height (at 5 pt they do, as counted above).
     for (Column* column : {&left, &right}) {
