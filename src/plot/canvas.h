@@ -32,6 +32,7 @@ struct Segment {
 struct Pen {
     Color color;
     double width_pt = 1.0;
+    Dash dash = Dash::Solid;
 };
 
 // A text standing on its baseline. The baseline's start, middle or end (halign) lies at `anchor`;
@@ -63,6 +64,9 @@ class Canvas {
     virtual void draw_segments(const std::vector<Segment>& segments, const Pen& pen) = 0;
     // One connected line with round joins (a curve run).
     virtual void draw_polyline(const std::vector<Point>& points, const Pen& pen) = 0;
+    // Closed polygons filled in one colour (its alpha is the opacity), without an outline.
+    virtual void fill_polygons(const std::vector<std::vector<Point>>& polygons,
+                               const Color& color) = 0;
     // A closed rectangle outline with mitred corners (a full axes frame).
     virtual void draw_rect_outline(const Rect& rect, const Pen& pen) = 0;
     // Clipping nests: drawing between push and pop is cut to the intersection of the pushed rects.

@@ -25,6 +25,17 @@ struct Color {
 };
 
 enum class AxisScale { Linear, Log };
+
+// How a line is stroked: whole, in dashes, or in dots (lengths in multiples of its width).
+enum class Dash { Solid, Dashed, Dotted };
+
+// A horizontal scale of a line's own across its axes: `left` at the left edge, `right` at the
+// right edge (left > right runs the scale reversed).
+struct HorizontalMap {
+    AxisScale scale = AxisScale::Linear;
+    double left = 0.0;
+    double right = 1.0;
+};
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Baseline, Bottom };
 
@@ -41,6 +52,24 @@ struct LineSeries {
     double width_pt = 1.0;
     int zorder = 3;    // above grid lines
     bool clip = true;  // clipped to the axes rectangle
+    Dash dash = Dash::Solid;
+    // x on a scale of the line's own instead of the axes' (a second curve across one track).
+    std::optional<HorizontalMap> x_map;
+};
+
+// One corner of a shaded polygon: x as a fraction of the axes' width from its left edge, y in data
+// coordinates.
+struct AreaPoint {
+    double x = 0.0;
+    double y = 0.0;
+    bool operator==(const AreaPoint&) const = default;
+};
+
+// Closed polygons shaded in one colour (its alpha is the opacity), clipped to the axes rectangle,
+// painted over the grid and under the lines and ticks.
+struct ShadedArea {
+    std::vector<std::vector<AreaPoint>> polygons;
+    Color color;
 };
 
 struct GridStyle {
@@ -100,6 +129,7 @@ struct Axes {
     AxisStyle xaxis;
     AxisStyle yaxis;
     Spines spines;
+    std::vector<ShadedArea> areas;
     std::vector<LineSeries> lines;
     // A title centred above the axes, its baseline `title_pad_pt` above the top edge.
     std::string title;

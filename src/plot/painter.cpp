@@ -73,6 +73,8 @@ class AxesPainter {
         grid(axes_.yaxis.minor_grid, yt.minor, false);
         grid(axes_.xaxis.major_grid, xt.major, true);
         grid(axes_.yaxis.major_grid, yt.major, false);
+        // Shadings over the grid, under ticks and curves.
+        for (const ShadedArea& area : axes_.areas) shade(area);
 
         const std::vector<std::string> none;
         const AxisStyle& xs = axes_.xaxis;
@@ -203,12 +205,32 @@ class AxesPainter {
                                       : VAlign::Center;
     }
 
+    void shade(const ShadedArea& area) {
+        std::vector<std::vector<Point>> polygons;
+        polygons.reserve(area.polygons.size());
+        for (const std::vector<AreaPoint>& corners : area.polygons) {
+            if (corners.size() < 3) continue;
+            std::vector<Point>& polygon = polygons.emplace_back();
+            polygon.reserve(corners.size());
+            for (const AreaPoint& c : corners) {
+                polygon.push_back(
+                    {rect_.left + c.x * rect_.width, data_y_to_pt(axes_, rect_, c.y)});
+            }
+        }
+        if (polygons.empty()) return;
+        canvas_.push_clip(rect_);
+        canvas_.fill_polygons(polygons, area.color);
+        canvas_.pop_clip();
+    }
+
     void line(const LineSeries& series) {
         const std::size_t n = std::min(series.x.size(), series.y.size());
         std::vector<std::vector<Point>> runs;
         std::vector<Point> run;
         for (std::size_t i = 0; i < n; ++i) {
-            const Point p = at(series.x[i], series.y[i]);
+            const Point p = series.x_map ? Point{map_x(*series.x_map, rect_, series.x[i]),
+                                                 data_y_to_pt(axes_, rect_, series.y[i])}
+                                         : at(series.x[i], series.y[i]);
             if (std::isfinite(p.x) && std::isfinite(p.y)) {
                 run.push_back(p);
                 continue;
@@ -218,7 +240,7 @@ class AxesPainter {
         }
         if (run.size() >= 2) runs.push_back(std::move(run));
         if (runs.empty()) return;
-        const Pen pen{series.color, series.width_pt};
+        const Pen pen{series.color, series.width_pt, series.dash};
         if (series.clip) canvas_.push_clip(rect_);
         for (const auto& r : runs) canvas_.draw_polyline(r, pen);
         if (series.clip) canvas_.pop_clip();
@@ -271,6 +293,13 @@ Rect axes_rect_pt(const Figure& figure, const Axes& axes) {
     const double h = figure.height_in * kPointsPerInch;
     return Rect{axes.left * w, (1.0 - axes.bottom - axes.height) * h, axes.width * w,
                 axes.height * h};
+}
+
+double map_x(const HorizontalMap& map, const Rect& rect, double x) {
+    const double t = to_axis(map.scale, x);
+    const double t0 = to_axis(map.scale, map.left);
+    const double t1 = to_axis(map.scale, map.right);
+    return rect.left + (t - t0) / (t1 - t0) * rect.width;
 }
 
 double data_x_to_pt(const Axes& axes, const Rect& rect, double x) {

@@ -17,6 +17,8 @@ Rect axes_rect_pt(const Figure& figure, const Axes& axes);
 // non-finite value maps to NaN.
 double data_x_to_pt(const Axes& axes, const Rect& rect, double x);
 double data_y_to_pt(const Axes& axes, const Rect& rect, double y);
+// The same for a line's own horizontal scale across `rect`.
+double map_x(const HorizontalMap& map, const Rect& rect, double x);
 
 // Where a text must start so that its box (ascent above, descent below the baseline, turned by
 // `rotation_deg`) is aligned at `anchor` as halign/valign say. VAlign::Center centres the part

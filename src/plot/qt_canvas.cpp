@@ -2,8 +2,10 @@
 
 #include <QFontMetricsF>
 #include <QLineF>
+#include <QPainterPath>
 #include <QPen>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QTransform>
 #include <algorithm>
@@ -40,6 +42,10 @@ constexpr double kPathUnitsPerPoint = 1000.0;
 // millionth of its height difference per point it runs on the page.
 constexpr double kMaxPathUnits = 4e9;
 
+// Dash patterns in line widths, the same on every canvas.
+constexpr double kDashOn = 6.0, kDashOff = 3.0;
+constexpr double kDotOn = 1.0, kDotOff = 2.0;
+
 double path_units(double pt) {
     return std::nearbyint(pt * kPathUnitsPerPoint);
 }
@@ -55,6 +61,9 @@ QPen qpen(const Pen& pen, Qt::PenCapStyle cap, Qt::PenJoinStyle join) {
     q.setWidthF(pen.width_pt * kPathUnitsPerPoint);
     q.setCapStyle(cap);
     q.setJoinStyle(join);
+    // Qt counts a dash pattern in pen widths.
+    if (pen.dash == Dash::Dashed) q.setDashPattern({kDashOn, kDashOff});
+    if (pen.dash == Dash::Dotted) q.setDashPattern({kDotOn, kDotOff});
     return q;
 }
 
@@ -202,6 +211,25 @@ void QPainterCanvas::draw_polyline(const std::vector<Point>& points, const Pen& 
     in_path_units();
     painter_.setPen(qpen(pen, Qt::FlatCap, Qt::RoundJoin));
     painter_.drawPolyline(q.data(), static_cast<int>(q.size()));
+}
+
+void QPainterCanvas::fill_polygons(const std::vector<std::vector<Point>>& polygons,
+                                   const Color& color) {
+    QPainterPath path;
+    for (const std::vector<Point>& polygon : polygons) {
+        if (polygon.size() < 3) continue;
+        QPolygonF q;
+        q.reserve(static_cast<qsizetype>(polygon.size()));
+        for (const Point& p : polygon) q.append(path_point(p.x, p.y));
+        path.addPolygon(q);
+        path.closeSubpath();
+    }
+    if (path.isEmpty()) return;
+    in_path_units();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(QBrush(qcolor(color)));
+    painter_.drawPath(path);
+    painter_.setBrush(Qt::NoBrush);
 }
 
 QRectF QPainterCanvas::path_rect(const Rect& rect) const {

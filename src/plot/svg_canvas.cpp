@@ -89,7 +89,7 @@ SvgCanvas::Box SvgCanvas::clip_box(double margin_px) const {
 SvgCanvas::Element& SvgCanvas::element_for_lines(const Pen& pen, int clip, const Box& box) {
     auto same_pen = [&](const Element& e) {
         return e.kind == Kind::Lines && e.pen.color == pen.color &&
-               e.pen.width_pt == pen.width_pt && e.clip == clip;
+               e.pen.width_pt == pen.width_pt && e.pen.dash == pen.dash && e.clip == clip;
     };
     // Straight after lines of the same pen: one path, as they would be drawn anyway.
     if (!elements_.empty() && same_pen(elements_.back())) {
@@ -164,6 +164,46 @@ void SvgCanvas::draw_polyline(const std::vector<Point>& points, const Pen& pen) 
     const Box clip = clip_box(kFringePx);
     element.box = {std::max(extent.left, clip.left), std::max(extent.top, clip.top),
                    std::min(extent.right, clip.right), std::min(extent.bottom, clip.bottom)};
+}
+
+void SvgCanvas::fill_polygons(const std::vector<std::vector<Point>>& polygons, const Color& color) {
+    SvgPathData path;
+    bool any = false;
+    for (const std::vector<Point>& polygon : polygons) {
+        if (polygon.size() < 3) continue;
+        path.move_to(grid(polygon[0].x), grid(polygon[0].y));
+        for (std::size_t i = 1; i < polygon.size(); ++i) {
+            path.line_to(grid(polygon[i].x), grid(polygon[i].y));
+        }
+        path.close();
+        any = true;
+    }
+    if (!any) return;
+    Element& element = elements_.emplace_back();
+    const Box extent = points_box(
+        [&](const auto& visit) {
+            for (const auto& polygon : polygons) {
+                if (polygon.size() < 3) continue;
+                for (const Point& p : polygon) visit(p);
+            }
+        },
+        kFringePx);
+    const Box clip = clip_box(kFringePx);
+    element.box = {std::max(extent.left, clip.left), std::max(extent.top, clip.top),
+                   std::min(extent.right, clip.right), std::min(extent.bottom, clip.bottom)};
+    std::string& out = element.markup;
+    out += "<path d=\"";
+    out += path.text();
+    out += "\" fill=\"";
+    append_hex_color(out, color);
+    out += '"';
+    if (color.alpha < 1.0) {
+        out += " fill-opacity=\"";
+        append_number(out, color.alpha);
+        out += '"';
+    }
+    clip_attribute(out, current_clip());
+    out += "/>";
 }
 
 void SvgCanvas::draw_rect_outline(const Rect& rect, const Pen& pen) {
@@ -326,6 +366,16 @@ void SvgCanvas::stroke_attributes(std::string& out, const Pen& pen) const {
     if (pen.color.alpha < 1.0) {
         out += " stroke-opacity=\"";
         append_number(out, pen.color.alpha);
+        out += '"';
+    }
+    // Dash patterns in line widths, as on the PDF canvas.
+    if (pen.dash != Dash::Solid) {
+        const double w = pen.width_pt * px_per_pt_;
+        const bool dashed = pen.dash == Dash::Dashed;
+        out += " stroke-dasharray=\"";
+        append_number(out, (dashed ? 6.0 : 1.0) * w);
+        out += ' ';
+        append_number(out, (dashed ? 3.0 : 2.0) * w);
         out += '"';
     }
 }

@@ -35,6 +35,8 @@ class SvgCanvas final : public Canvas {
     FontMetrics font_metrics(const Font& font) override;
     void draw_segments(const std::vector<Segment>& segments, const Pen& pen) override;
     void draw_polyline(const std::vector<Point>& points, const Pen& pen) override;
+    void fill_polygons(const std::vector<std::vector<Point>>& polygons,
+                       const Color& color) override;
     void draw_rect_outline(const Rect& rect, const Pen& pen) override;
     void push_clip(const Rect& rect) override;
     void pop_clip() override;

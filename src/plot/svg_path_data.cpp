@@ -200,6 +200,16 @@ void SvgPathData::move_to(long long x, long long y) {
     char* const end = write_step(text, 0, false, false, relative ? 'm' : 'M', nx, &ny);
     size_ += static_cast<std::size_t>(end - text);
     state_ = State{x, y, relative ? 'l' : 'L', true, ny.has_dot};
+    start_x_ = x;
+    start_y_ = y;
+}
+
+// Nothing repeats a close: the next step writes its letter.
+void SvgPathData::close() {
+    char* const text = room();
+    *text = 'Z';
+    ++size_;
+    state_ = State{start_x_, start_y_, 'Z', false, false};
 }
 
 // The shorter of the relative and the absolute form; relative on a tie. The absolute form is

@@ -44,6 +44,8 @@ class SvgPathData {
     // A new subpath at (x, y), continued by line_to.
     void move_to(long long x, long long y);
     void line_to(long long x, long long y);
+    // Closes the current subpath ("Z"); the current point goes back to its start.
+    void close();
 
     std::string_view text() const { return {text_.data(), size_}; }
     bool empty() const { return size_ == 0; }
@@ -70,6 +72,7 @@ class SvgPathData {
     std::vector<char> text_;  // the first size_ characters are the path data
     std::size_t size_ = 0;
     State state_;
+    long long start_x_ = 0, start_y_ = 0;  // the current subpath's start
 };
 
 }  // namespace strata::plot

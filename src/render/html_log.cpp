@@ -14,6 +14,7 @@
 #include "render/log_plot.h"
 #include "render/plot_geometry.h"
 #include "render/segment_ranges.h"
+#include "render/track_cell.h"
 #include "render/track_columns.h"
 #include "render/track_preparation.h"
 #include "render/vertical_scale.h"
@@ -28,7 +29,12 @@ constexpr double MAX_SEGMENT_INCHES = 20.0;
 
 std::string track_header_cells(const std::vector<TrackInfo>& tracks) {
     std::string cells;
-    for (const TrackInfo& track : tracks) {
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const TrackInfo& track = tracks[i];
+        if (has_curve_extras(track)) {
+            cells += curve_rows_cell(track, static_cast<int>(i));
+            continue;
+        }
         cells +=
             track_header_cell(track.curve, track.units, track.limits.first, track.limits.second,
                               horizontal_scale_text(track.horizontal_scale));

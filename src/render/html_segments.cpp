@@ -5,6 +5,7 @@
 #include "render/data_window.h"
 #include "render/formation_tops.h"
 #include "render/plot_geometry.h"
+#include "render/track_header.h"
 #include "render/track_panel.h"
 
 namespace strata {
@@ -32,7 +33,8 @@ plot::Figure html_figure(double height_in) {
 // The strip's horizontal axis is the one that tops the tracks of the first PDF page (the
 // resistivity ticks, marks and labels on the top edge only, label size, pad and rotation), so
 // the panel of that page is taken and stripped of everything but its top axis.
-plot::Axes strip_panel(const TrackInfo& track, int position, const TrackColumns& columns) {
+plot::Axes strip_panel(const TrackInfo& track, int position, const TrackColumns& columns,
+                       double strip_height_in) {
     // Depth plays no part in the strip: an axes from 0 to 1 with a nominal grid interval, whose
     // depth ticks are removed below.
     const VerticalScale unit_range{.unit = DepthUnit::Feet,
@@ -41,7 +43,12 @@ plot::Axes strip_panel(const TrackInfo& track, int position, const TrackColumns&
                                    .major = 1,
                                    .minor = 0.2,
                                    .caption = {}};
-    const PanelPlace place{position, STRIP_AXES_BOTTOM, STRIP_AXES_HEIGHT, 0.0, 1.0};
+    PanelPlace place{position, STRIP_AXES_BOTTOM, STRIP_AXES_HEIGHT, 0.0, 1.0};
+    if (strip_height_in != SCALE_STRIP_HEIGHT_IN) {
+        // A strip made taller for curve rows keeps its axes where it stands in the usual one.
+        place.bottom_fraction = STRIP_AXES_BOTTOM * SCALE_STRIP_HEIGHT_IN / strip_height_in;
+        place.height_fraction = STRIP_AXES_HEIGHT * SCALE_STRIP_HEIGHT_IN / strip_height_in;
+    }
     plot::Axes axes = track_panel(track, place, columns, {}, std::nullopt, unit_range,
                                   unit_range.unit, PanelVariant::PdfFirstPage);
     axes.lines.clear();
@@ -80,12 +87,15 @@ std::string svg_element_text(const plot::Figure& figure, std::string_view css_cl
 
 std::string horizontal_scale_strip_svg(const std::vector<TrackInfo>& tracks,
                                        const TrackColumns& columns) {
-    plot::Figure figure = html_figure(SCALE_STRIP_HEIGHT_IN);
+    const double height_in = scale_strip_height_in(tracks);
+    plot::Figure figure = html_figure(height_in);
     figure.axes.reserve(tracks.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        figure.axes.push_back(strip_panel(tracks[i], static_cast<int>(i), columns));
+        figure.axes.push_back(strip_panel(tracks[i], static_cast<int>(i), columns, height_in));
     }
-    return svg_element_text(figure, "x-scale", SCALE_STRIP_HEIGHT_IN, "x-");
+    add_curve_headers(figure, tracks, columns,
+                      (STRIP_AXES_BOTTOM + STRIP_AXES_HEIGHT) * SCALE_STRIP_HEIGHT_IN);
+    return svg_element_text(figure, "x-scale", height_in, "x-");
 }
 
 std::string segment_svg(std::span<const double> depth, const std::vector<TrackInfo>& tracks,

@@ -17,7 +17,7 @@
 
 namespace strata {
 
-// Height of the scale strip in inches.
+// Height of the scale strip in inches (taller when tracks show curve rows, scale_strip_height_in).
 inline constexpr double SCALE_STRIP_HEIGHT_IN = 0.78;
 // Resolution given to every figure of the HTML log, and display size of every element.
 inline constexpr double HTML_FIGURE_DPI = 100.0;
@@ -31,7 +31,8 @@ std::string svg_element_text(const plot::Figure& figure, std::string_view css_cl
                              double texts_beyond_top_pt = 0.0, double texts_beyond_bottom_pt = 0.0);
 
 // The strip (class "x-scale", 0.78 in high) carrying every track's horizontal ticks and labels on
-// the top edge of an empty axes in the track's column. Ids start with "x-".
+// the top edge of an empty axes in the track's column, and above them the curve rows of tracks
+// that have them (track_header.h), for which the strip grows taller. Ids start with "x-".
 std::string horizontal_scale_strip_svg(const std::vector<TrackInfo>& tracks,
                                        const TrackColumns& columns);
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "render/plot_geometry.h"
-
 namespace strata {
 
 namespace {
@@ -11,10 +9,11 @@ namespace {
 constexpr double PAGE_TOLERANCE = 1e-8;
 }  // namespace
 
-PageRangeSequence::PageRangeSequence(double start, double end, double inches_per_depth_unit)
-    : start_(start), end_(end), position_(start) {
+PageRangeSequence::PageRangeSequence(double start, double end, double inches_per_depth_unit,
+                                     double first_plot_top)
+    : start_(start), end_(end), position_(start), first_plot_top_(first_plot_top) {
     const double depth_per_inch = 1.0 / inches_per_depth_unit;
-    first_capacity_ = FIRST_PAGE_LOG_INCHES * depth_per_inch;
+    first_capacity_ = (PAGE_HEIGHT - first_plot_top - PLOT_BOTTOM) * depth_per_inch;
     later_capacity_ = OTHER_PAGE_LOG_INCHES * depth_per_inch;
 }
 
@@ -26,19 +25,22 @@ std::optional<PageRange> PageRangeSequence::next() {
     const double boundary = page_ == 0 ? start_ + first_capacity_
                                        : (start_ + first_capacity_) + page_ * later_capacity_;
     const PageRange range{page_, position_, std::min(end_, boundary),
-                          page_ == 0 ? FIRST_PLOT_TOP : OTHER_PLOT_TOP};
+                          page_ == 0 ? first_plot_top_ : OTHER_PLOT_TOP};
     position_ = range.page_end;
     ++page_;
     return range;
 }
 
-PageRangeSequence page_range_sequence(double start, double end, double inches_per_depth_unit) {
-    return PageRangeSequence(start, end, inches_per_depth_unit);
+PageRangeSequence page_range_sequence(double start, double end, double inches_per_depth_unit,
+                                      double first_plot_top) {
+    return PageRangeSequence(start, end, inches_per_depth_unit, first_plot_top);
 }
 
-std::vector<PageRange> all_page_ranges(double start, double end, double inches_per_depth_unit) {
+std::vector<PageRange> all_page_ranges(double start, double end, double inches_per_depth_unit,
+                                       double first_plot_top) {
     std::vector<PageRange> pages;
-    PageRangeSequence sequence = page_range_sequence(start, end, inches_per_depth_unit);
+    PageRangeSequence sequence =
+        page_range_sequence(start, end, inches_per_depth_unit, first_plot_top);
     while (std::optional<PageRange> page = sequence.next()) {
         pages.push_back(*page);
     }

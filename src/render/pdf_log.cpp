@@ -9,6 +9,7 @@
 #include "render/log_plot.h"
 #include "render/page_ranges.h"
 #include "render/pdf_page.h"
+#include "render/track_header.h"
 #include "render/track_preparation.h"
 #include "render/vertical_scale.h"
 #include "render/watermark.h"
@@ -36,8 +37,8 @@ std::filesystem::path plot_log(const LasDataSet& well, const PlotRequest& reques
 
     create_parent_folder(out_file);
 
-    const std::vector<PageRange> pages =
-        all_page_ranges(effective.start, effective.end, vertical_scale.inches_per_unit);
+    const std::vector<PageRange> pages = all_page_ranges(
+        effective.start, effective.end, vertical_scale.inches_per_unit, first_plot_top(tracks));
     const int total = static_cast<int>(pages.size());
     if (progress) {
         progress(0, total);

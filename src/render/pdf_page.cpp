@@ -3,6 +3,7 @@
 #include "render/data_window.h"
 #include "render/formation_tops.h"
 #include "render/plot_geometry.h"
+#include "render/track_header.h"
 #include "render/track_panel.h"
 #include "render/watermark.h"
 
@@ -83,6 +84,7 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& l
         columns, TopNames::EveryTop);
     if (page.page == 0) {
         add_header(figure, content);
+        add_curve_headers(figure, content.tracks, columns, area.top);
         add_well_header(figure, content.well_identity, content.app_title, content.las_name);
     }
     place_watermark(figure, content.watermark, (area.top + area.bottom) / 2.0);

@@ -1,7 +1,8 @@
 #pragma once
 // One page of the PDF log as a figure description: the plot area hanging from the page's top
-// margin at the exact vertical scale, one panel per track, the first page's header, titles and
-// horizontal scale labels, and the watermark centred on the plot area.
+// margin at the exact vertical scale, one panel per track, the first page's header, titles (or
+// a row per curve, track_header.h) and horizontal scale labels, and the watermark centred on the
+// plot area.
 
 #include <memory>
 #include <span>

@@ -16,7 +16,9 @@ inline constexpr double PAGE_HEIGHT = 11.0;
 inline constexpr double MARGIN = 0.25;
 inline constexpr double PLOT_LEFT = 0.9;  // depth labels of the first track lie left of this
 inline constexpr double PLOT_RIGHT = 0.25;
-inline constexpr double FIRST_PLOT_TOP = 1.5;  // header, titles and scale labels lie above this
+// Header, titles and scale labels lie above this; a log with curve rows may start its first
+// page's plot area lower (first_plot_top in track_header.h).
+inline constexpr double FIRST_PLOT_TOP = 1.5;
 inline constexpr double OTHER_PLOT_TOP = MARGIN;
 inline constexpr double PLOT_BOTTOM = MARGIN;
 

@@ -1,10 +1,12 @@
 #include "render/track_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "plot/tick_layout.h"
 #include "render/depth_ticks.h"
 #include "render/plot_geometry.h"
+#include "render/track_curves.h"
 
 namespace strata {
 
@@ -88,8 +90,9 @@ plot::AxisTicks horizontal_ticks(const TrackInfo& track, const TrackColumns& col
     }
     const plot::LabelRoom room{columns.width * POINTS_PER_INCH, plot::Font{X_LABEL_SIZE_PT, false},
                                columns.label_rotation_deg};
-    return plot::legible_ticks(style, axis_scale(track), track.limits.first, track.limits.second,
-                               room);
+    // A reversed scale has the ticks of its span; the axes place them right to left.
+    const auto [lo, hi] = std::minmax(track.limits.first, track.limits.second);
+    return plot::legible_ticks(style, axis_scale(track), lo, hi, room);
 }
 
 std::string track_title(const TrackInfo& track) {
@@ -122,11 +125,13 @@ plot::Axes track_panel(const TrackInfo& track, const plot::AxisTicks& horizontal
         line.x.assign(track.samples.begin() + window->first,
                       track.samples.begin() + window->last + 1);
         line.y.assign(depth.begin() + window->first, depth.begin() + window->last + 1);
-        line.color = plot::Color::parse(std::string(PALETTE.at(place.position)));
+        line.color = main_curve_color(track, place.position);
         line.width_pt = CURVE_WIDTH_PT;
         line.zorder = 3;
         line.clip = true;
+        line.dash = dash_of(track.dash.value_or(LineDash::Solid));
         axes.lines.push_back(std::move(line));
+        add_track_curves(axes, track, place.position, depth, *window);
     }
 
     set_horizontal_axis(axes, track, horizontal, columns, variant);
@@ -137,7 +142,8 @@ plot::Axes track_panel(const TrackInfo& track, const plot::AxisTicks& horizontal
         axes.spines.bottom = false;
         return axes;
     }
-    if (variant == PanelVariant::PdfFirstPage) {
+    // A track of several curves or styles has a header row per curve instead (track_header.h).
+    if (variant == PanelVariant::PdfFirstPage && !has_curve_extras(track)) {
         axes.title = track_title(track);
         axes.title_font = plot::Font{TITLE_SIZE_PT, true};
         axes.title_pad_pt = TITLE_RAISE_PT;

@@ -14,7 +14,22 @@ bool within(double depth, double start, double end) {
     return std::isfinite(depth) && start <= depth && depth <= end;
 }
 
+// The samples at the selected stations, NaN past the end of a short curve.
+void selected_values(const std::vector<double>& samples, const std::vector<std::size_t>& selection,
+                     std::vector<double>& values) {
+    values.clear();
+    for (const std::size_t i : selection) {
+        values.push_back(i < samples.size() ? samples[i]
+                                            : std::numeric_limits<double>::quiet_NaN());
+    }
+}
+
 }  // namespace
+
+bool has_curve_extras(const TrackInfo& track) {
+    return track.own_limits || track.color || track.dash || !track.overlays.empty() ||
+           !track.fills.empty();
+}
 
 DepthInterval requested_interval(const PlotRequest& request) {
     return {request.depth_start, request.depth_end};
@@ -36,7 +51,10 @@ std::vector<TrackCurve> look_up_track_curves(const LasDataSet& well, const PlotR
     std::vector<TrackCurve> tracks;
     tracks.reserve(request.tracks.size());
     for (const TrackRequest& track : request.tracks) {
-        tracks.push_back({track, &well.curve(track.curve)});
+        TrackCurve& found = tracks.emplace_back(TrackCurve{track, &well.curve(track.curve), {}});
+        for (const OverlayRequest& overlay : track.overlays) {
+            found.overlays.push_back(&well.curve(overlay.curve));
+        }
     }
     return tracks;
 }
@@ -68,18 +86,40 @@ std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
     for (const TrackCurve& track : tracks) {
         const TrackRequest& request = track.track;
         const std::vector<double>& samples = track.curve->samples;
-        values.clear();
-        for (const std::size_t i : selection) {
-            values.push_back(i < samples.size() ? samples[i]
-                                                : std::numeric_limits<double>::quiet_NaN());
-        }
+        selected_values(samples, selection, values);
         TrackInfo info;
         info.curve = request.curve;
         info.samples = samples;
         info.horizontal_scale = forced_horizontal_scale(request.preset, request.horizontal_scale);
-        info.limits = horizontal_limits(values, request.preset, info.horizontal_scale);
+        if (request.limits && request.preset == RangePreset::Auto) {
+            info.limits = {request.limits->left, request.limits->right};
+            info.own_limits = true;
+        } else {
+            info.limits = horizontal_limits(values, request.preset, info.horizontal_scale);
+        }
         info.units = track.curve->unit;
         info.preset = request.preset;
+        info.color = request.color;
+        info.dash = request.dash;
+        info.fills = request.fills;
+        for (std::size_t k = 0; k < request.overlays.size() && k < track.overlays.size(); ++k) {
+            const OverlayRequest& asked = request.overlays[k];
+            OverlayInfo overlay;
+            overlay.curve = asked.curve;
+            overlay.samples = track.overlays[k]->samples;
+            overlay.horizontal_scale = asked.horizontal_scale.value_or(info.horizontal_scale);
+            if (asked.limits) {
+                overlay.limits = {asked.limits->left, asked.limits->right};
+            } else {
+                selected_values(overlay.samples, selection, values);
+                overlay.limits =
+                    horizontal_limits(values, RangePreset::Auto, overlay.horizontal_scale);
+            }
+            overlay.units = track.overlays[k]->unit;
+            overlay.color = asked.color;
+            overlay.dash = asked.dash.value_or(LineDash::Solid);
+            info.overlays.push_back(std::move(overlay));
+        }
         result.push_back(std::move(info));
     }
     return result;

@@ -3,6 +3,7 @@
 // request. Both renderers run the steps in this order: resolve_vertical_scale, check_interval,
 // look_up_track_curves, trim_track_curves, (the PDF's status), prepare_tracks.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -13,14 +14,36 @@
 
 namespace strata {
 
+// A curve drawn across a track over its main curve, on its own horizontal scale.
+struct OverlayInfo {
+    std::string curve;  // mnemonic as the request names it
+    std::vector<double> samples;
+    HorizontalScale horizontal_scale = HorizontalScale::Linear;
+    std::pair<double, double> limits;  // values at the left and the right edge
+    std::string units;
+    std::optional<RgbColor> color;
+    LineDash dash = LineDash::Solid;
+};
+
 struct TrackInfo {
     std::string curve;            // mnemonic as the track request names it
     std::vector<double> samples;  // every station of the curve, NaN where NULL; not cut
     HorizontalScale horizontal_scale = HorizontalScale::Linear;  // forced by the preset
-    std::pair<double, double> limits;  // lower < upper: the panel's horizontal extent
-    std::string units;                 // the curve's unit text, possibly empty
+    // Values at the left and the right edge: lower < upper unless the request gives limits of
+    // its own, whose left may be the greater (a reversed scale).
+    std::pair<double, double> limits;
+    std::string units;  // the curve's unit text, possibly empty
     RangePreset preset = RangePreset::Auto;
+    // The request's optional members; a track without any draws as a one-curve track.
+    bool own_limits = false;
+    std::optional<RgbColor> color;
+    std::optional<LineDash> dash;
+    std::vector<OverlayInfo> overlays;
+    std::vector<FillRequest> fills;
 };
+
+// Whether a track uses any optional member, and so shows a header row per curve.
+bool has_curve_extras(const TrackInfo& track);
 
 struct DepthInterval {
     double start = 0.0;
@@ -30,7 +53,8 @@ struct DepthInterval {
 // A track request with the well's curve it names (first half of the preparation).
 struct TrackCurve {
     TrackRequest track;
-    const LasCurve* curve = nullptr;  // points into the LasDataSet, which must outlive it
+    const LasCurve* curve = nullptr;        // points into the LasDataSet, which must outlive it
+    std::vector<const LasCurve*> overlays;  // one per overlay request, in its order
 };
 
 // The request's depth_start and depth_end.
@@ -40,8 +64,8 @@ DepthInterval requested_interval(const PlotRequest& request);
 // then "No LAS samples in selected depth interval." when no finite depth lies in [start, end].
 void check_interval(std::span<const double> depth, const DepthInterval& requested);
 
-// Looks up each track's curve by mnemonic, in track order; a missing one raises the LAS lookup
-// error.
+// Looks up each track's curve and its overlays' curves by mnemonic, in track order; a missing one
+// raises the LAS lookup error.
 std::vector<TrackCurve> look_up_track_curves(const LasDataSet& well, const PlotRequest& request);
 
 // The requested interval trimmed to the first and last stations where a track has data.
@@ -50,7 +74,9 @@ DepthInterval trim_track_curves(std::span<const double> depth,
                                 const DepthInterval& requested);
 
 // One TrackInfo per track, limits taken over the stations within the effective interval. The
-// preset forces the horizontal scale (forced_horizontal_scale).
+// preset forces the horizontal scale (forced_horizontal_scale). Limits given by the request are
+// kept as they are; an overlay without them has the automatic limits of its own curve on its
+// own scale (the track's unless it names one).
 std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
                                       const std::vector<TrackCurve>& tracks,
                                       const DepthInterval& effective);

@@ -13,9 +13,10 @@
 
 namespace strata {
 
-// The lowest the well header reaches on the first page, in inches below the page's top: above
-// the track titles, which stand 29 pt over the plot area, and their horizontal scale labels.
-inline constexpr double WELL_HEADER_BOTTOM_IN = 0.95;
+// The lowest the well header reaches on the first page, in inches below the page's top: the
+// bottom of the page's header, above which no track title or curve header row reaches (the plot
+// area starts lower when a track's rows need it; see track_header.h).
+inline constexpr double WELL_HEADER_BOTTOM_IN = 0.9;
 
 // One line of the header: "{label}: {value}".
 std::string well_identity_line(const WellIdentityItem& item);

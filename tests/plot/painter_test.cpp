@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -369,6 +370,71 @@ TEST(Grids, LieBeneathTheCurveAndMinorLinesGiveWayToMajorOnes) {
     EXPECT_NEAR(vertical->segments[1].a.y, kTop, kTol);
     EXPECT_NEAR(vertical->segments[1].b.y, kTop + kHeight, kTol);
     EXPECT_NEAR(vertical->segments[1].a.x, kLeft + kWidth / 8, kTol);
+}
+
+TEST(Shadings, LieOverTheGridUnderTheCurveClippedAndPlacedInFractionsOfTheWidth) {
+    Figure figure = ticked_figure();
+    ShadedArea area;
+    area.polygons = {{{0.25, 1000}, {0.5, 1010}, {0.75, 1000}}, {{0.1, 1020}, {0.2, 1030}}};
+    area.color = Color{0.0, 0.5, 0.0, 0.4};
+    figure.axes[0].areas.push_back(area);
+    RecordingCanvas canvas;
+    paint_figure(figure, canvas);
+    std::vector<std::string> order;
+    for (const Call& c : canvas.calls) {
+        if (const auto* s = std::get_if<SegmentsCall>(&c); s && s->pen.width_pt == 0.55) {
+            order.push_back("major y grid");
+        }
+        if (std::holds_alternative<FillCall>(c)) order.push_back("shading");
+        if (const auto* s = std::get_if<SegmentsCall>(&c); s && s->pen.width_pt == 0.81) {
+            order.push_back("depth ticks");
+        }
+        if (std::holds_alternative<PolylineCall>(c)) order.push_back("curve");
+    }
+    order.erase(std::unique(order.begin(), order.end()), order.end());
+    EXPECT_EQ(order, (std::vector<std::string>{"major y grid", "shading", "depth ticks", "curve"}));
+
+    const auto fills = canvas.all<FillCall>();
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].clip_depth, 1) << "clipped to the axes";
+    EXPECT_EQ(fills[0].color, area.color);
+    ASSERT_EQ(fills[0].polygons.size(), 1u) << "a polygon of two corners shades nothing";
+    const std::vector<Point>& p = fills[0].polygons[0];
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_NEAR(p[0].x, kLeft + kWidth / 4, kTol);
+    EXPECT_NEAR(p[0].y, kTop, kTol);
+    EXPECT_NEAR(p[1].x, kLeft + kWidth / 2, kTol);
+    EXPECT_NEAR(p[1].y, kTop + 10 * 3.6, kTol);
+}
+
+TEST(Lines, ALineOnItsOwnScaleAndDashKeepsThemOnTheCanvas) {
+    struct Case {
+        HorizontalMap map;
+        double value;
+        double expected_fraction;
+    };
+    const std::vector<Case> cases = {
+        {{AxisScale::Linear, 1.95, 2.95}, 2.2, 0.25},
+        {{AxisScale::Linear, 0.45, -0.15}, 0.3, 0.25},  // reversed: the left value is greater
+        {{AxisScale::Log, 0.2, 2000}, 20, 0.5},
+        {{AxisScale::Log, 2000, 0.2}, 2, 0.75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map.left);
+        Figure figure = track_figure();
+        LineSeries line;
+        line.x = {c.value, c.value};
+        line.y = {1000, 1185};
+        line.dash = Dash::Dotted;
+        line.x_map = c.map;
+        figure.axes[0].lines.push_back(line);
+        RecordingCanvas canvas;
+        paint_figure(figure, canvas);
+        const auto polylines = canvas.all<PolylineCall>();
+        ASSERT_EQ(polylines.size(), 1u);
+        EXPECT_NEAR(polylines[0].points[0].x, kLeft + c.expected_fraction * kWidth, 1e-9);
+        EXPECT_EQ(polylines[0].pen.dash, Dash::Dotted);
+    }
 }
 
 TEST(Frame, FullFrameIsOneRectangleAndPartialFramesAreLines) {

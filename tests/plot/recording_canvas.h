@@ -32,7 +32,13 @@ struct ImageCall {
     Rect target;
     double opacity;
 };
-using Call = std::variant<SegmentsCall, PolylineCall, RectCall, ClipCall, TextRun, ImageCall>;
+struct FillCall {
+    std::vector<std::vector<Point>> polygons;
+    Color color;
+    int clip_depth;
+};
+using Call =
+    std::variant<SegmentsCall, PolylineCall, RectCall, ClipCall, TextRun, ImageCall, FillCall>;
 
 class RecordingCanvas final : public Canvas {
   public:
@@ -47,6 +53,9 @@ class RecordingCanvas final : public Canvas {
     }
     void draw_polyline(const std::vector<Point>& p, const Pen& pen) override {
         calls.push_back(PolylineCall{p, pen, depth});
+    }
+    void fill_polygons(const std::vector<std::vector<Point>>& p, const Color& color) override {
+        calls.push_back(FillCall{p, color, depth});
     }
     void draw_rect_outline(const Rect& r, const Pen& pen) override {
         calls.push_back(RectCall{r, pen});

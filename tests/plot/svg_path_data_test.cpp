@@ -85,6 +85,24 @@ TEST(SvgPathData, WritesEachStepInItsShorterFormWithoutNeedlessSeparators) {
 
 // Relative steps are differences of rounded positions, so a long curve of small, uneven steps
 // reads back to each rounded position, within half a hundredth of the exact one, to its end.
+TEST(SvgPathData, ClosedPolygonsReturnToTheirStartAndTheNextMovesFromThere) {
+    SvgPathData path;
+    path.move_to(1000, 2000);
+    path.line_to(1500, 2500);
+    path.line_to(1000, 3000);
+    path.close();
+    path.move_to(1200, 2000);  // relative to the closed polygon's start, as a reader takes it
+    path.line_to(1300, 2100);
+    path.line_to(1200, 2200);
+    path.close();
+    EXPECT_EQ(path.text(), "M10 20l5 5-5 5Zm2 0 1 1-1 1Z");
+    const auto polygons = read_svg_path(path.text());
+    ASSERT_EQ(polygons.size(), 2u);
+    EXPECT_EQ(polygons[1].front().x, 12.0);
+    EXPECT_EQ(polygons[1].front().y, 20.0);
+    EXPECT_EQ(polygons[1].back().x, 12.0);
+}
+
 TEST(SvgPathData, ReadsBackToEveryPositionWithoutDrift) {
     std::mt19937 random(17);
     std::uniform_real_distribution<double> small(-1.3, 1.3);

@@ -196,6 +196,40 @@ TEST(SvgWriter, NothingIsFilledAndNumbersAreCompact) {
     EXPECT_EQ(body.find("-0 "), std::string::npos);
 }
 
+TEST(SvgWriter, ShadingsAreClosedFilledPathsWithTheirOpacityAndDashesAreArrays) {
+    Figure figure = segment_figure(1, 1000, 1010, 2.0, 5);
+    ShadedArea area;
+    area.polygons = {{{0.0, 1001}, {0.5, 1002}, {0.0, 1003}},
+                     {{0.25, 1005}, {0.5, 1006}, {0.75, 1005}}};
+    area.color = Color{0.0, 2.0 / 3.0, 0.0, 0.4};
+    figure.axes[0].areas.push_back(area);
+    figure.axes[0].lines[0].dash = Dash::Dashed;
+    const auto elements = parse(render_svg(figure, {"segment", "w", "h", "p"}));
+    std::vector<Element> filled;
+    for (const Element& e : named(elements, "path")) {
+        if (e.attributes.at("fill") != "none") filled.push_back(e);
+    }
+    ASSERT_EQ(filled.size(), 1u) << "one path for every polygon of a shading";
+    const Element& shading = filled[0];
+    EXPECT_EQ(shading.attributes.at("fill"), "#00aa00");
+    EXPECT_EQ(shading.attributes.at("fill-opacity"), "0.4");
+    EXPECT_FALSE(shading.attributes.count("stroke"));
+    EXPECT_TRUE(shading.attributes.count("clip-path"));
+    const auto subpaths = test_support::read_svg_path(shading.attributes.at("d"));
+    ASSERT_EQ(subpaths.size(), 2u);
+    // Each polygon closed back on its first corner; x in pixels of a 100 dpi figure.
+    const double left_px = 0.9 * 100, width_px = 7.35 * 100, px_per_ft = 2.0 * 100 / 10;
+    ASSERT_EQ(subpaths[1].size(), 4u);
+    EXPECT_NEAR(subpaths[1][1].x, left_px + width_px / 2, 0.005);
+    EXPECT_NEAR(subpaths[1][1].y, 6 * px_per_ft, 0.005);
+    EXPECT_NEAR(subpaths[1][3].x, subpaths[1][0].x, 1e-9);
+    EXPECT_NEAR(subpaths[1][3].y, subpaths[1][0].y, 1e-9);
+
+    const auto curve = curves(elements);
+    ASSERT_EQ(curve.size(), 1u);
+    EXPECT_EQ(curve[0].attributes.at("stroke-dasharray"), "6.67 3.33");  // 0.8 pt at 100 dpi
+}
+
 TEST(SvgWriter, FullSixTrackSegmentStaysSmall) {
     // 8 in at 20 in / 100 ft: 40 ft of 0.5 ft samples, grid every foot, labels every 5 ft.
     const std::string svg = render_svg(segment_figure(6, 1000, 1040, 8.0, 5),

@@ -270,6 +270,60 @@ void expect_what_a_reader_sees(const json& m, const BrowserCase& page) {
     EXPECT_LE(m["logo"]["box"]["right"].get<double>(), log["right"].get<double>());
 }
 
+// A track of several curves names each curve in its header cell in the curve's colour, over a
+// taller strip that the segments still follow edge to edge.
+TEST_F(HtmlBrowser, CurveHeaderCellsTakeTheCurvesColours) {
+    const fs::path las = folder_.path() / "combo.las";
+    write_las(las, "FT", stations(1000.0, 1400.0, 0.5),
+              {{"NPHI", "V/V", [](double d) { return 0.15 + 0.1 * std::sin(d / 13.0); }},
+               {"RHOB", "G/C3", [](double d) { return 2.4 + 0.2 * std::cos(d / 17.0); }},
+               {"GR", "GAPI", [](double d) { return 75.0 + 40.0 * std::sin(d / 23.0); }}});
+    PlotRequest request =
+        plot_request(las, 1000.0, 1400.0, DepthUnit::Feet, 10, {track("NPHI"), track("GR")});
+    request.tracks[0].limits = CurveLimits{0.45, -0.15};
+    request.tracks[0].overlays = {
+        {"RHOB", std::nullopt, CurveLimits{1.95, 2.95}, RgbColor{200, 0, 0}, LineDash::Dashed}};
+    request.tracks[0].fills = {{{FillSide::Kind::Curve, "RHOB", 0},
+                                {FillSide::Kind::Curve, "NPHI", 0},
+                                RgbColor{255, 200, 0},
+                                0.4}};
+    BrowserCase page;
+    page.page = folder_.path() / "combo.html";
+    page.tracks = 2;
+    plot_html_of(las, request, page.page, "strataReel",
+                 [&](int, int total) { page.segments = total; });
+    const json m = measure(page);
+    ASSERT_TRUE(m.is_object());
+    EXPECT_EQ(m["errors"], json::array()) << m["errors"].dump();
+
+    const json& cells = m["curve_cells"];
+    ASSERT_EQ(cells.size(), 2u) << "the plain gamma-ray cell has no curve blocks";
+    const std::array<std::pair<const char*, const char*>, 2> expected = {
+        std::pair{"NPHI (V/V)0.45 \u2013 -0.15 (linear)", "rgb(0, 0, 255)"},
+        std::pair{"RHOB (G/C3)1.95 \u2013 2.95 (linear)", "rgb(200, 0, 0)"}};
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(cells[k]["cell"], 0);
+        EXPECT_EQ(cells[k]["text"], json::parse(std::string("\"") + expected[k].first + "\""));
+        for (const char* part : {"color", "title_color", "range_color"}) {
+            EXPECT_EQ(cells[k][part], expected[k].second) << part;
+        }
+    }
+
+    // The strip grows for the two rows and the segments follow it edge to edge.
+    const json& drawings = m["drawings"];
+    ASSERT_EQ(drawings.size(), static_cast<std::size_t>(page.segments + 1));
+    EXPECT_GT(drawings[0]["box"]["height"].get<double>(), 0.78 * kPixelsPerInch + 1);
+    double expected_top = m["tracks"]["bottom"].get<double>();
+    for (const json& d : drawings) {
+        EXPECT_NEAR(d["box"]["top"].get<double>(), expected_top, kLayoutTolerancePx);
+        EXPECT_NEAR(d["box"]["height"].get<double>(),
+                    std::stod(d["height_attr"].get<std::string>()), kLayoutTolerancePx);
+        expected_top = d["box"]["bottom"].get<double>();
+    }
+    EXPECT_EQ(drawings[1]["curves"].get<int>(), 3) << "two curves in the first track, one beside";
+}
+
 TEST_F(HtmlBrowser, FourTracksReadAsOneColumnUnderTheirTitles) {
     const BrowserCase page = write_page(folder_.path(), 4);
     ASSERT_EQ(page.segments, 5);  // 400 ft at 0.1 in per ft: five 8-inch segments

@@ -61,6 +61,12 @@
       }),
       panels: firstSegment ? clipBoxes(firstSegment) : [],
       footer: box(document.querySelector('footer.footer-attribution')),
+      curve_cells: Array.from(document.querySelectorAll('.track .curve')).map(function (e) {
+        return {text: e.textContent, color: getComputedStyle(e).color,
+                title_color: getComputedStyle(e.querySelector('strong')).color,
+                range_color: getComputedStyle(e.querySelector('small')).color,
+                cell: Array.from(document.querySelectorAll('.track')).indexOf(e.parentElement)};
+      }),
       logo: logo ? {box: box(logo), complete: logo.complete, natural_width: logo.naturalWidth}
                  : null,
       errors: window.__strataPageErrors || ['error capture did not run'],

@@ -1,0 +1,19 @@
+#pragma once
+// The HTML header cell of a track with curve rows (has_curve_extras): one block per curve, main
+// curve first, in the curve's colour, with its title and its left and right values and scale, as
+// the plain cell shows them for a one-curve track.
+
+#include <string>
+
+#include "plot/figure.h"
+#include "render/track_preparation.h"
+
+namespace strata {
+
+// "#rrggbb" of a colour.
+std::string css_hex_color(const plot::Color& color);
+
+// The cell of the track at `position`, texts escaped. Only for a track with extras.
+std::string curve_rows_cell(const TrackInfo& track, int position);
+
+}  // namespace strata

@@ -1,0 +1,161 @@
+#include "render/track_curves.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "common/ascii_case.h"
+#include "common/user_error.h"
+#include "render/curve_fill.h"
+#include "render/plot_geometry.h"
+
+namespace strata {
+
+namespace {
+
+constexpr double CURVE_WIDTH_PT = 0.8;
+
+double on_scale(plot::AxisScale scale, double v) {
+    if (!std::isfinite(v)) return NAN;
+    if (scale == plot::AxisScale::Log) return v > 0 ? std::log10(v) : NAN;
+    return v;
+}
+
+// The place of `value` across the track, 0 at the left edge and 1 at the right.
+double across(const plot::HorizontalMap& map, double value) {
+    const double left = on_scale(map.scale, map.left);
+    const double right = on_scale(map.scale, map.right);
+    return (on_scale(map.scale, value) - left) / (right - left);
+}
+
+struct CurveOfTrack {
+    const std::vector<double>* samples = nullptr;
+    plot::HorizontalMap map;
+};
+
+std::optional<CurveOfTrack> curve_named(const TrackInfo& track, const std::string& name) {
+    if (ascii_equal_ignoring_case(track.curve, name)) {
+        return CurveOfTrack{&track.samples, main_curve_map(track)};
+    }
+    for (const OverlayInfo& overlay : track.overlays) {
+        if (ascii_equal_ignoring_case(overlay.curve, name)) {
+            return CurveOfTrack{&overlay.samples, overlay_map(overlay)};
+        }
+    }
+    return std::nullopt;
+}
+
+CurveOfTrack fill_curve(const TrackInfo& track, const FillSide& side) {
+    std::optional<CurveOfTrack> curve = curve_named(track, side.curve);
+    if (!curve) {
+        throw UserError("A fill names the curve " + side.curve +
+                        ", which is not in the track of " + track.curve + ".");
+    }
+    return *curve;
+}
+
+// The place of one side across the track at every station of `window`. A value lies on the
+// scale of the curve at the other side, or of the main curve when the other side is none.
+std::vector<double> side_places(const TrackInfo& track, const FillSide& side, const FillSide& other,
+                                const DataWindow& window) {
+    std::vector<double> places(window.size(), NAN);
+    switch (side.kind) {
+        case FillSide::Kind::LeftEdge:
+            places.assign(window.size(), 0.0);
+            break;
+        case FillSide::Kind::RightEdge:
+            places.assign(window.size(), 1.0);
+            break;
+        case FillSide::Kind::Value: {
+            const plot::HorizontalMap map = other.kind == FillSide::Kind::Curve
+                                                ? fill_curve(track, other).map
+                                                : main_curve_map(track);
+            places.assign(window.size(), across(map, side.value));
+            break;
+        }
+        case FillSide::Kind::Curve: {
+            const CurveOfTrack curve = fill_curve(track, side);
+            for (std::size_t i = 0; i < window.size(); ++i) {
+                const std::size_t station = window.first + i;
+                if (station < curve.samples->size()) {
+                    places[i] = across(curve.map, (*curve.samples)[station]);
+                }
+            }
+            break;
+        }
+    }
+    return places;
+}
+
+}  // namespace
+
+plot::AxisScale axis_scale_of(HorizontalScale scale) {
+    return scale == HorizontalScale::Log ? plot::AxisScale::Log : plot::AxisScale::Linear;
+}
+
+plot::Dash dash_of(LineDash dash) {
+    switch (dash) {
+        case LineDash::Dashed:
+            return plot::Dash::Dashed;
+        case LineDash::Dotted:
+            return plot::Dash::Dotted;
+        case LineDash::Solid:
+            break;
+    }
+    return plot::Dash::Solid;
+}
+
+plot::Color color_of(const RgbColor& color) {
+    return {color.red / 255.0, color.green / 255.0, color.blue / 255.0, 1.0};
+}
+
+plot::Color main_curve_color(const TrackInfo& track, int position) {
+    if (track.color) return color_of(*track.color);
+    return plot::Color::parse(std::string(PALETTE.at(static_cast<std::size_t>(position))));
+}
+
+plot::Color overlay_color(const TrackInfo& track, int position, std::size_t overlay) {
+    const OverlayInfo& curve = track.overlays.at(overlay);
+    if (curve.color) return color_of(*curve.color);
+    const std::size_t next = (static_cast<std::size_t>(position) + 1 + overlay) % PALETTE.size();
+    return plot::Color::parse(std::string(PALETTE[next]));
+}
+
+plot::HorizontalMap main_curve_map(const TrackInfo& track) {
+    return {axis_scale_of(track.horizontal_scale), track.limits.first, track.limits.second};
+}
+
+plot::HorizontalMap overlay_map(const OverlayInfo& overlay) {
+    return {axis_scale_of(overlay.horizontal_scale), overlay.limits.first, overlay.limits.second};
+}
+
+void add_track_curves(plot::Axes& axes, const TrackInfo& track, int position,
+                      std::span<const double> depth, const DataWindow& window) {
+    const std::span<const double> depths = depth.subspan(window.first, window.size());
+    for (const FillRequest& fill : track.fills) {
+        const std::vector<double> from = side_places(track, fill.from, fill.to, window);
+        const std::vector<double> to = side_places(track, fill.to, fill.from, window);
+        plot::ShadedArea area;
+        area.polygons = fill_polygons(from, to, depths);
+        area.color = color_of(fill.color);
+        area.color.alpha = fill.opacity;
+        if (!area.polygons.empty()) axes.areas.push_back(std::move(area));
+    }
+    for (std::size_t k = 0; k < track.overlays.size(); ++k) {
+        const OverlayInfo& overlay = track.overlays[k];
+        plot::LineSeries line;
+        for (std::size_t station = window.first; station <= window.last; ++station) {
+            line.x.push_back(station < overlay.samples.size() ? overlay.samples[station] : NAN);
+        }
+        line.y.assign(depths.begin(), depths.end());
+        line.color = overlay_color(track, position, k);
+        line.width_pt = CURVE_WIDTH_PT;
+        line.zorder = 3;
+        line.clip = true;
+        line.dash = dash_of(overlay.dash);
+        line.x_map = overlay_map(overlay);
+        axes.lines.push_back(std::move(line));
+    }
+}
+
+}  // namespace strata

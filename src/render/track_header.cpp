@@ -1,0 +1,164 @@
+#include "render/track_header.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/number_format.h"
+#include "plot/text_metrics.h"
+#include "render/plot_geometry.h"
+#include "render/track_curves.h"
+#include "render/track_panel.h"
+
+namespace strata {
+
+namespace {
+
+constexpr double POINTS_PER_INCH = 72.0;
+// Row geometry in points above the tracks' top edge: the baseline of the lowest row's values
+// clears the top scale's labels (rotated ones included), each row above stands a pitch higher.
+constexpr double ROW_BASE_PT = 21.0;
+constexpr double ROW_PITCH_PT = 19.0;
+constexpr double NAME_RAISE_PT = 8.5;    // name baseline above the values' baseline
+constexpr double STROKE_RAISE_PT = 2.2;  // the dash sample above the values' baseline
+constexpr double STROKE_FROM = 0.3;      // the sample spans this middle part of the column
+constexpr double STROKE_TO = 0.7;
+constexpr double VALUE_INSET_PT = 1.0;
+constexpr double CURVE_WIDTH_PT = 0.8;
+const plot::Font NAME_FONT{7.5, true};
+const plot::Font VALUE_FONT{6.5, false};
+// The first page's own header (application title, file name, scale caption) ends above this.
+constexpr double PAGE_HEADER_BOTTOM_IN = 0.9;
+constexpr double CLEARANCE_PT = 2.0;
+// Where the strip's axes stands, as in its unstretched height.
+constexpr double STRIP_HEIGHT_IN = 0.78;
+constexpr double STRIP_AXES_TOP_IN = 0.32 * STRIP_HEIGHT_IN;
+constexpr double STEP_IN = 0.05;
+
+std::string edge_value(double value) {
+    return format_general(value, 6);
+}
+
+std::string curve_title(const std::string& curve, const std::string& units) {
+    return units.empty() ? curve : curve + "  (" + units + ")";
+}
+
+double reach_of(std::size_t rows) {
+    if (rows == 0) return 0.0;
+    return ROW_BASE_PT + static_cast<double>(rows - 1) * ROW_PITCH_PT + NAME_RAISE_PT +
+           plot::liberation_sans_metrics(NAME_FONT).ascent_pt;
+}
+
+// `inches` rounded up to the next whole step.
+double in_steps(double inches) {
+    return std::ceil(inches / STEP_IN - 1e-9) * STEP_IN;
+}
+
+plot::FigureText row_text(double x_in, double y_in, const plot::Figure& figure, std::string text,
+                          const plot::Font& font, plot::HAlign halign, const plot::Color& color) {
+    plot::FigureText item;
+    item.x = x_in / figure.width_in;
+    item.y = y_in / figure.height_in;
+    item.text = std::move(text);
+    item.font = font;
+    item.halign = halign;
+    item.valign = plot::VAlign::Baseline;
+    item.color = color;
+    return item;
+}
+
+// An axes without ticks or frame over the rows of one track, carrying the dash samples; its y
+// runs in points above the tracks' top edge.
+plot::Axes stroke_axes(const plot::Figure& figure, double left_in, double width_in, double top_in,
+                       const std::vector<CurveHeaderRow>& rows) {
+    plot::Axes axes;
+    const double low_pt = ROW_BASE_PT;
+    const double high_pt = ROW_BASE_PT + static_cast<double>(rows.size()) * ROW_PITCH_PT;
+    axes.left = left_in / figure.width_in;
+    axes.width = width_in / figure.width_in;
+    axes.bottom = (top_in + low_pt / POINTS_PER_INCH) / figure.height_in;
+    axes.height = (high_pt - low_pt) / POINTS_PER_INCH / figure.height_in;
+    axes.y_top = high_pt;
+    axes.y_bottom = low_pt;
+    for (plot::AxisStyle* style : {&axes.xaxis, &axes.yaxis}) {
+        style->major.positions = std::vector<double>{};
+        style->minor.positions = std::vector<double>{};
+        style->major_sides = {false, false, false, false};
+        style->minor_sides = {false, false, false, false};
+    }
+    axes.spines.left = axes.spines.right = axes.spines.top = axes.spines.bottom = false;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const double y = ROW_BASE_PT + static_cast<double>(k) * ROW_PITCH_PT + STROKE_RAISE_PT;
+        plot::LineSeries line;
+        line.x = {STROKE_FROM, STROKE_TO};
+        line.y = {y, y};
+        line.color = rows[k].color;
+        line.width_pt = CURVE_WIDTH_PT;
+        line.dash = rows[k].dash;
+        line.clip = false;
+        axes.lines.push_back(std::move(line));
+    }
+    return axes;
+}
+
+}  // namespace
+
+std::vector<CurveHeaderRow> curve_header_rows(const TrackInfo& track, int position) {
+    std::vector<CurveHeaderRow> rows;
+    if (!has_curve_extras(track)) return rows;
+    rows.push_back({track_title(track), edge_value(track.limits.first),
+                    edge_value(track.limits.second), main_curve_color(track, position),
+                    dash_of(track.dash.value_or(LineDash::Solid))});
+    for (std::size_t k = 0; k < track.overlays.size(); ++k) {
+        const OverlayInfo& overlay = track.overlays[k];
+        rows.push_back({curve_title(overlay.curve, overlay.units), edge_value(overlay.limits.first),
+                        edge_value(overlay.limits.second), overlay_color(track, position, k),
+                        dash_of(overlay.dash)});
+    }
+    return rows;
+}
+
+double curve_header_reach_pt(std::span<const TrackInfo> tracks) {
+    std::size_t most = 0;
+    for (const TrackInfo& track : tracks) {
+        if (has_curve_extras(track)) most = std::max(most, 1 + track.overlays.size());
+    }
+    return reach_of(most);
+}
+
+void add_curve_headers(plot::Figure& figure, std::span<const TrackInfo> tracks,
+                       const TrackColumns& columns, double top_in) {
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const std::vector<CurveHeaderRow> rows = curve_header_rows(tracks[i], static_cast<int>(i));
+        if (rows.empty()) continue;
+        const double left = columns.lefts.at(i);
+        const double right = left + columns.width;
+        const double inset = VALUE_INSET_PT / POINTS_PER_INCH;
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const CurveHeaderRow& row = rows[k];
+            const double base =
+                top_in + (ROW_BASE_PT + static_cast<double>(k) * ROW_PITCH_PT) / POINTS_PER_INCH;
+            figure.texts.push_back(row_text((left + right) / 2,
+                                            base + NAME_RAISE_PT / POINTS_PER_INCH, figure,
+                                            row.title, NAME_FONT, plot::HAlign::Center, row.color));
+            figure.texts.push_back(row_text(left + inset, base, figure, row.left, VALUE_FONT,
+                                            plot::HAlign::Left, row.color));
+            figure.texts.push_back(row_text(right - inset, base, figure, row.right, VALUE_FONT,
+                                            plot::HAlign::Right, row.color));
+        }
+        figure.axes.push_back(stroke_axes(figure, left, columns.width, top_in, rows));
+    }
+}
+
+double first_plot_top(std::span<const TrackInfo> tracks) {
+    const double reach = curve_header_reach_pt(tracks);
+    const double needed = PAGE_HEADER_BOTTOM_IN + (reach + CLEARANCE_PT) / POINTS_PER_INCH;
+    return reach > 0.0 && needed > FIRST_PLOT_TOP ? in_steps(needed) : FIRST_PLOT_TOP;
+}
+
+double scale_strip_height_in(std::span<const TrackInfo> tracks) {
+    const double room_in = STRIP_HEIGHT_IN - STRIP_AXES_TOP_IN;
+    const double needed_in = (curve_header_reach_pt(tracks) + CLEARANCE_PT) / POINTS_PER_INCH;
+    return needed_in > room_in ? STRIP_HEIGHT_IN + in_steps(needed_in - room_in) : STRIP_HEIGHT_IN;
+}
+
+}  // namespace strata

@@ -1,0 +1,48 @@
+#pragma once
+// The header of a track of several curves (or of one curve with its own limits, colour or dash):
+// one row per curve above the track's top scale, the main curve nearest the scale, each row in
+// its curve's colour with the curve's name and unit centred over a stroke of its dash, the value
+// at the left edge at the left and the value at the right edge at the right. The first PDF page
+// and the HTML scale strip draw the same rows; a log whose rows reach higher than the first page
+// leaves room for starts its plot area lower.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "plot/figure.h"
+#include "render/track_columns.h"
+#include "render/track_preparation.h"
+
+namespace strata {
+
+struct CurveHeaderRow {
+    std::string title;  // "{curve}  ({units})", or the mnemonic alone
+    std::string left;   // the value at the left edge, %.6g
+    std::string right;  // the value at the right edge
+    plot::Color color;
+    plot::Dash dash = plot::Dash::Solid;
+};
+
+// The rows of the track at `position`, main curve first; none for a track without extras
+// (has_curve_extras), which keeps its title.
+std::vector<CurveHeaderRow> curve_header_rows(const TrackInfo& track, int position);
+
+// How far above the top edge of the tracks the highest row reaches, in points; 0 when no track
+// has rows.
+double curve_header_reach_pt(std::span<const TrackInfo> tracks);
+
+// Adds every track's rows to `figure` above the tracks' top edge at `top_in` inches from the
+// figure's bottom.
+void add_curve_headers(plot::Figure& figure, std::span<const TrackInfo> tracks,
+                       const TrackColumns& columns, double top_in);
+
+// Inches from the first page's top to its plot area: FIRST_PLOT_TOP, or more (in steps of
+// 0.05 in) when the rows would reach the page's header.
+double first_plot_top(std::span<const TrackInfo> tracks);
+
+// Height of the HTML scale strip: SCALE_STRIP_HEIGHT_IN, or more (in steps of 0.05 in) when the
+// rows need it.
+double scale_strip_height_in(std::span<const TrackInfo> tracks);
+
+}  // namespace strata
