@@ -1,5 +1,6 @@
 // Select CSV: convert a CSV file of curves into a LAS file beside it, asking before an existing
-// LAS file is replaced, then open that LAS file under the CSV file's name.
+// LAS file is replaced, then open that LAS file under the CSV file's name. The conversion and the
+// opening run as one job off the window's thread.
 
 #include "app/log_plot_app.h"
 #include "csv_import/csv_to_las.h"
@@ -7,6 +8,9 @@
 namespace strata {
 
 void LogPlotApp::choose_csv() {
+    if (busy()) {
+        return;
+    }
     const auto chosen = services_.open_file("Select CSV file", input_folder(),
                                             {{"CSV files", "*.csv"}, {"All files", "*.*"}});
     if (!chosen) {
@@ -35,15 +39,12 @@ void LogPlotApp::choose_csv() {
         }
     }
 
-    std::filesystem::path converted;
-    try {
-        converted = convert_csv_to_las(source, destination);
-    } catch (const std::exception& error) {
-        services_.show_error("CSV conversion error", error.what());
-        set_message(std::string("CSV conversion failed: ") + error.what());
-        return;
-    }
-    load_las(converted, source.filename().string());
+    open_well([source, destination] { return convert_csv_to_las(source, destination); },
+              source.filename().string(),
+              [this](const std::string& error) {
+                  services_.show_error("CSV conversion error", error);
+                  set_message("CSV conversion failed: " + error);
+              });
 }
 
 }  // namespace strata

@@ -186,6 +186,8 @@ void LogPlotApp::build_form() {
     place_in_grid(grid, plot_button, {14, 1, 1, pad_y(4), CellSide::centre});
     auto* quit = new QPushButton(QStringLiteral("Quit"));
     place_in_grid(grid, quit, {14, 2, 1, pad_y(4), CellSide::centre});
+    quit_button_ = quit;
+    build_progress_bar();
 
     build_logo();
 
@@ -287,11 +289,6 @@ void LogPlotApp::set_message(const std::string& text) {
     message->setText(shown);
     const int natural = message->fontMetrics().horizontalAdvance(shown) + 1;
     message->setFixedWidth(std::min(natural, STATUS_WRAP_PIXELS));
-}
-
-void LogPlotApp::show_progress(const std::string& text) {
-    set_message(text);
-    services_.flush_redraws();
 }
 
 }  // namespace strata

@@ -2,17 +2,23 @@
 // The main window of strataReel: the form on the top-level window, the open well, and the
 // commands behind its buttons (open a LAS or CSV file, reset the depths, plot). Every command
 // reports on the status line and shows its failures in a dialog; none throws to the event loop.
+// Reading and plotting a well run as a job off the window's thread: meanwhile the window answers,
+// a progress bar shows the job, and the controls that could start another job or change the form
+// are disabled.
 
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/background_job.h"
 #include "app/form_grid.h"
 #include "app/window_services.h"
 #include "config/depth_units.h"
@@ -23,6 +29,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QWidget;
 
@@ -74,12 +81,18 @@ class LogPlotApp {
     static TrackChoices on_horizontal_scale_picked(const TrackChoices& shown);
     static TrackChoices on_preset_picked(const TrackChoices& shown);
 
+    // The commands do nothing while a job runs. Opening (load_las, and choose_las and choose_csv
+    // once their dialogs are answered) and make_plot return as soon as their job has started; its
+    // results reach the form, the status line and the dialogs when it ends (see busy()).
     void choose_las();
     void load_las(const std::filesystem::path& path,
                   const std::optional<std::string>& display_name = std::nullopt);
     void reset_depths();
     void choose_csv();
     void make_plot();
+
+    // True from the start of a job until its results are shown.
+    bool busy() const { return job_.running(); }
 
     // The open well and the form, in the order of construction.
     QWidget* root = nullptr;
@@ -99,6 +112,9 @@ class LogPlotApp {
     std::array<TrackLists, MAX_TRACKS> track_lists{};
     std::array<TrackCells, MAX_TRACKS> track_cells{};
     QPushButton* plot_button = nullptr;
+    // Beside Quit, shown only while a job runs: busy while a well is read, then the pages and
+    // segments of a Plot.
+    QProgressBar* progress_bar = nullptr;
     std::optional<QImage> logo;
 
     // The body frame's grid and the logo label (null without a logo row).
@@ -110,7 +126,16 @@ class LogPlotApp {
     void build_track_row(int row);
     void build_logo();
     void set_message(const std::string& text);
-    void show_progress(const std::string& text);
+    void show_progress(const std::string& text, int completed, int total);
+    void build_progress_bar();
+    // Disables the job's controls, shows the busy bar and starts `work` (window_jobs.cpp).
+    void run_job(BackgroundJob::Work work);
+    void end_job();
+    // Opens the LAS file that `prepare` gives, both run as one job; a failure of `prepare` goes to
+    // `prepare_failed` with its text, one of the reading to the "LAS / configuration error" dialog.
+    void open_well(std::function<std::filesystem::path()> prepare,
+                   std::optional<std::string> display_name,
+                   std::function<void(const std::string& error)> prepare_failed);
     void on_row_horizontal_scale_picked(int row);
     void on_row_preset_picked(int row);
 
@@ -120,6 +145,11 @@ class LogPlotApp {
 
     WindowServices services_;
     std::filesystem::path app_folder_override_;
+    QPushButton* quit_button_ = nullptr;
+    GridCell progress_cell_;
+    std::vector<QPointer<QWidget>> held_controls_;  // disabled by the running job
+    // Last, so that it is the first to go: the job's thread uses the members above.
+    BackgroundJob job_;
 };
 
 }  // namespace strata

@@ -1,6 +1,7 @@
 // The Plot command: the window's adapter over plot_well. The form's values go in; progress, the
 // trim summary and the outcome come back as the status line, the console line, the dialogs and
-// the browser.
+// the browser. plot_well runs as a job off the window's thread; everything it reports is shown on
+// the window's thread.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,12 +50,20 @@ std::string failure_text(const std::exception_ptr& failure) {
 }  // namespace
 
 void LogPlotApp::make_plot() {
+    if (busy()) {
+        return;
+    }
     if (!las_path) {
         services_.show_warning("Missing LAS", "Select a LAS or CSV file first.");
         return;
     }
+    const auto plot_failed = [this](const std::string& error) {
+        services_.show_error("Plot error", error);
+        set_message("Error: " + error);
+    };
+    PlotForm form;
+    PlotOutputs outputs;
     try {
-        PlotForm form;
         form.depth_start = text_of(*depth_start);
         form.depth_end = text_of(*depth_end);
         form.vertical_scale = parse_list_number("Vertical scale", text_of(*vertical_scale));
@@ -65,59 +74,79 @@ void LogPlotApp::make_plot() {
                                           text_of(*lists.horizontal_scale),
                                           text_of(*lists.preset)));
         }
-
         const std::filesystem::path app_folder = application_folder();
-        PlotOutputs outputs;
         outputs.output_folder = [this] { return output_folder(); };
         outputs.watermark_logo = app_folder / WATERMARK_LOGO_FILE;
         outputs.header_logo = app_folder / HEADER_LOGO_FILE;
+    } catch (const std::exception& error) {
+        plot_failed(error.what());
+        return;
+    }
+
+    // The plot runs on the job's thread; what it reports is shown on the window's thread.
+    run_job([this, las = *las_path, form, outputs, plot_failed]() -> BackgroundJob::Finish {
         PlotEvents events;
         events.trimmed = [this](const std::string& trim_summary) {
-            std::cout << trim_summary << std::endl;
-            show_progress(trim_summary);
+            job_.post([this, trim_summary] {
+                std::cout << trim_summary << std::endl;
+                show_progress(trim_summary, 0, 0);
+            });
         };
         events.pdf_progress = [this](int completed, int total) {
-            show_progress("Generating PDF: page " + std::to_string(completed) + " of " +
-                          std::to_string(total) + "...");
+            job_.post([this, completed, total] {
+                show_progress("Generating PDF: page " + std::to_string(completed) + " of " +
+                                  std::to_string(total) + "...",
+                              completed, total);
+            });
         };
         events.html_progress = [this](int completed, int total) {
-            show_progress("Generating HTML: segment " + std::to_string(completed) + " of " +
-                          std::to_string(total) + "...");
+            job_.post([this, completed, total] {
+                show_progress("Generating HTML: segment " + std::to_string(completed) + " of " +
+                                  std::to_string(total) + "...",
+                              completed, total);
+            });
         };
-        const PlotOutcome outcome = plot_well(
-            *las_path, [&form](const LasInspection&) { return form; }, outputs, events,
-            std::string(APP_TITLE));
-
-        if (outcome.html_failure) {
-            const std::string html_error = failure_text(outcome.html_failure);
-            set_message("PDF saved: " + file_name(outcome.pdf_file) + " | HTML failed: " +
-                        html_error + " | Config: " + file_name(outcome.companion_file));
-            services_.show_warning(
-                "Continuous HTML error",
-                "The PDF was saved successfully, but the HTML could not be generated:\n\n" +
-                    html_error);
-            return;
-        }
-        set_message("PDF: " + file_name(outcome.pdf_file) +
-                    " | HTML: " + file_name(outcome.html_file) + " | " + outcome.trim_summary +
-                    " | Config: " + file_name(outcome.companion_file));
-        if (!open_browser->isChecked()) {
-            return;
-        }
-        // The three files are written: whatever fails from here on is the browser's step.
+        PlotOutcome outcome;
         try {
-            if (!services_.open_url(file_uri(outcome.html_file))) {
-                set_message("PDF and HTML saved; browser did not launch. Open " +
-                            file_name(outcome.html_file) + " manually.");
-            }
+            outcome = plot_well(
+                las, [&form](const LasInspection&) { return form; }, outputs, events,
+                std::string(APP_TITLE));
         } catch (const std::exception& error) {
-            set_message(std::string("PDF and HTML saved; browser could not launch: ") +
-                        error.what());
+            return [plot_failed, text = std::string(error.what())] { plot_failed(text); };
         }
-    } catch (const std::exception& error) {
-        services_.show_error("Plot error", error.what());
-        set_message(std::string("Error: ") + error.what());
-    }
+        return [this, outcome, plot_failed] {
+            try {
+                if (outcome.html_failure) {
+                    const std::string html_error = failure_text(outcome.html_failure);
+                    set_message("PDF saved: " + file_name(outcome.pdf_file) + " | HTML failed: " +
+                                html_error + " | Config: " + file_name(outcome.companion_file));
+                    services_.show_warning("Continuous HTML error",
+                                           "The PDF was saved successfully, but the HTML could "
+                                           "not be generated:\n\n" +
+                                               html_error);
+                    return;
+                }
+                set_message("PDF: " + file_name(outcome.pdf_file) + " | HTML: " +
+                            file_name(outcome.html_file) + " | " + outcome.trim_summary +
+                            " | Config: " + file_name(outcome.companion_file));
+                if (!open_browser->isChecked()) {
+                    return;
+                }
+                // The three files are written: whatever fails from here on is the browser's step.
+                try {
+                    if (!services_.open_url(file_uri(outcome.html_file))) {
+                        set_message("PDF and HTML saved; browser did not launch. Open " +
+                                    file_name(outcome.html_file) + " manually.");
+                    }
+                } catch (const std::exception& error) {
+                    set_message(std::string("PDF and HTML saved; browser could not launch: ") +
+                                error.what());
+                }
+            } catch (const std::exception& error) {
+                plot_failed(error.what());
+            }
+        };
+    });
 }
 
 }  // namespace strata

@@ -1,5 +1,6 @@
 // Opening a well: Select LAS, filling the form from the well and its companion file, and Reset
-// Depths. Opening writes no file.
+// Depths. Opening writes no file. The well and its companion file are read as a job off the
+// window's thread; the form changes only once both are read.
 
 #include <QComboBox>
 #include <QLabel>
@@ -82,6 +83,9 @@ std::filesystem::path resolved_path(const std::filesystem::path& path) {
 }
 
 void LogPlotApp::choose_las() {
+    if (busy()) {
+        return;
+    }
     const auto chosen = services_.open_file("Select LAS file", input_folder(),
                                             {{"LAS files", "*.las"}, {"All files", "*.*"}});
     if (!chosen) {
@@ -99,46 +103,66 @@ void LogPlotApp::choose_las() {
 
 void LogPlotApp::load_las(const std::filesystem::path& path,
                           const std::optional<std::string>& display_name) {
-    WellForm form;
-    try {
-        form = read_well_form(path);
-    } catch (const std::exception& error) {
-        services_.show_error("LAS / configuration error", error.what());
+    open_well([path] { return path; }, display_name, {});
+}
+
+void LogPlotApp::open_well(std::function<std::filesystem::path()> prepare,
+                           std::optional<std::string> display_name,
+                           std::function<void(const std::string& error)> prepare_failed) {
+    if (busy()) {
         return;
     }
+    run_job([this, prepare = std::move(prepare), display_name = std::move(display_name),
+             prepare_failed = std::move(prepare_failed)]() -> BackgroundJob::Finish {
+        std::filesystem::path path;
+        try {
+            path = prepare();
+        } catch (const std::exception& error) {
+            return [prepare_failed, text = std::string(error.what())] { prepare_failed(text); };
+        }
+        WellForm form;
+        try {
+            form = read_well_form(path);
+        } catch (const std::exception& error) {
+            return [this, text = std::string(error.what())] {
+                services_.show_error("LAS / configuration error", text);
+            };
+        }
+        return [this, path, display_name, form] {
+            las_path = path;
+            curves = form.well.curves;
+            depth_limits = std::pair{form.well.depth_min, form.well.depth_max};
+            depth_unit = form.well.depth_unit;
 
-    las_path = path;
-    curves = form.well.curves;
-    depth_limits = std::pair{form.well.depth_min, form.well.depth_max};
-    depth_unit = form.well.depth_unit;
+            las_depth_range->setText(form.depth_range);
+            file_var->setText(display_name && !display_name->empty()
+                                  ? qt_text(*display_name)
+                                  : QString::fromStdString(path.filename().string()));
+            depth_start->setText(form.depth_start);
+            depth_end->setText(form.depth_end);
+            set_list_value(*track_count, form.track_count);
+            set_list_choices(*vertical_scale, form.vertical_scales);
+            vertical_scale_label->setText(form.vertical_scale_caption);
+            set_list_value(*vertical_scale, form.vertical_scale);
+            for (std::size_t i = 0; i < MAX_TRACKS; ++i) {
+                const TrackLists& lists = track_lists[i];
+                set_list_choices(*track_lists[i].curve, form.curve_names);
+                set_list_value(*lists.curve, form.rows[i][0]);
+                set_list_value(*lists.horizontal_scale, form.rows[i][1]);
+                set_list_value(*lists.preset, form.rows[i][2]);
+            }
 
-    las_depth_range->setText(form.depth_range);
-    file_var->setText(display_name && !display_name->empty()
-                          ? qt_text(*display_name)
-                          : QString::fromStdString(path.filename().string()));
-    depth_start->setText(form.depth_start);
-    depth_end->setText(form.depth_end);
-    set_list_value(*track_count, form.track_count);
-    set_list_choices(*vertical_scale, form.vertical_scales);
-    vertical_scale_label->setText(form.vertical_scale_caption);
-    set_list_value(*vertical_scale, form.vertical_scale);
-    for (std::size_t i = 0; i < MAX_TRACKS; ++i) {
-        const TrackLists& lists = track_lists[i];
-        set_list_choices(*track_lists[i].curve, form.curve_names);
-        set_list_value(*lists.curve, form.rows[i][0]);
-        set_list_value(*lists.horizontal_scale, form.rows[i][1]);
-        set_list_value(*lists.preset, form.rows[i][2]);
-    }
-
-    update_track_visibility();
-    plot_button->setEnabled(true);
-    set_message(form.companion_existed
-                    ? "Companion JSON loaded."
-                    : "No companion JSON found; defaults loaded (not yet saved).");
+            update_track_visibility();
+            plot_button->setEnabled(true);
+            set_message(form.companion_existed
+                            ? "Companion JSON loaded."
+                            : "No companion JSON found; defaults loaded (not yet saved).");
+        };
+    });
 }
 
 void LogPlotApp::reset_depths() {
-    if (!depth_limits) {
+    if (!depth_limits || busy()) {
         return;
     }
     depth_start->setText(qt_text(format_exact_depth(depth_limits->first)));

@@ -1,6 +1,5 @@
 #include "app/window_services.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -57,9 +56,7 @@ WindowServices desktop_services(QWidget* parent) {
     services.open_url = [](const std::string& uri) {
         return QDesktopServices::openUrl(QUrl(to_qt(uri), QUrl::StrictMode));
     };
-    services.flush_redraws = [] {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
+    services.progress_shown = [] {};
     return services;
 }
 
@@ -70,7 +67,7 @@ WindowServices with_desktop_defaults(WindowServices services, QWidget* parent) {
     if (!services.show_error) services.show_error = std::move(desktop.show_error);
     if (!services.show_warning) services.show_warning = std::move(desktop.show_warning);
     if (!services.open_url) services.open_url = std::move(desktop.open_url);
-    if (!services.flush_redraws) services.flush_redraws = std::move(desktop.flush_redraws);
+    if (!services.progress_shown) services.progress_shown = std::move(desktop.progress_shown);
     return services;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the main window asks of the desktop beyond its own widgets: the modal dialogs, the web
-// browser and the redraw pump. The real application uses Qt's; tests answer them headless.
+// browser and a word when progress is shown. The real application uses Qt's; tests answer them
+// headless.
 
 #include <filesystem>
 #include <functional>
@@ -31,11 +32,13 @@ struct WindowServices {
     // Asks the default web browser to open a file URI; false when no browser was started.
     // May throw with the launcher's own sentence.
     std::function<bool(const std::string& uri)> open_url;
-    // Carries out pending redraws and layout at once, handling no user input.
-    std::function<void()> flush_redraws;
+    // Told on the window's thread each time a job's progress has been put on the status line and
+    // the progress bar. The event loop draws them; the desktop needs nothing more (tests record
+    // what was shown).
+    std::function<void()> progress_shown;
 };
 
-// Qt's dialogs (parented to `parent`), QDesktopServices and the event loop of this thread.
+// Qt's dialogs (parented to `parent`) and QDesktopServices.
 WindowServices desktop_services(QWidget* parent);
 
 // `services` with every member that was left empty taken from desktop_services(parent).

@@ -13,6 +13,7 @@
 #include "config/companion_config.h"
 #include "config/companion_json.h"
 #include "config/companion_request.h"
+#include "csv_import/tops_csv.h"
 #include "workflow/app_identity.h"
 #include "workflow/plot_workflow.h"
 
@@ -52,6 +53,26 @@ PlotRequest opening_request(const PlotOptions& options, const fs::path& las_path
         las_path, well);
 }
 
+// The --fill options put into the form's rows: the fills of a track named by any of them are
+// replaced by those naming it, in the order given.
+void apply_fills(const std::vector<TrackFill>& fills, PlotForm& form) {
+    std::vector<bool> replaced(form.rows.size(), false);
+    for (const TrackFill& fill : fills) {
+        if (fill.track > static_cast<std::size_t>(std::max(form.track_count, 0)) ||
+            fill.track > form.rows.size()) {
+            throw UserError("--fill names track " + std::to_string(fill.track) +
+                            ", but the plot has " + std::to_string(form.track_count) +
+                            (form.track_count == 1 ? " track." : " tracks."));
+        }
+        TrackRequest& row = form.rows[fill.track - 1];
+        if (!replaced[fill.track - 1]) {
+            row.fills.clear();
+            replaced[fill.track - 1] = true;
+        }
+        row.fills.push_back(fill.fill);
+    }
+}
+
 // Wells of one run whose outputs would land on the same names (the same stem, or the same file
 // given twice): only the first of each is plotted, as a run in parallel could otherwise leave
 // either well's files behind. Returns, per well, the earlier well it collides with, if any.
@@ -82,6 +103,9 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
             form.rows = options.tracks;
             form.track_count = static_cast<int>(options.tracks.size());
         }
+        apply_fills(options.fills, form);
+        if (options.tops_file) form.tops = read_tops_csv(*options.tops_file);
+        if (options.well_header) form.well_header = true;
         return form;
     };
 

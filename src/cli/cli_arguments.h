@@ -25,6 +25,14 @@ struct ConvertOptions {
     bool force = false;                             // replace an existing LAS file
 };
 
+// A --fill option: a shading for the track numbered `track` (from 1).
+struct TrackFill {
+    std::size_t track = 1;
+    FillRequest fill;
+
+    bool operator==(const TrackFill&) const = default;
+};
+
 // What `plot` replaces in each well's form, and where and how it writes.
 struct PlotOptions {
     std::vector<std::filesystem::path> wells;
@@ -33,6 +41,11 @@ struct PlotOptions {
     std::optional<std::string> depth_end;    // entry text, known to parse
     std::optional<int> vertical_scale;       // a number of the well's unit family
     std::vector<TrackRequest> tracks;        // empty: the tracks of the form; at most MAX_TRACKS
+    // Replace the fills of the tracks they name (of --track when given, else of the form); with
+    // --track, each names one of them.
+    std::vector<TrackFill> fills;
+    std::optional<std::filesystem::path> tops_file;    // replaces the form's tops
+    bool well_header = false;                          // true: turns the well header on
     std::optional<std::filesystem::path> config_file;  // instead of the companion file
     bool write_pdf = true;
     bool write_html = true;
@@ -54,8 +67,17 @@ struct CliArguments {
 // `args` without the program name. `default_jobs` is the -j value when none is given.
 CliArguments parse_arguments(const std::vector<std::string>& args, int default_jobs);
 
-// "CURVE[:linear|log][:auto|res|gamma]" as a track; throws UsageError.
+// "CURVE[:linear|log][:auto|res|gamma|LEFT..RIGHT]" as a track; several curves joined by "+"
+// are the main curve and its overlays ("NPHI:linear:0.45..-0.15+RHOB:1.95..2.95"), each with its
+// own scale and limits (an overlay takes no res or gamma preset). Limits are decimal numbers,
+// signs and exponents included ("2e-1..2e+3"); a "+" inside a number is its sign. Throws
+// UsageError.
 TrackRequest parse_track_option(const std::string& text);
+
+// "N:FROM:TO[:#rrggbb]": a fill of track N (1 to MAX_TRACKS) between two sides, each a curve
+// name, a decimal number, "left" or "right"; black when no colour is given, opacity 0.4.
+// Throws UsageError.
+TrackFill parse_fill_option(const std::string& text);
 
 std::string usage_text();  // the short usage shown with a usage error
 std::string help_text();   // the full --help text

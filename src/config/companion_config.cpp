@@ -69,7 +69,9 @@ PlotRequest default_request(const fs::path& las_path, const LasInspection& well)
     request.depth_unit = well.depth_unit;
     request.vertical_scale = default_vertical_scale(well.depth_unit);
     for (std::size_t i = 0; i < 2; ++i) {
-        request.tracks.push_back({well.curves[i % well.curves.size()]});
+        TrackRequest track;
+        track.curve = well.curves[i % well.curves.size()];
+        request.tracks.push_back(std::move(track));
     }
     request.tops = well.tops;
     return request;

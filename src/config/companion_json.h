@@ -12,7 +12,7 @@ namespace strata {
 using CompanionJson = nlohmann::ordered_json;
 
 // Arrays and objects nested deeper than this are refused before parsing (a plot configuration
-// nests three levels; copying or writing a value nested a million levels would exhaust the stack).
+// nests five levels; copying or writing a value nested a million levels would exhaust the stack).
 inline constexpr std::size_t MAX_JSON_NESTING = 256;
 
 CompanionJson parse_companion_json(std::string_view bytes, const std::filesystem::path& path);

@@ -85,6 +85,278 @@ std::string_view text_of(const CompanionJson& value) {
                              : std::string_view();
 }
 
+// The members that may follow a track's three, read by the same rules wherever they appear;
+// `label` names whose member it is ("Track 2", "Track 2 overlay 1", "Track 2 fill 1").
+
+CurveLimits limits_of(const CompanionJson& value, const std::string& label) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+        throw UserError(label + " limits must be two different finite numbers.");
+    }
+    return {value[0].get<double>(), value[1].get<double>()};
+}
+
+RgbColor color_of(const CompanionJson& value, const std::string& label) {
+    const auto color = parse_rgb_color(text_of(value));
+    if (!color) {
+        throw UserError(label + " color must be written as #rrggbb.");
+    }
+    return *color;
+}
+
+LineDash dash_of(const CompanionJson& value, const std::string& label) {
+    const auto dash = parse_line_dash(text_of(value));
+    if (!dash) {
+        throw UserError(label + " dash must be solid, dashed or dotted.");
+    }
+    return *dash;
+}
+
+// The value of an optional member read by `read`, or nullopt when it is absent.
+template <typename Read>
+auto optional_member(const CompanionJson& object, const char* key, const Read& read)
+    -> std::optional<decltype(read(object))> {
+    const auto member = object.find(key);
+    if (member == object.end()) {
+        return std::nullopt;
+    }
+    return read(*member);
+}
+
+const CompanionJson& array_member(const CompanionJson& object, const char* key,
+                                  const std::string& label, const CompanionJson& none) {
+    const auto member = object.find(key);
+    if (member == object.end()) {
+        return none;
+    }
+    if (!member->is_array()) {
+        throw UserError(label + " member " + key + " must be a JSON array.");
+    }
+    return *member;
+}
+
+OverlayRequest overlay_request(const CompanionJson& overlay, std::size_t n, std::size_t k,
+                               const TrackRequest& track, const std::vector<std::string>& curves) {
+    const std::string label = "Track " + std::to_string(n) + " overlay " + std::to_string(k);
+    if (!overlay.is_object()) {
+        throw UserError(label + " must be a JSON object.");
+    }
+    const auto curve = overlay.find("curve");
+    if (curve == overlay.end()) {
+        throw UserError(label + " member curve is missing.");
+    }
+    if (!curve->is_string()) {
+        throw UserError(label + " member curve must be text.");
+    }
+    OverlayRequest result;
+    result.curve = curve->get<std::string>();
+    check_overlay_curve(n, k, result.curve, curves);
+    result.horizontal_scale = optional_member(overlay, "scale", [&](const CompanionJson& value) {
+        const auto scale = parse_horizontal_scale(text_of(value));
+        if (!scale) {
+            throw UserError(label + ": invalid horizontal scale.");
+        }
+        return *scale;
+    });
+    result.limits = optional_member(
+        overlay, "limits", [&](const CompanionJson& value) { return limits_of(value, label); });
+    check_overlay_limits(n, k, result, track.horizontal_scale);
+    result.color = optional_member(
+        overlay, "color", [&](const CompanionJson& value) { return color_of(value, label); });
+    result.dash = optional_member(
+        overlay, "dash", [&](const CompanionJson& value) { return dash_of(value, label); });
+    return result;
+}
+
+// {"curve": NAME}, {"value": NUMBER} or {"edge": "left" | "right"}: exactly one of the three.
+FillSide fill_side(const CompanionJson& fill, const char* end, const std::string& label) {
+    const auto member = fill.find(end);
+    if (member == fill.end()) {
+        throw UserError(label + " member " + end + " is missing.");
+    }
+    const CompanionJson& side = *member;
+    const std::string fault =
+        label + " " + end + " must be a curve, a value or the left or right edge.";
+    if (!side.is_object() ||
+        side.contains("curve") + side.contains("value") + side.contains("edge") != 1) {
+        throw UserError(fault);
+    }
+    FillSide result;
+    if (const auto curve = side.find("curve"); curve != side.end()) {
+        if (!curve->is_string()) {
+            throw UserError(fault);
+        }
+        result.kind = FillSide::Kind::Curve;
+        result.curve = curve->get<std::string>();
+    } else if (const auto value = side.find("value"); value != side.end()) {
+        if (!value->is_number()) {
+            throw UserError(fault);
+        }
+        result.kind = FillSide::Kind::Value;
+        result.value = value->get<double>();
+    } else {
+        const std::string_view edge = text_of(side.at("edge"));
+        if (edge != "left" && edge != "right") {
+            throw UserError(fault);
+        }
+        result.kind = edge == "left" ? FillSide::Kind::LeftEdge : FillSide::Kind::RightEdge;
+    }
+    return result;
+}
+
+FillRequest fill_request(const CompanionJson& fill, std::size_t n, std::size_t k,
+                         const TrackRequest& track) {
+    const std::string label = "Track " + std::to_string(n) + " fill " + std::to_string(k);
+    if (!fill.is_object()) {
+        throw UserError(label + " must be a JSON object.");
+    }
+    FillRequest result;
+    result.from = fill_side(fill, "from", label);
+    check_fill_side(n, k, "from", result.from, track);
+    result.to = fill_side(fill, "to", label);
+    check_fill_side(n, k, "to", result.to, track);
+    if (const auto color = fill.find("color"); color != fill.end()) {
+        result.color = color_of(*color, label);
+    }
+    if (const auto opacity = fill.find("opacity"); opacity != fill.end()) {
+        if (!opacity->is_number()) {
+            throw UserError(label + " opacity must be a number from 0 to 1.");
+        }
+        result.opacity = opacity->get<double>();
+    }
+    check_fill_opacity(n, k, result.opacity);
+    return result;
+}
+
+// The members after a track's three, in their order: limits, color, dash, overlays, fills.
+void read_track_extras(const CompanionJson& track, std::size_t n,
+                       const std::vector<std::string>& curves, TrackRequest& result) {
+    const std::string label = "Track " + std::to_string(n);
+    result.limits = optional_member(
+        track, "limits", [&](const CompanionJson& value) { return limits_of(value, label); });
+    check_track_limits(n, result);
+    result.color = optional_member(
+        track, "color", [&](const CompanionJson& value) { return color_of(value, label); });
+    result.dash = optional_member(
+        track, "dash", [&](const CompanionJson& value) { return dash_of(value, label); });
+
+    const CompanionJson none = CompanionJson::array();
+    const CompanionJson& overlays = array_member(track, "overlays", label, none);
+    check_overlay_count(n, overlays.size());
+    for (std::size_t k = 0; k < overlays.size(); ++k) {
+        result.overlays.push_back(overlay_request(overlays[k], n, k + 1, result, curves));
+    }
+    const CompanionJson& fills = array_member(track, "fills", label, none);
+    for (std::size_t k = 0; k < fills.size(); ++k) {
+        result.fills.push_back(fill_request(fills[k], n, k + 1, result));
+    }
+}
+
+std::vector<FormationTop> formation_tops(const CompanionJson& data) {
+    const CompanionJson none = CompanionJson::array();
+    const CompanionJson& tops = array_member(data, "tops", "Configuration", none);
+    std::vector<FormationTop> result;
+    for (std::size_t k = 0; k < tops.size(); ++k) {
+        const std::size_t index = k + 1;
+        const CompanionJson& top = tops[k];
+        if (!top.is_object()) {
+            throw UserError("Top " + std::to_string(index) + " must be a JSON object.");
+        }
+        FormationTop entry;
+        const auto name = top.find("name");
+        if (name != top.end() && name->is_string()) {
+            entry.name = name->get<std::string>();
+        }
+        check_formation_top_name(index, entry.name);
+        const auto depth = top.find("depth");
+        entry.depth = depth != top.end() && depth->is_number()
+                          ? depth->get<double>()
+                          : std::numeric_limits<double>::quiet_NaN();
+        check_formation_top_depth(index, entry.depth);
+        result.push_back(std::move(entry));
+    }
+    return result;
+}
+
+bool well_header(const CompanionJson& data) {
+    const auto member = data.find("well_header");
+    if (member == data.end()) {
+        return false;
+    }
+    if (!member->is_boolean()) {
+        throw UserError("Configuration member well_header must be true or false.");
+    }
+    return member->get<bool>();
+}
+
+CompanionJson limits_json(const CurveLimits& limits) {
+    return CompanionJson::array({limits.left, limits.right});
+}
+
+CompanionJson fill_side_json(const FillSide& side) {
+    CompanionJson json = CompanionJson::object();
+    switch (side.kind) {
+        case FillSide::Kind::Curve:
+            json["curve"] = side.curve;
+            break;
+        case FillSide::Kind::Value:
+            json["value"] = side.value;
+            break;
+        case FillSide::Kind::LeftEdge:
+            json["edge"] = "left";
+            break;
+        case FillSide::Kind::RightEdge:
+            json["edge"] = "right";
+            break;
+    }
+    return json;
+}
+
+// The members after a track's three, each only when the track has it.
+void write_track_extras(const TrackRequest& track, CompanionJson& row) {
+    if (track.limits) {
+        row["limits"] = limits_json(*track.limits);
+    }
+    if (track.color) {
+        row["color"] = rgb_color_text(*track.color);
+    }
+    if (track.dash) {
+        row["dash"] = line_dash_text(*track.dash);
+    }
+    if (!track.overlays.empty()) {
+        CompanionJson overlays = CompanionJson::array();
+        for (const OverlayRequest& overlay : track.overlays) {
+            CompanionJson item = CompanionJson::object();
+            item["curve"] = overlay.curve;
+            if (overlay.horizontal_scale) {
+                item["scale"] = horizontal_scale_text(*overlay.horizontal_scale);
+            }
+            if (overlay.limits) {
+                item["limits"] = limits_json(*overlay.limits);
+            }
+            if (overlay.color) {
+                item["color"] = rgb_color_text(*overlay.color);
+            }
+            if (overlay.dash) {
+                item["dash"] = line_dash_text(*overlay.dash);
+            }
+            overlays.push_back(std::move(item));
+        }
+        row["overlays"] = std::move(overlays);
+    }
+    if (!track.fills.empty()) {
+        CompanionJson fills = CompanionJson::array();
+        for (const FillRequest& fill : track.fills) {
+            CompanionJson item = CompanionJson::object();
+            item["from"] = fill_side_json(fill.from);
+            item["to"] = fill_side_json(fill.to);
+            item["color"] = rgb_color_text(fill.color);
+            item["opacity"] = fill.opacity;  // always written, the default too
+            fills.push_back(std::move(item));
+        }
+        row["fills"] = std::move(fills);
+    }
+}
+
 TrackRequest track_request(const CompanionJson& track, std::size_t n,
                            const std::vector<std::string>& curves) {
     const std::string label = "Track " + std::to_string(n);
@@ -110,6 +382,7 @@ TrackRequest track_request(const CompanionJson& track, std::size_t n,
     }
     result.preset = *preset;
     check_track_preset(n, result);
+    read_track_extras(track, n, curves, result);
     return result;
 }
 
@@ -181,6 +454,8 @@ PlotRequest request_from_json(const CompanionJson& data, const std::filesystem::
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         request.tracks.push_back(track_request(tracks[i], i + 1, well.curves));
     }
+    request.tops = formation_tops(data);
+    request.well_header = well_header(data);
     return request;
 }
 
@@ -199,9 +474,24 @@ CompanionJson request_json(const PlotRequest& request) {
         row["curve"] = track.curve;
         row["scale"] = horizontal_scale_text(track.horizontal_scale);
         row["type"] = range_preset_text(track.preset);
+        write_track_extras(track, row);
         rows.push_back(std::move(row));
     }
     record["tracks"] = std::move(rows);
+    // Written only when they say something, so that a record without them keeps today's bytes.
+    if (!request.tops.empty()) {
+        CompanionJson tops = CompanionJson::array();
+        for (const FormationTop& top : request.tops) {
+            CompanionJson item = CompanionJson::object();
+            item["name"] = top.name;
+            item["depth"] = top.depth;
+            tops.push_back(std::move(item));
+        }
+        record["tops"] = std::move(tops);
+    }
+    if (request.well_header) {
+        record["well_header"] = true;
+    }
     return record;
 }
 

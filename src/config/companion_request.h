@@ -3,6 +3,16 @@
 // schema_version, source_las, depth_start, depth_end, depth_units, vertical_scale (ft) or
 // metric_scale (m) and tracks, each track with curve, scale ("linear"|"log") and type (the range
 // preset: "auto"|"res"|"gamma"). JSON goes no further than this file and its neighbours.
+//
+// Optional members follow, each written only when the request has it, so that a request without
+// them gives today's bytes:
+// - per track: limits [left, right], color "#rrggbb", dash "solid"|"dashed"|"dotted",
+//   overlays [{curve, scale?, limits?, color?, dash?}, ...] (at most three) and
+//   fills [{from, to, color, opacity}, ...], each side {"curve": NAME}, {"value": NUMBER} or
+//   {"edge": "left"|"right"}. A fill read without color is black, without opacity 0.4; both are
+//   always written.
+// - after tracks: tops [{name, depth}, ...] (written when not empty) and well_header (written
+//   only when true).
 
 #include <filesystem>
 
@@ -26,8 +36,10 @@ CompanionJson& prepare_scale_config(CompanionJson& data, DepthUnit well_unit);
 // The request a companion record describes, checked against the well in the file's order:
 // object, schema version, source_las (the LAS file's name, ASCII letter case aside), depth
 // members, the interval, the depth unit (with the migration above), the scale member, the track
-// list and each track (member, curve, scale, preset, and the preset's scale). Throws UserError
-// with the first failure's sentence. Members it does not know are ignored.
+// list and each track (member, curve, scale, preset, and the preset's scale, then limits, color,
+// dash, overlays and fills, each as it is read), then tops and well_header. Throws UserError
+// with the first failure's sentence (see request_validation.h for the rules on values; a member
+// of the wrong JSON type gets the sentence of its rule). Members it does not know are ignored.
 PlotRequest request_from_json(const CompanionJson& data, const std::filesystem::path& las_path,
                               const LasInspection& well);
 

@@ -129,4 +129,13 @@ std::string_view range_preset_text(RangePreset preset);
 std::optional<HorizontalScale> parse_horizontal_scale(std::string_view text);
 std::optional<RangePreset> parse_range_preset(std::string_view text);
 
+// A colour as "#rrggbb" (lower-case hexadecimal); parsing takes either letter case and nothing
+// else: no blanks, no short "#rgb" form, no colour names.
+std::string rgb_color_text(RgbColor color);
+std::optional<RgbColor> parse_rgb_color(std::string_view text);
+
+// "solid" | "dashed" | "dotted"; parsing is exact (letter case counts).
+std::string_view line_dash_text(LineDash dash);
+std::optional<LineDash> parse_line_dash(std::string_view text);
+
 }  // namespace strata

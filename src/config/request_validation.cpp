@@ -15,6 +15,38 @@ std::string track_label(std::size_t number) {
     return "Track " + std::to_string(number);
 }
 
+std::string overlay_label(std::size_t number, std::size_t index) {
+    return track_label(number) + " overlay " + std::to_string(index);
+}
+
+std::string fill_label(std::size_t number, std::size_t index) {
+    return track_label(number) + " fill " + std::to_string(index);
+}
+
+bool is_known_curve(const std::string& curve, const std::vector<std::string>& curves) {
+    for (const std::string& candidate : curves) {
+        if (ascii_equal_ignoring_case(candidate, curve)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The checks every set of limits shares; `subject` names whose limits they are.
+void check_finite_and_different(const std::string& subject, const CurveLimits& limits) {
+    if (!std::isfinite(limits.left) || !std::isfinite(limits.right) ||
+        limits.left == limits.right) {
+        throw UserError(subject + " limits must be two different finite numbers.");
+    }
+}
+
+void check_positive_on_log(const std::string& subject, const CurveLimits& limits,
+                           HorizontalScale scale) {
+    if (scale == HorizontalScale::Log && !(limits.left > 0.0 && limits.right > 0.0)) {
+        throw UserError(subject + " limits must be above zero on a log scale.");
+    }
+}
+
 }  // namespace
 
 void check_depth_interval(double start, double end, const LasInspection& well) {
@@ -46,12 +78,9 @@ void check_track_count(std::optional<std::size_t> count) {
 
 void check_track_curve(std::size_t number, const std::string& curve,
                        const std::vector<std::string>& curves) {
-    for (const std::string& candidate : curves) {
-        if (ascii_equal_ignoring_case(candidate, curve)) {
-            return;
-        }
+    if (!is_known_curve(curve, curves)) {
+        throw UserError(track_label(number) + " curve not found in LAS: " + curve);
     }
-    throw UserError(track_label(number) + " curve not found in LAS: " + curve);
 }
 
 void check_track_preset(std::size_t number, const TrackRequest& track) {
@@ -63,14 +92,100 @@ void check_track_preset(std::size_t number, const TrackRequest& track) {
                                                : ": gamma requires a linear scale."));
 }
 
+void check_track_limits(std::size_t number, const TrackRequest& track) {
+    if (!track.limits) {
+        return;
+    }
+    const std::string label = track_label(number);
+    check_finite_and_different(label, *track.limits);
+    if (track.preset != RangePreset::Auto) {
+        throw UserError(label + " limits are allowed only with type auto.");
+    }
+    check_positive_on_log(label, *track.limits, track.horizontal_scale);
+}
+
+void check_overlay_count(std::size_t number, std::size_t count) {
+    if (count > MAX_OVERLAYS) {
+        throw UserError(track_label(number) + " has more than three overlays.");
+    }
+}
+
+void check_overlay_curve(std::size_t number, std::size_t index, const std::string& curve,
+                         const std::vector<std::string>& curves) {
+    if (!is_known_curve(curve, curves)) {
+        throw UserError(overlay_label(number, index) + " curve not found in LAS: " + curve);
+    }
+}
+
+void check_overlay_limits(std::size_t number, std::size_t index, const OverlayRequest& overlay,
+                          HorizontalScale track_scale) {
+    if (!overlay.limits) {
+        return;
+    }
+    const std::string label = overlay_label(number, index);
+    check_finite_and_different(label, *overlay.limits);
+    check_positive_on_log(label, *overlay.limits, overlay.horizontal_scale.value_or(track_scale));
+}
+
+void check_fill_side(std::size_t number, std::size_t index, std::string_view end,
+                     const FillSide& side, const TrackRequest& track) {
+    const std::string label = fill_label(number, index) + " " + std::string(end);
+    if (side.kind == FillSide::Kind::Curve) {
+        bool in_track = ascii_equal_ignoring_case(side.curve, track.curve);
+        for (const OverlayRequest& overlay : track.overlays) {
+            in_track = in_track || ascii_equal_ignoring_case(side.curve, overlay.curve);
+        }
+        if (!in_track) {
+            throw UserError(label + " curve not in the track: " + side.curve);
+        }
+    } else if (side.kind == FillSide::Kind::Value && !std::isfinite(side.value)) {
+        throw UserError(label + " value must be a finite number.");
+    }
+}
+
+void check_fill_opacity(std::size_t number, std::size_t index, double opacity) {
+    if (!(opacity >= 0.0 && opacity <= 1.0)) {
+        throw UserError(fill_label(number, index) + " opacity must be a number from 0 to 1.");
+    }
+}
+
+void check_formation_top_name(std::size_t index, const std::string& name) {
+    if (name.find_first_not_of(" \t\r\n\f\v") == std::string::npos) {
+        throw UserError("Top " + std::to_string(index) + " name must be non-empty text.");
+    }
+}
+
+void check_formation_top_depth(std::size_t index, double depth) {
+    if (!std::isfinite(depth)) {
+        throw UserError("Top " + std::to_string(index) + " depth must be a finite number.");
+    }
+}
+
 void validate_request(const PlotRequest& request, const LasInspection& well) {
     check_depth_interval(request.depth_start, request.depth_end, well);
     check_depth_unit(request.depth_unit, well.depth_unit);
     check_vertical_scale(request.depth_unit, request.vertical_scale);
     check_track_count(request.tracks.size());
     for (std::size_t i = 0; i < request.tracks.size(); ++i) {
-        check_track_curve(i + 1, request.tracks[i].curve, well.curves);
-        check_track_preset(i + 1, request.tracks[i]);
+        const std::size_t number = i + 1;
+        const TrackRequest& track = request.tracks[i];
+        check_track_curve(number, track.curve, well.curves);
+        check_track_preset(number, track);
+        check_track_limits(number, track);
+        check_overlay_count(number, track.overlays.size());
+        for (std::size_t k = 0; k < track.overlays.size(); ++k) {
+            check_overlay_curve(number, k + 1, track.overlays[k].curve, well.curves);
+            check_overlay_limits(number, k + 1, track.overlays[k], track.horizontal_scale);
+        }
+        for (std::size_t k = 0; k < track.fills.size(); ++k) {
+            check_fill_side(number, k + 1, "from", track.fills[k].from, track);
+            check_fill_side(number, k + 1, "to", track.fills[k].to, track);
+            check_fill_opacity(number, k + 1, track.fills[k].opacity);
+        }
+    }
+    for (std::size_t k = 0; k < request.tops.size(); ++k) {
+        check_formation_top_name(k + 1, request.tops[k].name);
+        check_formation_top_depth(k + 1, request.tops[k].depth);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/las_inspection.h"
@@ -37,8 +38,43 @@ void check_track_curve(std::size_t number, const std::string& curve,
 // "Track {n}: gamma requires a linear scale." when the preset's scale is not the track's.
 void check_track_preset(std::size_t number, const TrackRequest& track);
 
-// Every rule above in that order, for a request built by the Plot command; throws UserError with
-// the first failure's sentence.
+// A track's own limits, when it has them: "Track {n} limits must be two different finite
+// numbers.", "Track {n} limits are allowed only with type auto." (a preset keeps its fixed
+// limits), "Track {n} limits must be above zero on a log scale.", in that order.
+void check_track_limits(std::size_t number, const TrackRequest& track);
+
+// "Track {n} has more than three overlays." beyond MAX_OVERLAYS.
+void check_overlay_count(std::size_t number, std::size_t count);
+
+// "Track {n} overlay {k} curve not found in LAS: {curve}", matched as a track's curve is.
+// `index` counts from 1.
+void check_overlay_curve(std::size_t number, std::size_t index, const std::string& curve,
+                         const std::vector<std::string>& curves);
+
+// An overlay's limits, when it has them: "Track {n} overlay {k} limits must be two different
+// finite numbers." and "Track {n} overlay {k} limits must be above zero on a log scale.", the
+// overlay's own horizontal scale deciding, else the track's.
+void check_overlay_limits(std::size_t number, std::size_t index, const OverlayRequest& overlay,
+                          HorizontalScale track_scale);
+
+// One side of a fill (`end` is "from" or "to"): "Track {n} fill {k} {end} curve not in the
+// track: {curve}" unless it names the track's curve or an overlay's (ASCII letter case aside);
+// "Track {n} fill {k} {end} value must be a finite number."
+void check_fill_side(std::size_t number, std::size_t index, std::string_view end,
+                     const FillSide& side, const TrackRequest& track);
+
+// "Track {n} fill {k} opacity must be a number from 0 to 1."
+void check_fill_opacity(std::size_t number, std::size_t index, double opacity);
+
+// "Top {k} name must be non-empty text." (white space alone is empty) and "Top {k} depth must
+// be a finite number."; a top outside the plotted interval is valid. `index` counts from 1.
+void check_formation_top_name(std::size_t index, const std::string& name);
+void check_formation_top_depth(std::size_t index, double depth);
+
+// Every rule above in that order, for a request built by the Plot command: the interval, unit,
+// vertical scale and track count, then each track whole (curve, preset, limits, the overlay
+// count, each overlay's curve and limits, each fill's from, to and opacity) before the next,
+// then each top's name and depth. Throws UserError with the first failure's sentence.
 void validate_request(const PlotRequest& request, const LasInspection& well);
 
 }  // namespace strata

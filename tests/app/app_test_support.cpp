@@ -1,12 +1,16 @@
 #include "app_test_support.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -127,11 +131,11 @@ WindowServices ScriptedDesktop::services() {
         opened_uris.push_back(uri);
         return browser(uri);
     };
-    services.flush_redraws = [this] {
-        if (auto* label = qobject_cast<QLabel*>(status_source)) {
-            redrawn_messages.push_back(label->text().toStdString());
+    services.progress_shown = [this] {
+        if (window != nullptr) {
+            progress_messages.push_back(window->message->text().toStdString());
+            progress_bars.push_back(bar_state(*window));
         }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     return services;
 }
@@ -139,11 +143,27 @@ WindowServices ScriptedDesktop::services() {
 WindowUnderTest::WindowUnderTest(std::filesystem::path folder)
     : root(std::make_unique<QWidget>()), app_folder(std::move(folder)) {
     app = std::make_unique<LogPlotApp>(root.get(), desktop.services(), app_folder);
-    desktop.status_source = app->message;
+    desktop.window = app.get();
 }
 
 std::string WindowUnderTest::status() const {
     return app->message->text().toStdString();
+}
+
+BarState bar_state(const LogPlotApp& app) {
+    const QProgressBar& bar = *app.progress_bar;
+    return {bar.isVisibleTo(app.root), bar.value(), bar.maximum()};
+}
+
+void wait_until_idle(const LogPlotApp& app) {
+    const QDeadlineTimer deadline(std::chrono::minutes(1));
+    QTimer clock;  // wakes the wait now and then to look at the deadline
+    clock.start(100);
+    while (app.busy() && !deadline.hasExpired()) {
+        // Sleeps until an event comes: the job's updates and its end arrive as events.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    ASSERT_FALSE(app.busy()) << "the window's job did not end within a minute";
 }
 
 void user_picks(QComboBox& list, const QString& text) {

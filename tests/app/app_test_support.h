@@ -50,6 +50,15 @@ struct OpenFileCall {
     std::vector<FileFilter> filters;
 };
 
+// What the progress bar shows: hidden, busy (no steps) or `value` steps of `maximum`.
+struct BarState {
+    bool shown = false;
+    int value = 0;
+    int maximum = 0;
+    bool operator==(const BarState&) const = default;
+};
+BarState bar_state(const LogPlotApp& app);
+
 // Answers the window's dialogs from a script and records everything it was asked.
 struct ScriptedDesktop {
     std::deque<std::optional<std::filesystem::path>> file_answers;  // empty: cancel
@@ -61,9 +70,10 @@ struct ScriptedDesktop {
     std::vector<DialogCall> errors;
     std::vector<DialogCall> warnings;
     std::vector<std::string> opened_uris;
-    std::vector<std::string> redrawn_messages;  // the status line at each redraw request
+    std::vector<std::string> progress_messages;  // the status line at each progress shown
+    std::vector<BarState> progress_bars;         // the progress bar at each progress shown
 
-    QWidget* status_source = nullptr;  // the status line, set once the window exists
+    const LogPlotApp* window = nullptr;  // set once the window exists
 
     WindowServices services();
 };
@@ -78,6 +88,10 @@ struct WindowUnderTest {
 
     std::string status() const;
 };
+
+// Runs the event loop until the window's job, if any, has ended and its results are shown. A
+// job still running after a minute fails the test.
+void wait_until_idle(const LogPlotApp& app);
 
 // The user opens the list and picks the entry `text` with the keyboard, as at the desk: the
 // selection event fires also when the entry is the one already shown.

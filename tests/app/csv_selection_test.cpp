@@ -37,6 +37,7 @@ class CsvSelection : public ::testing::Test {
     void choose(const fs::path& path) {
         window.desktop.file_answers.push_back(path);
         app.choose_csv();
+        testing::wait_until_idle(app);
     }
 
     std::string replace_question(const fs::path& destination) const {
@@ -75,6 +76,7 @@ TEST_F(CsvSelection, ConvertsBesideTheCsvAndOpensTheWellUnderTheCsvName) {
 TEST_F(CsvSelection, CancellingTheDialogChangesNothing) {
     window.desktop.file_answers.push_back(std::nullopt);
     app.choose_csv();
+    testing::wait_until_idle(app);
     EXPECT_EQ(window.status(), "Select a LAS or CSV file to begin.");
     EXPECT_FALSE(app.las_path.has_value());
 }
@@ -154,6 +156,7 @@ TEST_F(CsvSelection, AChosenPathThatCannotBeResolvedIsAConversionError) {
     for (QPushButton* button : window.root->findChildren<QPushButton*>()) {
         if (button->text() == "Select CSV") {
             button->click();
+            testing::wait_until_idle(app);
         }
     }
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");

@@ -152,12 +152,16 @@ class PlotCommand : public ::testing::Test {
         return path;
     }
 
-    void press_plot() { app.plot_button->click(); }
+    void press_plot() {
+        app.plot_button->click();
+        testing::wait_until_idle(app);
+    }
 };
 
 TEST_F(PlotCommand, TheWorkedExampleWritesAllThreeFilesAndReportsInOrder) {
     const fs::path las = worked_example_well();
     app.load_las(las);
+    testing::wait_until_idle(app);
     ::testing::internal::CaptureStdout();
     press_plot();
     const std::string console = ::testing::internal::GetCapturedStdout();
@@ -177,7 +181,7 @@ TEST_F(PlotCommand, TheWorkedExampleWritesAllThreeFilesAndReportsInOrder) {
     EXPECT_EQ(std::distance(fs::directory_iterator(outputs), fs::directory_iterator()), 2);
 
     // Progress: the trim summary, then every PDF page from 0, then every HTML segment from 0.
-    const std::vector<std::string>& shown = window.desktop.redrawn_messages;
+    const std::vector<std::string>& shown = window.desktop.progress_messages;
     ASSERT_GE(shown.size(), 5u);
     EXPECT_EQ(shown[0], trim);
     std::smatch match;
@@ -231,6 +235,7 @@ TEST_F(PlotCommand, TheWorkedExampleWritesAllThreeFilesAndReportsInOrder) {
 TEST_F(PlotCommand, TheRecordForcesScalesByPresetWithoutChangingTheForm) {
     const fs::path las = worked_example_well();
     app.load_las(las);
+    testing::wait_until_idle(app);
     testing::user_picks(*app.track_count, "3");
     testing::user_picks(*app.track_lists[0].preset, "gamma");
     testing::user_picks(*app.track_lists[0].horizontal_scale, "log");  // gamma stays beside log
@@ -268,6 +273,7 @@ TEST_F(PlotCommand, TheRecordForcesScalesByPresetWithoutChangingTheForm) {
 
     // Reopening the well shows what was saved.
     app.load_las(las);
+    testing::wait_until_idle(app);
     EXPECT_EQ(window.status(), "Companion JSON loaded.");
     EXPECT_EQ(testing::row_values(app, 0), (std::vector<std::string>{"GR", "linear", "gamma"}));
     EXPECT_EQ(app.depth_start->text(), "1200");
@@ -290,6 +296,7 @@ TEST_F(PlotCommand, RefusedFormsWriteNothing) {
     };
     const fs::path las = worked_example_well();
     app.load_las(las);
+    testing::wait_until_idle(app);
     for (const Case& c : cases) {
         window.desktop.errors.clear();
         app.depth_start->setText(c.start);
@@ -309,6 +316,7 @@ TEST_F(PlotCommand, AWellWhoseLimitsNeedMoreThanTwelveDigitsPlotsWithEveryStatio
     const auto depths = metres_from_feet();
     write_exact_well(wells / "exact.las", "M", depths);
     app.load_las(wells / "exact.las");
+    testing::wait_until_idle(app);
     ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors.front().message;
     EXPECT_EQ(app.las_depth_range->text(), "1.524 \u2013 4.572 m");
     // The entries read back as the very limits.
@@ -352,6 +360,7 @@ TEST_F(PlotCommand, ACsvInFeetConvertedFromMetresPlotsWithEveryStation) {
     testing::write_text(wells / "converted.csv", csv);
     window.desktop.file_answers.push_back(wells / "converted.csv");
     app.choose_csv();
+    testing::wait_until_idle(app);
     ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors.front().message;
     EXPECT_EQ(app.las_depth_range->text(), "3280.83989501 \u2013 3313.64829396 ft");
 
@@ -365,6 +374,7 @@ TEST_F(PlotCommand, ACsvInFeetConvertedFromMetresPlotsWithEveryStation) {
 
 TEST_F(PlotCommand, ACurveMissingFromTheWellIsRefusedByValidation) {
     app.load_las(worked_example_well());
+    testing::wait_until_idle(app);
     set_list_value(*app.track_lists[1].curve, "SP");
     press_plot();
     ASSERT_EQ(window.desktop.errors.size(), 1u);
@@ -375,6 +385,7 @@ TEST_F(PlotCommand, ACurveMissingFromTheWellIsRefusedByValidation) {
 TEST_F(PlotCommand, AnHtmlFailureLeavesThePdfAndTheCompanionFile) {
     testing::write_text(folder.path() / "cvn-logo.png", "GIF89a not a png");
     app.load_las(worked_example_well());
+    testing::wait_until_idle(app);
     app.depth_start->setText("1500");
     app.depth_end->setText("1600");
     ::testing::internal::CaptureStdout();
@@ -400,6 +411,7 @@ TEST_F(PlotCommand, AnHtmlFailureLeavesThePdfAndTheCompanionFile) {
 
 TEST_F(PlotCommand, ABrowserThatDoesNotStartOrFailsIsReportedOnTheStatusLine) {
     app.load_las(worked_example_well());
+    testing::wait_until_idle(app);
     app.depth_start->setText("1500");
     app.depth_end->setText("1550");
     window.desktop.browser = [](const std::string&) { return false; };
@@ -425,10 +437,12 @@ TEST_F(PlotCommand, AFailureToFormTheBrowserUriIsReportedLikeABrowserThatFails) 
     const UnspellableFolder app_folder(folder.path() / "deep");
     WindowUnderTest deep(app_folder.path());
     deep.app->load_las(worked_example_well());
+    testing::wait_until_idle(*deep.app);
     deep.app->depth_start->setText("1500");
     deep.app->depth_end->setText("1550");
     ::testing::internal::CaptureStdout();
     deep.app->plot_button->click();
+    testing::wait_until_idle(*deep.app);
     ::testing::internal::GetCapturedStdout();
 
     EXPECT_TRUE(deep.desktop.errors.empty()) << deep.desktop.errors.front().message;
@@ -444,6 +458,7 @@ TEST_F(PlotCommand, AFailureToFormTheBrowserUriIsReportedLikeABrowserThatFails) 
 
 TEST_F(PlotCommand, TheCompanionFileIsWrittenOnlyAfterThePdfAndItsFailureStopsTheCommand) {
     app.load_las(worked_example_well());
+    testing::wait_until_idle(app);
     app.depth_start->setText("1500");
     app.depth_end->setText("1550");
     // A folder in place of the companion file: saving fails after the PDF is complete.
@@ -461,6 +476,7 @@ TEST_F(PlotCommand, TheCompanionFileIsWrittenOnlyAfterThePdfAndItsFailureStopsTh
 
 TEST_F(PlotCommand, ADeletedOutputFolderIsCreatedAgain) {
     app.load_las(worked_example_well());
+    testing::wait_until_idle(app);
     app.depth_start->setText("1500");
     app.depth_end->setText("1520");
     fs::remove_all(outputs);
@@ -476,6 +492,7 @@ TEST_F(PlotCommand, AWellInMetresIsPlottedAtItsRatioScale) {
                        {{"GR", "GAPI", testing::curve_between(depths, 460.25, 690, 60)},
                         {"RT", "OHMM", testing::curve_between(depths, 450, 700, 8)}});
     app.load_las(wells / "south.las");
+    testing::wait_until_idle(app);
     testing::user_picks(*app.vertical_scale, "500");
     testing::user_picks(*app.track_count, "1");
     ::testing::internal::CaptureStdout();
@@ -494,6 +511,7 @@ TEST_F(PlotCommand, AWellInMetresIsPlottedAtItsRatioScale) {
 
 TEST_F(PlotCommand, WithoutAWellThereIsOnlyAWarning) {
     app.make_plot();
+    testing::wait_until_idle(app);
     ASSERT_EQ(window.desktop.warnings.size(), 1u);
     EXPECT_EQ(window.desktop.warnings[0].title, "Missing LAS");
     EXPECT_EQ(window.desktop.warnings[0].message, "Select a LAS or CSV file first.");

@@ -38,8 +38,10 @@ TEST(SampleWells, EachOpensAndPlotsInTheWindow) {
         window.desktop.file_answers.push_back(folder.path() / c.file);
         if (fs::path(c.file).extension() == ".csv") {
             window.app->choose_csv();
+            testing::wait_until_idle(*window.app);
         } else {
             window.app->choose_las();
+            testing::wait_until_idle(*window.app);
         }
         ASSERT_TRUE(window.desktop.errors.empty())
             << c.file << ": " << window.desktop.errors[0].message;
@@ -48,6 +50,7 @@ TEST(SampleWells, EachOpensAndPlotsInTheWindow) {
 
         ::testing::internal::CaptureStdout();
         window.app->make_plot();
+        testing::wait_until_idle(*window.app);
         const std::string console = ::testing::internal::GetCapturedStdout();
         ASSERT_TRUE(window.desktop.errors.empty())
             << c.file << ": " << window.desktop.errors[0].message;

@@ -56,6 +56,7 @@ class WellOpening : public ::testing::Test {
 TEST_F(WellOpening, AWellInFeetWithoutCompanionFileFillsTheFormWithTheDefaults) {
     const fs::path path = feet_well();
     app.load_las(path);
+    testing::wait_until_idle(app);
     EXPECT_TRUE(window.desktop.errors.empty());
     EXPECT_EQ(app.las_path, path);
     EXPECT_EQ(app.curves, (std::vector<std::string>{"A", "B", "C"}));
@@ -86,6 +87,7 @@ TEST_F(WellOpening, AWellInFeetWithoutCompanionFileFillsTheFormWithTheDefaults) 
 
 TEST_F(WellOpening, AWellInMetresShowsTheRatioScales) {
     app.load_las(metre_well());
+    testing::wait_until_idle(app);
     EXPECT_EQ(app.depth_unit, DepthUnit::Metres);
     EXPECT_EQ(app.las_depth_range->text(), "450 \u2013 1100 m");
     EXPECT_EQ(app.vertical_scale_label->text(), "Vertical Scale (1:N)");
@@ -97,6 +99,7 @@ TEST_F(WellOpening, AWellInMetresShowsTheRatioScales) {
 
     // A well in feet afterwards turns the caption and the choices back.
     app.load_las(feet_well());
+    testing::wait_until_idle(app);
     EXPECT_EQ(app.vertical_scale_label->text(), "Vertical Scale (in / 100 ft)");
     EXPECT_EQ(list_choices(*app.vertical_scale), QStringList({"1", "2", "5", "10", "20"}));
     EXPECT_EQ(list_value(*app.vertical_scale), "5");
@@ -119,6 +122,7 @@ TEST_F(WellOpening, ACompanionFileFillsTheFormAsStored) {
 }
 )");
     app.load_las(path);
+    testing::wait_until_idle(app);
     ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors[0].message;
     EXPECT_EQ(app.depth_start->text(), "500.25");
     EXPECT_EQ(app.depth_end->text(), "1000");
@@ -142,6 +146,7 @@ TEST_F(WellOpening, AWellWithOneCurveGivesItToEveryRow) {
     // Rows hidden before keep nothing of the earlier state.
     testing::user_picks(*app.track_lists[4].preset, "res");
     app.load_las(wells / "one.las");
+    testing::wait_until_idle(app);
     for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_EQ(testing::row_values(app, row), (Row{"GR", "linear", "auto"})) << row;
     }
@@ -150,6 +155,7 @@ TEST_F(WellOpening, AWellWithOneCurveGivesItToEveryRow) {
 TEST_F(WellOpening, AFailedOpeningShowsTheErrorAndKeepsTheWellThatWasOpen) {
     const fs::path good = feet_well();
     app.load_las(good);
+    testing::wait_until_idle(app);
     app.depth_start->setText("1200");
     const auto depths = testing::depth_stations(0, 10, 1);
     testing::write_las(wells / "bad.las", "s", depths,
@@ -158,6 +164,7 @@ TEST_F(WellOpening, AFailedOpeningShowsTheErrorAndKeepsTheWellThatWasOpen) {
     for (const fs::path& failing : {wells / "bad.las", wells / "missing.las"}) {
         window.desktop.errors.clear();
         app.load_las(failing);
+        testing::wait_until_idle(app);
         ASSERT_EQ(window.desktop.errors.size(), 1u);
         EXPECT_EQ(window.desktop.errors[0].title, "LAS / configuration error");
         EXPECT_FALSE(window.desktop.errors[0].message.empty());
@@ -170,6 +177,7 @@ TEST_F(WellOpening, AFailedOpeningShowsTheErrorAndKeepsTheWellThatWasOpen) {
         EXPECT_TRUE(app.plot_button->isEnabled());
     }
     app.load_las(wells / "bad.las");
+    testing::wait_until_idle(app);
     EXPECT_EQ(window.desktop.errors.back().message,
               "Unsupported LAS depth unit 's'; expected ft or m.");
 }
@@ -181,6 +189,7 @@ TEST_F(WellOpening, ACompanionFileThatDoesNotFitRefusesTheWell) {
                             "depth_end": 2000, "tracks": [{"curve": "A", "scale": "linear",
                             "type": "auto"}]})");
     app.load_las(path);
+    testing::wait_until_idle(app);
     ASSERT_EQ(window.desktop.errors.size(), 1u);
     EXPECT_EQ(window.desktop.errors[0].message, "Depth interval must be within 1000.5\u20132500.");
     EXPECT_FALSE(app.las_path.has_value());
@@ -195,6 +204,7 @@ TEST_F(WellOpening, SelectLasAsksForALasFileInTheInputFolder) {
     window.desktop.file_answers.push_back(std::nullopt);
     window.desktop.file_answers.push_back(path);
     app.choose_las();
+    testing::wait_until_idle(app);
     ASSERT_EQ(window.desktop.open_file_calls.size(), 1u);
     const testing::OpenFileCall& call = window.desktop.open_file_calls[0];
     EXPECT_EQ(call.title, "Select LAS file");
@@ -211,6 +221,7 @@ TEST_F(WellOpening, SelectLasAsksForALasFileInTheInputFolder) {
 
     fs::remove_all(folder.path() / "input_files");
     app.choose_las();
+    testing::wait_until_idle(app);
     EXPECT_TRUE(fs::is_directory(folder.path() / "input_files"));
     EXPECT_EQ(app.las_path, path);
     EXPECT_EQ(app.file_var->text(), "north.las");
@@ -218,12 +229,14 @@ TEST_F(WellOpening, SelectLasAsksForALasFileInTheInputFolder) {
 
 TEST_F(WellOpening, AnInputFolderThatCannotBeMadeEndsTheCommandBeforeTheDialog) {
     app.load_las(feet_well());
+    testing::wait_until_idle(app);
     testing::write_text(folder.path() / "input_files", "a file, not a folder");
     for (const char* button_text : {"Select LAS", "Select CSV"}) {
         ::testing::internal::CaptureStderr();
         for (QPushButton* button : window.root->findChildren<QPushButton*>()) {
             if (button->text() == button_text) {
                 button->click();
+                testing::wait_until_idle(app);
             }
         }
         const std::string reported = ::testing::internal::GetCapturedStderr();
@@ -243,12 +256,14 @@ TEST_F(WellOpening, SelectLasFollowsSymbolicLinksToTheRealFile) {
     fs::create_symlink(path, link);
     window.desktop.file_answers.push_back(link);
     app.choose_las();
+    testing::wait_until_idle(app);
     EXPECT_EQ(app.las_path, fs::canonical(path));
     EXPECT_EQ(app.file_var->text(), "north.las");
 }
 
 TEST_F(WellOpening, AChosenPathThatCannotBeResolvedIsShownInTheErrorDialog) {
     app.load_las(feet_well());
+    testing::wait_until_idle(app);
     const fs::path loop = folder.path() / "loop.las";
     fs::create_symlink(loop, loop);  // a link to itself: the path never resolves
     window.desktop.file_answers.push_back(loop);
@@ -256,6 +271,7 @@ TEST_F(WellOpening, AChosenPathThatCannotBeResolvedIsShownInTheErrorDialog) {
     for (QPushButton* button : window.root->findChildren<QPushButton*>()) {
         if (button->text() == "Select LAS") {
             button->click();
+            testing::wait_until_idle(app);
         }
     }
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
@@ -273,6 +289,7 @@ TEST_F(WellOpening, SelectLasThroughTheButton) {
     for (QPushButton* button : window.root->findChildren<QPushButton*>()) {
         if (button->text() == "Select LAS") {
             button->click();
+            testing::wait_until_idle(app);
         }
     }
     EXPECT_EQ(app.file_var->text(), "north.las");
@@ -281,9 +298,11 @@ TEST_F(WellOpening, SelectLasThroughTheButton) {
 TEST_F(WellOpening, ADisplayNameTakesThePlaceOfTheFileName) {
     const fs::path path = feet_well();
     app.load_las(path, "north.csv");
+    testing::wait_until_idle(app);
     EXPECT_EQ(app.file_var->text(), "north.csv");
     EXPECT_EQ(app.las_path, path);
     app.load_las(path, "");
+    testing::wait_until_idle(app);
     EXPECT_EQ(app.file_var->text(), "north.las");
 }
 
@@ -293,6 +312,7 @@ TEST_F(WellOpening, ResetDepthsRestoresTheFullRangeOfTheOpenWell) {
     EXPECT_EQ(window.status(), "Select a LAS or CSV file to begin.");
 
     app.load_las(feet_well());
+    testing::wait_until_idle(app);
     app.depth_start->setText("1500");
     app.depth_end->setText("abc");
     testing::user_picks(*app.track_count, "4");
@@ -316,6 +336,7 @@ TEST_F(WellOpening, DepthEntriesReadBackAsTheWellsOwnLimits) {
     }
     testing::write_text(wells / "converted.las", text);
     app.load_las(wells / "converted.las");
+    testing::wait_until_idle(app);
     EXPECT_EQ(app.las_depth_range->text(), "3280.83989501 \u2013 3284.12073491 ft");
     EXPECT_EQ(app.depth_start->text(), "3280.839895013123");
     EXPECT_EQ(app.depth_end->text(), "3284.1207349081365");
@@ -328,10 +349,12 @@ TEST_F(WellOpening, DepthEntriesReadBackAsTheWellsOwnLimits) {
 TEST_F(WellOpening, ReopeningAWellDiscardsUnsavedEditsOfTheForm) {
     const fs::path path = feet_well();
     app.load_las(path);
+    testing::wait_until_idle(app);
     app.depth_start->setText("1700");
     testing::user_picks(*app.track_lists[0].preset, "gamma");
     testing::user_picks(*app.track_count, "5");
     app.load_las(path);
+    testing::wait_until_idle(app);
     EXPECT_EQ(app.depth_start->text(), "1000.5");
     EXPECT_EQ(testing::row_values(app, 0), (Row{"A", "linear", "auto"}));
     EXPECT_EQ(list_value(*app.track_count), "2");

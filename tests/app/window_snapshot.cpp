@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
     strata::LogPlotApp app(&root, {}, std::filesystem::path(argv[2]));
     if (argc == 4) {
         app.load_las(std::filesystem::absolute(argv[3]));
+        while (app.busy()) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
     }
     root.show();
     QApplication::processEvents();

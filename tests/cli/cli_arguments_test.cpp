@@ -5,11 +5,17 @@
 #include <limits>
 
 #include "common/user_error.h"
+#include "support/track_extras.h"
 
 namespace strata::cli {
 namespace {
 
 using Args = std::vector<std::string>;
+using test_support::curve_side;
+using test_support::edge_side;
+using test_support::fill;
+using test_support::overlay;
+using test_support::value_side;
 
 TEST(CliArguments, PlotTakesEveryOptionInLongAndShortForm) {
     const auto parsed = parse_arguments({"plot",
@@ -154,6 +160,143 @@ TEST(CliArguments, TrackOptionReadsCurveScaleAndPreset) {
     for (const std::string bad :
          {"GR:Log", "GR:res:log", "GR:log:log", "GR:gamma:res", "GR:", "GR:log:auto:x", ""}) {
         EXPECT_THROW(parse_track_option(bad), UsageError) << bad;
+    }
+}
+
+TrackRequest main_track(std::string curve, HorizontalScale scale = HorizontalScale::Linear,
+                        RangePreset preset = RangePreset::Auto,
+                        std::optional<CurveLimits> limits = std::nullopt) {
+    TrackRequest track;
+    track.curve = std::move(curve);
+    track.horizontal_scale = scale;
+    track.preset = preset;
+    track.limits = limits;
+    return track;
+}
+
+TEST(CliArguments, TrackOptionReadsLimitsAndOverlaysJoinedByPlus) {
+    using enum HorizontalScale;
+    struct Case {
+        std::string text;
+        TrackRequest track;
+    };
+    const auto with_overlays = [](TrackRequest track, std::vector<OverlayRequest> overlays) {
+        track.overlays = std::move(overlays);
+        return track;
+    };
+    const Case cases[] = {
+        {"DT:140..40", main_track("DT", Linear, RangePreset::Auto, CurveLimits{140, 40})},
+        {"NPHI:linear:0.45..-0.15",
+         main_track("NPHI", Linear, RangePreset::Auto, CurveLimits{0.45, -0.15})},
+        {"ILD:log:2e-1..2e+3", main_track("ILD", Log, RangePreset::Auto, CurveLimits{0.2, 2000})},
+        {"X:-1.5E+2..+.5", main_track("X", Linear, RangePreset::Auto, CurveLimits{-150, 0.5})},
+        {"X:-10..-20", main_track("X", Linear, RangePreset::Auto, CurveLimits{-10, -20})},
+        {"NPHI:linear:0.45..-0.15+RHOB:linear:1.95..2.95",
+         with_overlays(main_track("NPHI", Linear, RangePreset::Auto, CurveLimits{0.45, -0.15}),
+                       {overlay("RHOB", Linear, CurveLimits{1.95, 2.95})})},
+        {"ILD:res+ILM+SFL:log:auto",
+         with_overlays(main_track("ILD", Linear, RangePreset::Resistivity),
+                       {overlay("ILM"), overlay("SFL", Log)})},
+        {"GR:0..150+CALI:6..16+BS:6e+0..1.6e+1",
+         with_overlays(
+             main_track("GR", Linear, RangePreset::Auto, CurveLimits{0, 150}),
+             {overlay("CALI", {}, CurveLimits{6, 16}), overlay("BS", {}, CurveLimits{6, 16})})},
+        {"A:+1..+2+B:log:1e+1..+1e+2",
+         with_overlays(main_track("A", Linear, RangePreset::Auto, CurveLimits{1, 2}),
+                       {overlay("B", Log, CurveLimits{10, 100})})},
+        {"A+B+C+D", with_overlays(main_track("A"), {overlay("B"), overlay("C"), overlay("D")})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parse_track_option(c.text), c.track) << c.text;
+    }
+    const std::vector<std::string> bad = {
+        "X:1...5",           // "1..+.5" or "1.+.5": two readings
+        "GR:0..",            // one limit
+        "GR:..150",          // one limit
+        "GR:0..150..300",    // three
+        "GR:a..b",           // no numbers
+        "GR:nan..1",         // not finite
+        "GR:0..inf",         // not finite
+        "GR:0..1e999",       // out of range
+        "GR:0..150:log",     // the scale comes first
+        "GR:gamma:0..150",   // a preset or limits, not both
+        "GR:0..150:0..150",  // limits twice
+        "GR+",               // an overlay without a curve
+        "+GR",               // no main curve
+        "GR++ILD",           // an empty overlay
+        "GR+ILD:res",        // an overlay takes no preset
+        "GR+ILD:gamma",      // nor gamma
+        "GR+ILD:log:log",    // the scale twice
+        "A+B+C+D+E",         // four overlays
+        "GR:0..150+",        // a trailing +
+        "GR:0 ..150",        // blanks are no part of a number
+    };
+    for (const std::string& text : bad) {
+        EXPECT_THROW(parse_track_option(text), UsageError) << text;
+    }
+}
+
+TEST(CliArguments, FillOptionReadsTrackSidesAndColour) {
+    using Kind = FillSide::Kind;
+    struct Case {
+        std::string text;
+        TrackFill fill;
+    };
+    const Case cases[] = {
+        {"1:GR:75", {1, fill(curve_side("GR"), value_side(75.0))}},
+        {"3:RHOB:NPHI:#FF0000", {3, fill(curve_side("RHOB"), curve_side("NPHI"), {255, 0, 0})}},
+        {"6:left:GR:#ffd700",
+         {6, fill(edge_side(Kind::LeftEdge), curve_side("GR"), {0xff, 0xd7, 0x00})}},
+        {"2:-0.15:right", {2, fill(value_side(-0.15), edge_side(Kind::RightEdge))}},
+        {"2:1e-1:.5", {2, fill(value_side(0.1), value_side(0.5))}},
+        {"2:2ND_GR:Left", {2, fill(curve_side("2ND_GR"), curve_side("Left"))}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parse_fill_option(c.text), c.fill) << c.text;
+    }
+    const std::vector<std::string> bad = {
+        "",         "1",          "1:GR",      "1:GR:75:#ff0000:x", "0:GR:75",
+        "7:GR:75",  "x:GR:75",    "1.0:GR:75", "-1:GR:75",          "1::75",
+        "1:GR:",    "1:GR:1e999", "1:GR:-",    "1:GR:75:red",       "1:GR:75:#f00",
+        "1:GR:75:", " 1:GR:75",
+    };
+    for (const std::string& text : bad) {
+        EXPECT_THROW(parse_fill_option(text), UsageError) << "[" << text << "]";
+    }
+}
+
+TEST(CliArguments, PlotTakesFillsTopsAndTheWellHeader) {
+    const auto plot =
+        parse_arguments({"plot", "w.las", "--track", "GR", "--track", "NPHI+RHOB", "--fill",
+                         "2:RHOB:NPHI", "--fill=1:left:GR:#00ff00", "--tops",
+                         STRATA_SOURCE_DIR "/CMakeLists.txt", "--well-header"},
+                        1)
+            .plot;
+    ASSERT_EQ(plot.fills.size(), 2u);
+    EXPECT_EQ(plot.fills[0].track, 2u);
+    EXPECT_EQ(plot.fills[1].track, 1u);
+    EXPECT_EQ(plot.fills[1].fill.color, (RgbColor{0, 255, 0}));
+    EXPECT_EQ(plot.tops_file, std::filesystem::path(STRATA_SOURCE_DIR "/CMakeLists.txt"));
+    EXPECT_TRUE(plot.well_header);
+
+    // Without --track a fill names a track of the form, checked when the well's form is known.
+    EXPECT_EQ(parse_arguments({"plot", "w.las", "--fill", "6:GR:1"}, 1).plot.fills[0].track, 6u);
+    const auto defaults = parse_arguments({"plot", "w.las"}, 1).plot;
+    EXPECT_TRUE(defaults.fills.empty());
+    EXPECT_FALSE(defaults.tops_file || defaults.well_header);
+
+    const std::vector<Args> bad = {
+        {"plot", "w.las", "--track", "GR", "--fill", "2:GR:1"},
+        {"plot", "w.las", "--fill", "1:GR"},
+        {"plot", "w.las", "--fill"},
+        {"plot", "w.las", "--tops", "no-such-tops.csv"},
+        {"plot", "w.las", "--tops"},
+        {"plot", "w.las", "--well-header=yes"},
+    };
+    for (const auto& args : bad) {
+        std::string line;
+        for (const auto& arg : args) line += "[" + arg + "] ";
+        EXPECT_THROW(parse_arguments(args, 1), UsageError) << line;
     }
 }
 

@@ -95,9 +95,11 @@ TEST_F(CliRunTest, HelpAndVersionSucceed) {
     const CliRun help = run_cli({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* option :
-         {"inspect", "convert", "plot", "--out-dir", "--start", "--end", "--scale", "--track",
-          "--config", "--pdf-only", "--html-only", "--segment-inches", "--logo", "--header-logo",
-          "--save-config", "--jobs", "--quiet", "--force"}) {
+         {"inspect",     "convert",          "plot",    "--out-dir",     "--start",
+          "--end",       "--scale",          "--track", "--config",      "--pdf-only",
+          "--html-only", "--segment-inches", "--logo",  "--header-logo", "--save-config",
+          "--jobs",      "--quiet",          "--force", "LEFT..RIGHT",   "--fill N:FROM:TO",
+          "--tops",      "--well-header"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     const CliRun version = run_cli({"--version"});
@@ -120,6 +122,13 @@ TEST_F(CliRunTest, UsageErrorsExitWithTwoAShortUsageAndNoFiles) {
          "GR", "--track", "GR", "--track", "GR", "--track", "GR", "--track", "GR"},
         {"plot", well_.string(), "-o", out_.string(), "--segment-inches", "25"},
         {"plot", well_.string(), "-o", out_.string(), "--logo", (dir_ / "none.png").string()},
+        {"plot", well_.string(), "-o", out_.string(), "--track", "GR:0..x"},
+        {"plot", well_.string(), "-o", out_.string(), "--track", "GR+ILD:res"},
+        {"plot", well_.string(), "-o", out_.string(), "--fill", "0:GR:1"},
+        {"plot", well_.string(), "-o", out_.string(), "--fill", "1:GR"},
+        {"plot", well_.string(), "-o", out_.string(), "--track", "GR", "--fill", "2:GR:1"},
+        {"plot", well_.string(), "-o", out_.string(), "--tops", (dir_ / "none.csv").string()},
+        {"plot", well_.string(), "-o", out_.string(), "--well-header=1"},
         {"inspect", well_.string(), well_.string()},
         {"convert"},
     };
@@ -358,7 +367,17 @@ TEST_F(CliRunTest, ValidationErrorsWriteNoFile) {
         std::vector<std::string> options;
         std::string message;
     };
+    const std::string bad_tops = (dir_ / "bad-tops.csv").string();
+    write_text(bad_tops, "Name,Depth\nBrent,1020\nNess,10x0\n");
     const Case cases[] = {
+        {{"--track", "GR+RHOB"}, "Track 1 overlay 1 curve not found in LAS: RHOB"},
+        {{"--track", "GR:5..5"}, "Track 1 limits must be two different finite numbers."},
+        {{"--track", "GR", "--track", "ILD:log:0..10"},
+         "Track 2 limits must be above zero on a log scale."},
+        {{"--track", "GR", "--fill", "1:ILD:right"},
+         "Track 1 fill 1 from curve not in the track: ILD"},
+        {{"--fill", "3:GR:1"}, "--fill names track 3, but the plot has 2 tracks."},
+        {{"--tops", bad_tops}, "Tops CSV row 3: the depth '10x0' is not a finite number."},
         {{"--start", "900"}, "Depth interval must be within 1000\u20131100."},
         {{"--start", "1050", "--end", "1050"}, "Depth Start must be less than Depth End."},
         {{"--start", "1080", "--end", "1020"}, "Depth Start must be less than Depth End."},
@@ -376,6 +395,83 @@ TEST_F(CliRunTest, ValidationErrorsWriteNoFile) {
         EXPECT_EQ(run.out, "");
         EXPECT_FALSE(fs::exists(out_)) << c.message;
         EXPECT_FALSE(fs::exists(dir_ / "well.json")) << c.message;
+    }
+}
+
+TEST_F(CliRunTest, OverlaysFillsTopsAndTheWellHeaderArePlottedAndSavedInTheCompanionFile) {
+    const fs::path tops = dir_ / "tops.csv";
+    write_text(tops, "Formation,Depth\n\"Brent, upper\",1010.5\nNess,1200\n");
+    const CliRun run = plot({"--track", "NPHI:linear:0.45..-0.15+GR:linear:0..2e+2", "--track",
+                             "ILD:log:2e-1..2000+gr:log", "--fill", "1:NPHI:GR:#FFD700", "--fill",
+                             "1:left:0.3", "--fill", "2:ILD:right", "--tops", tops.string(),
+                             "--well-header", "--save-config", "-q"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, std::string(TRIMMED_SUMMARY) + "\n");
+    EXPECT_EQ(files_in(out_), (std::set<std::string>{"well.pdf", "well.html"}));
+    EXPECT_EQ(pdf_pages(out_ / "well.pdf"), 1);
+
+    const std::string first_record = read_text(dir_ / "well.json");
+    const auto saved = nlohmann::ordered_json::parse(first_record);
+    EXPECT_EQ(saved["tracks"], nlohmann::ordered_json::parse(R"([
+        {"curve": "NPHI", "scale": "linear", "type": "auto", "limits": [0.45, -0.15],
+         "overlays": [{"curve": "GR", "scale": "linear", "limits": [0.0, 200.0]}],
+         "fills": [{"from": {"curve": "NPHI"}, "to": {"curve": "GR"}, "color": "#ffd700",
+                    "opacity": 0.4},
+                   {"from": {"edge": "left"}, "to": {"value": 0.3}, "color": "#000000",
+                    "opacity": 0.4}]},
+        {"curve": "ILD", "scale": "log", "type": "auto", "limits": [0.2, 2000.0],
+         "overlays": [{"curve": "gr", "scale": "log"}],
+         "fills": [{"from": {"curve": "ILD"}, "to": {"edge": "right"}, "color": "#000000",
+                    "opacity": 0.4}]}])"));
+    EXPECT_EQ(saved["tops"], nlohmann::ordered_json::parse(
+                                 R"([{"name": "Brent, upper", "depth": 1010.5},
+                                     {"name": "Ness", "depth": 1200.0}])"));
+    EXPECT_EQ(saved["well_header"], true);
+
+    // The next plot starts from the record with all of it; a --fill replaces the fills of the
+    // track it names and leaves the others.
+    const CliRun again = plot({"--fill", "2:0.2:ILD:#0000ff", "--save-config", "-q"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    auto expected = saved;
+    expected["tracks"][1]["fills"] = nlohmann::ordered_json::parse(
+        R"([{"from": {"value": 0.2}, "to": {"curve": "ILD"}, "color": "#0000ff",
+             "opacity": 0.4}])");
+    EXPECT_EQ(nlohmann::ordered_json::parse(read_text(dir_ / "well.json")), expected);
+
+    // A plot without options writes the record it read, byte for byte.
+    const std::string second_record = read_text(dir_ / "well.json");
+    ASSERT_EQ(plot({"--save-config", "-q"}).status, 0);
+    EXPECT_EQ(read_text(dir_ / "well.json"), second_record);
+}
+
+TEST_F(CliRunTest, ACompanionFileWithABadOverlayOrTopIsRefusedAndNothingIsWritten) {
+    struct Case {
+        const char* track_or_tops;
+        std::string message;
+    };
+    const Case cases[] = {
+        {R"("tracks": [{"curve": "GR", "scale": "linear", "type": "auto",
+                        "overlays": [{"curve": "RHOB"}]}])",
+         "Track 1 overlay 1 curve not found in LAS: RHOB"},
+        {R"("tracks": [{"curve": "GR", "scale": "linear", "type": "auto",
+                        "fills": [{"from": {"curve": "GR"}, "to": {"value": 75},
+                                   "opacity": 40}]}])",
+         "Track 1 fill 1 opacity must be a number from 0 to 1."},
+        {R"("tracks": [{"curve": "GR", "scale": "linear", "type": "auto"}],
+            "tops": [{"name": "Brent", "depth": 1020}, {"name": "", "depth": 1030}])",
+         "Top 2 name must be non-empty text."},
+    };
+    for (const Case& c : cases) {
+        const std::string record =
+            std::string(R"({"schema_version": 1, "source_las": "well.las", "depth_start": 1010,
+                "depth_end": 1050, )") +
+            c.track_or_tops + "}";
+        write_text(dir_ / "well.json", record);
+        const CliRun run = plot({"--save-config"});
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_EQ(run.err, well_.string() + ": " + c.message + "\n");
+        EXPECT_FALSE(fs::exists(out_)) << c.message;
+        EXPECT_EQ(read_text(dir_ / "well.json"), record) << c.message;
     }
 }
 

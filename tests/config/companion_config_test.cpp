@@ -15,6 +15,7 @@
 #include "support/file_size_limit.h"
 #include "support/plot_requests.h"
 #include "support/temp_folder.h"
+#include "support/track_extras.h"
 
 namespace strata {
 namespace {
@@ -58,8 +59,13 @@ Json imperial_record() {
     })");
 }
 
+using test_support::curve_side;
+using test_support::edge_side;
+using test_support::fill;
+using test_support::overlay;
 using test_support::plot_request;
 using test_support::track;
+using test_support::value_side;
 
 // The same record as a request.
 PlotRequest imperial_request() {
@@ -343,7 +349,7 @@ TEST(ValidateConfig, AcceptsTheFormsAHandEditedFileMayUse) {
         {"auto log",
          [](Json& d) { d["tracks"][0]["type"] = "auto", d["tracks"][0]["scale"] = "log"; },
          nullptr},
-        {"unknown members kept", [](Json& d) { d["note"] = "x", d["tracks"][0]["color"] = 1; },
+        {"unknown members kept", [](Json& d) { d["note"] = "x", d["tracks"][0]["colour"] = 1; },
          nullptr},
     };
     for (const Mutation& c : cases) {
@@ -424,6 +430,252 @@ TEST(ValidateConfig, ChecksInTheDocumentedOrder) {
     }
 }
 
+// The imperial record with every optional member: track 1 on its own reversed limits with an
+// overlay and two fills, track 2 with an overlay, two tops and the well header.
+Json record_with_extras() {
+    Json data = imperial_record();
+    data["tracks"][0] = Json::parse(R"({
+        "curve": "GR", "scale": "linear", "type": "auto", "limits": [150, 0],
+        "color": "#1a9641", "dash": "dashed",
+        "overlays": [{"curve": "RHOB", "scale": "linear", "limits": [1.95, 2.95],
+                      "color": "#0000ff", "dash": "dotted"}],
+        "fills": [{"from": {"curve": "GR"}, "to": {"curve": "rhob"}, "color": "#ff0000",
+                   "opacity": 0.5},
+                  {"from": {"edge": "left"}, "to": {"value": 75}}]})");
+    data["tracks"][1]["overlays"] = Json::parse(R"([{"curve": "GR", "limits": [0.2, 2000]}])");
+    data["tops"] = Json::parse(R"([{"name": "Brent", "depth": 1200},
+                                   {"name": "Below the interval", "depth": 9000.5}])");
+    data["well_header"] = true;
+    return data;
+}
+
+std::string validation_with_extras(void (*change)(Json&)) {
+    Json data = record_with_extras();
+    change(data);
+    return validation_of(data);
+}
+
+TEST(ValidateConfig, GivesTheSentenceOfEachFaultOfTheOptionalMembers) {
+    const std::vector<Mutation> cases{
+        {"valid", [](Json&) {}, "valid"},
+        {"limits a number", [](Json& d) { d["tracks"][0]["limits"] = 5; },
+         "Track 1 limits must be two different finite numbers."},
+        {"three limits", [](Json& d) { d["tracks"][0]["limits"].push_back(1); },
+         "Track 1 limits must be two different finite numbers."},
+        {"limit as text", [](Json& d) { d["tracks"][0]["limits"][0] = "0"; },
+         "Track 1 limits must be two different finite numbers."},
+        {"limit true", [](Json& d) { d["tracks"][0]["limits"][1] = true; },
+         "Track 1 limits must be two different finite numbers."},
+        {"equal limits", [](Json& d) { d["tracks"][0]["limits"] = Json::parse("[5, 5.0]"); },
+         "Track 1 limits must be two different finite numbers."},
+        {"limits with res", [](Json& d) { d["tracks"][1]["limits"] = Json::parse("[1, 10]"); },
+         "Track 2 limits are allowed only with type auto."},
+        {"zero limit on log",
+         [](Json& d) {
+             d["tracks"][1]["type"] = "auto", d["tracks"][1]["limits"] = Json::parse("[0, 10]");
+         },
+         "Track 2 limits must be above zero on a log scale."},
+        {"colour name", [](Json& d) { d["tracks"][0]["color"] = "red"; },
+         "Track 1 color must be written as #rrggbb."},
+        {"short colour", [](Json& d) { d["tracks"][1]["color"] = "#fff"; },
+         "Track 2 color must be written as #rrggbb."},
+        {"colour number", [](Json& d) { d["tracks"][0]["color"] = 1; },
+         "Track 1 color must be written as #rrggbb."},
+        {"dash", [](Json& d) { d["tracks"][0]["dash"] = "dash"; },
+         "Track 1 dash must be solid, dashed or dotted."},
+        {"dash null", [](Json& d) { d["tracks"][1]["dash"] = nullptr; },
+         "Track 2 dash must be solid, dashed or dotted."},
+        {"overlays an object", [](Json& d) { d["tracks"][1]["overlays"] = Json::object(); },
+         "Track 2 member overlays must be a JSON array."},
+        {"four overlays",
+         [](Json& d) {
+             for (int i = 0; i < 3; ++i) d["tracks"][1]["overlays"].push_back({{"curve", "GR"}});
+         },
+         "Track 2 has more than three overlays."},
+        {"overlay as text", [](Json& d) { d["tracks"][0]["overlays"][0] = "RHOB"; },
+         "Track 1 overlay 1 must be a JSON object."},
+        {"overlay without curve", [](Json& d) { d["tracks"][0]["overlays"][0].erase("curve"); },
+         "Track 1 overlay 1 member curve is missing."},
+        {"overlay curve number", [](Json& d) { d["tracks"][0]["overlays"][0]["curve"] = 3; },
+         "Track 1 overlay 1 member curve must be text."},
+        {"overlay curve unknown", [](Json& d) { d["tracks"][1]["overlays"][0]["curve"] = "RHOZ"; },
+         "Track 2 overlay 1 curve not found in LAS: RHOZ"},
+        {"overlay scale", [](Json& d) { d["tracks"][0]["overlays"][0]["scale"] = "Log"; },
+         "Track 1 overlay 1: invalid horizontal scale."},
+        {"overlay limits equal",
+         [](Json& d) { d["tracks"][0]["overlays"][0]["limits"] = Json::parse("[2, 2]"); },
+         "Track 1 overlay 1 limits must be two different finite numbers."},
+        {"overlay on the track's log scale",
+         [](Json& d) { d["tracks"][1]["overlays"][0]["limits"] = Json::parse("[-1, 150]"); },
+         "Track 2 overlay 1 limits must be above zero on a log scale."},
+        {"overlay on its own log scale",
+         [](Json& d) { d["tracks"][0]["overlays"][0]["scale"] = "log"; }, "valid"},
+        {"overlay on its own log scale below zero",
+         [](Json& d) {
+             d["tracks"][0]["overlays"][0]["scale"] = "log";
+             d["tracks"][0]["overlays"][0]["limits"] = Json::parse("[0.45, -0.15]");
+         },
+         "Track 1 overlay 1 limits must be above zero on a log scale."},
+        {"overlay colour", [](Json& d) { d["tracks"][0]["overlays"][0]["color"] = "#00ff0"; },
+         "Track 1 overlay 1 color must be written as #rrggbb."},
+        {"overlay dash", [](Json& d) { d["tracks"][0]["overlays"][0]["dash"] = "Dotted"; },
+         "Track 1 overlay 1 dash must be solid, dashed or dotted."},
+        {"fills text", [](Json& d) { d["tracks"][0]["fills"] = "GR"; },
+         "Track 1 member fills must be a JSON array."},
+        {"fill not object", [](Json& d) { d["tracks"][0]["fills"][1] = Json::array(); },
+         "Track 1 fill 2 must be a JSON object."},
+        {"fill without from", [](Json& d) { d["tracks"][0]["fills"][0].erase("from"); },
+         "Track 1 fill 1 member from is missing."},
+        {"fill without to", [](Json& d) { d["tracks"][0]["fills"][1].erase("to"); },
+         "Track 1 fill 2 member to is missing."},
+        {"side of two kinds", [](Json& d) { d["tracks"][0]["fills"][0]["from"]["value"] = 1; },
+         "Track 1 fill 1 from must be a curve, a value or the left or right edge."},
+        {"side empty", [](Json& d) { d["tracks"][0]["fills"][0]["to"] = Json::object(); },
+         "Track 1 fill 1 to must be a curve, a value or the left or right edge."},
+        {"side a curve name", [](Json& d) { d["tracks"][0]["fills"][0]["to"] = "RHOB"; },
+         "Track 1 fill 1 to must be a curve, a value or the left or right edge."},
+        {"edge top", [](Json& d) { d["tracks"][0]["fills"][1]["from"]["edge"] = "top"; },
+         "Track 1 fill 2 from must be a curve, a value or the left or right edge."},
+        {"value text", [](Json& d) { d["tracks"][0]["fills"][1]["to"]["value"] = "75"; },
+         "Track 1 fill 2 to must be a curve, a value or the left or right edge."},
+        {"curve number", [](Json& d) { d["tracks"][0]["fills"][0]["from"]["curve"] = 1; },
+         "Track 1 fill 1 from must be a curve, a value or the left or right edge."},
+        {"curve of another track",
+         [](Json& d) { d["tracks"][0]["fills"][0]["to"]["curve"] = "ILD"; },
+         "Track 1 fill 1 to curve not in the track: ILD"},
+        {"fill colour", [](Json& d) { d["tracks"][0]["fills"][0]["color"] = "ff0000"; },
+         "Track 1 fill 1 color must be written as #rrggbb."},
+        {"opacity above one", [](Json& d) { d["tracks"][0]["fills"][0]["opacity"] = 1.5; },
+         "Track 1 fill 1 opacity must be a number from 0 to 1."},
+        {"opacity text", [](Json& d) { d["tracks"][0]["fills"][1]["opacity"] = "0.5"; },
+         "Track 1 fill 2 opacity must be a number from 0 to 1."},
+        {"tops object", [](Json& d) { d["tops"] = d["tops"][0]; },
+         "Configuration member tops must be a JSON array."},
+        {"top as text", [](Json& d) { d["tops"][0] = "Brent"; }, "Top 1 must be a JSON object."},
+        {"top without name", [](Json& d) { d["tops"][1].erase("name"); },
+         "Top 2 name must be non-empty text."},
+        {"top name empty", [](Json& d) { d["tops"][0]["name"] = ""; },
+         "Top 1 name must be non-empty text."},
+        {"top name number", [](Json& d) { d["tops"][0]["name"] = 7; },
+         "Top 1 name must be non-empty text."},
+        {"top without depth", [](Json& d) { d["tops"][1].erase("depth"); },
+         "Top 2 depth must be a finite number."},
+        {"top depth text", [](Json& d) { d["tops"][0]["depth"] = "1200"; },
+         "Top 1 depth must be a finite number."},
+        {"top depth null", [](Json& d) { d["tops"][0]["depth"] = nullptr; },
+         "Top 1 depth must be a finite number."},
+        {"well header text", [](Json& d) { d["well_header"] = "yes"; },
+         "Configuration member well_header must be true or false."},
+        {"well header number", [](Json& d) { d["well_header"] = 1; },
+         "Configuration member well_header must be true or false."},
+        // The order: members of a track as they stand, tracks whole, then tops, then the header.
+        {"limits before colour",
+         [](Json& d) { d["tracks"][0]["limits"] = 1, d["tracks"][0]["color"] = 1; },
+         "Track 1 limits must be two different finite numbers."},
+        {"colour before dash",
+         [](Json& d) { d["tracks"][0]["dash"] = 1, d["tracks"][0]["color"] = 1; },
+         "Track 1 color must be written as #rrggbb."},
+        {"dash before overlays",
+         [](Json& d) { d["tracks"][0]["dash"] = 1, d["tracks"][0]["overlays"] = 1; },
+         "Track 1 dash must be solid, dashed or dotted."},
+        {"overlays before fills",
+         [](Json& d) { d["tracks"][0]["fills"] = 1, d["tracks"][0]["overlays"] = 1; },
+         "Track 1 member overlays must be a JSON array."},
+        {"overlay curve before its scale",
+         [](Json& d) {
+             d["tracks"][0]["overlays"][0]["curve"] = "X";
+             d["tracks"][0]["overlays"][0]["scale"] = "x";
+         },
+         "Track 1 overlay 1 curve not found in LAS: X"},
+        {"fill from before to",
+         [](Json& d) {
+             d["tracks"][0]["fills"][0]["to"] = 1, d["tracks"][0]["fills"][0]["from"] = 1;
+         },
+         "Track 1 fill 1 from must be a curve, a value or the left or right edge."},
+        {"track 1 extras before track 2",
+         [](Json& d) { d["tracks"][0]["fills"][0]["opacity"] = 2, d["tracks"][1]["scale"] = 1; },
+         "Track 1 fill 1 opacity must be a number from 0 to 1."},
+        {"tracks before tops",
+         [](Json& d) { d["tops"] = 1, d["tracks"][1]["overlays"][0]["curve"] = "X"; },
+         "Track 2 overlay 1 curve not found in LAS: X"},
+        {"tops before the header", [](Json& d) { d["tops"] = 1, d["well_header"] = 1; },
+         "Configuration member tops must be a JSON array."},
+        {"name before depth",
+         [](Json& d) { d["tops"][0]["name"] = "", d["tops"][0]["depth"] = nullptr; },
+         "Top 1 name must be non-empty text."},
+    };
+    for (const Mutation& c : cases) {
+        EXPECT_EQ(validation_with_extras(c.change), c.message) << c.what;
+    }
+}
+
+TEST(ValidateConfig, ReadsTheOptionalMembersInTheFormsAHandEditedFileMayUse) {
+    Json data = record_with_extras();
+    data["tracks"][0]["color"] = "#1A9641";
+    data["tracks"][0]["overlays"][0]["note"] = "kept out";
+    data["tracks"][0]["fills"][1]["from"]["note"] = 1;
+    data["tracks"][1]["fills"] = Json::parse(R"([{"from": {"edge": "right"},
+        "to": {"curve": "gr"}, "opacity": 0}, {"from": {"value": -2.5e-1},
+        "to": {"curve": "ILD"}, "opacity": 1}])");
+    const PlotRequest request = request_from_json(data, "A-1.las", well_of());
+
+    const TrackRequest& gr = request.tracks[0];
+    EXPECT_EQ(gr.limits, (CurveLimits{150.0, 0.0}));
+    EXPECT_EQ(gr.color, (RgbColor{0x1a, 0x96, 0x41}));
+    EXPECT_EQ(gr.dash, LineDash::Dashed);
+    EXPECT_EQ(gr.overlays, (std::vector<OverlayRequest>{{"RHOB", HorizontalScale::Linear,
+                                                         CurveLimits{1.95, 2.95},
+                                                         RgbColor{0, 0, 255}, LineDash::Dotted}}));
+    ASSERT_EQ(gr.fills.size(), 2u);
+    EXPECT_EQ(gr.fills[0].from, (FillSide{FillSide::Kind::Curve, "GR", 0.0}));
+    EXPECT_EQ(gr.fills[0].to, (FillSide{FillSide::Kind::Curve, "rhob", 0.0}));
+    EXPECT_EQ(gr.fills[0].color, (RgbColor{255, 0, 0}));
+    EXPECT_EQ(gr.fills[0].opacity, 0.5);
+    // Without color and opacity: black at 0.4.
+    EXPECT_EQ(gr.fills[1].from.kind, FillSide::Kind::LeftEdge);
+    EXPECT_EQ(gr.fills[1].to, (FillSide{FillSide::Kind::Value, "", 75.0}));
+    EXPECT_EQ(gr.fills[1].color, (RgbColor{0, 0, 0}));
+    EXPECT_EQ(gr.fills[1].opacity, 0.4);
+
+    const TrackRequest& ild = request.tracks[1];
+    EXPECT_FALSE(ild.limits || ild.color || ild.dash);
+    EXPECT_EQ(ild.overlays,
+              (std::vector<OverlayRequest>{overlay("GR", {}, CurveLimits{0.2, 2000.0})}));
+    ASSERT_EQ(ild.fills.size(), 2u);
+    EXPECT_EQ(ild.fills[0].from.kind, FillSide::Kind::RightEdge);
+    EXPECT_EQ(ild.fills[0].opacity, 0.0);
+    EXPECT_EQ(ild.fills[1].from, (FillSide{FillSide::Kind::Value, "", -0.25}));
+    EXPECT_EQ(ild.fills[1].opacity, 1.0);
+
+    // A top outside the interval is kept.
+    EXPECT_EQ(request.tops,
+              (std::vector<FormationTop>{{"Brent", 1200.0}, {"Below the interval", 9000.5}}));
+    EXPECT_TRUE(request.well_header);
+
+    // Written back: the colour in lower case, the fill's default colour and opacity spelt out,
+    // members the record does not know dropped.
+    const Json written = request_json(request);
+    EXPECT_EQ(written["tracks"][0]["color"], "#1a9641");
+    EXPECT_EQ(written["tracks"][0]["fills"][1].dump(),
+              R"({"from":{"edge":"left"},"to":{"value":75.0},"color":"#000000","opacity":0.4})");
+    EXPECT_EQ(written["tracks"][0]["overlays"][0].dump(),
+              R"({"curve":"RHOB","scale":"linear","limits":[1.95,2.95],"color":"#0000ff",)"
+              R"("dash":"dotted"})");
+    EXPECT_EQ(written["tracks"][1]["overlays"][0].dump(),
+              R"({"curve":"GR","limits":[0.2,2000.0]})");
+}
+
+TEST(ValidateConfig, OptionalMembersThatSayNothingAreNotWrittenBack) {
+    Json data = imperial_record();
+    data["tracks"][0]["overlays"] = Json::array();
+    data["tracks"][1]["fills"] = Json::array();
+    data["tops"] = Json::array();
+    data["well_header"] = false;
+    const PlotRequest request = request_from_json(data, "A-1.las", well_of());
+    EXPECT_EQ(request, imperial_request());
+    EXPECT_EQ(companion_json_text(request_json(request)), companion_json_text(imperial_record()));
+}
+
 TEST(ValidateConfig, FormatsTheDepthRangeAsTwelveSignificantDigits) {
     Json data = imperial_record();
     data["depth_start"] = 0.0;
@@ -479,6 +731,36 @@ TEST_F(CompanionFileTest, SavesThePlotRecordAndLoadsItBackValidated) {
     EXPECT_EQ(read_all(dir_ / "A-1.json"), expected.str());
 
     const LoadedConfig loaded = load();
+    EXPECT_TRUE(loaded.existed);
+    EXPECT_EQ(loaded.request, record);
+}
+
+TEST_F(CompanionFileTest, ARecordWithEveryMemberSavesInTheHouseLayoutAndLoadsBackTheSame) {
+    PlotRequest record = imperial_request();
+    TrackRequest& gr = record.tracks[0];
+    gr.preset = RangePreset::Auto;
+    gr.limits = CurveLimits{150.0, 0.0};
+    gr.color = RgbColor{0x1a, 0x96, 0x41};
+    gr.dash = LineDash::Dashed;
+    gr.overlays.push_back({"RHOB", HorizontalScale::Log, CurveLimits{1.95, 2.95},
+                           RgbColor{0, 0, 255}, LineDash::Dotted});
+    gr.overlays.push_back(overlay("ild"));
+    gr.fills.push_back(fill(curve_side("GR"), value_side(75.0), RgbColor{0xff, 0xd7, 0x00}, 0.5));
+    gr.fills.push_back(fill(edge_side(FillSide::Kind::LeftEdge), curve_side("RHOB")));
+    record.tracks[1].fills.push_back(
+        fill(value_side(2e-05), edge_side(FillSide::Kind::RightEdge), RgbColor{1, 2, 3}, 1.0));
+    record.tops = {{"Brent \u00e9", 1200.25}, {"Deep", 9000.0}};
+    record.well_header = true;
+
+    save_config(las_, record);
+    std::ifstream golden(fs::path(STRATA_TEST_DATA_DIR) / "config" / "every_member.json",
+                         std::ios::binary);
+    std::ostringstream expected;
+    expected << golden.rdbuf();
+    EXPECT_EQ(read_all(dir_ / "A-1.json"), expected.str());
+
+    const LoadedConfig loaded =
+        load_config(las_, {{"GR", "ILD", "RHOB"}, kMin, kMax, DepthUnit::Feet});
     EXPECT_TRUE(loaded.existed);
     EXPECT_EQ(loaded.request, record);
 }

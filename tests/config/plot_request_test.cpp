@@ -7,18 +7,25 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "common/user_error.h"
 #include "config/request_validation.h"
 #include "config/vertical_scales.h"
 #include "support/plot_requests.h"
+#include "support/track_extras.h"
 
 namespace strata {
 namespace {
 
+using test_support::curve_side;
+using test_support::edge_side;
+using test_support::fill;
+using test_support::overlay;
 using test_support::plot_request;
 using test_support::track;
+using test_support::value_side;
 
 TEST(VerticalScales, EachUnitOffersItsFamilyFromMostCompressedToMostDetailed) {
     const auto numbers = [](DepthUnit unit) {
@@ -87,8 +94,10 @@ TEST(ForcedHorizontalScale, ResistivityIsLogGammaLinearAndAutoKeepsTheChoice) {
     EXPECT_EQ(forced_horizontal_scale(RangePreset::Gamma, Linear), Linear);
     EXPECT_EQ(forced_horizontal_scale(RangePreset::Auto, Log), Log);
     EXPECT_EQ(forced_horizontal_scale(RangePreset::Auto, Linear), Linear);
-    const TrackRequest forced =
-        with_forced_horizontal_scale({"ILD", Linear, RangePreset::Resistivity});
+    TrackRequest resistivity;
+    resistivity.curve = "ILD";
+    resistivity.preset = RangePreset::Resistivity;
+    const TrackRequest forced = with_forced_horizontal_scale(resistivity);
     EXPECT_EQ(forced.horizontal_scale, Log);
     EXPECT_EQ(forced.curve, "ILD");
 }
@@ -108,6 +117,37 @@ TEST(TrackChoiceWords, ReadBackExactlyAndNothingElseReads) {
     }
     for (const char* text : {"Auto", "resistivity", "GR", "", "gamma "}) {
         EXPECT_FALSE(parse_range_preset(text)) << text;
+    }
+}
+
+TEST(TrackChoiceWords, ColoursReadInEitherCaseAndWriteLowerCase) {
+    struct Case {
+        const char* text;
+        RgbColor color;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"#000000", {0, 0, 0}, "#000000"},          {"#ffffff", {255, 255, 255}, "#ffffff"},
+        {"#1A9641", {0x1a, 0x96, 0x41}, "#1a9641"}, {"#aBcDeF", {0xab, 0xcd, 0xef}, "#abcdef"},
+        {"#0f0a09", {15, 10, 9}, "#0f0a09"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parse_rgb_color(c.text), c.color) << c.text;
+        EXPECT_EQ(rgb_color_text(c.color), c.written) << c.text;
+    }
+    for (const char* text : {"", "#", "#fff", "ffffff", "#fffffff", " #ffffff", "#ffffff ",
+                             "#gggggg", "#12345g", "red", "#-12345", "#+12345", "0x123456"}) {
+        EXPECT_FALSE(parse_rgb_color(text)) << text;
+    }
+}
+
+TEST(TrackChoiceWords, DashesReadBackExactly) {
+    for (const LineDash dash : {LineDash::Solid, LineDash::Dashed, LineDash::Dotted}) {
+        EXPECT_EQ(parse_line_dash(line_dash_text(dash)), dash);
+    }
+    EXPECT_EQ(line_dash_text(LineDash::Dotted), "dotted");
+    for (const char* text : {"Solid", "dash", "dot", "", "dashed "}) {
+        EXPECT_FALSE(parse_line_dash(text)) << text;
     }
 }
 
@@ -177,6 +217,162 @@ TEST(ValidateRequest, GivesTheSentenceOfEachRuleInTheirOrder) {
     };
     for (const Case& c : cases) {
         PlotRequest request = valid_request();
+        c.change(request);
+        EXPECT_EQ(validation_of(request), c.message) << c.what;
+    }
+}
+
+// The request above with track 1 on its own reversed limits, an overlay and a fill, track 2
+// with an overlay, and two tops; every change below breaks one rule.
+PlotRequest request_with_extras() {
+    PlotRequest request = valid_request();
+    TrackRequest& gr = request.tracks[0];
+    gr.preset = RangePreset::Auto;
+    gr.limits = CurveLimits{150.0, 0.0};
+    gr.color = RgbColor{0x1a, 0x96, 0x41};
+    gr.dash = LineDash::Dashed;
+    gr.overlays.push_back(overlay("RHOB", HorizontalScale::Linear, CurveLimits{1.95, 2.95}));
+    gr.fills.push_back(fill(curve_side("gr"), curve_side("rhob"), {255, 0, 0}, 0.5));
+    gr.fills.push_back(fill(edge_side(FillSide::Kind::LeftEdge), value_side(75.0), {}, 0.0));
+    TrackRequest& ild = request.tracks[1];
+    ild.overlays.push_back(overlay("GR", {}, CurveLimits{0.2, 2000.0}));
+    ild.overlays[0].dash = LineDash::Dotted;
+    ild.fills.push_back(fill(edge_side(FillSide::Kind::RightEdge), curve_side("ILD"), {}, 1.0));
+    request.tops = {{"Brent", 1200.0}, {"Below the interval", 9000.0}};
+    return request;
+}
+
+TEST(ValidateRequest, ChecksLimitsOverlaysFillsAndTopsAfterTodaysRules) {
+    struct Case {
+        const char* what;
+        void (*change)(PlotRequest&);
+        const char* message;
+    };
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"valid", [](PlotRequest&) {}, "valid"},
+        {"three overlays",
+         [](PlotRequest& r) { r.tracks[0].overlays.resize(3, r.tracks[0].overlays[0]); }, "valid"},
+        {"overlay linear on a log track",
+         [](PlotRequest& r) {
+             r.tracks[1].overlays[0].horizontal_scale = HorizontalScale::Linear;
+             r.tracks[1].overlays[0].limits = CurveLimits{-5.0, 5.0};
+         },
+         "valid"},
+        {"equal limits",
+         [](PlotRequest& r) {
+             r.tracks[0].limits = CurveLimits{5.0, 5.0};
+         },
+         "Track 1 limits must be two different finite numbers."},
+        {"nan limit", [](PlotRequest& r) { r.tracks[0].limits->left = nan; },
+         "Track 1 limits must be two different finite numbers."},
+        {"infinite limit", [](PlotRequest& r) { r.tracks[0].limits->right = inf; },
+         "Track 1 limits must be two different finite numbers."},
+        {"limits with res",
+         [](PlotRequest& r) {
+             r.tracks[1].limits = CurveLimits{0.2, 20.0};
+         },
+         "Track 2 limits are allowed only with type auto."},
+        {"limits with gamma", [](PlotRequest& r) { r.tracks[0].preset = RangePreset::Gamma; },
+         "Track 1 limits are allowed only with type auto."},
+        {"zero limit on log",
+         [](PlotRequest& r) {
+             r.tracks[1].preset = RangePreset::Auto, r.tracks[1].limits = CurveLimits{0.0, 100.0};
+         },
+         "Track 2 limits must be above zero on a log scale."},
+        {"negative limit on log",
+         [](PlotRequest& r) {
+             r.tracks[0].horizontal_scale = HorizontalScale::Log;
+             r.tracks[0].limits = CurveLimits{100.0, -1.0};
+         },
+         "Track 1 limits must be above zero on a log scale."},
+        {"four overlays",
+         [](PlotRequest& r) { r.tracks[1].overlays.resize(4, r.tracks[1].overlays[0]); },
+         "Track 2 has more than three overlays."},
+        {"overlay curve", [](PlotRequest& r) { r.tracks[1].overlays[0].curve = "NPHI"; },
+         "Track 2 overlay 1 curve not found in LAS: NPHI"},
+        {"second overlay curve",
+         [](PlotRequest& r) { r.tracks[0].overlays.push_back(overlay("DEPT")); },
+         "Track 1 overlay 2 curve not found in LAS: DEPT"},
+        {"overlay equal limits",
+         [](PlotRequest& r) {
+             r.tracks[0].overlays[0].limits = CurveLimits{2.0, 2.0};
+         },
+         "Track 1 overlay 1 limits must be two different finite numbers."},
+        {"overlay on the track's log scale",
+         [](PlotRequest& r) {
+             r.tracks[1].overlays[0].limits = CurveLimits{0.0, 150.0};
+         },
+         "Track 2 overlay 1 limits must be above zero on a log scale."},
+        {"overlay on its own log scale",
+         [](PlotRequest& r) {
+             r.tracks[0].overlays[0].horizontal_scale = HorizontalScale::Log;
+             r.tracks[0].overlays[0].limits = CurveLimits{-0.15, 0.45};
+         },
+         "Track 1 overlay 1 limits must be above zero on a log scale."},
+        {"fill curve of another track",
+         [](PlotRequest& r) { r.tracks[1].fills[0].to = curve_side("RHOB"); },
+         "Track 2 fill 1 to curve not in the track: RHOB"},
+        {"fill curve of no track",
+         [](PlotRequest& r) { r.tracks[0].fills[1].from = curve_side("NPHI"); },
+         "Track 1 fill 2 from curve not in the track: NPHI"},
+        {"fill value infinite", [](PlotRequest& r) { r.tracks[0].fills[1].to = value_side(-inf); },
+         "Track 1 fill 2 to value must be a finite number."},
+        {"opacity above one", [](PlotRequest& r) { r.tracks[0].fills[0].opacity = 1.01; },
+         "Track 1 fill 1 opacity must be a number from 0 to 1."},
+        {"opacity below zero", [](PlotRequest& r) { r.tracks[1].fills[0].opacity = -0.1; },
+         "Track 2 fill 1 opacity must be a number from 0 to 1."},
+        {"opacity nan", [](PlotRequest& r) { r.tracks[0].fills[0].opacity = nan; },
+         "Track 1 fill 1 opacity must be a number from 0 to 1."},
+        {"top name empty", [](PlotRequest& r) { r.tops[1].name = ""; },
+         "Top 2 name must be non-empty text."},
+        {"top name blank", [](PlotRequest& r) { r.tops[0].name = " \t"; },
+         "Top 1 name must be non-empty text."},
+        {"top depth nan", [](PlotRequest& r) { r.tops[1].depth = nan; },
+         "Top 2 depth must be a finite number."},
+        {"top depth infinite",
+         [](PlotRequest& r) {
+             r.tops.push_back({"Deep", inf});
+         },
+         "Top 3 depth must be a finite number."},
+        // The order: today's rules, then each track whole, then the tops.
+        {"curve before limits",
+         [](PlotRequest& r) { r.tracks[0].curve = "X", r.tracks[0].limits->left = 0.0; },
+         "Track 1 curve not found in LAS: X"},
+        {"limits before overlays",
+         [](PlotRequest& r) {
+             r.tracks[0].limits->left = 0.0, r.tracks[0].overlays[0].curve = "X";
+         },
+         "Track 1 limits must be two different finite numbers."},
+        {"overlay count before overlay curves",
+         [](PlotRequest& r) {
+             r.tracks[0].overlays[0].curve = "X";
+             r.tracks[0].overlays.resize(4, r.tracks[0].overlays[0]);
+         },
+         "Track 1 has more than three overlays."},
+        {"overlays before fills",
+         [](PlotRequest& r) {
+             r.tracks[0].overlays[0].curve = "X", r.tracks[0].fills[0].opacity = 2.0;
+         },
+         "Track 1 overlay 1 curve not found in LAS: X"},
+        {"fill from before to before opacity",
+         [](PlotRequest& r) {
+             r.tracks[0].fills[0] = fill(curve_side("A"), curve_side("B"), {}, 2.0);
+         },
+         "Track 1 fill 1 from curve not in the track: A"},
+        {"track 1 extras before track 2",
+         [](PlotRequest& r) { r.tracks[0].fills[0].opacity = 2.0, r.tracks[1].curve = "X"; },
+         "Track 1 fill 1 opacity must be a number from 0 to 1."},
+        {"tracks before tops",
+         [](PlotRequest& r) { r.tops[0].name.clear(), r.tracks[1].overlays[0].curve = "X"; },
+         "Track 2 overlay 1 curve not found in LAS: X"},
+        {"the interval before the tops",
+         [](PlotRequest& r) { r.tops[0].name.clear(), r.depth_end = 9000.0; },
+         "Depth interval must be within 1000\u20132500.75."},
+    };
+    for (const Case& c : cases) {
+        PlotRequest request = request_with_extras();
         c.change(request);
         EXPECT_EQ(validation_of(request), c.message) << c.what;
     }

@@ -14,6 +14,7 @@
 #include "config/companion_config.h"
 #include "render/html_test_well.h"
 #include "support/plot_requests.h"
+#include "support/track_extras.h"
 
 namespace strata {
 namespace {
@@ -131,6 +132,23 @@ TEST(PlotWell, ARequestThatDoesNotPassWritesNothing) {
         {[](PlotForm& f) { f.vertical_scale = 200; },
          "Invalid geological vertical scale for depth units ft"},
         {[](PlotForm& f) { f.depth_start = "abc"; }, "Depth Start 'abc' is not a number."},
+        {[](PlotForm& f) { f.rows[0].overlays.push_back(test_support::overlay("NPHI")); },
+         "Track 1 overlay 1 curve not found in LAS: NPHI"},
+        {[](PlotForm& f) {
+             f.rows[1].horizontal_scale = HorizontalScale::Log;
+             f.rows[1].limits = CurveLimits{-1.0, 10.0};
+         },
+         "Track 2 limits must be above zero on a log scale."},
+        {[](PlotForm& f) {
+             f.rows[1].fills.push_back(
+                 test_support::fill(test_support::curve_side("GR"),
+                                    test_support::edge_side(FillSide::Kind::RightEdge)));
+         },
+         "Track 2 fill 1 from curve not in the track: GR"},
+        {[](PlotForm& f) {
+             f.tops = {{"Brent", 1500.0}, {"", 1600.0}};
+         },
+         "Top 2 name must be non-empty text."},
     };
     for (const auto& [change, message] : cases) {
         RecordedPlot run(folder.path() / "out");
