@@ -49,6 +49,13 @@ std::filesystem::path plot_log(const LasDataSet& well, const PlotRequest& reques
     content.tops = request.tops;
     if (request.well_header) {
         content.well_identity = well_identity(well);
+        content.footer_name = request.source_las;
+        for (const WellIdentityItem& item : content.well_identity) {
+            if (item.label == "Well") {
+                content.footer_name = item.value;
+            }
+        }
+        content.page_count = total;
     }
 
     // A failure part-way leaves any earlier PDF of this name untouched: the document goes to a

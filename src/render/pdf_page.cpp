@@ -2,6 +2,7 @@
 
 #include "render/data_window.h"
 #include "render/formation_tops.h"
+#include "render/page_footer.h"
 #include "render/plot_geometry.h"
 #include "render/track_header.h"
 #include "render/track_panel.h"
@@ -86,6 +87,10 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& l
         add_header(figure, content);
         add_curve_headers(figure, content.tracks, columns, area.top);
         add_well_header(figure, content.well_identity, content.app_title, content.las_name);
+    }
+    if (page.page > 0 && !content.footer_name.empty()) {
+        add_page_footer(figure, page_footer_text(content.footer_name, page, content.page_count,
+                                                 content.vertical_scale.unit));
     }
     place_watermark(figure, content.watermark, (area.top + area.bottom) / 2.0);
     return figure;

@@ -35,6 +35,10 @@ struct PdfLogContent {
     std::span<const FormationTop> tops{};
     // The first page's well header (the well's identity), or nothing when empty.
     std::vector<WellIdentityItem> well_identity{};
+    // With the well header: the name on every later page's footer (page_footer.h) and the
+    // number of pages it counts; an empty name draws no footer.
+    std::string footer_name{};
+    int page_count = 0;
 };
 
 // The plot area of a page in inches above the page's bottom edge. The height is exact at the

@@ -61,6 +61,10 @@ const std::vector<std::string> FULL_LINES = {"Well: Gullfaks S\u00f8r A-12",
                                              "Service company: Logging & Co",
                                              "Date: 2019-03-14"};
 
+// The footer of page 2 of the well at 5 in / 100 ft: page 1 holds 9.25 in, 185 ft.
+const std::string FOOTER_OF_PAGE_2 =
+    "Gullfaks S\u00f8r A-12 \u00b7 page 2 of 2 \u00b7 1185\u20131300 ft";
+
 std::vector<std::string> words_of(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> words;
@@ -196,9 +200,41 @@ TEST_F(WellHeaderTest, WithoutTheHeaderOrWithoutIdentityThePagesAreAsBefore) {
     std::size_t identity_words = 0;
     for (const std::string& line : FULL_LINES) identity_words += words_of(line).size();
     EXPECT_EQ(headed.size(), plain.size() + identity_words);
-    EXPECT_EQ(texts(on, 2), texts(off, 2));
+    // Page 2 adds only its footer (see below).
+    std::vector<std::string> later = texts(on, 2);
+    const std::vector<std::string> plain_later = texts(off, 2);
+    for (const std::string& word : plain_later) {
+        EXPECT_EQ(std::count(later.begin(), later.end(), word), 1) << word;
+    }
+    EXPECT_EQ(later.size(), plain_later.size() + words_of(FOOTER_OF_PAGE_2).size());
     // A well whose ~Well section names nothing draws no header.
     EXPECT_EQ(texts(none, 1), texts(plot(bare, 3, false, "bare.pdf"), 1));
+}
+
+// The words of page `page` that lie in the bottom margin, in reading order, joined by spaces.
+std::string bottom_margin_text(const fs::path& pdf, int page) {
+    std::string text;
+    for (const PdfWord& w : test_support::pdf_page_words(pdf, page)) {
+        if (w.y_min >= (PAGE_HEIGHT - PLOT_BOTTOM) * POINTS_PER_INCH) {
+            EXPECT_LE(w.y_max, PAGE_HEIGHT * POINTS_PER_INCH) << w.text;
+            text += (text.empty() ? "" : " ") + w.text;
+        }
+    }
+    return text;
+}
+
+TEST_F(WellHeaderTest, LaterPagesOfAHeadedLogNameTheWellThePageAndItsDepthSpan) {
+    const fs::path las = write_latin1_well(dir_ / "well.las", FULL_WELL);
+    const fs::path bare = write_latin1_well(dir_ / "bare.las", "");
+    const fs::path on = plot(las, 3, true, "on.pdf");
+    ASSERT_EQ(test_support::pdf_page_count(on), 2);
+    EXPECT_EQ(bottom_margin_text(on, 1), "");
+    EXPECT_EQ(bottom_margin_text(on, 2), FOOTER_OF_PAGE_2);
+    // Without a well name in the file, the file's name stands for the well.
+    EXPECT_EQ(bottom_margin_text(plot(bare, 3, true, "bare.pdf"), 2),
+              "bare.las \u00b7 page 2 of 2 \u00b7 1185\u20131300 ft");
+    // Without the header, no footer.
+    EXPECT_EQ(bottom_margin_text(plot(las, 3, false, "off.pdf"), 2), "");
 }
 
 TEST_F(WellHeaderTest, TheHtmlHeadShowsTheIdentityEscapedAndOnlyWhenAskedFor) {

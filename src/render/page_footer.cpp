@@ -1,0 +1,38 @@
+#include "render/page_footer.h"
+
+#include <utility>
+
+#include "common/number_format.h"
+#include "render/plot_geometry.h"
+
+namespace strata {
+
+namespace {
+
+constexpr double FOOTER_SIZE_PT = 6.0;
+
+}  // namespace
+
+std::string page_footer_text(std::string_view well_name, const PageRange& page, int page_count,
+                             DepthUnit unit) {
+    std::string text(well_name);
+    text += " \u00b7 page " + std::to_string(page.page + 1) + " of " + std::to_string(page_count);
+    text += " \u00b7 " + format_depth(page.page_start) + "\u2013" + format_depth(page.page_end);
+    text += " ";
+    text += depth_unit_text(unit);
+    return text;
+}
+
+void add_page_footer(plot::Figure& figure, std::string text) {
+    plot::FigureText footer;
+    footer.x = 0.5;
+    // Centred in the bottom margin: clear of the plot area's lower edge and of the paper's.
+    footer.y = (PLOT_BOTTOM / 2.0) / PAGE_HEIGHT;
+    footer.text = std::move(text);
+    footer.font = {FOOTER_SIZE_PT, false};
+    footer.halign = plot::HAlign::Center;
+    footer.valign = plot::VAlign::Center;
+    figure.texts.push_back(std::move(footer));
+}
+
+}  // namespace strata
