@@ -73,6 +73,7 @@ PlotRequest default_request(const fs::path& las_path, const LasInspection& well)
         track.curve = well.curves[i % well.curves.size()];
         request.tracks.push_back(std::move(track));
     }
+    request.tops = well.tops;
     return request;
 }
 

@@ -13,7 +13,8 @@ namespace strata {
 std::filesystem::path config_path(const std::filesystem::path& las_path);
 
 // Two tracks of the first two curves (the first twice when there is one), linear, auto, the full
-// depth range, scale 5 in / 100 ft or 1:200. Not validated (a well of one station gives an empty
+// depth range, scale 5 in / 100 ft or 1:200, and the formation tops the LAS file itself holds
+// (LasInspection::tops; none for most files). Not validated (a well of one station gives an empty
 // interval). Throws UserError "LAS file does not contain any plottable curves." without curves.
 PlotRequest default_request(const std::filesystem::path& las_path, const LasInspection& well);
 

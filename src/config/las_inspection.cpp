@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/ascii_case.h"
 #include "common/user_error.h"
@@ -13,6 +14,37 @@ namespace {
 
 std::string_view written_name(const LasCurve& curve) {
     return curve.written_mnemonic.empty() ? curve.mnemonic : curve.written_mnemonic;
+}
+
+constexpr double METRES_PER_FOOT = 0.3048;
+
+// A top without a unit is taken in the unit of the well's depths.
+std::optional<DepthUnit> top_unit(const LasTop& top, DepthUnit well_unit) {
+    if (top.unit.empty()) {
+        return well_unit;
+    }
+    try {
+        return normalize_depth_unit(top.unit);
+    } catch (const UserError&) {
+        return std::nullopt;
+    }
+}
+
+std::vector<FormationTop> well_tops(const std::vector<LasTop>& tops, DepthUnit well_unit) {
+    std::vector<FormationTop> result;
+    for (const LasTop& top : tops) {
+        const std::optional<DepthUnit> unit = top_unit(top, well_unit);
+        if (!unit) {
+            continue;
+        }
+        double depth = top.depth;
+        if (*unit != well_unit) {
+            depth =
+                well_unit == DepthUnit::Feet ? depth / METRES_PER_FOOT : depth * METRES_PER_FOOT;
+        }
+        result.push_back({top.name, depth});
+    }
+    return result;
 }
 
 }  // namespace
@@ -58,6 +90,7 @@ LasInspection inspect_las(const LasDataSet& data) {
     }
 
     result.depth_unit = normalize_depth_unit(data.curves.front().unit);
+    result.tops = well_tops(data.tops, result.depth_unit);
     return result;
 }
 

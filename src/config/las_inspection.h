@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/depth_units.h"
+#include "config/plot_request.h"
 #include "las/las_dataset.h"
 
 namespace strata {
@@ -16,6 +17,10 @@ struct LasInspection {
     double depth_min = 0.0;  // least finite index value
     double depth_max = 0.0;  // greatest finite index value
     DepthUnit depth_unit = DepthUnit::Feet;
+    // The file's own formation tops (plain LAS 3.0 tops), in its order, their depths in
+    // depth_unit: a top given in the other unit is converted, one in a unit that is neither feet
+    // nor metres is left out.
+    std::vector<FormationTop> tops{};
 };
 
 // Throws UserError with one of: "LAS file contains no depth samples.",

@@ -27,11 +27,22 @@ struct LasCurve {
     std::string written_mnemonic{};
 };
 
+// A formation top of a LAS 3.0 tops data set: its name and top depth as the file writes them, and
+// the unit of the depth column (may be empty).
+struct LasTop {
+    std::string name;
+    double depth = 0.0;
+    std::string unit;
+
+    bool operator==(const LasTop&) const = default;
+};
+
 struct LasDataSet {
     std::vector<LasHeaderItem> version;     // ~V
     std::vector<LasHeaderItem> well;        // ~W
     std::vector<LasHeaderItem> parameters;  // ~P
     std::vector<LasCurve> curves;           // ~C with the data of ~A; curves[0] is the index
+    std::vector<LasTop> tops;  // plain LAS 3.0 tops data sets, in file order (see las_tops.h)
 
     std::size_t station_count() const { return curves.empty() ? 0 : curves.front().samples.size(); }
     // The index samples (empty when there are no curves).

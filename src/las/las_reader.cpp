@@ -16,16 +16,28 @@
 #include "las/las_header_line.h"
 #include "las/las_mnemonics.h"
 #include "las/las_text.h"
+#include "las/las_tops.h"
 
 namespace strata {
 
 namespace {
 
-enum class Section { none, version, well, curves, parameters, other, data, ignored };
+enum class Section {
+    none,
+    version,
+    well,
+    curves,
+    parameters,
+    other,
+    data,
+    tops_definition,
+    tops_data,
+    ignored
+};
 
 // A section by its title line "~Name ...": LAS 1.2/2.0 go by the first letter; LAS 3.0 names its
-// log sections ~Log_Definition, ~Log_Data and ~Log_Parameter, and its other data sets
-// (~Tops_Data, ~Core_Definition[1], ...) are not read.
+// log sections ~Log_Definition, ~Log_Data and ~Log_Parameter and its tops ~Tops_Definition and
+// ~Tops_Data; its other data sets (~Core_Definition[1], ...) are not read.
 Section section_of(std::string_view title) {
     title.remove_prefix(1);  // '~'
     std::size_t end = 0;
@@ -45,6 +57,12 @@ Section section_of(std::string_view title) {
     }
     if (word == "LOG_PARAMETER") {
         return Section::parameters;
+    }
+    if (word == "TOPS_DEFINITION") {
+        return Section::tops_definition;
+    }
+    if (word == "TOPS_DATA") {
+        return Section::tops_data;
     }
     if (word.find("_DEFINITION") != std::string::npos || word.find("_DATA") != std::string::npos ||
         word.find("_PARAMETER") != std::string::npos) {
@@ -67,6 +85,25 @@ Section section_of(std::string_view title) {
             return Section::ignored;
     }
 }
+
+// The "[n]" that numbers one of several data sets of a kind ("~Tops_Data[2] | ..."), or "".
+std::string_view data_set_number(std::string_view title) {
+    const std::size_t bar = title.find('|');
+    const std::string_view own = title.substr(0, bar);
+    const std::size_t open = own.find('[');
+    if (open == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t close = own.find(']', open);
+    return close == std::string_view::npos ? own.substr(open) : own.substr(open, close - open + 1);
+}
+
+// One LAS 3.0 tops data set as the file holds it, read as tops once the whole file is known.
+struct TopsDataSet {
+    std::string number;  // "[n]" or ""
+    std::vector<LasHeaderItem> definition;
+    std::vector<std::string_view> rows;
+};
 
 // Lines of the text with their numbers from 1; CR LF, LF and CR each end one line.
 class LineCursor {
@@ -158,6 +195,10 @@ class LasParser {
     void finish();
     LasDataLayout layout() const;
     void skip_section(LineCursor& cursor);
+    // The position of the tops data set that a section title belongs to (tops_sets_.size() when
+    // it is a new one).
+    std::size_t tops_data_set(std::string_view title) const;
+    void read_tops();
     [[noreturn]] void fail_not_las() const;
 
     std::string_view text_;
@@ -173,6 +214,8 @@ class LasParser {
     bool data_read_ = false;
     bool null_applied_ = false;
     std::optional<PendingData> pending_;
+    std::vector<TopsDataSet> tops_sets_;
+    std::size_t tops_set_ = 0;  // position in tops_sets_ of the current tops section
 };
 
 LasDataLayout LasParser::layout() const {
@@ -217,6 +260,28 @@ LasDataEnd LasParser::read_data(std::size_t offset, std::size_t line) {
     return end;
 }
 
+std::size_t LasParser::tops_data_set(std::string_view title) const {
+    const std::string_view number = data_set_number(title);
+    for (std::size_t i = 0; i < tops_sets_.size(); ++i) {
+        if (tops_sets_[i].number == number) {
+            return i;
+        }
+    }
+    return tops_sets_.size();
+}
+
+void LasParser::read_tops() {
+    const LasDataLayout data_layout = layout();
+    const std::optional<double> null_value =
+        data_layout.has_null ? std::optional<double>(data_layout.null_value) : std::nullopt;
+    for (const TopsDataSet& set : tops_sets_) {
+        if (const auto tops =
+                plain_las_tops(set.definition, set.rows, data_layout.delimiter, null_value)) {
+            data_.tops.insert(data_.tops.end(), tops->begin(), tops->end());
+        }
+    }
+}
+
 void LasParser::finish() {
     // LAS 1.2 writes the well section's values after the colon, except STRT, STOP, STEP and NULL.
     const LasHeaderItem* vers = item_named(data_.version, "VERS");
@@ -229,6 +294,7 @@ void LasParser::finish() {
             }
         }
     }
+    read_tops();
     // A NULL item that came only after the data section still marks missing values.
     const LasDataLayout final_layout = layout();
     if (final_layout.has_null && !null_applied_) {
@@ -258,6 +324,14 @@ void LasParser::add_header_line(std::string_view line) {
             items.push_back(parse_las_header_line(line));
             return;
         }
+        case Section::tops_definition:
+            if (!bare) {
+                tops_sets_[tops_set_].definition.push_back(parse_las_header_line(line));
+            }
+            return;
+        case Section::tops_data:
+            tops_sets_[tops_set_].rows.push_back(line);
+            return;
         case Section::curves: {
             if (data_read_) {
                 return;  // a later log definition belongs to another data set
@@ -345,6 +419,13 @@ LasDataSet LasParser::parse() {
                 break;
             case Section::well:
                 seen_well_ = true;
+                break;
+            case Section::tops_definition:
+            case Section::tops_data:
+                tops_set_ = tops_data_set(line);
+                if (tops_set_ == tops_sets_.size()) {
+                    tops_sets_.push_back({std::string(data_set_number(line)), {}, {}});
+                }
                 break;
             case Section::curves:
                 if (!seen_curves_) {

@@ -121,7 +121,7 @@ std::string header_block(const HtmlHeader& header) {
            "</h1><div class=\"meta\">Depth " + format_depth(header.depth_start) + "\u2013" +
            format_depth(header.depth_end) + " " + html_escape(header.depth_unit) +
            " \u00b7 Display scale: " + html_escape(header.vertical_scale_caption) +
-           " (not print-calibrated)</div></div>" + header.logo +
+           " (not print-calibrated)</div>" + header.well_identity + "</div>" + header.logo +
            "</div><div class=\"attribution\"></div></header>\n";
 }
 

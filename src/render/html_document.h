@@ -35,6 +35,7 @@ struct HtmlHeader {
     std::string depth_unit;              // "ft" or "m"
     std::string vertical_scale_caption;  // "5 in / 100 ft", "1:200"
     std::string logo;                    // the text of header_logo_html, written as it is
+    std::string well_identity;           // the text of well_identity_html (escaped), or empty
 };
 
 // Doctype, head and the title element, then the stylesheet (which opens the body).

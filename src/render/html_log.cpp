@@ -18,6 +18,7 @@
 #include "render/track_columns.h"
 #include "render/track_preparation.h"
 #include "render/vertical_scale.h"
+#include "render/well_header.h"
 
 namespace strata {
 
@@ -83,6 +84,9 @@ std::filesystem::path plot_continuous_html(
     header.depth_unit = depth_unit_text(vertical_scale.unit);
     header.vertical_scale_caption = vertical_scale.caption;
     header.logo = header_logo_html(header_logo_path);
+    if (request.well_header) {
+        header.well_identity = well_identity_html(well_identity(well));
+    }
     const std::string cells = track_header_cells(tracks);
 
     // Written as it is drawn: the file buffers a little and passes the rest through, so memory
@@ -96,8 +100,8 @@ std::filesystem::path plot_continuous_html(
         file.write("\n");
         const bool depth_ascending = is_ascending_index(depth);
         for (const SegmentRange& segment : segments) {
-            file.write(
-                segment_svg(depth, tracks, segment, vertical_scale, columns, depth_ascending));
+            file.write(segment_svg(depth, tracks, segment, vertical_scale, columns, depth_ascending,
+                                   request.tops));
             file.write("\n");
             if (progress) {
                 progress(segment.number + 1, total);

@@ -3,6 +3,7 @@
 #include "common/number_format.h"
 #include "plot/svg_writer.h"
 #include "render/data_window.h"
+#include "render/formation_tops.h"
 #include "render/plot_geometry.h"
 #include "render/track_header.h"
 #include "render/track_panel.h"
@@ -99,7 +100,8 @@ std::string horizontal_scale_strip_svg(const std::vector<TrackInfo>& tracks,
 
 std::string segment_svg(std::span<const double> depth, const std::vector<TrackInfo>& tracks,
                         const SegmentRange& segment, const VerticalScale& vertical_scale,
-                        const TrackColumns& columns, bool depth_ascending) {
+                        const TrackColumns& columns, bool depth_ascending,
+                        std::span<const FormationTop> tops) {
     plot::Figure figure = html_figure(segment.height_in);
     const std::optional<DataWindow> window =
         data_window(depth, segment.segment_start, segment.segment_end, depth_ascending);
@@ -112,6 +114,8 @@ std::string segment_svg(std::span<const double> depth, const std::vector<TrackIn
         figure.axes.push_back(track_panel(tracks[i], place, columns, depth, window, vertical_scale,
                                           vertical_scale.unit, PanelVariant::HtmlSegment));
     }
+    add_formation_tops(figure, tops, place_of_first, columns,
+                       segment.last ? TopNames::EveryTop : TopNames::NotOnTheBottomEdge);
     // The column's two ends have no neighbour to show the other half of a depth label there.
     return svg_element_text(
         figure, "segment", segment.height_in, "s" + std::to_string(segment.number) + "-",

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/plot_request.h"
 #include "plot/figure.h"
 #include "render/segment_ranges.h"
 #include "render/track_columns.h"
@@ -40,9 +41,10 @@ std::string horizontal_scale_strip_svg(const std::vector<TrackInfo>& tracks,
 // "s{number}-". A depth label on the column's top edge (first segment) or bottom edge (last
 // segment) is shown whole, reaching beyond the element; between segments each shows its half.
 // `depth_ascending` (is_ascending_index of `depth`) lets the segment's data window be found by
-// binary search.
+// binary search. The formation tops `tops` that lie in the segment are drawn over its tracks.
 std::string segment_svg(std::span<const double> depth, const std::vector<TrackInfo>& tracks,
                         const SegmentRange& segment, const VerticalScale& vertical_scale,
-                        const TrackColumns& columns, bool depth_ascending = false);
+                        const TrackColumns& columns, bool depth_ascending = false,
+                        std::span<const FormationTop> tops = {});
 
 }  // namespace strata

@@ -46,6 +46,10 @@ std::filesystem::path plot_log(const LasDataSet& well, const PlotRequest& reques
 
     PdfLogContent content{depth,     is_ascending_index(depth), tracks, vertical_scale,
                           app_title, request.source_las,        nullptr};
+    content.tops = request.tops;
+    if (request.well_header) {
+        content.well_identity = well_identity(well);
+    }
 
     // A failure part-way leaves any earlier PDF of this name untouched: the document goes to a
     // temporary file that replaces the target only once it is complete.

@@ -1,6 +1,7 @@
 #include "render/pdf_page.h"
 
 #include "render/data_window.h"
+#include "render/formation_tops.h"
 #include "render/plot_geometry.h"
 #include "render/track_header.h"
 #include "render/track_panel.h"
@@ -77,9 +78,14 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& l
                                           columns, content.depth, window, content.vertical_scale,
                                           content.vertical_scale.unit, variant));
     }
+    add_formation_tops(
+        figure, content.tops,
+        {0, area.bottom / PAGE_HEIGHT, area.height / PAGE_HEIGHT, page.page_start, page.page_end},
+        columns, TopNames::EveryTop);
     if (page.page == 0) {
         add_header(figure, content);
         add_curve_headers(figure, content.tracks, columns, area.top);
+        add_well_header(figure, content.well_identity, content.app_title, content.las_name);
     }
     place_watermark(figure, content.watermark, (area.top + area.bottom) / 2.0);
     return figure;

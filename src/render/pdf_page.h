@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "config/depth_units.h"
+#include "config/plot_request.h"
 #include "plot/figure.h"
 #include "plot/ticks.h"
 #include "render/page_ranges.h"
 #include "render/track_columns.h"
 #include "render/track_preparation.h"
 #include "render/vertical_scale.h"
+#include "render/well_header.h"
 
 namespace strata {
 
@@ -29,6 +31,10 @@ struct PdfLogContent {
     std::string las_name;  // the LAS file's name with its extension
     // The watermark prepared once for the whole log (watermark_pixels), or nothing.
     std::shared_ptr<const plot::RgbaImage> watermark;
+    // Formation tops, drawn on every page whose interval holds them; must outlive the pages.
+    std::span<const FormationTop> tops{};
+    // The first page's well header (the well's identity), or nothing when empty.
+    std::vector<WellIdentityItem> well_identity{};
 };
 
 // The plot area of a page in inches above the page's bottom edge. The height is exact at the

@@ -189,3 +189,38 @@ TEST_F(LasInspectionTest, PassesOnTheReadersErrorForAMissingFile) {
 
 }  // namespace
 }  // namespace strata
+
+namespace strata {
+namespace {
+
+// A LAS 3.0 well indexed in `index_unit` whose tops data set has its depth column in `top_unit`.
+LasDataSet las30_with_tops(const std::string& index_unit, const std::string& top_unit) {
+    LasDataSet data;
+    data.curves = {{"DEPT", index_unit, "", {1000.0, 1001.0}}, {"GR", "API", "", {50.0, 60.0}}};
+    data.tops = {{"Viking", 1000.0, top_unit}, {"Colony", 1000.5, top_unit}};
+    return data;
+}
+
+TEST(LasInspectionTops, TheFilesTopsInTheWellsDepthUnit) {
+    struct Case {
+        const char* index_unit;
+        const char* top_unit;
+        std::vector<FormationTop> expected;
+    };
+    const std::vector<Case> cases = {
+        {"M", "M", {{"Viking", 1000.0}, {"Colony", 1000.5}}},
+        {"FT", "F", {{"Viking", 1000.0}, {"Colony", 1000.5}}},
+        {"M", "", {{"Viking", 1000.0}, {"Colony", 1000.5}}},  // no unit: the well's
+        {"FT", "M", {{"Viking", 1000.0 / 0.3048}, {"Colony", 1000.5 / 0.3048}}},
+        {"M", "FT", {{"Viking", 1000.0 * 0.3048}, {"Colony", 1000.5 * 0.3048}}},
+        {"M", "S", {}},  // a unit that is no depth: left out, no error
+    };
+    for (const Case& c : cases) {
+        const LasInspection well = inspect_las(las30_with_tops(c.index_unit, c.top_unit));
+        EXPECT_EQ(well.tops, c.expected) << c.index_unit << " / " << c.top_unit;
+        EXPECT_EQ(well.curves, (std::vector<std::string>{"GR"}));
+    }
+}
+
+}  // namespace
+}  // namespace strata

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <limits>
 
 #include "common/user_error.h"
+#include "config/companion_config.h"
 #include "support/plot_requests.h"
+#include "support/temp_folder.h"
 
 namespace strata {
 namespace {
@@ -142,6 +145,34 @@ TEST(PlotForm, AReversedOrEmptyIntervalHasItsOwnSentence) {
     } catch (const UserError& error) {
         EXPECT_STREQ(error.what(), "Depth End 'x' is not a number.");
     }
+}
+
+}  // namespace
+}  // namespace strata
+
+namespace strata {
+namespace {
+
+// A LAS 3.0 well with a plain tops data set, opened without a companion file: its tops are the
+// default request's and so the form's, and the Plot command's request carries them.
+TEST(PlotForm, AFreshLas30WellTakesItsOwnTopsAsItsDefaultTops) {
+    const test_support::TempFolder folder;
+    const std::filesystem::path las = folder.path() / "well.las";
+    std::ofstream(las, std::ios::binary)
+        << "~Version\n VERS. 3.0 : LAS\n WRAP. NO : One line\n DLM . COMMA : Delimiter\n"
+           "~Well\n NULL. -999.25 : Null\n~Log_Definition\n DEPT.M : Depth {F}\n"
+           " GR.API : Gamma {F}\n~Log_Data | Log_Definition\n 540,50\n 620,60\n"
+           "~Tops_Definition\n TOPT.M : Top {F}\n TOPB.M : Base {F}\n TOPN. : Name {S}\n"
+           "~Tops_Data | Tops_Definition\n 545.50,602.00,Viking\n 602.00,615.00,Basal Quartz\n";
+    const std::vector<FormationTop> tops = {{"Viking", 545.5}, {"Basal Quartz", 602.0}};
+
+    const LasInspection well = inspect_las(las);
+    const LoadedConfig loaded = load_config(las, well);
+    EXPECT_FALSE(loaded.existed);
+    EXPECT_EQ(loaded.request.tops, tops);
+    const PlotForm form = form_from_request(well, loaded.request);
+    EXPECT_EQ(form.tops, tops);
+    EXPECT_EQ(request_from_form(las, well, form).tops, tops);
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "las/las_well_identity.h"
+
+#include <array>
+#include <string_view>
+
+#include "las/las_header_line.h"
+
+namespace strata {
+
+namespace {
+
+struct IdentityMnemonic {
+    std::string_view mnemonic;
+    std::string_view label;
+};
+
+constexpr std::array<IdentityMnemonic, 8> IDENTITY{{{"WELL", "Well"},
+                                                    {"COMP", "Company"},
+                                                    {"FLD", "Field"},
+                                                    {"LOC", "Location"},
+                                                    {"UWI", "UWI"},
+                                                    {"API", "API"},
+                                                    {"SRVC", "Service company"},
+                                                    {"DATE", "Date"}}};
+
+}  // namespace
+
+std::vector<WellIdentityItem> well_identity(const LasDataSet& well) {
+    std::vector<WellIdentityItem> items;
+    bool has_uwi = false;
+    for (const IdentityMnemonic& entry : IDENTITY) {
+        const LasHeaderItem* item = well.well_item(entry.mnemonic);
+        if (item == nullptr) {
+            continue;
+        }
+        const std::string_view value = trim_las_text(item->value);
+        if (value.empty() || (entry.mnemonic == "API" && has_uwi)) {
+            continue;
+        }
+        has_uwi = has_uwi || entry.mnemonic == "UWI";
+        items.push_back({std::string(entry.label), std::string(value)});
+    }
+    return items;
+}
+
+}  // namespace strata
