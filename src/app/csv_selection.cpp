@@ -13,12 +13,18 @@ void LogPlotApp::choose_csv() {
     }
     const auto chosen = services_.open_file("Select CSV file", input_folder(),
                                             {{"CSV files", "*.csv"}, {"All files", "*.*"}});
-    if (!chosen) {
+    if (chosen) {
+        open_csv_file(*chosen);
+    }
+}
+
+void LogPlotApp::open_csv_file(const std::filesystem::path& chosen) {
+    if (busy()) {
         return;
     }
     std::filesystem::path source;
     try {
-        source = resolved_path(*chosen);
+        source = resolved_path(chosen);
     } catch (const std::exception& error) {
         services_.show_error("CSV conversion error", error.what());
         set_message(std::string("CSV conversion failed: ") + error.what());

@@ -184,6 +184,7 @@ void LogPlotApp::build_form() {
 
     plot_button = new QPushButton(QStringLiteral("Plot"));
     plot_button->setEnabled(false);
+    plot_button->setDefault(true);
     place_in_grid(grid, plot_button, {14, 1, 1, pad_y(4), CellSide::centre});
     auto* quit = new QPushButton(QStringLiteral("Quit"));
     place_in_grid(grid, quit, {14, 2, 1, pad_y(4), CellSide::centre});
@@ -203,6 +204,7 @@ void LogPlotApp::build_form() {
     QObject::connect(plot_button, &QPushButton::clicked, plot_button,
                      [this] { run_guarded([&] { make_plot(); }); });
     QObject::connect(quit, &QPushButton::clicked, quit, [this] { root->close(); });
+    bind_window_input();
 }
 
 void LogPlotApp::build_track_row(int row) {

@@ -92,6 +92,14 @@ class LogPlotApp {
     void reset_depths();
     void choose_csv();
     void make_plot();
+    // What Select LAS and Select CSV do once their dialog has given `chosen`: the same checks,
+    // questions and messages.
+    void open_las_file(const std::filesystem::path& chosen);
+    void open_csv_file(const std::filesystem::path& chosen);
+    // A file dropped on the window: a .las file opens as Select LAS opens it, a .csv file as
+    // Select CSV does (any letter case); anything else is named on the status line. Nothing while
+    // a job runs (window_input.cpp).
+    void open_dropped_file(const std::filesystem::path& path);
 
     // True from the start of a job until its results are shown.
     bool busy() const { return job_.running(); }
@@ -147,6 +155,10 @@ class LogPlotApp {
     void set_message(const std::string& text);
     void show_progress(const std::string& text, int completed, int total);
     void build_progress_bar();
+    // Return and Ctrl+P plot, Ctrl+O selects a LAS file, Ctrl+Q quits, and files dropped on the
+    // window open (window_input.cpp).
+    void bind_window_input();
+    void plot_if_enabled();
     // Disables the job's controls, shows the busy bar and starts `work` (window_jobs.cpp).
     void run_job(BackgroundJob::Work work);
     void end_job();

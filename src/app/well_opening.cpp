@@ -90,12 +90,18 @@ void LogPlotApp::choose_las() {
     }
     const auto chosen = services_.open_file("Select LAS file", input_folder(),
                                             {{"LAS files", "*.las"}, {"All files", "*.*"}});
-    if (!chosen) {
+    if (chosen) {
+        open_las_file(*chosen);
+    }
+}
+
+void LogPlotApp::open_las_file(const std::filesystem::path& chosen) {
+    if (busy()) {
         return;
     }
     std::filesystem::path path;
     try {
-        path = resolved_path(*chosen);
+        path = resolved_path(chosen);
     } catch (const std::exception& error) {
         services_.show_error("LAS / configuration error", error.what());
         return;

@@ -14,12 +14,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -255,6 +259,48 @@ TEST(WindowJobs, OpeningAHeldWellKeepsTheWindowAnsweringAndHoldsItsControlsUntil
         settle();
         EXPECT_EQ(window.root->size(), size_before);
     }
+}
+
+// The shortcuts and a drop start nothing while a well is read: no dialog, no second opening.
+TEST(WindowJobs, ShortcutsAndDropsDoNothingWhileAJobRuns) {
+    TempFolder folder;
+    WindowUnderTest window(folder.path());
+    LogPlotApp& app = *window.app;
+    const std::string content = worked_example_text(folder / "scratch.las");
+    testing::write_text(folder / "other.las", content);
+    HeldFile held(folder / "held.las");
+    window.root->show();
+    window.root->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.root.get()));
+    window.desktop.file_answers.push_back(folder / "other.las");
+
+    app.load_las(held.path());
+    expect_held(window);
+    QTest::keyClick(window.root.get(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(window.root.get(), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(window.root.get(), Qt::Key_Return);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString((folder / "other.las").string()))});
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.root.get(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.root.get(), &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_TRUE(window.desktop.open_file_calls.empty());
+    EXPECT_EQ(window.status(), "Select a LAS or CSV file to begin.");
+    expect_held(window);
+
+    held.release(content);
+    testing::wait_until_idle(app);
+    EXPECT_EQ(app.las_path, held.path());
+    EXPECT_TRUE(window.desktop.errors.empty());
+    EXPECT_TRUE(window.desktop.open_file_calls.empty());
+    // Nothing was waiting to run after the job either.
+    settle();
+    EXPECT_FALSE(app.busy());
+    EXPECT_EQ(app.las_path, held.path());
+    EXPECT_FALSE(fs::exists(folder / "output_files" / "held.pdf"));
 }
 
 class HeldPlot : public ::testing::Test {
