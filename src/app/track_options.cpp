@@ -3,26 +3,12 @@
 #include <cmath>
 
 #include "common/ascii_case.h"
+#include "common/blank_text.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
 #include "workflow/form_texts.h"
 
 namespace strata {
-
-namespace {
-
-constexpr std::string_view BLANKS = " \t\n\r\f\v";
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(BLANKS);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(BLANKS);
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 bool has_track_options(const TrackRequest& track) {
     return track.limits || track.color || track.dash || !track.overlays.empty() ||
@@ -56,8 +42,8 @@ std::string fill_subject(std::size_t track_number, std::size_t fill_number) {
 
 std::optional<CurveLimits> limits_from_texts(const std::string& subject, std::string_view left,
                                              std::string_view right, HorizontalScale scale) {
-    const bool left_blank = trimmed(left).empty();
-    const bool right_blank = trimmed(right).empty();
+    const bool left_blank = trim_blanks(left).empty();
+    const bool right_blank = trim_blanks(right).empty();
     if (left_blank && right_blank) {
         return std::nullopt;
     }
@@ -79,7 +65,7 @@ std::optional<CurveLimits> limits_from_texts(const std::string& subject, std::st
 }
 
 std::optional<RgbColor> color_from_text(const std::string& subject, std::string_view text) {
-    const std::string_view colour = trimmed(text);
+    const std::string_view colour = trim_blanks(text);
     if (colour.empty()) {
         return std::nullopt;
     }

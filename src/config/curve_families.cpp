@@ -1,6 +1,7 @@
 #include "config/curve_families.h"
 
 #include "common/ascii_case.h"
+#include "common/blank_text.h"
 #include "common/user_error.h"
 #include "config/json_file.h"
 
@@ -8,24 +9,16 @@ namespace strata {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 std::vector<std::string> text_list(const CompanionJson& value, const std::string& what) {
     if (!value.is_array() || value.empty()) {
         throw UserError(what + " must be a list of texts.");
     }
     std::vector<std::string> texts;
     for (const CompanionJson& item : value) {
-        if (!item.is_string() || trimmed(item.get_ref<const std::string&>()).empty()) {
+        if (!item.is_string() || trim_blanks(item.get_ref<const std::string&>()).empty()) {
             throw UserError(what + " must be a list of texts.");
         }
-        texts.emplace_back(trimmed(item.get_ref<const std::string&>()));
+        texts.emplace_back(trim_blanks(item.get_ref<const std::string&>()));
     }
     return texts;
 }
@@ -60,7 +53,7 @@ const UnitFamily* CurveFamilies::unit_family(std::string_view name) const {
 }
 
 bool unit_among(std::string_view unit, const std::vector<std::string>& spellings) {
-    const std::string_view written = trimmed(unit);
+    const std::string_view written = trim_blanks(unit);
     for (const std::string& spelling : spellings) {
         if (ascii_equal_ignoring_case(spelling, written)) {
             return true;

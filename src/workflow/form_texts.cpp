@@ -3,6 +3,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "common/blank_text.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
 
@@ -11,16 +12,6 @@ namespace strata {
 namespace {
 
 constexpr std::string_view EN_DASH = "\u2013";
-constexpr std::string_view BLANKS = " \t\n\r\f\v";
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(BLANKS);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(BLANKS);
-    return text.substr(first, last - first + 1);
-}
 
 std::string field_text(std::string_view field) {
     return std::string(field);
@@ -29,7 +20,7 @@ std::string field_text(std::string_view field) {
 }  // namespace
 
 double parse_depth_text(std::string_view field, std::string_view text) {
-    const std::string_view number = trimmed(text);
+    const std::string_view number = trim_blanks(text);
     if (number.empty()) {
         throw UserError(field_text(field) + " is empty.");
     }
@@ -54,7 +45,7 @@ double parse_depth_text(std::string_view field, std::string_view text) {
 }
 
 int parse_list_number(std::string_view field, std::string_view text) {
-    const std::string_view number = trimmed(text);
+    const std::string_view number = trim_blanks(text);
     int value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (number.empty() || error != std::errc{} || end != number.data() + number.size()) {
