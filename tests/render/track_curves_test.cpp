@@ -24,6 +24,7 @@
 #include "render/track_header.h"
 #include "render/track_panel.h"
 #include "render/vertical_scale.h"
+#include "support/pdf_readback.h"
 #include "support/svg_path_reader.h"
 
 namespace strata {
@@ -33,28 +34,17 @@ namespace fs = std::filesystem;
 using html_test::read_all;
 using html_test::stations;
 using html_test::TestCurve;
+using test_support::command_output;
 using test_support::PathPoint;
+using test_support::pdf_page_words;
+using test_support::shell_quoted;
+using Word = test_support::PdfWord;
 using test_support::read_svg_path;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double PT_PER_IN = 72.0;
 constexpr double IN_PER_FT = 0.05;  // 5 in / 100 ft
 constexpr double TOLERANCE_IN = 0.001;
-
-std::string run(const std::string& command) {
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return output;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    ::pclose(pipe);
-    return output;
-}
-
-std::string quote(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
 
 // A porosity that zigzags every 20 ft between 28 and 62 (straight between whole feet, so that
 // it passes 50 half way between two stations: at 1004.5, 1015.5, 1024.5 ... ft) with no value
@@ -110,26 +100,6 @@ PlotRequest triple_combo_request(double start, double end) {
     return request;
 }
 
-struct Word {
-    std::string text;
-    double x_min, y_min, x_max, y_max;
-};
-
-std::vector<Word> page_words(const fs::path& pdf, int page) {
-    const std::string html = run("pdftotext -bbox -f " + std::to_string(page) + " -l " +
-                                 std::to_string(page) + " " + quote(pdf) + " -");
-    const std::regex word(
-        "<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">"
-        "([^<]*)</word>");
-    std::vector<Word> words;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
-         it != std::sregex_iterator(); ++it) {
-        words.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
-                         std::stod((*it)[4])});
-    }
-    return words;
-}
-
 // An affine map a b c d e f, as SVG writes it.
 struct Matrix {
     std::array<double, 6> m{1, 0, 0, 1, 0, 0};
@@ -155,8 +125,8 @@ struct FilledPolygon {
 
 std::vector<FilledPolygon> pdf_fills(const fs::path& pdf, int page, const fs::path& scratch) {
     const fs::path svg = scratch / ("fills" + std::to_string(page) + ".svg");
-    run("pdftocairo -svg -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
-        quote(pdf) + " " + quote(svg));
+    command_output("pdftocairo -svg -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                   " " + shell_quoted(pdf) + " " + shell_quoted(svg));
     const std::string text = read_all(svg);
     const std::regex path(
         "<path style=\"[^\"]*fill:rgb\\(([0-9.]+%,[0-9.]+%,[0-9.]+%)\\);fill-opacity:([0-9.]+);"
@@ -260,7 +230,7 @@ fs::path TrackCurvesTest::pdf_;
 constexpr double FIRST_TOP_IN = 1.95;
 
 TEST_F(TrackCurvesTest, EveryCurvesHeaderTextsStandOverItsTrackOnTheFirstPage) {
-    const std::vector<Word> words = page_words(pdf_, 1);
+    const std::vector<Word> words = pdf_page_words(pdf_, 1);
     const TrackColumns columns = track_columns(4);
     struct Expected {
         int track;
@@ -316,7 +286,7 @@ TEST_F(TrackCurvesTest, AReversedTrackRunsItsScaleLabelsFromTheGreatestAtTheLeft
     const double right = left + columns.width * PT_PER_IN;
     const double top_pt = FIRST_TOP_IN * PT_PER_IN;
     std::vector<std::pair<double, double>> labels;  // centre x, value
-    for (const Word& w : page_words(pdf_, 1)) {
+    for (const Word& w : pdf_page_words(pdf_, 1)) {
         const double centre = (w.x_min + w.x_max) / 2;
         if (w.y_max > top_pt - 14 && w.y_max <= top_pt && centre > left && centre < right) {
             labels.emplace_back(centre, std::stod(w.text));
@@ -364,7 +334,8 @@ TEST_F(TrackCurvesTest, PagesJoinExactlyUnderATallerFirstHeader) {
     EXPECT_DOUBLE_EQ(pages[0].page_end, 1176.0);  // 8.8 in of log on the first page
     EXPECT_DOUBLE_EQ(pages[1].page_start, pages[0].page_end);
     EXPECT_DOUBLE_EQ(pages[1].page_end, 1386.0);
-    EXPECT_TRUE(std::regex_search(run("pdfinfo " + quote(pdf_)), std::regex("Pages:\\s+3\n")));
+    EXPECT_TRUE(std::regex_search(command_output("pdfinfo " + shell_quoted(pdf_)),
+                                  std::regex("Pages:\\s+3\n")));
 
     // Every major depth line (grey 0.55) of the first two pages lies where one continuous scale
     // puts it: its depth from the page's top is a whole number of major intervals, and together
@@ -377,8 +348,8 @@ TEST_F(TrackCurvesTest, PagesJoinExactlyUnderATallerFirstHeader) {
     std::vector<double> depths;
     for (int page = 1; page <= 2; ++page) {
         const fs::path svg = folder_->path() / ("grid" + std::to_string(page) + ".svg");
-        run("pdftocairo -svg -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
-            quote(pdf_) + " " + quote(svg));
+        command_output("pdftocairo -svg -f " + std::to_string(page) + " -l " +
+                       std::to_string(page) + " " + shell_quoted(pdf_) + " " + shell_quoted(svg));
         const std::string text = read_all(svg);
         const double top_in = page == 1 ? FIRST_TOP_IN : OTHER_PLOT_TOP;
         const double start = pages[page - 1].page_start;
