@@ -27,69 +27,26 @@
 #include "render/track_columns.h"
 #include "render/vertical_scale.h"
 #include "support/file_size_limit.h"
+#include "support/pdf_readback.h"
 #include "support/plot_requests.h"
 #include "support/temp_folder.h"
+#include "support/whole_files.h"
 
 namespace strata {
 namespace {
 
 namespace fs = std::filesystem;
 
+using test_support::command_output;
+using test_support::shell_quoted;
+using Word = test_support::PdfWord;  // points from the page's top-left corner
+
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double POINTS_PER_INCH = 72.0;
 
-std::string run(const std::string& command) {
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return output;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    ::pclose(pipe);
-    return output;
-}
-
-std::string read_all(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string quote(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
-
-int page_count(const fs::path& pdf) {
-    std::smatch match;
-    const std::string info = run("pdfinfo " + quote(pdf));
-    if (!std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)"))) return -1;
-    return std::stoi(match[1]);
-}
-
 std::string page_text(const fs::path& pdf, int page) {
-    return run("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
-               " " + quote(pdf) + " -");
-}
-
-struct Word {
-    std::string text;
-    double x_min, y_min, x_max, y_max;  // points from the page's top-left corner
-};
-
-std::vector<Word> page_words(const fs::path& pdf, int page) {
-    const std::string html = run("pdftotext -bbox -f " + std::to_string(page) + " -l " +
-                                 std::to_string(page) + " " + quote(pdf) + " -");
-    const std::regex word(
-        "<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">"
-        "([^<]*)</word>");
-    std::vector<Word> words;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
-         it != std::sregex_iterator(); ++it) {
-        words.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
-                         std::stod((*it)[4])});
-    }
-    return words;
+    return command_output("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                          std::to_string(page) + " " + shell_quoted(pdf) + " -");
 }
 
 // A well of `curves` beside DEPT from `start` to `end` every `step`, in feet or metres.
@@ -163,8 +120,8 @@ TEST_F(PdfLogTest, ThreePagesOfExactSizeWithHeaderAndTitlesOnTheFirstOnly) {
     EXPECT_EQ(written, out);
     EXPECT_EQ(calls, (std::vector<std::string>{"status 1000 1500 1000 1500", "progress 0/3",
                                                "progress 1/3", "progress 2/3", "progress 3/3"}));
-    ASSERT_EQ(page_count(out), 3);
-    const std::string info = run("pdfinfo -f 1 -l 3 " + quote(out));
+    ASSERT_EQ(test_support::pdf_page_count(out), 3);
+    const std::string info = command_output("pdfinfo -f 1 -l 3 " + shell_quoted(out));
     for (int page = 1; page <= 3; ++page) {
         EXPECT_TRUE(std::regex_search(
             info, std::regex("Page +" + std::to_string(page) + " size: +612 x 792 pts")))
@@ -181,7 +138,7 @@ TEST_F(PdfLogTest, ThreePagesOfExactSizeWithHeaderAndTitlesOnTheFirstOnly) {
     EXPECT_EQ(first.find("CALI ("), std::string::npos);  // empty unit: mnemonic alone
     // Titles put two spaces between mnemonic and unit (the text extraction shows one): the gap
     // is wider than one space of 9 pt type (2.5 pt).
-    const std::vector<Word> words = page_words(out, 1);
+    const std::vector<Word> words = test_support::pdf_page_words(out, 1);
     int gaps = 0;
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         if (words[i].text == "GR" && words[i + 1].text == "(GAPI)") {
@@ -219,7 +176,7 @@ TEST_F(PdfLogTest, ThreePagesOfExactSizeWithHeaderAndTitlesOnTheFirstOnly) {
 // from the page's top.
 std::map<double, double> depth_labels(const fs::path& pdf, int page) {
     std::map<double, double> labels;
-    for (const Word& word : page_words(pdf, page)) {
+    for (const Word& word : test_support::pdf_page_words(pdf, page)) {
         // Depth labels stand left of the first track (PLOT_LEFT = 0.9 in) and are whole numbers.
         if (word.x_max > PLOT_LEFT * POINTS_PER_INCH || word.x_min < 0.25 * POINTS_PER_INCH)
             continue;
@@ -248,7 +205,7 @@ TEST_F(PdfLogTest, DepthLabelsSitWhereTheScalePutsThemAtEveryScale) {
         const fs::path out = dir_ / "w.pdf";
         plot_log_of(las, settings_for(start, end, c.unit, c.scale, 2), out, "strataReel");
         const std::vector<PageRange> pages = all_page_ranges(start, end, scale.inches_per_unit);
-        ASSERT_EQ(page_count(out), static_cast<int>(pages.size()));
+        ASSERT_EQ(test_support::pdf_page_count(out), static_cast<int>(pages.size()));
         ASSERT_EQ(pages.size(), 3u);
         int checked = 0;
         for (const PageRange& page : pages) {
@@ -290,7 +247,7 @@ TEST_F(PdfLogTest, MetricWellShowsMetresAndItsCaption) {
     const fs::path las = write_well(dir_ / "m.las", "m", 2000, 2100, 0.1);
     const fs::path out = dir_ / "m.pdf";
     plot_log_of(las, settings_for(2000, 2100, "m", 200), out, "strataReel");
-    EXPECT_EQ(page_count(out), 2);
+    EXPECT_EQ(test_support::pdf_page_count(out), 2);
     const std::string first = page_text(out, 1);
     EXPECT_NE(first.find("1:200"), std::string::npos);
     EXPECT_NE(first.find("Depth (m)"), std::string::npos);
@@ -313,7 +270,7 @@ TEST_F(PdfLogTest, StatusReportsTheTrimmedInterval) {
                     reported = {a, b, c, d};
                 });
     EXPECT_EQ(reported, (std::vector<double>{999, 1010, 1002, 1004}));
-    EXPECT_EQ(page_count(dir_ / "t.pdf"), 1);
+    EXPECT_EQ(test_support::pdf_page_count(dir_ / "t.pdf"), 1);
 }
 
 TEST_F(PdfLogTest, ReplacesAnExistingPdfAndCreatesMissingFolders) {
@@ -322,11 +279,11 @@ TEST_F(PdfLogTest, ReplacesAnExistingPdfAndCreatesMissingFolders) {
     fs::create_directories(out.parent_path());
     std::ofstream(out) << "old content";
     plot_log_of(las, settings_for(1000, 1100, "ft", 5), out, "strataReel");
-    EXPECT_EQ(read_all(out).substr(0, 5), "%PDF-");
-    EXPECT_EQ(page_count(out), 1);
+    EXPECT_EQ(test_support::read_file(out).substr(0, 5), "%PDF-");
+    EXPECT_EQ(test_support::pdf_page_count(out), 1);
     const fs::path nested = dir_ / "x" / "y" / "z" / "w.pdf";
     plot_log_of(las, settings_for(1000, 1100, "ft", 5), nested, "strataReel");
-    EXPECT_EQ(page_count(nested), 1);
+    EXPECT_EQ(test_support::pdf_page_count(nested), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(nested.parent_path()), {}), 1);
 }
 
@@ -393,7 +350,7 @@ TEST_F(PdfLogTest, AFailureLeavesTheEarlierPdfAndNoTemporaryFile) {
                              [&](int done, int) { progress.push_back(done); }),
                  UserError);
     EXPECT_EQ(progress, std::vector<int>{0});
-    EXPECT_EQ(read_all(out), "the earlier good PDF");
+    EXPECT_EQ(test_support::read_file(out), "the earlier good PDF");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 3);  // las, pdf, logo
 
     // A callback that fails part-way ends the call the same way.
@@ -403,7 +360,7 @@ TEST_F(PdfLogTest, AFailureLeavesTheEarlierPdfAndNoTemporaryFile) {
                         if (done == 2) throw UserError("Stopped.");
                     }),
         UserError);
-    EXPECT_EQ(read_all(out), "the earlier good PDF");
+    EXPECT_EQ(test_support::read_file(out), "the earlier good PDF");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 3);
 }
 
@@ -417,7 +374,7 @@ TEST_F(PdfLogTest, AFullDiskLeavesTheEarlierPdfAndNoTemporaryFile) {
         FileSizeLimit limit(20000);
         EXPECT_ANY_THROW(plot_log_of(las, settings_for(1000, 3000, "ft", 5), out, "strataReel"));
     }
-    EXPECT_EQ(read_all(out), "the earlier good PDF");
+    EXPECT_EQ(test_support::read_file(out), "the earlier good PDF");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 2);
 }
 
@@ -425,12 +382,14 @@ TEST_F(PdfLogTest, AbsentLogoGivesPagesWithoutWatermarkAndAPresentOneIsStoredOnc
     const fs::path las = write_well(dir_ / "w.las", "ft", 1000, 1500, 1);
     plot_log_of(las, settings_for(1000, 1500, "ft", 5), dir_ / "plain.pdf", "strataReel",
                 dir_ / "missing.png");
-    EXPECT_EQ(run("pdfimages -list " + quote(dir_ / "plain.pdf") + " | tail -n +3 | wc -l"), "0\n");
+    EXPECT_EQ(command_output("pdfimages -list " + shell_quoted(dir_ / "plain.pdf") +
+                             " | tail -n +3 | wc -l"),
+              "0\n");
     const plot::RgbaImage image{1200, 600, std::vector<std::uint8_t>(1200 * 600 * 4, 128)};
     std::ofstream(dir_ / "logo.png", std::ios::binary) << plot::encode_png(image);
     plot_log_of(las, settings_for(1000, 1500, "ft", 5), dir_ / "logo.pdf", "strataReel",
                 dir_ / "logo.png");
-    const std::string list = run("pdfimages -list " + quote(dir_ / "logo.pdf"));
+    const std::string list = command_output("pdfimages -list " + shell_quoted(dir_ / "logo.pdf"));
     // One image (and its soft mask) per page, all referring to the same object.
     std::set<std::string> objects;
     std::istringstream lines(list);
@@ -472,8 +431,9 @@ TEST_F(PdfLogTest, AnIntervalTooShortForAPageStillGivesAReadableDocument) {
                 [&](int done, int total) { totals.push_back(done * 100 + total); });
     EXPECT_EQ(totals, std::vector<int>{0});
     // The document holds one blank page: still a valid PDF of the right size.
-    EXPECT_EQ(page_count(out), 1);
-    EXPECT_NE(run("pdfinfo " + quote(out)).find("612 x 792 pts"), std::string::npos);
+    EXPECT_EQ(test_support::pdf_page_count(out), 1);
+    EXPECT_NE(command_output("pdfinfo " + shell_quoted(out)).find("612 x 792 pts"),
+              std::string::npos);
 }
 
 TEST_F(PdfLogTest, FolderAndReplacementFailuresAreNamedInASentence) {
@@ -564,9 +524,9 @@ struct Line {
 // a path drawn under a transform of its own is mapped through it.
 std::vector<Line> page_lines(const fs::path& pdf, int page, const fs::path& scratch) {
     const fs::path svg = scratch / ("page" + std::to_string(page) + ".svg");
-    run("pdftocairo -svg -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
-        quote(pdf) + " " + quote(svg));
-    const std::string text = read_all(svg);
+    command_output("pdftocairo -svg -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                   " " + shell_quoted(pdf) + " " + shell_quoted(svg));
+    const std::string text = test_support::read_file(svg);
     const std::regex path(
         "<path style=\"fill:none;stroke-width:([0-9.]+);[^\"]*stroke:rgb\\(([0-9.]+)%,([0-9.]+)%,"
         "([0-9.]+)%\\);[^\"]*\" d=\"([^\"]*)\"(?: transform=\"matrix\\(([^)]*)\\)\")?");
@@ -646,7 +606,7 @@ void expect_same_positions(const std::vector<double>& found, const std::vector<d
 // the depth labels.
 std::vector<Word> top_scale_words(const fs::path& pdf) {
     std::vector<Word> words;
-    for (const Word& word : page_words(pdf, 1)) {
+    for (const Word& word : test_support::pdf_page_words(pdf, 1)) {
         if (word.y_min > 84 && word.y_max <= FIRST_PLOT_TOP * POINTS_PER_INCH &&
             word.x_max > PLOT_LEFT * POINTS_PER_INCH) {
             words.push_back(word);
@@ -664,7 +624,7 @@ TEST_F(PdfLogTest, VerticalGridLinesAreTheSameOnEveryPageAndSitUnderTheFirstPage
             SCOPED_TRACE(name);
             const fs::path out = dir_ / "scales.pdf";
             plot_log_of(las, scale_settings(kScaleLayouts[layout], count), out, "strataReel");
-            ASSERT_EQ(page_count(out), 3);
+            ASSERT_EQ(test_support::pdf_page_count(out), 3);
             const TrackColumns columns = track_columns(count);
             const auto ticks = top_major_ticks(page_lines(out, 1, dir_), columns,
                                                FIRST_PLOT_TOP * POINTS_PER_INCH);
@@ -711,10 +671,10 @@ GreyBand first_page_band(const fs::path& pdf, double top_pt, double bottom_pt, i
     const int height = static_cast<int>(std::lround((bottom_pt - top_pt) * dots_per_point));
     const int width = static_cast<int>(std::lround(PAGE_WIDTH * POINTS_PER_INCH * dots_per_point));
     const fs::path stem = scratch / "band";
-    run("pdftoppm -f 1 -l 1 -gray -r " + std::to_string(72 * dots_per_point) + " -x 0 -y " +
-        std::to_string(top) + " -W " + std::to_string(width) + " -H " + std::to_string(height) +
-        " " + quote(pdf) + " " + quote(stem));
-    const std::string pgm = read_all(scratch / "band-1.pgm");
+    command_output("pdftoppm -f 1 -l 1 -gray -r " + std::to_string(72 * dots_per_point) +
+                   " -x 0 -y " + std::to_string(top) + " -W " + std::to_string(width) + " -H " +
+                   std::to_string(height) + " " + shell_quoted(pdf) + " " + shell_quoted(stem));
+    const std::string pgm = test_support::read_file(scratch / "band-1.pgm");
     GreyBand band;
     std::istringstream header(pgm);
     std::string magic;
