@@ -21,6 +21,7 @@
 #include "plot/painter.h"
 #include "sample_figures.h"
 #include "support/file_size_limit.h"
+#include "support/pdf_readback.h"
 #include "support/temp_folder.h"
 
 namespace strata::plot {
@@ -30,13 +31,7 @@ namespace fs = std::filesystem;
 
 // Output of a command of a PDF reader (poppler, qpdf) run on a file.
 std::string run(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
-    ::pclose(pipe);
-    return out;
+    return test_support::command_output(command + " 2>&1");
 }
 
 // The text with every run of spaces made one space, for matching a reader's aligned columns.

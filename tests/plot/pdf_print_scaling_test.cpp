@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/pdf_readback.h"
 #include "support/temp_folder.h"
 
 namespace strata::plot {
@@ -23,13 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string run(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
-    ::pclose(pipe);
-    return out;
+    return test_support::command_output(command + " 2>&1");
 }
 
 std::string xref_entry(std::size_t offset) {
