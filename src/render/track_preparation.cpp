@@ -83,7 +83,8 @@ std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
     std::vector<TrackInfo> result;
     result.reserve(tracks.size());
     std::vector<double> values;
-    for (const TrackCurve& track : tracks) {
+    for (std::size_t n = 0; n < tracks.size(); ++n) {
+        const TrackCurve& track = tracks[n];
         const TrackRequest& request = track.track;
         const std::vector<double>& samples = track.curve->samples;
         selected_values(samples, selection, values);
@@ -112,8 +113,15 @@ std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
                 overlay.limits = {asked.limits->left, asked.limits->right};
             } else {
                 selected_values(overlay.samples, selection, values);
-                overlay.limits =
-                    horizontal_limits(values, RangePreset::Auto, overlay.horizontal_scale);
+                try {
+                    overlay.limits =
+                        horizontal_limits(values, RangePreset::Auto, overlay.horizontal_scale);
+                } catch (const UserError&) {
+                    // Automatic limits fail only for want of values; say which curve lacks them.
+                    throw UserError("Track " + std::to_string(n + 1) + " overlay " +
+                                    std::to_string(k + 1) + " curve " + asked.curve +
+                                    " has no valid values in the depth interval.");
+                }
             }
             overlay.units = track.overlays[k]->unit;
             overlay.color = asked.color;

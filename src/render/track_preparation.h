@@ -76,7 +76,8 @@ DepthInterval trim_track_curves(std::span<const double> depth,
 // One TrackInfo per track, limits taken over the stations within the effective interval. The
 // preset forces the horizontal scale (forced_horizontal_scale). Limits given by the request are
 // kept as they are; an overlay without them has the automatic limits of its own curve on its
-// own scale (the track's unless it names one).
+// own scale (the track's unless it names one); throws UserError "Track {n} overlay {k} curve {X}
+// has no valid values in the depth interval." when there are none to take them from.
 std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
                                       const std::vector<TrackCurve>& tracks,
                                       const DepthInterval& effective);

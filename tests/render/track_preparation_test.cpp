@@ -191,6 +191,24 @@ TEST(TrackPreparation, LimitsComeFromTheEffectiveIntervalOnly) {
     EXPECT_EQ(tracks[0].limits, std::make_pair(70.0, 80.0));
 }
 
+TEST(TrackPreparation, AnOverlayWithoutValuesIsNamedByItsTrackAndPlace) {
+    const LasDataSet well = small_well();
+    PlotRequest request = tracks_request({track("CAL"), track("GR")});
+    request.tracks[1].overlays.emplace_back().curve = "CAL";
+    request.tracks[1].overlays.emplace_back().curve = "RES";
+    const std::vector<TrackCurve> curves = look_up_track_curves(well, request);
+    // RES has values only at 102 and 103 ft.
+    EXPECT_EQ(error_of([&] {
+                  prepare_tracks(well.index(), curves, {104, 105});
+              }),
+              "Track 2 overlay 2 curve RES has no valid values in the depth interval.");
+    // Its own limits need no values to be drawn (an empty curve between them).
+    request.tracks[1].overlays[1].limits = CurveLimits{0.2, 2000.0};
+    const std::vector<TrackCurve> limited = look_up_track_curves(well, request);
+    EXPECT_EQ(prepare_tracks(well.index(), limited, {104, 105})[1].overlays[1].limits,
+              std::make_pair(0.2, 2000.0));
+}
+
 TEST(TrackPreparation, AMissingCurveRaisesTheLookupError) {
     const LasDataSet well = small_well();
     EXPECT_EQ(error_of([&] {
