@@ -29,6 +29,10 @@ const QString TRACK_OPTIONS_TIP = QStringLiteral("Track options");
 const QString TOPS_TIP =
     QStringLiteral("Formation tops for the open well: a CSV file of name and depth");
 
+QString qt_text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 std::string text_of(const QLineEdit& entry) {
     return entry.text().toStdString();
 }
@@ -195,6 +199,20 @@ PlotForm LogPlotApp::form_values() const {
     form.tops = tops;
     form.well_header = well_header->isChecked();
     return form;
+}
+
+void LogPlotApp::show_track_rows(const PlotForm& form) {
+    set_list_value(*track_count, QString::number(form.track_count));
+    for (std::size_t i = 0; i < MAX_TRACKS && i < form.rows.size(); ++i) {
+        const TrackRequest& row = form.rows[i];
+        const TrackLists& lists = track_lists[i];
+        set_list_value(*lists.curve, qt_text(row.curve));
+        set_list_value(*lists.horizontal_scale,
+                       qt_text(horizontal_scale_text(row.horizontal_scale)));
+        set_list_value(*lists.preset, qt_text(range_preset_text(row.preset)));
+    }
+    show_form_options(form);
+    update_track_visibility();
 }
 
 void LogPlotApp::show_form_options(const PlotForm& form) {

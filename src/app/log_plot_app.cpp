@@ -173,6 +173,7 @@ void LogPlotApp::build_form() {
     open_browser->setChecked(true);
     place_in_grid(grid, open_browser, {12, 0, 4, pad_y(10, 0), CellSide::left});
     build_form_options();
+    build_template_list();
 
     message = new QLabel;
     QPalette palette = message->palette();

@@ -114,6 +114,16 @@ class LogPlotApp {
     PlotForm form_values() const;
     // Shows a loaded form's row options, tops and well-header choice for the open well.
     void show_form_options(const PlotForm& form);
+    // Shows a form's number of tracks and every row (lists and options), then its tops and
+    // well-header choice (show_form_options).
+    void show_track_rows(const PlotForm& form);
+
+    // The template list was picked: the choice is remembered in the application folder and, with
+    // a well open, fills the track rows from the template for it as a job; "No template" leaves
+    // the rows as they are (template_choice.cpp).
+    void choose_template();
+    // The template the list shows; nullopt for "No template".
+    std::optional<std::string> template_choice() const;
 
     // The open well and the form, in the order of construction.
     QWidget* root = nullptr;
@@ -143,6 +153,8 @@ class LogPlotApp {
     std::vector<FormationTop> tops;  // of the open well, from its record or a tops file
     QPushButton* tops_button = nullptr;
     QCheckBox* well_header = nullptr;
+    // "No template", then the templates found in the application folder's "templates".
+    QComboBox* template_list = nullptr;
 
     // The body frame's grid and the logo label (null without a logo row).
     QGridLayout* body_grid = nullptr;
@@ -174,6 +186,8 @@ class LogPlotApp {
     void on_row_curve_picked(int row);
     void show_row_options(int row);
     void show_tops();
+    void build_template_list();
+    std::vector<std::filesystem::path> template_folders_in_use() const;
 
     std::filesystem::path application_folder() const;
     std::filesystem::path input_folder() const;

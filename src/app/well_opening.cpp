@@ -1,12 +1,12 @@
 // Opening a well: Select LAS, filling the form from the well and its companion file, and Reset
 // Depths. Opening writes no file. The well and its companion file are read as a job off the
-// window's thread; the form changes only once both are read.
+// window's thread; the form changes only once both are read. A well without a companion file gets
+// the tracks of the chosen log template, if any.
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <array>
 
 #include "app/form_widgets.h"
 #include "app/log_plot_app.h"
@@ -14,6 +14,9 @@
 #include "common/user_error.h"
 #include "config/companion_config.h"
 #include "config/las_inspection.h"
+#include "config/template_files.h"
+#include "las/las_reader.h"
+#include "workflow/form_template.h"
 #include "workflow/form_texts.h"
 
 namespace strata {
@@ -28,7 +31,6 @@ QString qt_text(std::string_view text) {
 // that fails half-way leaves the previous one open.
 struct WellForm {
     LasInspection well;
-    bool companion_existed = false;
     QString depth_range;
     QString depth_start;
     QString depth_end;
@@ -37,34 +39,51 @@ struct WellForm {
     QString vertical_scale_caption;
     QString vertical_scale;
     QStringList curve_names;
-    std::array<std::array<QString, 3>, MAX_TRACKS> rows;  // curve, scale, preset
-    PlotForm values;  // also the rows' options, the tops and the well-header choice
+    PlotForm values;  // the rows with their options, the tops and the well-header choice
+    std::string status;
 };
 
-WellForm read_well_form(const std::filesystem::path& path) {
+// The template chosen in the window and where its files are, as the job needs them.
+struct TemplateInUse {
+    std::optional<std::string> name;
+    std::vector<std::filesystem::path> folders;
+};
+
+WellForm read_well_form(const std::filesystem::path& path, const TemplateInUse& log_template) {
     WellForm form;
-    form.well = inspect_las(path);
+    const LasDataSet data = read_las(path);
+    form.well = inspect_las(data);
     const LasInspection& well = form.well;
     const LoadedConfig loaded = load_config(path, well);
-    form.companion_existed = loaded.existed;
     form.values = form_from_request(well, loaded.request);
+    if (loaded.existed) {
+        form.status = "Companion JSON loaded.";
+    } else if (log_template.name) {
+        // A template that cannot serve this well leaves the defaults, and says why.
+        try {
+            form.values = form_with_template(
+                form.values, load_log_template(*log_template.name, log_template.folders), data,
+                path, well);
+            form.status = "No companion JSON found; template " + *log_template.name +
+                          " applied (not yet saved).";
+        } catch (const std::exception& error) {
+            form.status = "No companion JSON found; defaults loaded (not yet saved). " +
+                          std::string(error.what());
+        }
+    } else {
+        form.status = "No companion JSON found; defaults loaded (not yet saved).";
+    }
     const PlotForm& values = form.values;
 
     form.depth_range =
         qt_text(depth_range_text(well.depth_min, well.depth_max, depth_unit_text(well.depth_unit)));
     form.depth_start = qt_text(values.depth_start);
     form.depth_end = qt_text(values.depth_end);
-    form.track_count = QString::number(values.track_count);
     form.vertical_scales = vertical_scale_choices(well.depth_unit);
     form.vertical_scale_caption = vertical_scale_caption(well.depth_unit);
     form.vertical_scale = QString::number(values.vertical_scale);
     for (const std::string& curve : well.curves) {
         form.curve_names << qt_text(curve);
-    }
-    for (std::size_t i = 0; i < MAX_TRACKS; ++i) {
-        const TrackRequest& row = values.rows.at(i);
-        form.rows[i] = {qt_text(row.curve), qt_text(horizontal_scale_text(row.horizontal_scale)),
-                        qt_text(range_preset_text(row.preset))};
     }
     return form;
 }
@@ -120,8 +139,10 @@ void LogPlotApp::open_well(std::function<std::filesystem::path()> prepare,
     if (busy()) {
         return;
     }
+    TemplateInUse log_template{template_choice(), template_folders_in_use()};
     run_job([this, prepare = std::move(prepare), display_name = std::move(display_name),
-             prepare_failed = std::move(prepare_failed)]() -> BackgroundJob::Finish {
+             prepare_failed = std::move(prepare_failed),
+             log_template = std::move(log_template)]() -> BackgroundJob::Finish {
         std::filesystem::path path;
         try {
             path = prepare();
@@ -130,7 +151,7 @@ void LogPlotApp::open_well(std::function<std::filesystem::path()> prepare,
         }
         WellForm form;
         try {
-            form = read_well_form(path);
+            form = read_well_form(path, log_template);
         } catch (const std::exception& error) {
             return [this, text = std::string(error.what())] {
                 services_.show_error("LAS / configuration error", text);
@@ -148,25 +169,15 @@ void LogPlotApp::open_well(std::function<std::filesystem::path()> prepare,
                                   : QString::fromStdString(path.filename().string()));
             depth_start->setText(form.depth_start);
             depth_end->setText(form.depth_end);
-            set_list_value(*track_count, form.track_count);
             set_list_choices(*vertical_scale, form.vertical_scales);
             vertical_scale_label->setText(form.vertical_scale_caption);
             set_list_value(*vertical_scale, form.vertical_scale);
-            for (std::size_t i = 0; i < MAX_TRACKS; ++i) {
-                const TrackLists& lists = track_lists[i];
-                set_list_choices(*track_lists[i].curve, form.curve_names);
-                set_list_value(*lists.curve, form.rows[i][0]);
-                set_list_value(*lists.horizontal_scale, form.rows[i][1]);
-                set_list_value(*lists.preset, form.rows[i][2]);
+            for (const TrackLists& lists : track_lists) {
+                set_list_choices(*lists.curve, form.curve_names);
             }
-
-            show_form_options(form.values);
-
-            update_track_visibility();
+            show_track_rows(form.values);
             plot_button->setEnabled(true);
-            set_message(form.companion_existed
-                            ? "Companion JSON loaded."
-                            : "No companion JSON found; defaults loaded (not yet saved).");
+            set_message(form.status);
         };
     });
 }

@@ -14,9 +14,9 @@
 #include "config/companion_json.h"
 #include "config/companion_request.h"
 #include "config/template_files.h"
-#include "config/template_resolution.h"
 #include "csv_import/tops_csv.h"
 #include "workflow/app_identity.h"
+#include "workflow/form_template.h"
 #include "workflow/plot_workflow.h"
 
 namespace strata::cli {
@@ -53,15 +53,6 @@ PlotRequest opening_request(const PlotOptions& options, const fs::path& las_path
     return request_from_json(
         parse_companion_json(read_config_file(*options.config_file), *options.config_file),
         las_path, well);
-}
-
-// The tracks of the --template for this well, over the form's interval, in place of the form's.
-void apply_template(const std::string& name, const LasDataSet& data, const fs::path& las_path,
-                    const LasInspection& well, PlotForm& form) {
-    const LogTemplate log_template = load_log_template(name, template_folders());
-    const PlotRequest interval = request_from_form(las_path, well, form);
-    form.rows = resolve_template(log_template, data, interval.depth_start, interval.depth_end);
-    form.track_count = static_cast<int>(form.rows.size());
 }
 
 // The --fill options put into the form's rows: the fills of a track named by any of them are
@@ -115,7 +106,9 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
             form.track_count = static_cast<int>(options.tracks.size());
         }
         if (options.log_template) {
-            apply_template(*options.log_template, data, las_path, well, form);
+            form = form_with_template(std::move(form),
+                                      load_log_template(*options.log_template, template_folders()),
+                                      data, las_path, well);
         }
         apply_fills(options.fills, form);
         if (options.tops_file) form.tops = read_tops_csv(*options.tops_file);
