@@ -47,9 +47,15 @@ std::string count_text(std::size_t count, const std::string& one, const std::str
 // "Track options: own limits, colour, 2 overlays, 1 fill" (what the row carries).
 QString options_tip(const TrackRequest& options) {
     std::vector<std::string> parts;
-    if (options.limits) parts.push_back("own limits");
-    if (options.color) parts.push_back("colour");
-    if (options.dash) parts.push_back("dash");
+    if (options.limits) {
+        parts.emplace_back("own limits");
+    }
+    if (options.color) {
+        parts.emplace_back("colour");
+    }
+    if (options.dash) {
+        parts.emplace_back("dash");
+    }
     if (!options.overlays.empty()) {
         parts.push_back(count_text(options.overlays.size(), "overlay", "overlays"));
     }

@@ -120,7 +120,7 @@ class LogPlotApp {
 
     // The template list was picked: the choice is remembered in the application folder and, with
     // a well open, fills the track rows from the template for it as a job; "No template" leaves
-    // the rows as they are (template_choice.cpp).
+    // the rows as they are (template_list.cpp).
     void choose_template();
     // The template the list shows; nullopt for "No template".
     std::optional<std::string> template_choice() const;

@@ -34,7 +34,9 @@ fs::path resolved_well(const fs::path& given) {
 std::string read_config_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
-    if (in) bytes << in.rdbuf();
+    if (in) {
+        bytes << in.rdbuf();
+    }
     if (!in || in.bad()) {
         const int error_number = errno;
         throw UserError("The configuration file " + path.string() +
@@ -84,9 +86,13 @@ std::vector<std::optional<std::size_t>> colliding_wells(const PlotOptions& optio
     for (std::size_t i = 0; i < options.wells.size(); ++i) {
         std::error_code error;
         fs::path resolved = fs::weakly_canonical(fs::absolute(options.wells[i]), error);
-        if (error) resolved = options.wells[i];
+        if (error) {
+            resolved = options.wells[i];
+        }
         const auto [it, inserted] = first_by_stem.emplace(resolved.stem().string(), i);
-        if (!inserted) collisions[i] = it->second;
+        if (!inserted) {
+            collisions[i] = it->second;
+        }
     }
     return collisions;
 }
@@ -98,9 +104,15 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
     // The form the window would show on opening the well, with the options put into it.
     const FormOfWellData form_of_well = [&](const LasDataSet& data, const LasInspection& well) {
         PlotForm form = form_from_request(well, opening_request(options, las_path, well));
-        if (options.depth_start) form.depth_start = *options.depth_start;
-        if (options.depth_end) form.depth_end = *options.depth_end;
-        if (options.vertical_scale) form.vertical_scale = *options.vertical_scale;
+        if (options.depth_start) {
+            form.depth_start = *options.depth_start;
+        }
+        if (options.depth_end) {
+            form.depth_end = *options.depth_end;
+        }
+        if (options.vertical_scale) {
+            form.vertical_scale = *options.vertical_scale;
+        }
         if (!options.tracks.empty()) {
             form.rows = options.tracks;
             form.track_count = static_cast<int>(options.tracks.size());
@@ -111,8 +123,12 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
                                       data, las_path, well);
         }
         apply_fills(options.fills, form);
-        if (options.tops_file) form.tops = read_tops_csv(*options.tops_file);
-        if (options.well_header) form.well_header = true;
+        if (options.tops_file) {
+            form.tops = read_tops_csv(*options.tops_file);
+        }
+        if (options.well_header) {
+            form.well_header = true;
+        }
         return form;
     };
 
@@ -142,7 +158,9 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
     const PlotOutcome outcome =
         strata::plot_well(las_path, form_of_well, outputs, events, std::string(APP_TITLE));
     // The PDF and the companion file stay; the well still counts as failed.
-    if (outcome.html_failure) std::rethrow_exception(outcome.html_failure);
+    if (outcome.html_failure) {
+        std::rethrow_exception(outcome.html_failure);
+    }
 }
 
 int plot_wells(const PlotOptions& options, ProgressBoard& board) {

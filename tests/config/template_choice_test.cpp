@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/user_error.h"
 #include "support/temp_folder.h"
@@ -49,12 +50,12 @@ struct DamagedChoice {
 };
 
 TEST(TemplateChoice, ADamagedFileIsNoChoice) {
-    const DamagedChoice cases[] = {
+    const std::vector<DamagedChoice> cases{
         {"empty file", ""},
-        {"cut short", "{\"template\": \"triple"},
+        {"cut short", R"({"template": "triple)"},
         {"not an object", "[\"triple-combo\"]"},
         {"a number", "{\"template\": 3}"},
-        {"an empty name", "{\"template\": \"\"}"},
+        {"an empty name", R"({"template": ""})"},
         {"another member", "{\"tracks\": []}"},
         {"not UTF-8", "{\"template\": \"\xff\"}"},
     };

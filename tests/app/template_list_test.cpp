@@ -2,8 +2,6 @@
 // well, the choice is remembered in the application folder for the next well opened without a
 // companion file, and with no template chosen the default tracks stay the defaults.
 
-#include "config/template_choice.h"
-
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -17,6 +15,7 @@
 #include "app_test_support.h"
 #include "config/companion_config.h"
 #include "config/las_inspection.h"
+#include "config/template_choice.h"
 #include "config/template_files.h"
 #include "config/template_resolution.h"
 #include "las/las_reader.h"
@@ -41,7 +40,7 @@ std::vector<TrackRequest> template_tracks(const fs::path& las, const std::string
                             well.depth_max);
 }
 
-class TemplateChoice : public ::testing::Test {
+class TemplateList : public ::testing::Test {
   protected:
     TempFolder folder;
     fs::path wells = folder / "wells";
@@ -83,12 +82,15 @@ class TemplateChoice : public ::testing::Test {
     int shown_track_count() { return list_value(*app().track_count).toInt(); }
 };
 
-TEST_F(TemplateChoice, TheListOffersTheShippedTemplatesAndStartsWithNone) {
+TEST_F(TemplateList, TheListOffersTheShippedTemplatesAndStartsWithNone) {
     QComboBox& list = *app().template_list;
     EXPECT_EQ(list_choices(list),
               (QStringList{"No template", "gr-resistivity", "porosity", "triple-combo"}));
     EXPECT_EQ(list_value(list), "No template");
-    int row = 0, column = 0, row_span = 0, column_span = 0;
+    int row = 0;
+    int column = 0;
+    int row_span = 0;
+    int column_span = 0;
     app().body_grid->getItemPosition(app().body_grid->indexOf(list.parentWidget()), &row, &column,
                                      &row_span, &column_span);
     EXPECT_EQ(std::make_tuple(row, column, column_span), std::make_tuple(4, 4, 1));
@@ -104,7 +106,7 @@ TEST_F(TemplateChoice, TheListOffersTheShippedTemplatesAndStartsWithNone) {
     EXPECT_FALSE(fs::exists(folder / TEMPLATE_CHOICE_FILE));
 }
 
-TEST_F(TemplateChoice, PickingATemplateFillsTheRowsAndTheirExtrasForTheOpenWell) {
+TEST_F(TemplateList, PickingATemplateFillsTheRowsAndTheirExtrasForTheOpenWell) {
     open(north_sea);
     pick_template("triple-combo");
 
@@ -141,7 +143,7 @@ TEST_F(TemplateChoice, PickingATemplateFillsTheRowsAndTheirExtrasForTheOpenWell)
     EXPECT_TRUE(testing::row_hidden(app(), 2));
 }
 
-TEST_F(TemplateChoice, TheChoiceIsRememberedForTheNextWellWithoutACompanionFile) {
+TEST_F(TemplateList, TheChoiceIsRememberedForTheNextWellWithoutACompanionFile) {
     // Chosen before any well is open: nothing to fill yet.
     pick_template("triple-combo");
     EXPECT_EQ(window->status(),
@@ -183,11 +185,11 @@ TEST_F(TemplateChoice, TheChoiceIsRememberedForTheNextWellWithoutACompanionFile)
               (std::vector<std::string>{"CARB_FLAG", "linear", "auto"}));
 }
 
-TEST_F(TemplateChoice, ATemplateThatFindsNoCurveChangesNothingAndSaysWhy) {
+TEST_F(TemplateList, ATemplateThatFindsNoCurveChangesNothingAndSaysWhy) {
     open(unmatched);
     const std::vector<TrackRequest> before = plotted_tracks(unmatched);
     pick_template("porosity");
-    ASSERT_EQ(window->desktop.errors.size(), 1u);
+    ASSERT_EQ(window->desktop.errors.size(), 1U);
     EXPECT_EQ(window->desktop.errors[0].title, "Template error");
     EXPECT_EQ(window->desktop.errors[0].message,
               "Template porosity finds none of its curves with values between 1000 and 1100 in "
@@ -204,7 +206,7 @@ TEST_F(TemplateChoice, ATemplateThatFindsNoCurveChangesNothingAndSaysWhy) {
     EXPECT_EQ(testing::row_values(app(), 0), (std::vector<std::string>{"TENS", "linear", "auto"}));
 }
 
-TEST_F(TemplateChoice, ARememberedTemplateNoLongerShippedIsNoChoice) {
+TEST_F(TemplateList, ARememberedTemplateNoLongerShippedIsNoChoice) {
     write_template_choice(folder.path(), "quad-combo");
     start_window();
     EXPECT_EQ(list_value(*app().template_list), "No template");
