@@ -248,7 +248,11 @@ AxisTicks resolve_ticks(const AxisStyle& style, AxisScale scale, double lo, doub
     if (!style.major.positions) {
         auto_major = log ? auto_log.major : linear_ticks(lo, hi, max_bins);
     }
-    take(style.major, auto_major, result.major, &result.major_labels);
+    // Label texts only for an axis that shows them: the tracks beside the depth track share its
+    // depth ticks without labels, and formatting every depth of a long log adds up.
+    const bool major_labels_shown = style.major_sides.labels_a || style.major_sides.labels_b;
+    take(style.major, auto_major, result.major,
+         major_labels_shown ? &result.major_labels : nullptr);
 
     // Automatic log minors: every 1..9 multiple of a power of ten that is no major, so that a
     // decade keeps a mark when fixed majors (0.2, 2, 20, ...) sit elsewhere.

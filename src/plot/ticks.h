@@ -39,7 +39,8 @@ std::string tick_label(double value);
 // The ticks one axis of an axes shows, already limited to the axis range.
 struct AxisTicks {
     std::vector<double> major;
-    std::vector<std::string> major_labels;  // one per major position
+    std::vector<std::string> major_labels;  // one per major position; none when the axis
+                                            // shows no major labels (major_sides)
     std::vector<double> minor;              // without positions that coincide with a major one
     std::vector<std::string> minor_labels;  // one per minor position when minor labels are shown
 };

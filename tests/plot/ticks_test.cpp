@@ -123,6 +123,16 @@ TEST(ResolveTicks, FixedPositionsWithoutLabelsGetAutomaticOnes) {
     style.minor_labels = true;
     EXPECT_EQ(resolve_ticks(style, AxisScale::Linear, 1000, 1030).minor_labels,
               (std::vector<std::string>{"1004"}));
+
+    // An axis that shows no major labels gets the same positions and no label texts; labels on
+    // the far side alone are still labels.
+    style.major_sides = {true, false, true, false};
+    const AxisTicks unlabelled = resolve_ticks(style, AxisScale::Linear, 1000, 1030);
+    expect_values(unlabelled.major, {1000, 1020});
+    EXPECT_TRUE(unlabelled.major_labels.empty());
+    style.major_sides = {false, false, true, true};
+    EXPECT_EQ(resolve_ticks(style, AxisScale::Linear, 1000, 1030).major_labels,
+              (std::vector<std::string>{"1000", "1020"}));
 }
 
 TEST(ResolveTicks, TicksWithinATinyToleranceOfTheLimitsCount) {
