@@ -20,4 +20,9 @@ std::string image_error_sentence(const std::filesystem::path& path);
 // it (the kernel widened by the scale factor when shrinking), on premultiplied alpha.
 RgbaImage resize_lanczos(const RgbaImage& image, int width, int height);
 
+// Rows first_row .. first_row + row_count - 1 of resize_lanczos(image, width, height), pixel for
+// pixel, working only on the source rows they need: for an image far taller than what is shown.
+RgbaImage resize_lanczos_rows(const RgbaImage& image, int width, int height, int first_row,
+                              int row_count);
+
 }  // namespace strata::plot

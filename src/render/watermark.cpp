@@ -5,6 +5,7 @@
 
 #include "common/user_error.h"
 #include "plot/image_ops.h"
+#include "render/plot_geometry.h"
 
 namespace strata {
 
@@ -49,8 +50,19 @@ std::shared_ptr<const plot::RgbaImage> watermark_pixels(
         // Wider than about 800:1 at 100 dpi: not one row of pixels at the watermark's width.
         throw UserError(plot::image_error_sentence(*logo_path));
     }
+    // A logo far taller than wide would become a strip of pages' height at 4 in wide (a 1 x 2000
+    // pixel logo: 400 x 800,000 pixels). Only a page's height either side of its centre can ever be
+    // on a page, wherever the centre lies, so only those rows are made; the band keeps the centre
+    // and an even number of pixels on each side, so that each row lands where it would have.
+    const int page_rows = round_half_even(PAGE_HEIGHT * dpi);
+    const int shown_rows = 2 * page_rows + 4;
+    if (size.height <= shown_rows) {
+        return std::make_shared<const plot::RgbaImage>(
+            plot::resize_lanczos(logo, size.width, size.height));
+    }
+    const int cut = (size.height - shown_rows) / 4 * 2;  // even, from each end
     return std::make_shared<const plot::RgbaImage>(
-        plot::resize_lanczos(logo, size.width, size.height));
+        plot::resize_lanczos_rows(logo, size.width, size.height, cut, size.height - 2 * cut));
 }
 
 void place_watermark(plot::Figure& fig, std::shared_ptr<const plot::RgbaImage> pixels,

@@ -86,6 +86,57 @@ TEST(ResizeLanczos, SameSizeIsAnExactCopyAndBadSizesAreRefused) {
     EXPECT_THROW(resize_lanczos(RgbaImage{2, 2, {1, 2, 3}}, 1, 1), std::invalid_argument);
 }
 
+// A patterned image, different in every pixel and channel, half of it translucent.
+RgbaImage patterned_image(int width, int height) {
+    RgbaImage image{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* pixel = &image.pixels[(std::size_t(y) * width + x) * 4];
+            pixel[0] = static_cast<std::uint8_t>(37 * x + 11 * y);
+            pixel[1] = static_cast<std::uint8_t>(5 * x * y + 3);
+            pixel[2] = static_cast<std::uint8_t>(200 - 7 * y + x);
+            pixel[3] = static_cast<std::uint8_t>((x + y) % 2 == 0 ? 255 : 90 + y);
+        }
+    }
+    return image;
+}
+
+TEST(ResizeLanczos, ABandOfRowsIsThoseRowsOfTheWholeResize) {
+    struct Case {
+        int in_width, in_height, width, height, first_row, row_count;
+    };
+    const std::vector<Case> cases = {
+        {1, 20, 40, 800, 0, 800},   // the whole image
+        {1, 20, 40, 800, 0, 7},     // the top edge, where the kernel is cut
+        {1, 20, 40, 800, 393, 14},  // the middle of a tall enlargement
+        {3, 25, 40, 800, 781, 19},  // the bottom edge
+        {60, 90, 20, 30, 11, 9},    // shrinking both ways: wider kernels
+        {5, 40, 5, 160, 70, 20},    // rows only
+        {5, 40, 9, 40, 12, 5},      // columns only: the band is those rows
+        {5, 40, 5, 40, 30, 10},     // no resize: a copy of the rows
+    };
+    for (const Case& c : cases) {
+        const RgbaImage source = patterned_image(c.in_width, c.in_height);
+        const RgbaImage whole = resize_lanczos(source, c.width, c.height);
+        const RgbaImage band =
+            resize_lanczos_rows(source, c.width, c.height, c.first_row, c.row_count);
+        const std::size_t row_bytes = static_cast<std::size_t>(c.width) * 4;
+        ASSERT_EQ(band.width, c.width);
+        ASSERT_EQ(band.height, c.row_count);
+        const std::vector<std::uint8_t> expected(
+            whole.pixels.begin() + static_cast<std::ptrdiff_t>(c.first_row * row_bytes),
+            whole.pixels.begin() +
+                static_cast<std::ptrdiff_t>((c.first_row + c.row_count) * row_bytes));
+        EXPECT_EQ(band.pixels, expected)
+            << c.in_width << "x" << c.in_height << " -> " << c.width << "x" << c.height << " rows "
+            << c.first_row << "+" << c.row_count;
+    }
+    const RgbaImage source = patterned_image(2, 2);
+    EXPECT_THROW(resize_lanczos_rows(source, 4, 4, 3, 2), std::invalid_argument);
+    EXPECT_THROW(resize_lanczos_rows(source, 4, 4, -1, 2), std::invalid_argument);
+    EXPECT_THROW(resize_lanczos_rows(source, 4, 4, 0, 0), std::invalid_argument);
+}
+
 class DecodeImageTest : public ::testing::Test {
   protected:
     test_support::TempFolder folder_;

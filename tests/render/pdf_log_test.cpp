@@ -413,6 +413,39 @@ TEST_F(PdfLogTest, AbsentLogoGivesPagesWithoutWatermarkAndAPresentOneIsStoredOnc
     EXPECT_EQ(objects.size(), 1u) << list;
 }
 
+TEST_F(PdfLogTest, AVeryTallLogoIsStoredAsThePartAPageCanShow) {
+    // 1 x 2000 px at 4 in wide would be 400 x 800,000 px: beyond what a JPEG stream holds, it was
+    // stored as an empty image after gigabytes of resampling.
+    const fs::path las = write_well(dir_ / "w.las", "ft", 1000, 1500, 1);
+    const plot::RgbaImage image{1, 2000, std::vector<std::uint8_t>(2000 * 4, 128)};
+    std::ofstream(dir_ / "tall.png", std::ios::binary) << plot::encode_png(image);
+    plot_log_of(las, settings_for(1000, 1500, "ft", 5), dir_ / "tall.pdf", "strataReel",
+                dir_ / "tall.png");
+    const std::string list = command_output("pdfimages -list " + shell_quoted(dir_ / "tall.pdf"));
+    std::istringstream lines(list);
+    std::string line;
+    int images = 0;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string page, num, type, width, height, color, comp, bpc, enc, interp, object, id, xppi,
+            yppi, size;
+        if (!(fields >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc >>
+              interp >> object >> id >> xppi >> yppi >> size) ||
+            type != "image") {
+            continue;
+        }
+        ++images;
+        EXPECT_EQ(width, "400") << line;
+        EXPECT_LE(std::stoi(height), 2207) << line;
+        EXPECT_NE(size, "0B") << line;
+    }
+    EXPECT_GE(images, 2) << list;
+    // Every page reads without a complaint from the reader.
+    EXPECT_EQ(command_output("pdftoppm -r 20 -png " + shell_quoted(dir_ / "tall.pdf") + " " +
+                             shell_quoted(dir_ / "page") + " 2>&1"),
+              "");
+}
+
 TEST_F(PdfLogTest, AnIntervalTooShortForAPageStillGivesAReadableDocument) {
     // Two stations 5e-9 ft apart hold data: a valid interval, but no page in the division.
     LasDataSet well;

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "common/user_error.h"
+#include "plot/image_ops.h"
 #include "plot/png_encode.h"
 #include "support/temp_folder.h"
 
@@ -89,6 +91,37 @@ TEST_F(WatermarkFile, PreparedPixelsArePlacedLikeTheWatermarkOfOnePage) {
     EXPECT_EQ(figure.images[0].y_px, 524);
     EXPECT_FALSE(watermark_pixels(dir_ / "missing.png", 100));
     EXPECT_FALSE(watermark_pixels(std::nullopt, 100));
+}
+
+TEST_F(WatermarkFile, AVeryTallLogoIsMadeOnlyWhereAPageCanShowIt) {
+    // 4 x 230 px at 4 in wide is 400 x 23,000 px, 230 in tall: over 20 pages' height.
+    write_png(dir_ / "tall.png", 4, 230);
+    const auto pixels = watermark_pixels(dir_ / "tall.png", 100);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->width, 400);
+    // A page's height (1100 px) either side of the centre, and a few rows more to keep the
+    // centre where it was.
+    EXPECT_GE(pixels->height, 2204);
+    EXPECT_LE(pixels->height, 2207);
+    const int cut = (23000 - pixels->height) / 2;
+    EXPECT_EQ(cut % 2, 0);
+
+    // The rows are the middle rows of the whole logo, and land where those would on the page.
+    const plot::RgbaImage whole =
+        plot::resize_lanczos(plot::decode_image(dir_ / "tall.png"), 400, 23000);
+    const std::size_t row_bytes = 400 * 4;
+    EXPECT_TRUE(std::equal(pixels->pixels.begin(), pixels->pixels.end(),
+                           whole.pixels.begin() + static_cast<std::ptrdiff_t>(cut * row_bytes)));
+    for (const double center : {4.875, 5.0, 5.5, 5.505}) {
+        plot::Figure figure;
+        place_watermark(figure, pixels, center);
+        const WatermarkPlacement full = watermark_placement(4, 230, 8.5, 100, center);
+        ASSERT_EQ(full.height, 23000);
+        EXPECT_EQ(figure.images[0].y_px, full.y_px + cut) << center;
+        // The page (0 to 1100 px) lies inside the rows made.
+        EXPECT_LE(figure.images[0].y_px, 0) << center;
+        EXPECT_GE(figure.images[0].y_px + pixels->height, 1100) << center;
+    }
 }
 
 TEST_F(WatermarkFile, UndecodableLogoRaisesTheDecodersError) {
