@@ -30,6 +30,14 @@ plot::Color top_color() {
     return plot::Color{0.8, 0.0, 0.45, 1.0};
 }
 
+// Behind each name, so that a curve crossing it leaves it readable; the curve still shows through.
+plot::Color backing_color() {
+    return plot::Color{1.0, 1.0, 1.0, 0.85};
+}
+// Round the name's box, which is the face's ascent and descent: accents and readers' boxes reach
+// a little beyond it. The top's own line is drawn over the backing.
+constexpr double BACKING_PAD_PT = 1.0;
+
 // A name's box in points from the figure's top-left corner.
 struct Box {
     double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
@@ -131,6 +139,15 @@ void add_formation_tops(plot::Figure& figure, std::span<const FormationTop> tops
     const Band band{band_left * POINTS_PER_INCH, band_right * POINTS_PER_INCH,
                     (1.0 - place.bottom_fraction - place.height_fraction) * height_pt,
                     (1.0 - place.bottom_fraction) * height_pt};
+    // A point of the band as the tops' axes place it: x as a fraction of the band, y as a depth.
+    const auto band_point = [&](double x_pt, double y_pt) {
+        return plot::AreaPoint{(x_pt - band.left_pt) / (band.right_pt - band.left_pt),
+                               place.top_depth + (y_pt - band.top_pt) /
+                                                     (band.bottom_pt - band.top_pt) *
+                                                     (place.bottom_depth - place.top_depth)};
+    };
+    plot::ShadedArea backings;
+    backings.color = backing_color();
     std::vector<Box> placed;
     for (const FormationTop* top : here) {
         plot::LineSeries line;
@@ -160,6 +177,13 @@ void add_formation_tops(plot::Figure& figure, std::span<const FormationTop> tops
         const NamePlace name =
             place_name(band, line_pt, name_width, plot::liberation_sans_metrics(font), placed);
         placed.push_back(name.box);
+        const Box& box = name.box;
+        const double left = box.left - BACKING_PAD_PT;
+        const double right = box.right + BACKING_PAD_PT;
+        const double upper = box.top - BACKING_PAD_PT;
+        const double lower = box.bottom + BACKING_PAD_PT;
+        backings.polygons.push_back({band_point(left, upper), band_point(right, upper),
+                                     band_point(right, lower), band_point(left, lower)});
 
         plot::FigureText text;
         text.x = name.box.right / width_pt;
@@ -170,6 +194,9 @@ void add_formation_tops(plot::Figure& figure, std::span<const FormationTop> tops
         text.valign = plot::VAlign::Baseline;
         text.color = top_color();
         figure.texts.push_back(std::move(text));
+    }
+    if (!backings.polygons.empty()) {
+        axes.areas.push_back(std::move(backings));
     }
     figure.axes.push_back(std::move(axes));
 }

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QXmlStreamReader>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <regex>
@@ -17,6 +18,7 @@
 
 #include "las/las_reader.h"
 #include "las/las_writer.h"
+#include "plot/image_ops.h"
 #include "render/html_segments.h"
 #include "render/log_plot.h"
 #include "render/page_ranges.h"
@@ -224,6 +226,73 @@ TEST_F(FormationTopsTest, NamesOfTopsCloseTogetherDoNotMeet) {
             EXPECT_TRUE(apart) << names[i].text << " meets " << names[j].text;
         }
     }
+}
+
+TEST_F(FormationTopsTest, ACurveCrossingANameLeavesItReadable) {
+    // GR holds 97 on a 0..100 track: its line runs down the band's right side, through the names.
+    LasDataSet well;
+    well.well = {{"NULL", "", "-999.25", ""}};
+    LasCurve depth{"DEPT", "ft", "", {}}, gr{"GR", "GAPI", "", {}};
+    for (int i = 0; i <= 400; ++i) {
+        depth.samples.push_back(1000 + 0.5 * i);
+        gr.samples.push_back(97);
+    }
+    well.curves = {depth, gr};
+    const fs::path las = dir_ / "well.las";
+    {
+        std::ofstream out(las, std::ios::binary);
+        write_las(out, well);
+    }
+    TrackRequest gamma = track("GR");
+    gamma.limits = CurveLimits{0, 100};
+    PlotRequest request = test_support::plot_request(las, 1000, 1200, DepthUnit::Feet, 5, {gamma});
+    request.tops = {{"Shale", 1100.0}};
+    const fs::path pdf = plot_log(read_las(las), request, dir_ / "crossed.pdf", "strataReel");
+    constexpr double DPI = 300.0;
+    test_support::command_output("pdftoppm -r 300 -f 1 -l 1 -png " +
+                                 test_support::shell_quoted(pdf) + " " +
+                                 test_support::shell_quoted(dir_ / "page"));
+    const plot::RgbaImage page = plot::decode_image(dir_ / "page-1.png");
+    const auto pixel = [&](double x_pt, double y_pt) {
+        const int x = static_cast<int>(x_pt * DPI / POINTS_PER_INCH);
+        const int y = static_cast<int>(y_pt * DPI / POINTS_PER_INCH);
+        const std::uint8_t* p = &page.pixels[(static_cast<std::size_t>(y) * page.width + x) * 4];
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+
+    std::vector<test_support::PdfWord> names;
+    for (const auto& word : test_support::pdf_page_words(pdf, 1)) {
+        if (word.text == "Shale") names.push_back(word);
+    }
+    ASSERT_EQ(names.size(), 1u);
+    const test_support::PdfWord& name = names[0];
+    // The curve's own colour, where no name is: a row of the band well above the top.
+    const TrackColumns columns = track_columns(1);
+    const double curve_x = (columns.lefts.front() + 0.97 * columns.width) * POINTS_PER_INCH;
+    const double clear_y = name.y_min - 72.0;
+    std::array<int, 3> curve_colour{255, 255, 255};
+    for (double dx = -3.0; dx <= 3.0; dx += 0.1) {
+        const std::array<int, 3> seen = pixel(curve_x + dx, clear_y);
+        if (seen[0] + seen[1] + seen[2] < curve_colour[0] + curve_colour[1] + curve_colour[2]) {
+            curve_colour = seen;
+        }
+    }
+    ASSERT_LT(curve_colour[0] + curve_colour[1] + curve_colour[2], 3 * 200) << "no curve found";
+    ASSERT_GT(curve_x, name.x_min);
+    ASSERT_LT(curve_x, name.x_max);
+    // Inside the name's box the curve is only a faint trace: no pixel of its full colour.
+    int full_colour = 0;
+    for (double y = name.y_min + 0.5; y < name.y_max - 0.5; y += 0.1) {
+        for (double x = name.x_min; x < name.x_max; x += 0.1) {
+            const std::array<int, 3> seen = pixel(x, y);
+            if (std::abs(seen[0] - curve_colour[0]) < 40 &&
+                std::abs(seen[1] - curve_colour[1]) < 40 &&
+                std::abs(seen[2] - curve_colour[2]) < 40) {
+                ++full_colour;
+            }
+        }
+    }
+    EXPECT_EQ(full_colour, 0);
 }
 
 TEST_F(FormationTopsTest, TopsOutsideThePageAddNothingToItsDrawing) {
