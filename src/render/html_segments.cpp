@@ -117,9 +117,10 @@ std::string segment_svg(std::span<const double> depth, const std::vector<TrackIn
     add_formation_tops(figure, tops, place_of_first, columns,
                        segment.last ? TopNames::EveryTop : TopNames::NotOnTheBottomEdge);
     // The column's two ends have no neighbour to show the other half of a depth label there.
-    return svg_element_text(
-        figure, "segment", segment.height_in, "s" + std::to_string(segment.number) + "-",
-        segment.number == 0 ? EDGE_LABEL_ROOM_PT : 0.0, segment.last ? EDGE_LABEL_ROOM_PT : 0.0);
+    return svg_element_text(figure, "segment", segment.height_in,
+                            std::string("s").append(std::to_string(segment.number)).append("-"),
+                            segment.number == 0 ? EDGE_LABEL_ROOM_PT : 0.0,
+                            segment.last ? EDGE_LABEL_ROOM_PT : 0.0);
 }
 
 }  // namespace strata
