@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "csv_import/csv_reader.h"
 #include "csv_import/csv_to_las.h"
+#include "process_memory.h"
 
 namespace {
 
@@ -67,31 +69,13 @@ const BenchFile& bench_file() {
     return file;
 }
 
-// Peak resident memory since the last reset, in bytes (Linux); 0 where unknown.
+// Peak resident memory since the last reset and resident memory now, in bytes; 0 where unknown.
 std::uintmax_t peak_resident_bytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stoull(line.substr(6)) * 1024;
-        }
-    }
-    return 0;
+    return static_cast<std::uintmax_t>(std::max(0L, strata::bench::status_kib("VmHWM:"))) * 1024;
 }
 
 std::uintmax_t resident_bytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stoull(line.substr(6)) * 1024;
-        }
-    }
-    return 0;
-}
-
-void reset_peak_resident() {
-    std::ofstream("/proc/self/clear_refs") << "5";
+    return static_cast<std::uintmax_t>(std::max(0L, strata::bench::status_kib("VmRSS:"))) * 1024;
 }
 
 void BM_ConvertCsvToLas(benchmark::State& state) {
@@ -102,7 +86,7 @@ void BM_ConvertCsvToLas(benchmark::State& state) {
     bool first = true;
     for (auto _ : state) {
         const std::uintmax_t before = resident_bytes();
-        reset_peak_resident();
+        strata::bench::reset_peak_memory();
         strata::convert_csv_to_las(file.csv, las);
         if (first) {
             growth = static_cast<double>(peak_resident_bytes() - before);

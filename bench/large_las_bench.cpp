@@ -24,6 +24,7 @@
 #include "config/plot_request.h"
 #include "las/las_reader.h"
 #include "plot/qt_startup.h"
+#include "process_memory.h"
 #include "render/log_plot.h"
 
 namespace {
@@ -88,21 +89,6 @@ std::size_t generate(const fs::path& path, std::size_t target_bytes) {
     return station;
 }
 
-long status_kib(const char* key) {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    char line[256];
-    long kib = -1;
-    while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::strncmp(line, key, std::strlen(key)) == 0) {
-            kib = std::strtol(line + std::strlen(key), nullptr, 10);
-        }
-    }
-    if (status != nullptr) {
-        std::fclose(status);
-    }
-    return kib;
-}
-
 // In the fresh process: one operation; prints "rise_kib milliseconds".
 int measure(int argc, char** argv) {
     const std::string what = argv[2];
@@ -118,7 +104,7 @@ int measure(int argc, char** argv) {
     settings.depth_end = start + WINDOW_FT;
     settings.tracks = {{"C1"}, {"C2", strata::HorizontalScale::Log}, {"C3"}, {"C4"}};
 
-    const long before = status_kib("VmRSS:");
+    const long before = strata::bench::status_kib("VmRSS:");
     const auto begin = std::chrono::steady_clock::now();
     if (what == "inspect") {
         const strata::LasInspection well = strata::inspect_las(las);
@@ -130,7 +116,7 @@ int measure(int argc, char** argv) {
     }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-    std::printf("%ld %.0f\n", status_kib("VmHWM:") - before, ms);
+    std::printf("%ld %.0f\n", strata::bench::status_kib("VmHWM:") - before, ms);
     return 0;
 }
 

@@ -32,6 +32,7 @@
 
 #include "las/las_file_bytes.h"
 #include "las/las_reader.h"
+#include "process_memory.h"
 
 namespace {
 
@@ -422,26 +423,11 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     std::set<std::string> medians_;
 };
 
-long status_kib(const char* key) {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    char line[256];
-    long kib = -1;
-    while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::strncmp(line, key, std::strlen(key)) == 0) {
-            kib = std::strtol(line + std::strlen(key), nullptr, 10);
-        }
-    }
-    if (status != nullptr) {
-        std::fclose(status);
-    }
-    return kib;
-}
-
 // In the fresh process: read once, print the rise of the high-water mark in KiB.
 int measure_peak(const char* path) {
-    const long before = status_kib("VmRSS:");
+    const long before = strata::bench::status_kib("VmRSS:");
     const strata::LasDataSet data = strata::read_las(path);
-    const long peak = status_kib("VmHWM:");
+    const long peak = strata::bench::status_kib("VmHWM:");
     std::printf("%ld %zu\n", peak - before, data.station_count());
     return 0;
 }

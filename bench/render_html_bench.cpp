@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,7 +20,8 @@
 #include <utility>
 
 #include "las/las_reader.h"
-#include "las/las_writer.h"
+#include "long_well.h"
+#include "process_memory.h"
 #include "render/data_window.h"
 #include "render/html_segments.h"
 #include "render/log_plot.h"
@@ -36,9 +36,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace strata;
 
-constexpr double START = 1000.0;
-constexpr double LENGTH = 20000.0;
-constexpr double STEP = 0.5;
+constexpr double START = bench::LONG_WELL_START;
+constexpr double LENGTH = bench::LONG_WELL_LENGTH;
 constexpr double FEET_PER_SEGMENT = 40.0;  // 8 in at 0.2 in per ft
 
 struct Fixture {
@@ -50,28 +49,7 @@ struct Fixture {
         fs::create_directories(dir);
         las = dir / "long_well.las";
 
-        LasDataSet well;
-        well.well = {{"STRT", "FT", "1000.0", ""},
-                     {"STOP", "FT", "21000.0", ""},
-                     {"STEP", "FT", "0.5", ""},
-                     {"NULL", "", "-999.25", ""}};
-        const char* names[][2] = {{"DEPT", "FT"},   {"GR", "GAPI"},  {"ILD", "OHMM"},
-                                  {"RHOB", "G/CC"}, {"NPHI", "V/V"}, {"CALI", "IN"},
-                                  {"SP", "MV"}};
-        for (const auto& name : names) well.curves.push_back({name[0], name[1], "", {}});
-        const long count = std::lround(LENGTH / STEP);
-        for (long i = 0; i <= count; ++i) {
-            const double d = START + i * STEP;
-            well.curves[0].samples.push_back(d);
-            well.curves[1].samples.push_back(75 + 45 * std::sin(d / 23.0) + 10 * std::sin(d / 3.1));
-            well.curves[2].samples.push_back(std::exp(2.5 + 2 * std::sin(d / 41.0)));
-            well.curves[3].samples.push_back(2.45 + 0.15 * std::sin(d / 17.0));
-            well.curves[4].samples.push_back(0.22 + 0.08 * std::cos(d / 13.0));
-            well.curves[5].samples.push_back(8.5 + 0.6 * std::sin(d / 7.0));
-            well.curves[6].samples.push_back(-40 + 30 * std::sin(d / 97.0));
-        }
-        std::ofstream out(las, std::ios::binary);
-        write_las(out, well);
+        bench::write_long_well(las);
     }
     ~Fixture() { fs::remove_all(dir); }
 };
@@ -83,20 +61,6 @@ const Fixture& fixture() {
 
 PlotRequest settings_for(double end) {
     return bench::six_track_request(START, end);
-}
-
-// A "VmRSS:" or "VmHWM:" line of /proc/self/status, in kB.
-long status_kb(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
-    }
-    return -1;
-}
-
-void reset_peak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // The largest segment element of the page that is a full 8 inches high, in bytes.
@@ -116,10 +80,10 @@ std::size_t largest_full_segment(const fs::path& page) {
 // Renders once in this process and prints the rise of VmHWM over VmRSS before the call, in kB.
 int render_once(const char* las, const char* out, const char* end) {
     const PlotRequest settings = settings_for(std::strtod(end, nullptr));
-    const long before = status_kb("VmRSS:");
-    reset_peak();
+    const long before = bench::status_kib("VmRSS:");
+    bench::reset_peak_memory();
     plot_continuous_html(read_las(las), settings, out, "strataReel");
-    std::printf("%ld %ld\n", status_kb("VmHWM:") - before, status_kb("VmHWM:"));
+    std::printf("%ld %ld\n", bench::status_kib("VmHWM:") - before, bench::status_kib("VmHWM:"));
     return 0;
 }
 

@@ -8,14 +8,13 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "las/las_reader.h"
-#include "las/las_writer.h"
+#include "long_well.h"
 #include "plot/qt_startup.h"
+#include "process_memory.h"
 #include "render/log_plot.h"
 #include "render/page_ranges.h"
 #include "six_track_request.h"
@@ -25,9 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace strata;
 
-constexpr double START = 1000.0;
-constexpr double LENGTH = 20000.0;
-constexpr double STEP = 0.5;
+constexpr double START = bench::LONG_WELL_START;
+constexpr double LENGTH = bench::LONG_WELL_LENGTH;
 
 struct Fixture {
     fs::path dir;
@@ -40,28 +38,7 @@ struct Fixture {
         las = dir / "long_well.las";
         logo = dir / "logo.png";
 
-        LasDataSet well;
-        well.well = {{"STRT", "FT", "1000.0", ""},
-                     {"STOP", "FT", "21000.0", ""},
-                     {"STEP", "FT", "0.5", ""},
-                     {"NULL", "", "-999.25", ""}};
-        const char* names[][2] = {{"DEPT", "FT"},   {"GR", "GAPI"},  {"ILD", "OHMM"},
-                                  {"RHOB", "G/CC"}, {"NPHI", "V/V"}, {"CALI", "IN"},
-                                  {"SP", "MV"}};
-        for (const auto& name : names) well.curves.push_back({name[0], name[1], "", {}});
-        const long count = std::lround(LENGTH / STEP);
-        for (long i = 0; i <= count; ++i) {
-            const double d = START + i * STEP;
-            well.curves[0].samples.push_back(d);
-            well.curves[1].samples.push_back(75 + 45 * std::sin(d / 23.0) + 10 * std::sin(d / 3.1));
-            well.curves[2].samples.push_back(std::exp(2.5 + 2 * std::sin(d / 41.0)));
-            well.curves[3].samples.push_back(2.45 + 0.15 * std::sin(d / 17.0));
-            well.curves[4].samples.push_back(0.22 + 0.08 * std::cos(d / 13.0));
-            well.curves[5].samples.push_back(8.5 + 0.6 * std::sin(d / 7.0));
-            well.curves[6].samples.push_back(-40 + 30 * std::sin(d / 97.0));
-        }
-        std::ofstream out(las, std::ios::binary);
-        write_las(out, well);
+        bench::write_long_well(las);
 
         QImage image(1200, 600, QImage::Format_RGBA8888);
         for (int y = 0; y < image.height(); ++y) {
@@ -89,20 +66,6 @@ PlotRequest settings_for(double end) {
     return bench::six_track_request(START, end);
 }
 
-// A "VmRSS:" or "VmHWM:" line of /proc/self/status, in kB.
-long status_kb(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
-    }
-    return -1;
-}
-
-void reset_peak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 void BM_PlotLog(benchmark::State& state) {
     static const WarmFixture fixture;
     const int pages_wanted = static_cast<int>(state.range(0));
@@ -114,10 +77,10 @@ void BM_PlotLog(benchmark::State& state) {
     long growth_kb = 0;
     long peak_kb = 0;
     for (auto _ : state) {
-        const long before = status_kb("VmRSS:");
-        reset_peak();
+        const long before = bench::status_kib("VmRSS:");
+        bench::reset_peak_memory();
         plot_log(read_las(fixture.las), settings, out, "strataReel", fixture.logo);
-        const long peak = status_kb("VmHWM:");
+        const long peak = bench::status_kib("VmHWM:");
         growth_kb = std::max(growth_kb, peak - before);
         peak_kb = std::max(peak_kb, peak);
     }

@@ -73,7 +73,7 @@ class DropFilter : public QObject {
                     return true;
                 }
                 drop->acceptProposedAction();
-                const std::filesystem::path file = files.front();
+                const std::filesystem::path& file = files.front();
                 run_guarded([&] { open_(file); });
                 return true;
             }

@@ -589,8 +589,8 @@ TEST_F(CliRunTest, ParallelRunWritesExactlyWhatASequentialRunWrites) {
     for (int i = 0; i < 6; ++i) {
         WellShape shape{.stations = 201 + 300 * i, .leading_nulls = i, .phase = 0.7 * i};
         if (i % 3 == 2) shape.depth_unit = "M";
-        wells.push_back(
-            write_well(dir_ / "wells" / ("w" + std::to_string(i) + ".las"), shape).string());
+        const std::string number = std::to_string(i);
+        wells.push_back(write_well(dir_ / "wells" / ("w" + number + ".las"), shape).string());
     }
     const auto run_with = [&](const std::string& jobs, const fs::path& out) {
         std::vector<std::string> args{"plot"};

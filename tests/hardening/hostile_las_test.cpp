@@ -98,8 +98,9 @@ TEST(HostileLas, TenThousandCurvesRead) {
     std::string row1 = "100";
     std::string row2 = "101";
     for (int c = 1; c < CURVES; ++c) {
-        text += "C" + std::to_string(c) + ".API : curve\n";
-        row1 += " " + std::to_string(c);
+        const std::string number = std::to_string(c);
+        text += "C" + number + ".API : curve\n";
+        row1 += " " + number;
         row2 += " -999.25";
     }
     text += "~A\n" + row1 + "\n" + row2 + "\n";

@@ -488,9 +488,10 @@ TEST_F(PdfDocumentTest, DocumentsWrittenOnSeveralThreadsAtOnceComeOutWhole) {
                 PdfDocument document(dir_ / ("well" + std::to_string(t) + ".pdf"), "t", "c");
                 for (int p = 0; p < kPages; ++p) {
                     Figure figure = segment_figure(6, 1000 + 40 * p, 1040 + 40 * p, 11.0, 5);
+                    const std::string well = std::to_string(t);
+                    const std::string page = std::to_string(p);
                     figure.texts.push_back(
-                        text_figure("W" + std::to_string(t) + "P" + std::to_string(p), 1, 0.2, 10)
-                            .texts[0]);
+                        text_figure("W" + well + "P" + page, 1, 0.2, 10).texts[0]);
                     figure.images.push_back(
                         FigureImage{std::make_shared<RgbaImage>(*logos[t]), 225, 388, 0.05});
                     document.add_page(figure);

@@ -384,7 +384,8 @@ TEST(SvgCanvas, LinesJoinAnEarlierPathOnlyPastElementsTheyCannotTouch) {
             }
             if (e.attributes.count("clip-path")) {
                 const std::string& url = e.attributes.at("clip-path");  // url(#mcN)
-                entry += " " + url.substr(6, url.size() - 7);
+                const std::string clip = url.substr(6, url.size() - 7);
+                entry += " " + clip;
             }
             order.push_back(entry);
         }

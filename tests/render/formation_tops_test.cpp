@@ -407,7 +407,7 @@ TEST_F(FormationTopsTest, EachTopIsDrawnInEveryHtmlSegmentThatHoldsItAndNamedOnc
             for (std::size_t k = 0; k < expected_ys.size(); ++k) {
                 EXPECT_NEAR(drawn.line_ys[k], expected_ys[k], 0.001 * 100.0);
             }
-            for (const std::string& name : {"Viking", "Colony", "Mannville", "Lea", "Below"}) {
+            for (const std::string name : {"Viking", "Colony", "Mannville", "Lea", "Below"}) {
                 const bool named = std::count(drawn.texts.begin(), drawn.texts.end(), name) > 0;
                 const bool expected =
                     std::count(expected_names.begin(), expected_names.end(), name) > 0;

@@ -34,9 +34,10 @@ Log sample_log(int count) {
     Log log;
     for (int i = 0; i <= 500; ++i) log.depth.push_back(1000 + i);
     for (int t = 0; t < count; ++t) {
+        const std::string number = std::to_string(t);
         TrackInfo track;
-        track.curve = "C" + std::to_string(t);
-        track.units = t == 2 ? "" : "u" + std::to_string(t);
+        track.curve = "C" + number;
+        track.units = t == 2 ? "" : "u" + number;
         track.preset = t == 1 ? RangePreset::Resistivity : RangePreset::Auto;
         track.horizontal_scale = t == 1 ? HorizontalScale::Log : HorizontalScale::Linear;
         track.limits = t == 1 ? std::make_pair(0.2, 2000.0) : std::make_pair(0.0, 10.0);
@@ -88,8 +89,8 @@ TEST(PdfPage, FirstPagePanelsCarryTitlesTopScaleLabelsAndTheDepthAxis) {
         EXPECT_EQ(axes.y_bottom, 1185);
         EXPECT_TRUE(axes.spines.top && axes.spines.bottom && axes.spines.left && axes.spines.right);
         // Title 9 pt bold, raised 29 pt.
-        EXPECT_EQ(axes.title,
-                  i == 2 ? "C2" : "C" + std::to_string(i) + "  (u" + std::to_string(i) + ")");
+        const std::string number = std::to_string(i);
+        EXPECT_EQ(axes.title, i == 2 ? "C2" : "C" + number + "  (u" + number + ")");
         EXPECT_EQ(axes.title_font.size_pt, 9.0);
         EXPECT_TRUE(axes.title_font.bold);
         EXPECT_EQ(axes.title_pad_pt, 29.0);

@@ -92,8 +92,13 @@ PlotRequest triple_combo_request(double start, double end) {
     neutron.fills = {{curve_side("RHOB"), curve_side("NPHI"), RgbColor{255, 200, 0}, 0.4}};
     TrackRequest& gamma = request.tracks[2];
     gamma.color = RgbColor{0x11, 0x22, 0x33};
-    gamma.fills = {{{FillSide::Kind::LeftEdge, "", 0}, curve_side("GR"), RgbColor{9, 9, 9}, 0.2},
-                   {curve_side("GR"), {FillSide::Kind::Value, "", 75}, RgbColor{200, 200, 0}, 0.4}};
+    FillSide left_edge;
+    left_edge.kind = FillSide::Kind::LeftEdge;
+    FillSide sand_cutoff;
+    sand_cutoff.kind = FillSide::Kind::Value;
+    sand_cutoff.value = 75;
+    gamma.fills = {FillRequest{left_edge, curve_side("GR"), RgbColor{9, 9, 9}, 0.2},
+                   FillRequest{curve_side("GR"), sand_cutoff, RgbColor{200, 200, 0}, 0.4}};
     TrackRequest& resistivity = request.tracks[3];
     resistivity.overlays = {{"ILM", std::nullopt, std::nullopt, std::nullopt, LineDash::Dashed},
                             {"SFL", std::nullopt, std::nullopt, std::nullopt, LineDash::Dotted}};

@@ -29,7 +29,8 @@ inline std::string command_output(const std::string& command) {
 }
 
 inline std::string shell_quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
+    const std::string text = path.string();
+    return "'" + text + "'";
 }
 
 inline int pdf_page_count(const std::filesystem::path& pdf) {
@@ -68,7 +69,8 @@ struct PdfLine {
 
 // The value of attribute `name` in the element text `element`, or "" when it has none.
 inline std::string attribute_of(std::string_view element, std::string_view name) {
-    const std::string key = " " + std::string(name) + "=\"";
+    const std::string attribute(name);
+    const std::string key = " " + attribute + "=\"";
     const std::size_t at = element.find(key);
     if (at == std::string_view::npos) return {};
     const std::size_t from = at + key.size();
