@@ -56,7 +56,7 @@ void LogPlotApp::run_job(BackgroundJob::Work work) {
 void LogPlotApp::end_job() {
     progress_cell_.frame->hide();
     for (const QPointer<QWidget>& widget : held_controls_) {
-        if (widget) {
+        if (!widget.isNull()) {
             widget->setEnabled(true);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QString>
+#include <cstddef>
 #include <system_error>
 
 namespace strata {
@@ -18,7 +19,7 @@ QImage subsample(const QImage& image, int factor) {
         const auto* source_row = reinterpret_cast<const QRgb*>(source.constScanLine(y * factor));
         auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            row[x] = source_row[x * factor];
+            row[x] = source_row[static_cast<std::ptrdiff_t>(x) * factor];
         }
     }
     return result;

@@ -72,24 +72,38 @@ void split_arguments(const std::vector<std::string>& args, std::size_t first,
             const std::string_view name = std::string_view(arg).substr(2, equals - 2);
             shown = "--" + std::string(name);
             for (const auto& s : specs) {
-                if (s.long_name == name) option_shape = &s;
+                if (s.long_name == name) {
+                    option_shape = &s;
+                }
             }
-            if (equals != std::string::npos) inline_value = arg.substr(equals + 1);
+            if (equals != std::string::npos) {
+                inline_value = arg.substr(equals + 1);
+            }
         } else {
             shown = arg.substr(0, 2);
             for (const auto& s : specs) {
-                if (s.short_name != 0 && s.short_name == arg[1]) option_shape = &s;
+                if (s.short_name != 0 && s.short_name == arg[1]) {
+                    option_shape = &s;
+                }
             }
-            if (arg.size() > 2) inline_value = arg.substr(2);
+            if (arg.size() > 2) {
+                inline_value = arg.substr(2);
+            }
         }
-        if (option_shape == nullptr) throw UsageError("unknown option " + shown);
+        if (option_shape == nullptr) {
+            throw UsageError("unknown option " + shown);
+        }
         if (!option_shape->takes_value) {
-            if (inline_value) throw UsageError("option " + shown + " takes no value");
+            if (inline_value) {
+                throw UsageError("option " + shown + " takes no value");
+            }
             options.push_back({std::string(option_shape->long_name), {}});
             continue;
         }
         if (!inline_value) {
-            if (i + 1 >= args.size()) throw UsageError("option " + shown + " needs a value");
+            if (i + 1 >= args.size()) {
+                throw UsageError("option " + shown + " needs a value");
+            }
             inline_value = args[++i];
         }
         options.push_back({std::string(option_shape->long_name), *inline_value});
@@ -116,7 +130,7 @@ std::string depth_text(const std::string& text, std::string_view option) {
 }
 
 fs::path existing_file(const std::string& text, std::string_view option) {
-    const fs::path path(text);
+    fs::path path(text);
     std::error_code error;
     if (!fs::is_regular_file(path, error)) {
         throw UsageError("--" + std::string(option) + ": no such file: " + text);
@@ -135,7 +149,9 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
     bool html_only = false;
     for (const auto& [name, value] : options) {
         if (name == "out-dir") {
-            if (value.empty()) throw UsageError("--out-dir needs a folder");
+            if (value.empty()) {
+                throw UsageError("--out-dir needs a folder");
+            }
             plot.out_dir = value;
         } else if (name == "start") {
             plot.depth_start = depth_text(value, name);
@@ -146,7 +162,9 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
         } else if (name == "track") {
             plot.tracks.push_back(parse_track_option(value));
         } else if (name == "template") {
-            if (value.empty()) throw UsageError("--template needs a template name or file");
+            if (value.empty()) {
+                throw UsageError("--template needs a template name or file");
+            }
             plot.log_template = value;
         } else if (name == "fill") {
             plot.fills.push_back(parse_fill_option(value));
@@ -178,7 +196,9 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
             plot.save_config = true;
         } else if (name == "jobs") {
             plot.jobs = parse_int(value, name);
-            if (plot.jobs < 1) throw UsageError("--jobs needs at least 1");
+            if (plot.jobs < 1) {
+                throw UsageError("--jobs needs at least 1");
+            }
         } else if (name == "quiet") {
             plot.quiet = true;
         }
@@ -197,7 +217,9 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
                              std::to_string(plot.tracks.size()) + " given with --track");
         }
     }
-    if (pdf_only && html_only) throw UsageError("--pdf-only and --html-only exclude each other");
+    if (pdf_only && html_only) {
+        throw UsageError("--pdf-only and --html-only exclude each other");
+    }
     // The companion file records a plot whose PDF was written; without a PDF there is none.
     if (html_only && plot.save_config) {
         throw UsageError(
@@ -206,8 +228,12 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
     }
     plot.write_pdf = !html_only;
     plot.write_html = !pdf_only;
-    if (operands.empty()) throw UsageError("plot needs at least one LAS file");
-    for (const auto& operand : operands) plot.wells.emplace_back(operand);
+    if (operands.empty()) {
+        throw UsageError("plot needs at least one LAS file");
+    }
+    for (const auto& operand : operands) {
+        plot.wells.emplace_back(operand);
+    }
     return plot;
 }
 
@@ -218,21 +244,29 @@ ConvertOptions parse_convert(const std::vector<std::string>& args) {
     ConvertOptions convert;
     for (const auto& [name, value] : options) {
         if (name == "out") {
-            if (value.empty()) throw UsageError("--out needs a file name");
+            if (value.empty()) {
+                throw UsageError("--out needs a file name");
+            }
             convert.las_path = value;
         } else if (name == "force") {
             convert.force = true;
         }
     }
-    if (operands.size() != 1) throw UsageError("convert needs exactly one CSV file");
+    if (operands.size() != 1) {
+        throw UsageError("convert needs exactly one CSV file");
+    }
     convert.csv_path = operands.front();
     return convert;
 }
 
 bool asks_for_help(const std::vector<std::string>& args) {
     for (const auto& arg : args) {
-        if (arg == "--") return false;
-        if (arg == "-h" || arg == "--help") return true;
+        if (arg == "--") {
+            return false;
+        }
+        if (arg == "-h" || arg == "--help") {
+            return true;
+        }
     }
     return false;
 }
@@ -243,7 +277,9 @@ std::vector<std::string> split_at(std::string_view text, char separator) {
     while (true) {
         const auto at = text.find(separator, begin);
         parts.emplace_back(text.substr(begin, at - begin));
-        if (at == std::string_view::npos) return parts;
+        if (at == std::string_view::npos) {
+            return parts;
+        }
         begin = at + 1;
     }
 }
@@ -253,11 +289,14 @@ std::optional<double> decimal_number(std::string_view text) {
     const std::string_view unsigned_text =
         !text.empty() && (text.front() == '+' || text.front() == '-') ? text.substr(1) : text;
     if (unsigned_text.empty() ||
-        !(std::isdigit(static_cast<unsigned char>(unsigned_text[0])) || unsigned_text[0] == '.')) {
+        !(std::isdigit(static_cast<unsigned char>(unsigned_text[0])) != 0 ||
+          unsigned_text[0] == '.')) {
         return std::nullopt;
     }
     const auto value = parse_csv_number(text);
-    if (!value || !std::isfinite(*value)) return std::nullopt;
+    if (!value || !std::isfinite(*value)) {
+        return std::nullopt;
+    }
     return value;
 }
 
@@ -266,12 +305,16 @@ std::optional<double> decimal_number(std::string_view text) {
 // exponent ("2e+3").
 bool plus_is_a_sign(std::string_view part) {
     const auto colon = part.rfind(':');
-    if (colon == std::string_view::npos) return false;
+    if (colon == std::string_view::npos) {
+        return false;
+    }
     const std::string_view field = part.substr(colon + 1);
-    if (field.empty() || field.ends_with("..")) return true;
+    if (field.empty() || field.ends_with("..")) {
+        return true;
+    }
     if (field.size() >= 2 && (field.back() == 'e' || field.back() == 'E')) {
         const char before = field[field.size() - 2];
-        return std::isdigit(static_cast<unsigned char>(before)) || before == '.';
+        return std::isdigit(static_cast<unsigned char>(before)) != 0 || before == '.';
     }
     return false;
 }
@@ -315,7 +358,9 @@ CurvePart curve_part(const std::string& part, bool main, const std::string& text
     const std::vector<std::string> fields = split_at(part, ':');
     CurvePart result;
     result.curve = fields.front();
-    if (result.curve.empty()) throw UsageError("--track needs a curve name: '" + text + "'");
+    if (result.curve.empty()) {
+        throw UsageError("--track needs a curve name: '" + text + "'");
+    }
     const auto malformed = [&] {
         return UsageError(
             "--track takes CURVE[:linear|log][:auto|res|gamma|LEFT..RIGHT], several joined by +, "
@@ -330,7 +375,9 @@ CurvePart curve_part(const std::string& part, bool main, const std::string& text
             result.horizontal_scale = *scale;
             continue;
         }
-        if (have_range) throw malformed();
+        if (have_range) {
+            throw malformed();
+        }
         have_range = true;
         if (const auto preset = parse_range_preset(field)) {
             if (!main && *preset != RangePreset::Auto) {
@@ -418,7 +465,9 @@ TrackFill parse_fill_option(const std::string& text) {
     result.fill.to = fill_side_text(fields[2], text);
     if (fields.size() == 4) {
         const auto color = parse_rgb_color(fields[3]);
-        if (!color) throw UsageError("--fill colour must be #rrggbb, not '" + fields[3] + "'");
+        if (!color) {
+            throw UsageError("--fill colour must be #rrggbb, not '" + fields[3] + "'");
+        }
         result.fill.color = *color;
     }
     return result;
@@ -426,7 +475,9 @@ TrackFill parse_fill_option(const std::string& text) {
 
 CliArguments parse_arguments(const std::vector<std::string>& args, int default_jobs) {
     CliArguments parsed;
-    if (args.empty()) throw UsageError("no command given");
+    if (args.empty()) {
+        throw UsageError("no command given");
+    }
     const std::string& command = args.front();
     if (command == "-h" || command == "--help" || command == "help") {
         parsed.command = Command::Help;
@@ -449,7 +500,9 @@ CliArguments parse_arguments(const std::vector<std::string>& args, int default_j
         std::vector<ParsedOption> options;
         std::vector<std::string> operands;
         split_arguments(args, 1, {}, options, operands);
-        if (operands.size() != 1) throw UsageError("inspect needs exactly one LAS file");
+        if (operands.size() != 1) {
+            throw UsageError("inspect needs exactly one LAS file");
+        }
         parsed.inspect_path = operands.front();
     } else if (command == "convert") {
         parsed.command = Command::Convert;

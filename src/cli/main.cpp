@@ -29,12 +29,14 @@ constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
 
 int default_jobs() {
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
 }
 
 int terminal_columns() {
     winsize size{};
-    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+        return size.ws_col;
+    }
     return 80;
 }
 
@@ -79,7 +81,8 @@ int run_convert(const ConvertOptions& options) {
 
 // Qt's own notes (no runtime folder for a user without a session, the offscreen platform's limits)
 // would read as problems of the wells; only its critical messages reach standard error.
-void show_qt_message(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void show_qt_message(QtMsgType type, const QMessageLogContext& /*context*/,
+                     const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
         std::cerr << "stratareel-cli: " << message.toStdString() << std::endl;
     }
@@ -88,7 +91,9 @@ void show_qt_message(QtMsgType type, const QMessageLogContext&, const QString& m
 int run_plot(const PlotOptions& options) {
     // The PDF writer needs a GUI application; without a display it runs on the offscreen
     // platform, unless the user chose another one.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     qInstallMessageHandler(show_qt_message);
     static int qt_argc = 1;
     static char qt_program[] = "stratareel-cli";
@@ -96,7 +101,9 @@ int run_plot(const PlotOptions& options) {
     const auto application = plot::start_qt_application<QGuiApplication>(qt_argc, qt_argv);
 
     std::vector<std::string> names;
-    for (const auto& well : options.wells) names.push_back(well.string());
+    for (const auto& well : options.wells) {
+        names.push_back(well.string());
+    }
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
     ProgressBoard board(std::move(names), std::cout, std::cerr, terminal, options.quiet,
                         terminal ? terminal_columns() : 80);

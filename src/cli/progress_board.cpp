@@ -12,7 +12,9 @@ constexpr std::size_t NAME_WIDTH = 24;
 constexpr int MIN_BAR_WIDTH = 10;
 
 std::string fitted_name(const std::string& name, std::size_t width) {
-    if (name.size() <= width) return name + std::string(width - name.size(), ' ');
+    if (name.size() <= width) {
+        return name + std::string(width - name.size(), ' ');
+    }
     return "..." + name.substr(name.size() - (width - 3));
 }
 
@@ -49,7 +51,9 @@ void ProgressBoard::progress(std::size_t well, Stage stage, int completed, int t
     state.stage = stage;
     state.completed = completed;
     state.total = total;
-    if (!terminal_) return;
+    if (!terminal_) {
+        return;
+    }
     const auto now = std::chrono::steady_clock::now();
     if (now - last_draw_ >= REDRAW_INTERVAL || completed == total) {
         erase_bars();
@@ -64,7 +68,9 @@ void ProgressBoard::output_line(std::size_t well, std::string line) {
 
 void ProgressBoard::wrote(std::size_t well, const std::filesystem::path& file) {
     const std::lock_guard lock(mutex_);
-    if (!quiet_) print_lasting(names_[well] + ": wrote " + file.string());
+    if (!quiet_) {
+        print_lasting(names_[well] + ": wrote " + file.string());
+    }
 }
 
 void ProgressBoard::failed(std::size_t well, const std::string& message) {
@@ -91,16 +97,22 @@ void ProgressBoard::print_lasting(const std::string& line) {
 }
 
 void ProgressBoard::erase_bars() {
-    if (drawn_lines_ == 0) return;
+    if (drawn_lines_ == 0) {
+        return;
+    }
     // Back to the first bar line, then clear from there to the end of the screen.
     err_ << "\x1b[" << drawn_lines_ << "A\r\x1b[J";
     drawn_lines_ = 0;
 }
 
 void ProgressBoard::draw_bars() {
-    if (!terminal_) return;
+    if (!terminal_) {
+        return;
+    }
     for (std::size_t i = 0; i < wells_.size(); ++i) {
-        if (!wells_[i].running) continue;
+        if (!wells_[i].running) {
+            continue;
+        }
         err_ << bar_line(i) << '\n';
         ++drawn_lines_;
     }
@@ -132,7 +144,9 @@ std::string ProgressBoard::bar_line(std::size_t well) const {
     line += std::string(static_cast<std::size_t>(filled), '#');
     line += std::string(static_cast<std::size_t>(bar_width - filled), '.');
     line += ']' + counts;
-    if (line.size() > static_cast<std::size_t>(columns_ - 1)) line.resize(columns_ - 1);
+    if (line.size() > static_cast<std::size_t>(columns_ - 1)) {
+        line.resize(columns_ - 1);
+    }
     return line;
 }
 
@@ -146,7 +160,9 @@ void ProgressBoard::release_output() {
         wells_[next_output_].output.clear();
         ++next_output_;
     }
-    if (any) out_.flush();
+    if (any) {
+        out_.flush();
+    }
 }
 
 }  // namespace strata::cli
