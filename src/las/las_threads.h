@@ -38,7 +38,7 @@ void run_on_threads(unsigned threads, const Work& work) {
             }
         }
         try {
-            work(0u);
+            work(0U);
         } catch (...) {
             errors[0] = std::current_exception();
         }

@@ -29,7 +29,9 @@ constexpr std::array<NamedColor, 9> kNamed = {{{"blue", 0x00, 0x00, 0xFF},
 
 Color Color::parse(const std::string& css) {
     for (const NamedColor& named : kNamed) {
-        if (css == named.name) return {named.r / 255.0, named.g / 255.0, named.b / 255.0, 1.0};
+        if (css == named.name) {
+            return {named.r / 255.0, named.g / 255.0, named.b / 255.0, 1.0};
+        }
     }
     double level = 0.0;
     const char* end = css.data() + css.size();

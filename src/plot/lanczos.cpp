@@ -20,7 +20,9 @@ constexpr int kPrecisionBits = 32 - 8 - 2;
 constexpr double kSupport = 3.0;
 
 double sinc(double x) {
-    if (x == 0.0) return 1.0;
+    if (x == 0.0) {
+        return 1.0;
+    }
     x *= std::numbers::pi;
     return std::sin(x) / x;
 }
@@ -54,9 +56,13 @@ Kernel make_kernel(int in_size, int out_size, int first_out, int out_count) {
         const double ss = 1.0 / filter_scale;
         // Truncation toward zero, as the reference computes these bounds.
         int xmin = static_cast<int>(center - support + 0.5);
-        if (xmin < 0) xmin = 0;
+        if (xmin < 0) {
+            xmin = 0;
+        }
         int xmax = static_cast<int>(center + support + 0.5);
-        if (xmax > in_size) xmax = in_size;
+        if (xmax > in_size) {
+            xmax = in_size;
+        }
         xmax -= xmin;
         double total = 0.0;
         for (int x = 0; x < xmax; ++x) {
@@ -102,10 +108,14 @@ RgbaImage resample_pass(const RgbaImage& in, const Kernel& k, int out_width, int
                 const std::uint8_t* p =
                     horizontal ? &in.pixels[y * in_row + static_cast<std::size_t>(src) * 4]
                                : &in.pixels[src * in_row + static_cast<std::size_t>(x) * 4];
-                for (int c = 0; c < 4; ++c) sum[c] += static_cast<std::int64_t>(p[c]) * w[i];
+                for (int c = 0; c < 4; ++c) {
+                    sum[c] += static_cast<std::int64_t>(p[c]) * w[i];
+                }
             }
             std::uint8_t* o = &out.pixels[(static_cast<std::size_t>(y) * out_width + x) * 4];
-            for (int c = 0; c < 4; ++c) o[c] = clip8(sum[c]);
+            for (int c = 0; c < 4; ++c) {
+                o[c] = clip8(sum[c]);
+            }
         }
     }
     return out;
@@ -124,10 +134,12 @@ void premultiply(RgbaImage& image) {
 void unpremultiply(RgbaImage& image) {
     for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
         const unsigned alpha = image.pixels[i + 3];
-        if (alpha == 0 || alpha == 255) continue;
+        if (alpha == 0 || alpha == 255) {
+            continue;
+        }
         for (int c = 0; c < 3; ++c) {
             image.pixels[i + c] =
-                static_cast<std::uint8_t>(std::min(255u, 255u * image.pixels[i + c] / alpha));
+                static_cast<std::uint8_t>(std::min(255U, 255U * image.pixels[i + c] / alpha));
         }
     }
 }
@@ -166,12 +178,16 @@ RgbaImage resize_lanczos_rows(const RgbaImage& image, int width, int height, int
                    std::vector<std::uint8_t>(
                        image.pixels.begin() + static_cast<std::ptrdiff_t>(source_first * row_bytes),
                        image.pixels.begin() + static_cast<std::ptrdiff_t>(source_end * row_bytes))};
-    if (width == image.width && !vertical) return work;
+    if (width == image.width && !vertical) {
+        return work;
+    }
     premultiply(work);
     if (width != work.width) {
         work = resample_pass(work, make_kernel(work.width, width), width, work.height, true);
     }
-    if (vertical) work = resample_pass(work, rows, work.width, row_count, false);
+    if (vertical) {
+        work = resample_pass(work, rows, work.width, row_count, false);
+    }
     unpremultiply(work);
     return work;
 }

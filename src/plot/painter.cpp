@@ -20,8 +20,12 @@ constexpr double kXLabelHeights = 3.0;
 constexpr double kYLabelHeights = 2.0;
 
 double to_axis(AxisScale scale, double v) {
-    if (!std::isfinite(v)) return NAN;
-    if (scale == AxisScale::Log) return v > 0 ? std::log10(v) : NAN;
+    if (!std::isfinite(v)) {
+        return NAN;
+    }
+    if (scale == AxisScale::Log) {
+        return v > 0 ? std::log10(v) : NAN;
+    }
     return v;
 }
 
@@ -74,7 +78,9 @@ class AxesPainter {
         grid(axes_.xaxis.major_grid, xt.major, true);
         grid(axes_.yaxis.major_grid, yt.major, false);
         // Shadings over the grid, under ticks and curves.
-        for (const ShadedArea& area : axes_.areas) shade(area);
+        for (const ShadedArea& area : axes_.areas) {
+            shade(area);
+        }
 
         const std::vector<std::string> none;
         const AxisStyle& xs = axes_.xaxis;
@@ -90,15 +96,21 @@ class AxesPainter {
 
         // Curves below z-order 2.5 lie under the frame, higher ones over it.
         std::vector<const LineSeries*> lines;
-        for (const LineSeries& line : axes_.lines) lines.push_back(&line);
+        for (const LineSeries& line : axes_.lines) {
+            lines.push_back(&line);
+        }
         std::stable_sort(lines.begin(), lines.end(), [](const LineSeries* a, const LineSeries* b) {
             return a->zorder < b->zorder;
         });
         auto split = std::find_if(lines.begin(), lines.end(),
                                   [](const LineSeries* l) { return l->zorder >= 2.5; });
-        for (auto it = lines.begin(); it != split; ++it) line(**it);
+        for (auto it = lines.begin(); it != split; ++it) {
+            line(**it);
+        }
         spines();
-        for (auto it = split; it != lines.end(); ++it) line(**it);
+        for (auto it = split; it != lines.end(); ++it) {
+            line(**it);
+        }
 
         title();
         ylabel();
@@ -111,7 +123,9 @@ class AxesPainter {
 
     void grid(const std::optional<GridStyle>& style, const std::vector<double>& positions,
               bool vertical) {
-        if (!style || positions.empty()) return;
+        if (!style || positions.empty()) {
+            return;
+        }
         std::vector<Segment> segments;
         segments.reserve(positions.size());
         for (double v : positions) {
@@ -137,7 +151,9 @@ class AxesPainter {
                 const double v = kind.positions[i];
                 const double pos =
                     x_axis ? data_x_to_pt(axes_, rect_, v) : data_y_to_pt(axes_, rect_, v);
-                if (!std::isfinite(pos)) continue;
+                if (!std::isfinite(pos)) {
+                    continue;
+                }
                 const Point base = edge_point(side, pos);
                 const Point out = outward(side);
                 if (show_marks && kind.length_pt > 0) {
@@ -155,16 +171,21 @@ class AxesPainter {
                                     x_axis ? rect_.right() : rect_.bottom(), x_axis);
                     }
                     labels_.push_back(std::move(placed));
-                    if (side == Side::Left)
+                    if (side == Side::Left) {
                         left_label_edge_ = std::min(left_label_edge_, labels_.back().box.left);
+                    }
                 }
                 if (side == Side::Left && show_marks) {
                     left_label_edge_ = std::min(left_label_edge_, rect_.left - kind.length_pt);
                 }
             }
         }
-        if (!marks.empty()) canvas_.draw_segments(marks, Pen{tick_color(), kind.width_pt});
-        for (const PlacedText& label : labels_) canvas_.draw_text(label.run);
+        if (!marks.empty()) {
+            canvas_.draw_segments(marks, Pen{tick_color(), kind.width_pt});
+        }
+        for (const PlacedText& label : labels_) {
+            canvas_.draw_text(label.run);
+        }
         labels_.clear();
     }
 
@@ -209,7 +230,9 @@ class AxesPainter {
         std::vector<std::vector<Point>> polygons;
         polygons.reserve(area.polygons.size());
         for (const std::vector<AreaPoint>& corners : area.polygons) {
-            if (corners.size() < 3) continue;
+            if (corners.size() < 3) {
+                continue;
+            }
             std::vector<Point>& polygon = polygons.emplace_back();
             polygon.reserve(corners.size());
             for (const AreaPoint& c : corners) {
@@ -217,7 +240,9 @@ class AxesPainter {
                     {rect_.left + c.x * rect_.width, data_y_to_pt(axes_, rect_, c.y)});
             }
         }
-        if (polygons.empty()) return;
+        if (polygons.empty()) {
+            return;
+        }
         canvas_.push_clip(rect_);
         canvas_.fill_polygons(polygons, area.color);
         canvas_.pop_clip();
@@ -235,15 +260,27 @@ class AxesPainter {
                 run.push_back(p);
                 continue;
             }
-            if (run.size() >= 2) runs.push_back(std::move(run));
+            if (run.size() >= 2) {
+                runs.push_back(std::move(run));
+            }
             run.clear();
         }
-        if (run.size() >= 2) runs.push_back(std::move(run));
-        if (runs.empty()) return;
+        if (run.size() >= 2) {
+            runs.push_back(std::move(run));
+        }
+        if (runs.empty()) {
+            return;
+        }
         const Pen pen{series.color, series.width_pt, series.dash};
-        if (series.clip) canvas_.push_clip(rect_);
-        for (const auto& r : runs) canvas_.draw_polyline(r, pen);
-        if (series.clip) canvas_.pop_clip();
+        if (series.clip) {
+            canvas_.push_clip(rect_);
+        }
+        for (const auto& r : runs) {
+            canvas_.draw_polyline(r, pen);
+        }
+        if (series.clip) {
+            canvas_.pop_clip();
+        }
     }
 
     void spines() {
@@ -255,15 +292,27 @@ class AxesPainter {
         }
         std::vector<Segment> lines;
         const Rect& r = rect_;
-        if (s.left) lines.push_back({{r.left, r.top}, {r.left, r.bottom()}});
-        if (s.right) lines.push_back({{r.right(), r.top}, {r.right(), r.bottom()}});
-        if (s.top) lines.push_back({{r.left, r.top}, {r.right(), r.top}});
-        if (s.bottom) lines.push_back({{r.left, r.bottom()}, {r.right(), r.bottom()}});
-        if (!lines.empty()) canvas_.draw_segments(lines, pen);
+        if (s.left) {
+            lines.push_back({{r.left, r.top}, {r.left, r.bottom()}});
+        }
+        if (s.right) {
+            lines.push_back({{r.right(), r.top}, {r.right(), r.bottom()}});
+        }
+        if (s.top) {
+            lines.push_back({{r.left, r.top}, {r.right(), r.top}});
+        }
+        if (s.bottom) {
+            lines.push_back({{r.left, r.bottom()}, {r.right(), r.bottom()}});
+        }
+        if (!lines.empty()) {
+            canvas_.draw_segments(lines, pen);
+        }
     }
 
     void title() {
-        if (axes_.title.empty()) return;
+        if (axes_.title.empty()) {
+            return;
+        }
         const Point anchor{rect_.left + rect_.width / 2, rect_.top - axes_.title_pad_pt};
         canvas_.draw_text(place_text(canvas_, anchor, axes_.title, axes_.title_font, Color{},
                                      HAlign::Center, VAlign::Baseline, 0.0)
@@ -271,7 +320,9 @@ class AxesPainter {
     }
 
     void ylabel() {
-        if (axes_.ylabel.empty()) return;
+        if (axes_.ylabel.empty()) {
+            return;
+        }
         const double edge = std::min(left_label_edge_, rect_.left);
         const Point anchor{edge - kYLabelPadPt, rect_.top + rect_.height / 2};
         canvas_.draw_text(place_text(canvas_, anchor, axes_.ylabel, axes_.ylabel_font, Color{},
@@ -310,7 +361,9 @@ double data_x_to_pt(const Axes& axes, const Rect& rect, double x) {
 }
 
 double data_y_to_pt(const Axes& axes, const Rect& rect, double y) {
-    if (!std::isfinite(y)) return NAN;
+    if (!std::isfinite(y)) {
+        return NAN;
+    }
     return rect.top + (y - axes.y_top) / (axes.y_bottom - axes.y_top) * rect.height;
 }
 
@@ -329,7 +382,9 @@ void keep_inside(PlacedText& placed, double low, double high, bool along_x) {
     } else if (end > high) {
         shift = high - end;
     }
-    if (shift == 0.0) return;
+    if (shift == 0.0) {
+        return;
+    }
     (along_x ? placed.box.left : placed.box.top) += shift;
     (along_x ? placed.run.anchor.x : placed.run.anchor.y) += shift;
 }
@@ -357,8 +412,12 @@ PlacedText place_text(double width_pt, const FontMetrics& metrics, Point anchor,
     };
     const auto [xmin, xmax, ymin, ymax] = turned_bounds(-m.descent_pt, m.ascent_pt);
     double ox = xmin;
-    if (halign == HAlign::Center) ox = (xmin + xmax) / 2;
-    if (halign == HAlign::Right) ox = xmax;
+    if (halign == HAlign::Center) {
+        ox = (xmin + xmax) / 2;
+    }
+    if (halign == HAlign::Right) {
+        ox = xmax;
+    }
     double oy = 0.0;
     switch (valign) {
         case VAlign::Top:
@@ -413,7 +472,9 @@ void paint_figure(const Figure& figure, Canvas& canvas) {
             continue;
         }
         const FigureImage& fi = figure.images[item.index];
-        if (!fi.image || fi.image->width <= 0 || fi.image->height <= 0) continue;
+        if (!fi.image || fi.image->width <= 0 || fi.image->height <= 0) {
+            continue;
+        }
         const double width = fi.image->width * px_to_pt;
         const double height = fi.image->height * px_to_pt;
         const Rect target{fi.x_px * px_to_pt, h_pt - fi.y_px * px_to_pt - height, width, height};

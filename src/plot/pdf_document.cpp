@@ -34,7 +34,9 @@ class AtomicFileDevice final : public QIODevice {
   protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override {
-        if (failure_) return -1;
+        if (failure_) {
+            return -1;
+        }
         try {
             file_.write(std::string_view(data, static_cast<std::size_t>(size)));
             return size;
@@ -120,7 +122,9 @@ PdfDocument::PdfDocument(const std::filesystem::path& path, const std::string& t
 }
 
 PdfDocument::~PdfDocument() {
-    if (!impl_ || impl_->closed) return;
+    if (!impl_ || impl_->closed) {
+        return;
+    }
     try {
         if (std::uncaught_exceptions() > impl_->unwinding) {
             discard();  // a failure part-way: the target keeps what it had
@@ -134,11 +138,19 @@ PdfDocument::~PdfDocument() {
 
 void PdfDocument::add_page(const Figure& figure) {
     Impl& d = *impl_;
-    if (d.closed) throw std::logic_error("add_page on a closed PdfDocument");
-    if (d.failed) d.fail_write();
-    if (!d.writer.setPageLayout(page_layout(figure))) d.fail_write();
+    if (d.closed) {
+        throw std::logic_error("add_page on a closed PdfDocument");
+    }
+    if (d.failed) {
+        d.fail_write();
+    }
+    if (!d.writer.setPageLayout(page_layout(figure))) {
+        d.fail_write();
+    }
     if (d.pages == 0) {
-        if (!d.painter.begin(&d.writer)) d.fail_write();
+        if (!d.painter.begin(&d.writer)) {
+            d.fail_write();
+        }
     } else if (!d.writer.newPage()) {
         d.fail_write();
     }
@@ -151,11 +163,15 @@ void PdfDocument::add_page(const Figure& figure) {
 
 void PdfDocument::close() {
     Impl& d = *impl_;
-    if (d.closed) return;
+    if (d.closed) {
+        return;
+    }
     d.closed = true;
     try {
         if (d.failed) {
-            if (d.painter.isActive()) d.painter.end();
+            if (d.painter.isActive()) {
+                d.painter.end();
+            }
             throw UserError(d.device.failure()
                                 ? *d.device.failure()
                                 : "Could not write the PDF file " + d.path.string() + ".");
@@ -187,9 +203,13 @@ void PdfDocument::close() {
 
 void PdfDocument::discard() {
     Impl& d = *impl_;
-    if (d.closed) return;
+    if (d.closed) {
+        return;
+    }
     d.closed = true;
-    if (d.painter.isActive()) d.painter.end();
+    if (d.painter.isActive()) {
+        d.painter.end();
+    }
     d.file.discard();
 }
 

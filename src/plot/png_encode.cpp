@@ -76,7 +76,9 @@ std::string base64_encode(const std::string& bytes) {
     }
     if (i < bytes.size()) {
         std::uint32_t v = static_cast<std::uint8_t>(bytes[i]) << 16;
-        if (i + 1 < bytes.size()) v |= static_cast<std::uint8_t>(bytes[i + 1]) << 8;
+        if (i + 1 < bytes.size()) {
+            v |= static_cast<std::uint8_t>(bytes[i + 1]) << 8;
+        }
         out.push_back(kAlphabet[v >> 18]);
         out.push_back(kAlphabet[(v >> 12) & 63]);
         out.push_back(i + 1 < bytes.size() ? kAlphabet[(v >> 6) & 63] : '=');

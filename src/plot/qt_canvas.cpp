@@ -62,15 +62,19 @@ QPen qpen(const Pen& pen, Qt::PenCapStyle cap, Qt::PenJoinStyle join) {
     q.setCapStyle(cap);
     q.setJoinStyle(join);
     // Qt counts a dash pattern in pen widths.
-    if (pen.dash == Dash::Dashed) q.setDashPattern({kDashOn, kDashOff});
-    if (pen.dash == Dash::Dotted) q.setDashPattern({kDotOn, kDotOff});
+    if (pen.dash == Dash::Dashed) {
+        q.setDashPattern({kDashOn, kDashOff});
+    }
+    if (pen.dash == Dash::Dotted) {
+        q.setDashPattern({kDotOn, kDotOff});
+    }
     return q;
 }
 
 std::size_t pixel_hash(const RgbaImage& image) {
     // FNV-1a over the size and the pixels, eight bytes at a time.
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    std::uint64_t h = 1469598103934665603ULL;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ULL; };
     mix(static_cast<std::uint64_t>(image.width));
     mix(static_cast<std::uint64_t>(image.height));
     const std::uint8_t* p = image.pixels.data();
@@ -81,15 +85,21 @@ std::size_t pixel_hash(const RgbaImage& image) {
         std::memcpy(&v, p + i, 8);
         mix(v);
     }
-    for (; i < n; ++i) mix(p[i]);
+    for (; i < n; ++i) {
+        mix(p[i]);
+    }
     return static_cast<std::size_t>(h);
 }
 
 bool same_pixels(const QImage& q, const RgbaImage& image) {
-    if (q.width() != image.width || q.height() != image.height) return false;
+    if (q.width() != image.width || q.height() != image.height) {
+        return false;
+    }
     const std::size_t row = static_cast<std::size_t>(image.width) * 4;
     for (int y = 0; y < image.height; ++y) {
-        if (std::memcmp(q.constScanLine(y), image.pixels.data() + y * row, row) != 0) return false;
+        if (std::memcmp(q.constScanLine(y), image.pixels.data() + y * row, row) != 0) {
+            return false;
+        }
     }
     return true;
 }
@@ -98,7 +108,9 @@ bool same_pixels(const QImage& q, const RgbaImage& image) {
 
 const QImage& QImageStore::image_for(const std::shared_ptr<const RgbaImage>& image) {
     const auto it = seen_.find(image.get());
-    if (it != seen_.end() && it->second.image.lock() == image) return *it->second.stored;
+    if (it != seen_.end() && it->second.image.lock() == image) {
+        return *it->second.stored;
+    }
     const QImage& stored = image_for_pixels(*image);
     std::erase_if(seen_, [](const auto& entry) { return entry.second.image.expired(); });
     seen_[image.get()] = Seen{image, &stored};
@@ -112,7 +124,9 @@ const QImage& QImageStore::image_for_pixels(const RgbaImage& image) {
     const std::size_t key = pixel_hash(image);
     auto [first, last] = images_.equal_range(key);
     for (auto it = first; it != last; ++it) {
-        if (same_pixels(it->second, image)) return it->second;
+        if (same_pixels(it->second, image)) {
+            return it->second;
+        }
     }
     QImage q(image.width, image.height, QImage::Format_RGBA8888);
     const std::size_t row = static_cast<std::size_t>(image.width) * 4;
@@ -124,7 +138,9 @@ const QImage& QImageStore::image_for_pixels(const RgbaImage& image) {
 
 QFontStore::Entry& QFontStore::entry(const Font& font) {
     for (Entry& e : fonts_) {
-        if (e.font.size_pt == font.size_pt && e.font.bold == font.bold) return e;
+        if (e.font.size_pt == font.size_pt && e.font.bold == font.bold) {
+            return e;
+        }
     }
     QFont q(QString::fromLatin1(kFontFamily));
     q.setPointSizeF(font.size_pt);
@@ -138,7 +154,9 @@ const QFont& QFontStore::font(const Font& font) {
 
 const QFontMetricsF& QFontStore::metrics(const Font& font, QPaintDevice* device) {
     Entry& e = entry(font);
-    if (!e.metrics) e.metrics.emplace(e.qfont, device);
+    if (!e.metrics) {
+        e.metrics.emplace(e.qfont, device);
+    }
     return *e.metrics;
 }
 
@@ -184,15 +202,21 @@ QPointF QPainterCanvas::exact_path_point(double x, double y) const {
 void QPainterCanvas::in_path_units() {
     constexpr double scale = 1.0 / kPathUnitsPerPoint;
     const QTransform units(scale, 0.0, 0.0, scale, origin_x_ * scale, origin_y_ * scale);
-    if (painter_.worldTransform() != units) painter_.setWorldTransform(units);
+    if (painter_.worldTransform() != units) {
+        painter_.setWorldTransform(units);
+    }
 }
 
 void QPainterCanvas::in_points() {
-    if (!painter_.worldTransform().isIdentity()) painter_.resetTransform();
+    if (!painter_.worldTransform().isIdentity()) {
+        painter_.resetTransform();
+    }
 }
 
 void QPainterCanvas::draw_segments(const std::vector<Segment>& segments, const Pen& pen) {
-    if (segments.empty()) return;
+    if (segments.empty()) {
+        return;
+    }
     std::vector<QLineF> lines;
     lines.reserve(segments.size());
     for (const Segment& s : segments) {
@@ -204,10 +228,14 @@ void QPainterCanvas::draw_segments(const std::vector<Segment>& segments, const P
 }
 
 void QPainterCanvas::draw_polyline(const std::vector<Point>& points, const Pen& pen) {
-    if (points.size() < 2) return;
+    if (points.size() < 2) {
+        return;
+    }
     std::vector<QPointF> q;
     q.reserve(points.size());
-    for (const Point& p : points) q.push_back(path_point(p.x, p.y));
+    for (const Point& p : points) {
+        q.push_back(path_point(p.x, p.y));
+    }
     in_path_units();
     painter_.setPen(qpen(pen, Qt::FlatCap, Qt::RoundJoin));
     painter_.drawPolyline(q.data(), static_cast<int>(q.size()));
@@ -217,14 +245,20 @@ void QPainterCanvas::fill_polygons(const std::vector<std::vector<Point>>& polygo
                                    const Color& color) {
     QPainterPath path;
     for (const std::vector<Point>& polygon : polygons) {
-        if (polygon.size() < 3) continue;
+        if (polygon.size() < 3) {
+            continue;
+        }
         QPolygonF q;
         q.reserve(static_cast<qsizetype>(polygon.size()));
-        for (const Point& p : polygon) q.append(path_point(p.x, p.y));
+        for (const Point& p : polygon) {
+            q.append(path_point(p.x, p.y));
+        }
         path.addPolygon(q);
         path.closeSubpath();
     }
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) {
+        return;
+    }
     in_path_units();
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(QBrush(qcolor(color)));
@@ -258,7 +292,9 @@ void QPainterCanvas::push_clip(const Rect& rect) {
 }
 
 void QPainterCanvas::pop_clip() {
-    if (clip_depth_ == 0) throw std::logic_error("pop_clip without push_clip");
+    if (clip_depth_ == 0) {
+        throw std::logic_error("pop_clip without push_clip");
+    }
     --clip_depth_;
     painter_.restore();
 }
@@ -291,7 +327,9 @@ void QPainterCanvas::draw_text(const TextRun& text) {
 
 void QPainterCanvas::draw_image(const std::shared_ptr<const RgbaImage>& image, const Rect& target,
                                 double opacity) {
-    if (!image || image->width <= 0 || image->height <= 0) return;
+    if (!image || image->width <= 0 || image->height <= 0) {
+        return;
+    }
     const QImage& q = images_.image_for(image);
     in_points();
     painter_.save();

@@ -45,7 +45,9 @@ bool SvgCanvas::Box::meets(const Box& other) const {
 }
 
 void SvgCanvas::Box::include(const Box& other) {
-    if (other.right < other.left) return;
+    if (other.right < other.left) {
+        return;
+    }
     if (right < left) {
         *this = other;
         return;
@@ -80,7 +82,9 @@ FontMetrics SvgCanvas::font_metrics(const Font& font) {
 }
 
 SvgCanvas::Box SvgCanvas::clip_box(double margin_px) const {
-    if (clips_.empty()) return {-INFINITY, -INFINITY, INFINITY, INFINITY};
+    if (clips_.empty()) {
+        return {-INFINITY, -INFINITY, INFINITY, INFINITY};
+    }
     const Rect& r = clips_.back().rect;
     return {r.left * px_per_pt_ - margin_px, r.top * px_per_pt_ - margin_px,
             r.right() * px_per_pt_ + margin_px, r.bottom() * px_per_pt_ + margin_px};
@@ -99,7 +103,9 @@ SvgCanvas::Element& SvgCanvas::element_for_lines(const Pen& pen, int clip, const
     // Further back only past elements whose marks these lines cannot touch, into a path whose
     // own marks they do not touch either, so that neither order nor overlap changes a pixel.
     for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
-        if (it->box.meets(box)) break;
+        if (it->box.meets(box)) {
+            break;
+        }
         if (same_pen(*it)) {
             it->box.include(box);
             return *it;
@@ -126,16 +132,22 @@ SvgCanvas::Box SvgCanvas::points_box(const Points& points, double reach) const {
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     });
-    if (!finite) return {-INFINITY, -INFINITY, INFINITY, INFINITY};
+    if (!finite) {
+        return {-INFINITY, -INFINITY, INFINITY, INFINITY};
+    }
     return {left * px_per_pt_ - reach, top * px_per_pt_ - reach, right * px_per_pt_ + reach,
             bottom * px_per_pt_ + reach};
 }
 
 void SvgCanvas::draw_segments(const std::vector<Segment>& segments, const Pen& pen) {
-    if (segments.empty()) return;
+    if (segments.empty()) {
+        return;
+    }
     const Box box = points_box(
         [&](const auto& visit) {
-            for (const Segment& s : segments) visit(s.a), visit(s.b);
+            for (const Segment& s : segments) {
+                visit(s.a), visit(s.b);
+            }
         },
         pen.width_pt * px_per_pt_ + kFringePx);
     Element& element = element_for_lines(pen, current_clip(), box);
@@ -145,7 +157,9 @@ void SvgCanvas::draw_segments(const std::vector<Segment>& segments, const Pen& p
 }
 
 void SvgCanvas::draw_polyline(const std::vector<Point>& points, const Pen& pen) {
-    if (points.size() < 2) return;
+    if (points.size() < 2) {
+        return;
+    }
     Element& element = elements_.emplace_back();
     element.kind = Kind::Curve;
     element.pen = pen;
@@ -158,7 +172,9 @@ void SvgCanvas::draw_polyline(const std::vector<Point>& points, const Pen& pen) 
     // Cut by the clip, with room for its antialiased edge.
     const Box extent = points_box(
         [&](const auto& visit) {
-            for (const Point& p : points) visit(p);
+            for (const Point& p : points) {
+                visit(p);
+            }
         },
         pen.width_pt * px_per_pt_ + kFringePx);
     const Box clip = clip_box(kFringePx);
@@ -170,7 +186,9 @@ void SvgCanvas::fill_polygons(const std::vector<std::vector<Point>>& polygons, c
     SvgPathData path;
     bool any = false;
     for (const std::vector<Point>& polygon : polygons) {
-        if (polygon.size() < 3) continue;
+        if (polygon.size() < 3) {
+            continue;
+        }
         path.move_to(grid(polygon[0].x), grid(polygon[0].y));
         for (std::size_t i = 1; i < polygon.size(); ++i) {
             path.line_to(grid(polygon[i].x), grid(polygon[i].y));
@@ -178,13 +196,19 @@ void SvgCanvas::fill_polygons(const std::vector<std::vector<Point>>& polygons, c
         path.close();
         any = true;
     }
-    if (!any) return;
+    if (!any) {
+        return;
+    }
     Element& element = elements_.emplace_back();
     const Box extent = points_box(
         [&](const auto& visit) {
             for (const auto& polygon : polygons) {
-                if (polygon.size() < 3) continue;
-                for (const Point& p : polygon) visit(p);
+                if (polygon.size() < 3) {
+                    continue;
+                }
+                for (const Point& p : polygon) {
+                    visit(p);
+                }
             }
         },
         kFringePx);
@@ -248,7 +272,9 @@ int SvgCanvas::add_clip_path(const Rect& r) {
 }
 
 void SvgCanvas::pop_clip() {
-    if (clips_.size() <= base_clips_) throw std::logic_error("pop_clip without push_clip");
+    if (clips_.size() <= base_clips_) {
+        throw std::logic_error("pop_clip without push_clip");
+    }
     clips_.pop_back();
 }
 
@@ -306,9 +332,15 @@ void SvgCanvas::draw_text(const TextRun& text) {
     out += "\" font-size=\"";
     append_number(out, text.font.size_pt * px_per_pt_);
     out += '"';
-    if (text.font.bold) out += " font-weight=\"bold\"";
-    if (text.halign == HAlign::Center) out += " text-anchor=\"middle\"";
-    if (text.halign == HAlign::Right) out += " text-anchor=\"end\"";
+    if (text.font.bold) {
+        out += " font-weight=\"bold\"";
+    }
+    if (text.halign == HAlign::Center) {
+        out += " text-anchor=\"middle\"";
+    }
+    if (text.halign == HAlign::Right) {
+        out += " text-anchor=\"end\"";
+    }
     if (text.rotation_deg != 0.0) {
         out += " transform=\"rotate(";
         append_number(out, -text.rotation_deg);
@@ -335,7 +367,9 @@ void SvgCanvas::draw_text(const TextRun& text) {
 
 void SvgCanvas::draw_image(const std::shared_ptr<const RgbaImage>& shared, const Rect& target,
                            double opacity) {
-    if (!shared || shared->width <= 0 || shared->height <= 0) return;
+    if (!shared || shared->width <= 0 || shared->height <= 0) {
+        return;
+    }
     const RgbaImage& image = *shared;
     if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         throw std::invalid_argument("Image pixels do not match its size.");
@@ -381,7 +415,9 @@ void SvgCanvas::stroke_attributes(std::string& out, const Pen& pen) const {
 }
 
 void SvgCanvas::clip_attribute(std::string& out, int clip) const {
-    if (clip < 0) return;
+    if (clip < 0) {
+        return;
+    }
     out += " clip-path=\"url(#";
     out += id_prefix_;
     out += 'c';
@@ -392,7 +428,9 @@ void SvgCanvas::clip_attribute(std::string& out, int clip) const {
 // x and y are left out where they are 0, the value they default to.
 void SvgCanvas::rect_attributes(std::string& out, const Rect& rect) const {
     for (const auto& [name, pt] : {std::pair{" x=\"", rect.left}, std::pair{" y=\"", rect.top}}) {
-        if (to_hundredths(pt * px_per_pt_) == 0) continue;
+        if (to_hundredths(pt * px_per_pt_) == 0) {
+            continue;
+        }
         out += name;
         append_number(out, pt * px_per_pt_);
         out += '"';
@@ -412,7 +450,9 @@ void SvgCanvas::write_element(std::string& out, const Element& element) const {
             out += element.path.text();
             out += "\" fill=\"none\"";
             stroke_attributes(out, element.pen);
-            if (element.kind == Kind::Curve) out += " stroke-linejoin=\"round\"";
+            if (element.kind == Kind::Curve) {
+                out += " stroke-linejoin=\"round\"";
+            }
             clip_attribute(out, element.clip);
             out += "/>";
             break;
@@ -441,7 +481,9 @@ std::size_t SvgCanvas::pending_size() const {
 
 void SvgCanvas::finish(std::string& out) {
     out.reserve(out.size() + pending_size());
-    for (const Element& element : elements_) write_element(out, element);
+    for (const Element& element : elements_) {
+        write_element(out, element);
+    }
     elements_.clear();
 }
 

@@ -39,7 +39,9 @@ struct Number {
             digits = 3;
         } else {
             digits = 4;
-            for (unsigned long long rest = magnitude / 1'000'000; rest != 0; rest /= 10) ++digits;
+            for (unsigned long long rest = magnitude / 1'000'000; rest != 0; rest /= 10) {
+                ++digits;
+            }
         }
         starts_with_point = !negative && digits == 0;
         length = (negative ? 1 : 0) + digits + (!has_dot ? 0 : fraction % 10U == 0 ? 2 : 3);
@@ -51,7 +53,9 @@ char* write_number(char* out, const Number& number) {
     char* const end = out + number.length;
     char* p = end;
     if (number.fraction != 0) {
-        if (number.fraction % 10U != 0) *--p = static_cast<char>('0' + number.fraction % 10U);
+        if (number.fraction % 10U != 0) {
+            *--p = static_cast<char>('0' + number.fraction % 10U);
+        }
         *--p = static_cast<char>('0' + number.fraction / 10U);
         *--p = '.';
     }
@@ -70,7 +74,9 @@ char* write_number(char* out, const Number& number) {
             } while (whole != 0);
         }
     }
-    if (number.negative) *--p = '-';
+    if (number.negative) {
+        *--p = '-';
+    }
     return end;
 }
 
@@ -95,10 +101,18 @@ int fewest_characters(long long value) {
     const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                                    : static_cast<unsigned long long>(value);
     const int sign = value < 0 ? 1 : 0;
-    if (magnitude < 100) return sign + (magnitude == 0 ? 1 : 2);
-    if (magnitude < 1'000) return sign + 1;
-    if (magnitude < 10'000) return sign + 2;
-    if (magnitude < 100'000) return sign + 3;
+    if (magnitude < 100) {
+        return sign + (magnitude == 0 ? 1 : 2);
+    }
+    if (magnitude < 1'000) {
+        return sign + 1;
+    }
+    if (magnitude < 10'000) {
+        return sign + 2;
+    }
+    if (magnitude < 100'000) {
+        return sign + 3;
+    }
     return sign + 4;
 }
 
@@ -124,7 +138,9 @@ char* write_step(char* out, char command, bool after_number, bool after_dot, cha
     }
     out = write_number(out, first);
     if (second != nullptr) {
-        if (needs_separator(true, first.has_dot, *second)) *out++ = ' ';
+        if (needs_separator(true, first.has_dot, *second)) {
+            *out++ = ' ';
+        }
         out = write_number(out, *second);
     }
     return out;
@@ -147,18 +163,24 @@ char* write_hundredths(char* out, long long hundredths, bool leading_zero) {
             *--d = static_cast<char>('0' + whole % 10);
             whole /= 10;
         } while (whole != 0);
-        while (d != digits + sizeof digits) *out++ = *d++;
+        while (d != digits + sizeof digits) {
+            *out++ = *d++;
+        }
     }
     if (fraction != 0) {
         *out++ = '.';
         *out++ = static_cast<char>('0' + fraction / 10);
-        if (fraction % 10 != 0) *out++ = static_cast<char>('0' + fraction % 10);
+        if (fraction % 10 != 0) {
+            *out++ = static_cast<char>('0' + fraction % 10);
+        }
     }
     return out;
 }
 
 void SvgPathData::reserve(std::size_t bytes) {
-    if (text_.size() < bytes) text_.resize(bytes);
+    if (text_.size() < bytes) {
+        text_.resize(bytes);
+    }
 }
 
 void SvgPathData::grow() {
@@ -190,7 +212,9 @@ void SvgPathData::move_to(long long x, long long y) {
         if (!relative) {
             const Number ax(x), ay(y);
             relative = relative_cost < step_length(0, false, false, 'M', ax, ay);
-            if (!relative) nx = ax, ny = ay;
+            if (!relative) {
+                nx = ax, ny = ay;
+            }
         }
     } else {
         nx = Number(x);

@@ -17,14 +17,20 @@ inline long long to_hundredths(double px) {
     constexpr double kLimit = 1e15;
     const double v = px * 100.0;
     if (!(v > -kLimit && v < kLimit)) {
-        if (!std::isfinite(px)) return 0;
+        if (!std::isfinite(px)) {
+            return 0;
+        }
         return v > 0 ? static_cast<long long>(kLimit) : -static_cast<long long>(kLimit);
     }
     // llround without the library call: halves away from zero; v - trunc(v) is exact here.
     long long whole = static_cast<long long>(v);
     const double rest = v - static_cast<double>(whole);
-    if (rest >= 0.5) ++whole;
-    if (rest <= -0.5) --whole;
+    if (rest >= 0.5) {
+        ++whole;
+    }
+    if (rest <= -0.5) {
+        --whole;
+    }
     return whole;
 }
 
@@ -62,7 +68,9 @@ class SvgPathData {
 
     // Room for one more step at the end of the text, where it is written in place.
     char* room() {
-        if (text_.size() - size_ < kLongestStep) grow();
+        if (text_.size() - size_ < kLongestStep) {
+            grow();
+        }
         return text_.data() + size_;
     }
     void grow();

@@ -35,7 +35,9 @@ std::string render_svg(const Figure& figure, const SvgOptions& options) {
     out += " width=\"" + xml_escape(options.width.empty() ? w_px + "px" : options.width) + '"';
     out += " height=\"" + xml_escape(options.height.empty() ? h_px + "px" : options.height) + '"';
     out += " viewBox=\"0 0 " + w_px + ' ' + h_px + '"';
-    if (overflow) out += " style=\"overflow:visible;position:relative\"";
+    if (overflow) {
+        out += " style=\"overflow:visible;position:relative\"";
+    }
     out += '>';
     canvas.finish(out);
     out += "</svg>";

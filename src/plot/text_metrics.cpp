@@ -34,7 +34,9 @@ double liberation_sans_width_pt(const std::string& text, const Font& font) {
     const auto& table = font.bold ? kBold : kRegular;
     long units = 0;
     for (unsigned char ch : text) {
-        if ((ch & 0xC0) == 0x80) continue;  // continuation byte of a multi-byte character
+        if ((ch & 0xC0) == 0x80) {
+            continue;  // continuation byte of a multi-byte character
+        }
         units += (ch >= 32 && ch <= 126) ? table[ch - 32] : kFallbackAdvance;
     }
     return static_cast<double>(units) / kUnitsPerEm * font.size_pt;

@@ -69,14 +69,18 @@ bool labels_fit(const std::vector<double>& positions, AxisScale scale, double lo
     const double least = kGapPerLabelSize * room.font.size_pt;
     for (std::size_t i = 0; i < outlines.size(); ++i) {
         for (std::size_t j = i + 1; j < outlines.size(); ++j) {
-            if (separation(outlines[i], outlines[j]) < least) return false;
+            if (separation(outlines[i], outlines[j]) < least) {
+                return false;
+            }
         }
     }
     return true;
 }
 
 void add_choice(std::vector<std::vector<double>>& choices, std::vector<double> majors) {
-    if (majors.empty() || (!choices.empty() && choices.back() == majors)) return;
+    if (majors.empty() || (!choices.empty() && choices.back() == majors)) {
+        return;
+    }
     choices.push_back(std::move(majors));
 }
 
@@ -85,7 +89,9 @@ void add_linear_choices(std::vector<std::vector<double>>& choices, double lo, do
     for (int bins = auto_bins(room.length_pt, room.font.size_pt, kLabelHeights); bins >= 1;
          --bins) {
         std::vector<double> ticks = linear_ticks(lo, hi, bins);
-        if (positive_only) std::erase_if(ticks, [](double v) { return !(v > 0); });
+        if (positive_only) {
+            std::erase_if(ticks, [](double v) { return !(v > 0); });
+        }
         add_choice(choices, std::move(ticks));
     }
 }
@@ -97,8 +103,12 @@ void add_log_choices(std::vector<std::vector<double>>& choices, double lo, doubl
         // From the stride log_ticks labels with, every n-th decade while two remain.
         for (std::size_t stride = (decades.size() + 9) / 10;; ++stride) {
             std::vector<double> majors;
-            for (std::size_t i = 0; i < decades.size(); i += stride) majors.push_back(decades[i]);
-            if (majors.size() < 2) break;
+            for (std::size_t i = 0; i < decades.size(); i += stride) {
+                majors.push_back(decades[i]);
+            }
+            if (majors.size() < 2) {
+                break;
+            }
             add_choice(choices, std::move(majors));
         }
         return;
@@ -106,7 +116,9 @@ void add_log_choices(std::vector<std::vector<double>>& choices, double lo, doubl
     for (const std::vector<int>& mantissas :
          {kAllMantissas, std::vector<int>{1, 2, 5}, std::vector<int>{1, 5}}) {
         std::vector<double> majors = log_multiples(lo, hi, mantissas);
-        if (majors.size() >= 2) add_choice(choices, std::move(majors));
+        if (majors.size() >= 2) {
+            add_choice(choices, std::move(majors));
+        }
     }
     add_linear_choices(choices, lo, hi, room, true);
 }
@@ -115,7 +127,9 @@ void add_log_choices(std::vector<std::vector<double>>& choices, double lo, doubl
 
 AxisTicks legible_ticks(const AxisStyle& style, AxisScale scale, double lo, double hi,
                         const LabelRoom& room) {
-    if (style.major.positions) return resolve_ticks(style, scale, lo, hi);
+    if (style.major.positions) {
+        return resolve_ticks(style, scale, lo, hi);
+    }
 
     std::vector<std::vector<double>> choices;
     if (scale == AxisScale::Log) {
@@ -127,7 +141,9 @@ AxisTicks legible_ticks(const AxisStyle& style, AxisScale scale, double lo, doub
     chosen.major.positions = std::vector<double>{};
     for (const std::vector<double>& majors : choices) {
         *chosen.major.positions = majors;
-        if (labels_fit(majors, scale, lo, hi, room)) break;
+        if (labels_fit(majors, scale, lo, hi, room)) {
+            break;
+        }
     }
     chosen.minor.positions =
         scale == AxisScale::Log ? log_multiples(lo, hi, kAllMantissas) : std::vector<double>{};

@@ -35,7 +35,9 @@ FloorDiv floor_divmod(double x, double step) {
     double floordiv = 0.0;
     if (div != 0.0) {
         floordiv = std::floor(div);
-        if (div - floordiv > 0.5) floordiv += 1.0;
+        if (div - floordiv > 0.5) {
+            floordiv += 1.0;
+        }
     }
     return {floordiv, mod};
 }
@@ -81,10 +83,14 @@ double scientific(int mantissa, int exponent) {
 }  // namespace
 
 std::vector<double> linear_ticks(double lo, double hi, int max_bins) {
-    if (!std::isfinite(lo) || !std::isfinite(hi)) return {};
+    if (!std::isfinite(lo) || !std::isfinite(hi)) {
+        return {};
+    }
     double vmin = std::min(lo, hi);
     double vmax = std::max(lo, hi);
-    if (vmin == vmax) return {vmin};
+    if (vmin == vmax) {
+        return {vmin};
+    }
     const int nbins = std::max(1, max_bins);
 
     const double dv = vmax - vmin;
@@ -101,7 +107,9 @@ std::vector<double> linear_ticks(double lo, double hi, int max_bins) {
                                                       2.0, 2.5, 5.0,  10.0, 20.0};
     const double raw_step = (high_v - low_v) / nbins;
     std::size_t istep = 0;
-    while (istep + 1 < kSteps.size() && kSteps[istep] * scale < raw_step) ++istep;
+    while (istep + 1 < kSteps.size() && kSteps[istep] * scale < raw_step) {
+        ++istep;
+    }
 
     std::vector<double> ticks;
     // Start at the smallest nice step not below the raw step; take a smaller one when too few
@@ -116,11 +124,17 @@ std::vector<double> linear_ticks(double lo, double hi, int max_bins) {
         int count = 0;
         for (double k = low; k <= high; k += 1.0) {
             double t = k * step + best_vmin;
-            if (std::abs(t) < step * 1e-10) t = 0.0;
+            if (std::abs(t) < step * 1e-10) {
+                t = 0.0;
+            }
             ticks.push_back(t + offset);
-            if (t <= high_v && t >= low_v) ++count;
+            if (t <= high_v && t >= low_v) {
+                ++count;
+            }
         }
-        if (count >= kMinTicks) break;
+        if (count >= kMinTicks) {
+            break;
+        }
     }
     const double tol = kInsideTolerance * dv;
     std::erase_if(ticks, [&](double t) { return !inside(t, vmin, vmax, tol); });
@@ -129,7 +143,9 @@ std::vector<double> linear_ticks(double lo, double hi, int max_bins) {
 
 std::vector<double> log_multiples(double lo, double hi, const std::vector<int>& mantissas) {
     std::vector<double> values;
-    if (!(lo > 0) || !(hi > 0) || !std::isfinite(lo) || !std::isfinite(hi)) return values;
+    if (!(lo > 0) || !(hi > 0) || !std::isfinite(lo) || !std::isfinite(hi)) {
+        return values;
+    }
     const double lo_t = std::log10(std::min(lo, hi));
     const double hi_t = std::log10(std::max(lo, hi));
     const double tol = kInsideTolerance * std::max(hi_t - lo_t, 1e-12);
@@ -138,7 +154,9 @@ std::vector<double> log_multiples(double lo, double hi, const std::vector<int>& 
     for (int k = first; k <= last; ++k) {
         for (const int m : mantissas) {
             const double v = scientific(m, k);
-            if (inside(std::log10(v), lo_t, hi_t, tol)) values.push_back(v);
+            if (inside(std::log10(v), lo_t, hi_t, tol)) {
+                values.push_back(v);
+            }
         }
     }
     std::sort(values.begin(), values.end());
@@ -146,15 +164,21 @@ std::vector<double> log_multiples(double lo, double hi, const std::vector<int>& 
 }
 
 int auto_bins(double length_pt, double label_size_pt, double label_heights) {
-    if (!(label_size_pt > 0) || !(label_heights > 0)) return kMaxBins;
+    if (!(label_size_pt > 0) || !(label_heights > 0)) {
+        return kMaxBins;
+    }
     const double bins = std::floor(length_pt / (label_size_pt * label_heights));
-    if (!(bins >= 1)) return 1;
+    if (!(bins >= 1)) {
+        return 1;
+    }
     return static_cast<int>(std::min(bins, static_cast<double>(kMaxBins)));
 }
 
 LogTicks log_ticks(double lo, double hi) {
     LogTicks result;
-    if (!(lo > 0) || !(hi > 0) || !std::isfinite(lo) || !std::isfinite(hi)) return result;
+    if (!(lo > 0) || !(hi > 0) || !std::isfinite(lo) || !std::isfinite(hi)) {
+        return result;
+    }
     const double lo_t = std::log10(std::min(lo, hi));
     const double hi_t = std::log10(std::max(lo, hi));
     const double tol = kInsideTolerance * std::max(hi_t - lo_t, 1e-12);
@@ -168,7 +192,9 @@ LogTicks log_ticks(double lo, double hi) {
         // m x 10^k from its decimal text, so that 0.1 and 0.3 are the doubles a reader expects.
         for (int m = 1; m <= 9; ++m) {
             const double v = scientific(m, k);
-            if (in(v)) (m == 1 ? decades : between).push_back(v);
+            if (in(v)) {
+                (m == 1 ? decades : between).push_back(v);
+            }
         }
     }
     if (decades.size() >= 2) {
@@ -198,7 +224,9 @@ LogTicks log_ticks(double lo, double hi) {
 }
 
 std::string tick_label(double value) {
-    if (!std::isfinite(value)) return format_general(value, 12);
+    if (!std::isfinite(value)) {
+        return format_general(value, 12);
+    }
     std::string text;
     for (int decimals = 0; decimals <= 12; ++decimals) {
         std::string candidate = format_fixed(value, decimals);
@@ -208,12 +236,20 @@ std::string tick_label(double value) {
             break;
         }
     }
-    if (text.empty()) text = format_general(value, 12);
-    if (text.find('.') != std::string::npos && text.find('e') == std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
+    if (text.empty()) {
+        text = format_general(value, 12);
     }
-    if (text == "-0") text = "0";
+    if (text.find('.') != std::string::npos && text.find('e') == std::string::npos) {
+        while (text.back() == '0') {
+            text.pop_back();
+        }
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    if (text == "-0") {
+        text = "0";
+    }
     return text;
 }
 
@@ -224,7 +260,9 @@ AxisTicks resolve_ticks(const AxisStyle& style, AxisScale scale, double lo, doub
     const double lo_t = std::min(to_t(lo), to_t(hi));
     const double hi_t = std::max(to_t(lo), to_t(hi));
     AxisTicks result;
-    if (!std::isfinite(lo_t) || !std::isfinite(hi_t)) return result;
+    if (!std::isfinite(lo_t) || !std::isfinite(hi_t)) {
+        return result;
+    }
     const double span = hi_t - lo_t;
     const double tol = kInsideTolerance * span;
 
@@ -238,9 +276,13 @@ AxisTicks resolve_ticks(const AxisStyle& style, AxisScale scale, double lo, doub
             throw std::invalid_argument("Tick labels need fixed tick positions of the same count.");
         }
         for (std::size_t i = 0; i < source.size(); ++i) {
-            if (!inside(to_t(source[i]), lo_t, hi_t, tol)) continue;
+            if (!inside(to_t(source[i]), lo_t, hi_t, tol)) {
+                continue;
+            }
             positions.push_back(source[i]);
-            if (labels) labels->push_back(set.labels ? (*set.labels)[i] : tick_label(source[i]));
+            if (labels) {
+                labels->push_back(set.labels ? (*set.labels)[i] : tick_label(source[i]));
+            }
         }
     };
 
@@ -271,9 +313,13 @@ AxisTicks resolve_ticks(const AxisStyle& style, AxisScale scale, double lo, doub
         const bool on_major = std::any_of(result.major.begin(), result.major.end(), [&](double m) {
             return std::abs(to_t(m) - t) <= overlap;
         });
-        if (on_major) continue;
+        if (on_major) {
+            continue;
+        }
         result.minor.push_back(minor[i]);
-        if (style.minor_labels) result.minor_labels.push_back(minor_labels[i]);
+        if (style.minor_labels) {
+            result.minor_labels.push_back(minor_labels[i]);
+        }
     }
     return result;
 }

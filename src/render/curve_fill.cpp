@@ -30,12 +30,19 @@ class OpenStretch {
     // Ends the polygon, on a corner where both sides meet when one is given.
     void finish(std::vector<std::vector<plot::AreaPoint>>& polygons,
                 const plot::AreaPoint* meeting = nullptr) {
-        if (!open_) return;
+        if (!open_) {
+            return;
+        }
         open_ = false;
         std::vector<plot::AreaPoint> polygon = std::move(from_);
-        if (meeting) polygon.push_back(*meeting);
+        from_.clear();  // a moved-from vector is only valid; the next stretch starts it afresh
+        if (meeting) {
+            polygon.push_back(*meeting);
+        }
         polygon.insert(polygon.end(), to_.rbegin(), to_.rend());
-        if (polygon.size() >= 3) polygons.push_back(std::move(polygon));
+        if (polygon.size() >= 3) {
+            polygons.push_back(std::move(polygon));
+        }
     }
 
   private:
@@ -64,7 +71,9 @@ std::vector<std::vector<plot::AreaPoint>> fill_polygons(std::span<const double> 
         const plot::AreaPoint f{from[i], depth[i]};
         const plot::AreaPoint t{to[i], depth[i]};
         if (i == 0 || !valid(i - 1)) {
-            if (width > 0) stretch.start(f, t);
+            if (width > 0) {
+                stretch.start(f, t);
+            }
             continue;
         }
         const double before = to[i - 1] - from[i - 1];
@@ -72,7 +81,9 @@ std::vector<std::vector<plot::AreaPoint>> fill_polygons(std::span<const double> 
             stretch.add(f, t);
             continue;
         }
-        if (!(before > 0) && !(width > 0)) continue;
+        if (!(before > 0) && !(width > 0)) {
+            continue;
+        }
         // The sides cross (or touch) between the two stations: on the straight lines drawn
         // between them, where their difference, linear along the step, is zero.
         const double s = before / (before - width);

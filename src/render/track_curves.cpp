@@ -16,8 +16,12 @@ namespace {
 constexpr double CURVE_WIDTH_PT = 0.8;
 
 double on_scale(plot::AxisScale scale, double v) {
-    if (!std::isfinite(v)) return NAN;
-    if (scale == plot::AxisScale::Log) return v > 0 ? std::log10(v) : NAN;
+    if (!std::isfinite(v)) {
+        return NAN;
+    }
+    if (scale == plot::AxisScale::Log) {
+        return v > 0 ? std::log10(v) : NAN;
+    }
     return v;
 }
 
@@ -48,8 +52,8 @@ std::optional<CurveOfTrack> curve_named(const TrackInfo& track, const std::strin
 CurveOfTrack fill_curve(const TrackInfo& track, const FillSide& side) {
     std::optional<CurveOfTrack> curve = curve_named(track, side.curve);
     if (!curve) {
-        throw UserError("A fill names the curve " + side.curve +
-                        ", which is not in the track of " + track.curve + ".");
+        throw UserError("A fill names the curve " + side.curve + ", which is not in the track of " +
+                        track.curve + ".");
     }
     return *curve;
 }
@@ -110,13 +114,17 @@ plot::Color color_of(const RgbColor& color) {
 }
 
 plot::Color main_curve_color(const TrackInfo& track, int position) {
-    if (track.color) return color_of(*track.color);
+    if (track.color) {
+        return color_of(*track.color);
+    }
     return plot::Color::parse(std::string(PALETTE.at(static_cast<std::size_t>(position))));
 }
 
 plot::Color overlay_color(const TrackInfo& track, int position, std::size_t overlay) {
     const OverlayInfo& curve = track.overlays.at(overlay);
-    if (curve.color) return color_of(*curve.color);
+    if (curve.color) {
+        return color_of(*curve.color);
+    }
     const std::size_t next = (static_cast<std::size_t>(position) + 1 + overlay) % PALETTE.size();
     return plot::Color::parse(std::string(PALETTE[next]));
 }
@@ -139,7 +147,9 @@ void add_track_curves(plot::Axes& axes, const TrackInfo& track, int position,
         area.polygons = fill_polygons(from, to, depths);
         area.color = color_of(fill.color);
         area.color.alpha = fill.opacity;
-        if (!area.polygons.empty()) axes.areas.push_back(std::move(area));
+        if (!area.polygons.empty()) {
+            axes.areas.push_back(std::move(area));
+        }
     }
     for (std::size_t k = 0; k < track.overlays.size(); ++k) {
         const OverlayInfo& overlay = track.overlays[k];

@@ -43,7 +43,9 @@ std::string curve_title(const std::string& curve, const std::string& units) {
 }
 
 double reach_of(std::size_t rows) {
-    if (rows == 0) return 0.0;
+    if (rows == 0) {
+        return 0.0;
+    }
     return ROW_BASE_PT + static_cast<double>(rows - 1) * ROW_PITCH_PT + NAME_RAISE_PT +
            plot::liberation_sans_metrics(NAME_FONT).ascent_pt;
 }
@@ -104,7 +106,9 @@ plot::Axes stroke_axes(const plot::Figure& figure, double left_in, double width_
 
 std::vector<CurveHeaderRow> curve_header_rows(const TrackInfo& track, int position) {
     std::vector<CurveHeaderRow> rows;
-    if (!has_curve_extras(track)) return rows;
+    if (!has_curve_extras(track)) {
+        return rows;
+    }
     rows.push_back({track_title(track), edge_value(track.limits.first),
                     edge_value(track.limits.second), main_curve_color(track, position),
                     dash_of(track.dash.value_or(LineDash::Solid))});
@@ -120,7 +124,9 @@ std::vector<CurveHeaderRow> curve_header_rows(const TrackInfo& track, int positi
 double curve_header_reach_pt(std::span<const TrackInfo> tracks) {
     std::size_t most = 0;
     for (const TrackInfo& track : tracks) {
-        if (has_curve_extras(track)) most = std::max(most, 1 + track.overlays.size());
+        if (has_curve_extras(track)) {
+            most = std::max(most, 1 + track.overlays.size());
+        }
     }
     return reach_of(most);
 }
@@ -129,7 +135,9 @@ void add_curve_headers(plot::Figure& figure, std::span<const TrackInfo> tracks,
                        const TrackColumns& columns, double top_in) {
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const std::vector<CurveHeaderRow> rows = curve_header_rows(tracks[i], static_cast<int>(i));
-        if (rows.empty()) continue;
+        if (rows.empty()) {
+            continue;
+        }
         const double left = columns.lefts.at(i);
         const double right = left + columns.width;
         const double inset = VALUE_INSET_PT / POINTS_PER_INCH;
