@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path working_folder(const fs::path& app_folder, const char* name) {
-    const fs::path folder = app_folder / name;
+    fs::path folder = app_folder / name;
     fs::create_directories(folder);
     // An existing file of that name is not a folder to write into.
     if (!fs::is_directory(folder)) {

@@ -93,7 +93,7 @@ LoadedConfig load_config(const fs::path& las_path, const LasInspection& well) {
 }
 
 fs::path save_config(const fs::path& las_path, const PlotRequest& request) {
-    const fs::path path = config_path(las_path);
+    fs::path path = config_path(las_path);
     if (path == las_path) {
         throw UserError("The plot settings of " + las_path.string() +
                         " cannot be saved: the companion file would replace the LAS file itself.");

@@ -46,7 +46,7 @@ bool in_flag_refusing_family(std::string_view mnemonic, const CurveFamilies& fam
 void add_candidate(const CompanionJson& entry, const CurveFamilies& families, const Place& place,
                    CurveCandidates& candidates) {
     if (entry.is_string() && !entry.get_ref<const std::string&>().empty()) {
-        const std::string& mnemonic = entry.get_ref<const std::string&>();
+        const auto& mnemonic = entry.get_ref<const std::string&>();
         candidates.mnemonics.push_back(mnemonic);
         candidates.refuse_flags =
             candidates.refuse_flags || in_flag_refusing_family(mnemonic, families);

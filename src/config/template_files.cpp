@@ -57,14 +57,14 @@ std::vector<std::string> template_names(const std::vector<fs::path>& folders) {
 
 fs::path find_template_file(std::string_view name_or_file, const std::vector<fs::path>& folders) {
     if (names_a_path(name_or_file)) {
-        const fs::path path(name_or_file);
+        fs::path path(name_or_file);
         if (!is_file(path)) {
             throw UserError("Template file " + path.string() + " does not exist.");
         }
         return path;
     }
     for (const fs::path& folder : folders) {
-        const fs::path path = folder / (std::string(name_or_file) + ".json");
+        fs::path path = folder / (std::string(name_or_file) + ".json");
         if (!name_or_file.empty() && is_file(path)) {
             return path;
         }

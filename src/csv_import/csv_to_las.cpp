@@ -227,7 +227,7 @@ LasDataSet _las_data_set(const CsvHeader& header, const std::vector<std::string>
 }  // namespace
 
 fs::path convert_csv_to_las(const fs::path& csv_path, const std::optional<fs::path>& las_path) {
-    const fs::path destination = las_path ? *las_path : _default_destination(csv_path);
+    fs::path destination = las_path ? *las_path : _default_destination(csv_path);
 
     std::error_code error;
     if (!fs::is_regular_file(csv_path, error)) {

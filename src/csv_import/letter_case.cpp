@@ -94,7 +94,7 @@ char32_t simple_upper_case(char32_t point) {
         return point >= U'a' && point <= U'z' ? point - U'a' + U'A' : point;
     }
     // The last run starting at or before the point is the only one that can hold it.
-    const auto after =
+    const auto* const after =
         std::upper_bound(std::begin(UPPER_CASE_RUNS), std::end(UPPER_CASE_RUNS), point,
                          [](char32_t value, const UpperCaseRun& run) { return value < run.first; });
     if (after == std::begin(UPPER_CASE_RUNS)) {

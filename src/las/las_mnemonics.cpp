@@ -32,7 +32,7 @@ void make_mnemonics_unique(std::vector<LasCurve>& curves) {
         }
         int n = count;
         std::string renamed = written + ":" + std::to_string(n);
-        while (taken.count(renamed) != 0) {
+        while (taken.contains(renamed)) {
             renamed = written + ":" + std::to_string(++n);
         }
         count = n;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
@@ -11,6 +12,8 @@
 namespace strata::plot {
 
 namespace {
+
+constexpr double INF = std::numeric_limits<double>::infinity();
 
 constexpr double kPointsPerInch = 72.0;
 // Distance between the y axis label and the outermost tick label, as common plotting tools use.
@@ -334,7 +337,7 @@ class AxesPainter {
     Canvas& canvas_;
     Rect rect_;
     std::vector<PlacedText> labels_;
-    double left_label_edge_ = INFINITY;
+    double left_label_edge_ = INF;
 };
 
 }  // namespace
@@ -399,7 +402,10 @@ PlacedText place_text(double width_pt, const FontMetrics& metrics, Point anchor,
     const double s = std::sin(theta);
     // Text frame: x along the baseline from the text's start, y upward from the baseline.
     auto turned_bounds = [&](double y0, double y1) {
-        double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
+        double xmin = INF;
+        double xmax = -INF;
+        double ymin = INF;
+        double ymax = -INF;
         for (double px : {0.0, w}) {
             for (double py : {y0, y1}) {
                 const double rx = px * c - py * s;

@@ -32,7 +32,7 @@ class AtomicFileDevice final : public QIODevice {
     const std::optional<std::string>& failure() const { return failure_; }
 
   protected:
-    qint64 readData(char*, qint64) override { return -1; }
+    qint64 readData(char* /*data*/, qint64 /*maxlen*/) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override {
         if (failure_) {
             return -1;

@@ -24,7 +24,8 @@ namespace {
 constexpr const char* kFontFamily = "Liberation Sans";
 
 QColor qcolor(const Color& c) {
-    return QColor::fromRgbF(c.r, c.g, c.b, c.alpha);
+    return QColor::fromRgbF(static_cast<float>(c.r), static_cast<float>(c.g),
+                            static_cast<float>(c.b), static_cast<float>(c.alpha));
 }
 
 // Line work is drawn in thousandths of a point counted from the origin of its axes. Qt's PDF

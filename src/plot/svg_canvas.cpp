@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
@@ -12,6 +13,8 @@
 namespace strata::plot {
 
 namespace {
+
+constexpr double INF = std::numeric_limits<double>::infinity();
 
 constexpr const char* kFontFamily = "Liberation Sans, Arial, Helvetica, sans-serif";
 // Room for antialiasing around every element's marks, in pixels.
@@ -83,7 +86,7 @@ FontMetrics SvgCanvas::font_metrics(const Font& font) {
 
 SvgCanvas::Box SvgCanvas::clip_box(double margin_px) const {
     if (clips_.empty()) {
-        return {-INFINITY, -INFINITY, INFINITY, INFINITY};
+        return {-INF, -INF, INF, INF};
     }
     const Rect& r = clips_.back().rect;
     return {r.left * px_per_pt_ - margin_px, r.top * px_per_pt_ - margin_px,
@@ -123,7 +126,10 @@ SvgCanvas::Element& SvgCanvas::element_for_lines(const Pen& pen, int clip, const
 // it is then written as 0 and may mark anywhere.
 template <typename Points>
 SvgCanvas::Box SvgCanvas::points_box(const Points& points, double reach) const {
-    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    double left = INF;
+    double top = INF;
+    double right = -INF;
+    double bottom = -INF;
     bool finite = true;
     points([&](const Point& p) {
         finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
@@ -133,7 +139,7 @@ SvgCanvas::Box SvgCanvas::points_box(const Points& points, double reach) const {
         bottom = std::max(bottom, p.y);
     });
     if (!finite) {
-        return {-INFINITY, -INFINITY, INFINITY, INFINITY};
+        return {-INF, -INF, INF, INF};
     }
     return {left * px_per_pt_ - reach, top * px_per_pt_ - reach, right * px_per_pt_ + reach,
             bottom * px_per_pt_ + reach};
@@ -375,7 +381,7 @@ void SvgCanvas::draw_image(const std::shared_ptr<const RgbaImage>& shared, const
         throw std::invalid_argument("Image pixels do not match its size.");
     }
     Element& element = elements_.emplace_back();
-    element.box = {-INFINITY, -INFINITY, INFINITY, INFINITY};
+    element.box = {-INF, -INF, INF, INF};
     std::string& out = element.markup;
     out += "<image";
     rect_attributes(out, target);

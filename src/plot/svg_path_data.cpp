@@ -149,7 +149,7 @@ char* write_step(char* out, char command, bool after_number, bool after_dot, cha
 }  // namespace
 
 char* write_hundredths(char* out, long long hundredths, bool leading_zero) {
-    unsigned long long magnitude = static_cast<unsigned long long>(hundredths);
+    auto magnitude = static_cast<unsigned long long>(hundredths);
     if (hundredths < 0) {
         *out++ = '-';
         magnitude = 0ULL - magnitude;
@@ -202,7 +202,8 @@ void SvgPathData::add_segment(long long ax, long long ay, long long bx, long lon
 // A move always writes its letter (bare numbers after it are lines); the relative form needs a
 // point to start from and is taken only when shorter.
 void SvgPathData::move_to(long long x, long long y) {
-    Number nx, ny;
+    Number nx;
+    Number ny;
     bool relative = false;
     if (state_.command != 0) {
         nx = Number(x - state_.x);
@@ -210,7 +211,8 @@ void SvgPathData::move_to(long long x, long long y) {
         const int relative_cost = step_length(0, false, false, 'm', nx, ny);
         relative = relative_cost < fewest_characters(0, 'M', x, y);
         if (!relative) {
-            const Number ax(x), ay(y);
+            const Number ax(x);
+            const Number ay(y);
             relative = relative_cost < step_length(0, false, false, 'M', ax, ay);
             if (!relative) {
                 nx = ax, ny = ay;
@@ -263,11 +265,13 @@ void SvgPathData::line_to(long long x, long long y) {
         end = write_step(text, s.command, s.number, s.has_dot, letter, n);
         has_dot = n.has_dot;
     } else {
-        Number nx(dx), ny(dy);
+        Number nx(dx);
+        Number ny(dy);
         letter = 'l';
         const int relative_cost = step_length(s.command, s.number, s.has_dot, 'l', nx, ny);
         if (relative_cost > fewest_characters(s.command, 'L', x, y)) {
-            const Number ax(x), ay(y);
+            const Number ax(x);
+            const Number ay(y);
             if (step_length(s.command, s.number, s.has_dot, 'L', ax, ay) < relative_cost) {
                 nx = ax, ny = ay;
                 letter = 'L';

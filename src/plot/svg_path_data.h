@@ -23,7 +23,7 @@ inline long long to_hundredths(double px) {
         return v > 0 ? static_cast<long long>(kLimit) : -static_cast<long long>(kLimit);
     }
     // llround without the library call: halves away from zero; v - trunc(v) is exact here.
-    long long whole = static_cast<long long>(v);
+    auto whole = static_cast<long long>(v);
     const double rest = v - static_cast<double>(whole);
     if (rest >= 0.5) {
         ++whole;

@@ -35,8 +35,10 @@ struct Outline {
 Outline outline_of(const PlacedText& placed, double width_pt, const FontMetrics& metrics) {
     const double theta = placed.run.rotation_deg * std::numbers::pi / 180.0;
     // Canvas directions (y downward) of the baseline and of "up" from it.
-    const double dx = std::cos(theta), dy = -std::sin(theta);
-    const double ux = -std::sin(theta), uy = -std::cos(theta);
+    const double dx = std::cos(theta);
+    const double dy = -std::sin(theta);
+    const double ux = -std::sin(theta);
+    const double uy = -std::cos(theta);
     const double along = placed.run.anchor.x * dx + placed.run.anchor.y * dy;
     const double up = placed.run.anchor.x * ux + placed.run.anchor.y * uy;
     const double start = placed.run.halign == HAlign::Left     ? 0.0

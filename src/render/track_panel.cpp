@@ -1,6 +1,7 @@
 #include "render/track_panel.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "plot/tick_layout.h"
@@ -122,9 +123,10 @@ plot::Axes track_panel(const TrackInfo& track, const plot::AxisTicks& horizontal
 
     if (window) {
         plot::LineSeries line;
-        line.x.assign(track.samples.begin() + window->first,
-                      track.samples.begin() + window->last + 1);
-        line.y.assign(depth.begin() + window->first, depth.begin() + window->last + 1);
+        const auto first = static_cast<std::ptrdiff_t>(window->first);
+        const auto end = static_cast<std::ptrdiff_t>(window->last + 1);
+        line.x.assign(track.samples.begin() + first, track.samples.begin() + end);
+        line.y.assign(depth.begin() + first, depth.begin() + end);
         line.color = main_curve_color(track, place.position);
         line.width_pt = CURVE_WIDTH_PT;
         line.zorder = 3;

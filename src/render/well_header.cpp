@@ -80,7 +80,8 @@ void add_column(plot::Figure& figure, const Column& column) {
         const std::string& line = column.lines[i];
         plot::FigureText text;
         text.x = column.x_in / figure.width_in;
-        text.y = 1.0 - (column.top_pt + i * LINE_PITCH * font.size_pt) / height_pt;
+        text.y =
+            1.0 - (column.top_pt + static_cast<double>(i) * LINE_PITCH * font.size_pt) / height_pt;
         text.text = width_pt(line, font) <= column.room_pt
                         ? line
                         : cut_to_fit(line, font, std::max(0.0, column.room_pt));
