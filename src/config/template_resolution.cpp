@@ -123,9 +123,12 @@ std::optional<FillSide> fill_side(const TemplateFillSide& side, const LasCurve* 
 
 // The fill on the track's curves, or nothing when a side's curve is not among them or its value
 // cannot be placed. A value is read on the scale of the curve at the other side, or of the main
-// curve.
+// curve. A fill between two curves is dropped when either lost the limits the template gives it
+// (its unit fits none of them): a crossover means something only on the scales the template sets,
+// and on automatic ones it would shade where the measurements do not cross.
 std::optional<FillRequest> fill_request(const TemplateFill& fill,
-                                        const std::vector<const LasCurve*>& track_curves) {
+                                        const std::vector<const LasCurve*>& track_curves,
+                                        const std::vector<const LasCurve*>& unscaled) {
     const LasCurve* from_curve = nullptr;
     const LasCurve* to_curve = nullptr;
     if (fill.from.kind == FillSide::Kind::Curve &&
@@ -134,6 +137,10 @@ std::optional<FillRequest> fill_request(const TemplateFill& fill,
     }
     if (fill.to.kind == FillSide::Kind::Curve &&
         (to_curve = track_curve(fill.to.curve, track_curves)) == nullptr) {
+        return std::nullopt;
+    }
+    if (from_curve != nullptr && to_curve != nullptr &&
+        (is_taken(from_curve, unscaled) || is_taken(to_curve, unscaled))) {
         return std::nullopt;
     }
     const LasCurve& main = *track_curves.front();
@@ -158,18 +165,26 @@ std::optional<TrackRequest> track_request(const TemplateTrack& track, const Well
     result.color = track.color;
     result.dash = track.dash;
     std::vector<const LasCurve*> drawn{main};
+    // The curves the template gives limits that their unit cannot take.
+    std::vector<const LasCurve*> unscaled;
+    if (!track.limits.empty() && !result.limits) {
+        unscaled.push_back(main);
+    }
     for (const TemplateOverlay& overlay : track.overlays) {
         const LasCurve* curve = chosen_curve(overlay.curve, well, drawn);
         if (curve == nullptr) {
             continue;
         }
         drawn.push_back(curve);
-        result.overlays.push_back(OverlayRequest{curve->mnemonic, overlay.horizontal_scale,
-                                                 limits_for(overlay.limits, *curve), overlay.color,
-                                                 overlay.dash});
+        const std::optional<CurveLimits> limits = limits_for(overlay.limits, *curve);
+        if (!overlay.limits.empty() && !limits) {
+            unscaled.push_back(curve);
+        }
+        result.overlays.push_back(OverlayRequest{curve->mnemonic, overlay.horizontal_scale, limits,
+                                                 overlay.color, overlay.dash});
     }
     for (const TemplateFill& fill : track.fills) {
-        if (auto request = fill_request(fill, drawn)) {
+        if (auto request = fill_request(fill, drawn, unscaled)) {
             result.fills.push_back(std::move(*request));
         }
     }

@@ -258,9 +258,10 @@ INSTANTIATE_TEST_SUITE_P(
         WellCase{"JustinGOSSES__wellio.js/assets/usgs_bad/1609901672340.las", "gr-resistivity",
                  "GAM(NAT)[0..150]+SP ~GAM(NAT)>75 | "
                  "IND_RES[0.2..2000]+RES(64N)[0.2..2000]+RES(16N)[0.2..2000]"},
-        // No units at all: every curve keeps automatic limits, no track is blank.
+        // No units at all: every curve keeps automatic limits, no track is blank, and the
+        // neutron-density crossover, which means nothing on automatic scales, is left out.
         WellCase{"Philliec459__Open-Source-Petrophysics/Sciw_GitHub/data/CHEVRON.LAS",
-                 "triple-combo", "GR+CALI | ILD+ILM+SFLU | NPHI+RHOB ~RHOB>NPHI"}),
+                 "triple-combo", "GR+CALI | ILD+ILM+SFLU | NPHI+RHOB"}),
     [](const ::testing::TestParamInfo<WellCase>& info) {
         return "Well" + std::to_string(info.index) + "_" +
                std::string(info.param.template_name[0] == 't'   ? "triple_combo"

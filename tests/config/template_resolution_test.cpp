@@ -1,6 +1,7 @@
 // A template applied to one well: which candidate each slot takes (order, letter case, missing,
 // all-null or outside the interval, flags), limits and fill values by the curve's unit, dropped
-// overlays, fills and tracks, and the tracks written in the record's form.
+// overlays, fills (crossovers off the template's scales among them) and tracks, and the tracks
+// written in the record's form.
 #include "config/template_resolution.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +281,52 @@ TEST(TemplateResolution, FillsNameTheTracksCurvesAndPlaceValuesByTheOtherSidesUn
             // An edge's value is read on the main curve's scale (NPLS, in percent).
             {FillSide{FillSide::Kind::LeftEdge, "", 0.0}, value(30), RgbColor{0, 0, 0}, 0.4}}))
         << "the PEF fill names no curve of the track and the kg/m3 value fits no unit of RhoB";
+}
+
+TEST(TemplateResolution, ACrossoverNeedsBothCurvesOnTheTemplatesScales) {
+    // Neutron and density with the crossover shaded, and an edge fill to the density curve.
+    const LogTemplate log_template = template_of(R"([{
+        "curve": "NPHI",
+        "limits": {"porosity_fraction": [0.45, -0.15], "porosity_percent": [45, -15]},
+        "overlays": [{"curve": "RHOB", "limits": {"density_g_cm3": [1.95, 2.95]}},
+                     {"curve": "PEF"}],
+        "fills": [
+            {"from": {"curve": "RHOB"}, "to": {"curve": "NPHI"}, "color": "#ff8c00"},
+            {"from": {"curve": "PEF"}, "to": {"curve": "NPHI"}, "color": "#000000"},
+            {"from": {"edge": "left"}, "to": {"curve": "RHOB"}, "color": "#0000ff"}
+        ]
+    }])");
+    const FillSide rhob{FillSide::Kind::Curve, "RHOB", 0.0};
+    const FillSide nphi{FillSide::Kind::Curve, "NPHI", 0.0};
+    const FillSide pef{FillSide::Kind::Curve, "PEF", 0.0};
+    const FillRequest crossover{rhob, nphi, RgbColor{255, 140, 0}, 0.4};
+    const FillRequest pef_to_neutron{pef, nphi, RgbColor{0, 0, 0}, 0.4};
+    const FillRequest edge{FillSide{FillSide::Kind::LeftEdge, "", 0.0}, rhob, RgbColor{0, 0, 255},
+                           0.4};
+    struct Case {
+        const char* nphi_unit;
+        const char* rhob_unit;
+        std::vector<FillRequest> fills;
+    };
+    // A curve whose unit fits none of its template limits is drawn on automatic limits; a fill
+    // between it and another curve would shade where the measurements do not cross. A fill with
+    // a curve the template leaves automatic, or with an edge, keeps its meaning.
+    const std::vector<Case> cases = {
+        {"v/v", "g/cc", {crossover, pef_to_neutron, edge}},
+        {"v/v", "", {pef_to_neutron, edge}},
+        {"ohmm", "g/cc", {edge}},
+        {"", "", {edge}},
+    };
+    for (const Case& c : cases) {
+        const auto tracks = resolve_template(log_template,
+                                             well_of({{"NPHI", c.nphi_unit, VALUES},
+                                                      {"RHOB", c.rhob_unit, VALUES},
+                                                      {"PEF", "b/e", VALUES}}),
+                                             100, 105);
+        ASSERT_EQ(tracks.size(), 1u);
+        EXPECT_EQ(tracks[0].fills, c.fills)
+            << "NPHI in '" << c.nphi_unit << "', RHOB in '" << c.rhob_unit << "'";
+    }
 }
 
 TEST(TemplateResolution, ATemplateThatLeavesNoTrackIsASentence) {
