@@ -2,8 +2,6 @@
 // open well, and the choice is remembered in the application folder for each well opened later
 // without a companion file. With no template chosen the default tracks stay the defaults.
 
-#include "config/template_choice.h"
-
 #include <QComboBox>
 #include <QGridLayout>
 
@@ -11,6 +9,7 @@
 #include "app/handler_guard.h"
 #include "app/log_plot_app.h"
 #include "config/las_inspection.h"
+#include "config/template_choice.h"
 #include "config/template_files.h"
 #include "las/las_reader.h"
 #include "workflow/form_template.h"
