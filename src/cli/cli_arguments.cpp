@@ -354,12 +354,23 @@ struct CurvePart {
     std::optional<CurveLimits> limits;
 };
 
+// True for a field of digits alone: the number the LAS reader gives a repeated mnemonic ("GR:2"
+// is the second GR). No scale, preset or limits field is a bare number.
+bool is_repeat_number(std::string_view field) {
+    return !field.empty() && field.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 CurvePart curve_part(const std::string& part, bool main, const std::string& text) {
     const std::vector<std::string> fields = split_at(part, ':');
     CurvePart result;
     result.curve = fields.front();
     if (result.curve.empty()) {
         throw UsageError("--track needs a curve name: '" + text + "'");
+    }
+    std::size_t first_field = 1;
+    if (fields.size() > 1 && is_repeat_number(fields[1])) {
+        result.curve += ":" + fields[1];
+        first_field = 2;
     }
     const auto malformed = [&] {
         return UsageError(
@@ -368,7 +379,7 @@ CurvePart curve_part(const std::string& part, bool main, const std::string& text
             text + "'");
     };
     bool have_range = false;  // a preset or limits, the last field
-    for (std::size_t i = 1; i < fields.size(); ++i) {
+    for (std::size_t i = first_field; i < fields.size(); ++i) {
         const std::string& field = fields[i];
         const auto scale = parse_horizontal_scale(field);
         if (scale && !result.horizontal_scale && !have_range) {
@@ -544,7 +555,8 @@ Commands:
                            values at the track's edges (reversed when LEFT > RIGHT). Up to
                            three more curves joined by + are drawn over the first, each
                            with its own scale and limits (no preset):
-                           'NPHI:linear:0.45..-0.15+RHOB:linear:1.95..2.95'
+                           'NPHI:linear:0.45..-0.15+RHOB:linear:1.95..2.95'.
+                           A repeated mnemonic is named as inspect lists it: GR:2
       --template NAME|FILE.json
                            the tracks of a log template, its curves picked from each
                            well's own (instead of --track); the shipped templates are

@@ -150,6 +150,9 @@ TEST(CliArguments, TrackOptionReadsCurveScaleAndPreset) {
         {"ILD:res", "ILD", "linear", "res"},  // the preset forces log when the record is built
         {"GR:linear:gamma", "GR", "linear", "gamma"},
         {"gr:log:auto", "gr", "log", "auto"},
+        // A repeated mnemonic as the LAS reader names it: the second GR is GR:2.
+        {"GR:2", "GR:2", "linear", "auto"},
+        {"ILD:12:log:res", "ILD:12", "log", "res"},
     };
     for (const auto& c : cases) {
         const TrackRequest parsed = parse_track_option(c.text);
@@ -157,8 +160,8 @@ TEST(CliArguments, TrackOptionReadsCurveScaleAndPreset) {
         EXPECT_EQ(horizontal_scale_text(parsed.horizontal_scale), c.horizontal_scale) << c.text;
         EXPECT_EQ(range_preset_text(parsed.preset), c.preset) << c.text;
     }
-    for (const std::string bad :
-         {"GR:Log", "GR:res:log", "GR:log:log", "GR:gamma:res", "GR:", "GR:log:auto:x", ""}) {
+    for (const std::string bad : {"GR:Log", "GR:res:log", "GR:log:log", "GR:gamma:res", "GR:",
+                                  "GR:log:auto:x", "", "GR:log:2", "GR:2:3", "GR:-2", ":2"}) {
         EXPECT_THROW(parse_track_option(bad), UsageError) << bad;
     }
 }
@@ -205,6 +208,9 @@ TEST(CliArguments, TrackOptionReadsLimitsAndOverlaysJoinedByPlus) {
          with_overlays(main_track("A", Linear, RangePreset::Auto, CurveLimits{1, 2}),
                        {overlay("B", Log, CurveLimits{10, 100})})},
         {"A+B+C+D", with_overlays(main_track("A"), {overlay("B"), overlay("C"), overlay("D")})},
+        {"GR:2:0..150+GR:3:log",
+         with_overlays(main_track("GR:2", Linear, RangePreset::Auto, CurveLimits{0, 150}),
+                       {overlay("GR:3", Log)})},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parse_track_option(c.text), c.track) << c.text;

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 
 #include "cli_process.h"
+#include "support/pdf_readback.h"
 #include "support/temp_folder.h"
 #include "well_fixtures.h"
 
@@ -319,6 +321,27 @@ TEST_F(CliRunTest, WellsWhoseLimitsNeedMoreThanTwelveDigitsArePlottedWhole) {
                                   "--start", "1.524", "--end", "4.572"});
     EXPECT_EQ(typed.status, 0) << typed.err;
     EXPECT_EQ(typed.out, metres_summary);
+}
+
+TEST_F(CliRunTest, ARepeatedMnemonicIsPlottedByTheNameInspectGivesIt) {
+    // Two gamma-ray runs under one mnemonic: the reader names the second GR:2.
+    write_text(dir_ / "repeat.las",
+               "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n NULL. -999.25 :\n"
+               "~C\n DEPT.FT :\n GR.GAPI : run 1\n GR.GAPI : run 2\n"
+               "~A\n1000 40 140\n1000.5 50 150\n1001 60 160\n1001.5 70 170\n");
+    const CliRun inspect = run_cli({"inspect", (dir_ / "repeat.las").string()});
+    ASSERT_EQ(inspect.status, 0) << inspect.err;
+    EXPECT_NE(inspect.out.find(R"("GR:2")"), std::string::npos) << inspect.out;
+
+    const CliRun run = run_cli({"plot", (dir_ / "repeat.las").string(), "-o", out_.string(), "-q",
+                                "--track", "GR:2:100..200+GR:0..100", "--save-config"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto saved = nlohmann::ordered_json::parse(read_text(dir_ / "repeat.json"));
+    EXPECT_EQ(saved["tracks"][0]["curve"], "GR:2");
+    EXPECT_EQ(saved["tracks"][0]["overlays"][0]["curve"], "GR");
+    const auto words = test_support::pdf_page_words(out_ / "repeat.pdf", 1);
+    EXPECT_TRUE(std::any_of(words.begin(), words.end(),
+                            [](const test_support::PdfWord& word) { return word.text == "GR:2"; }));
 }
 
 TEST_F(CliRunTest, CompanionFileFillsTheFormAndAMetricScaleComesFromItsFamily) {
