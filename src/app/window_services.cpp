@@ -64,27 +64,19 @@ WindowServices desktop_services(QWidget* parent) {
 
 WindowServices with_desktop_defaults(WindowServices services, QWidget* parent) {
     WindowServices desktop = desktop_services(parent);
-    if (!services.open_file) {
-        services.open_file = std::move(desktop.open_file);
-    }
-    if (!services.ask_yes_no) {
-        services.ask_yes_no = std::move(desktop.ask_yes_no);
-    }
-    if (!services.show_error) {
-        services.show_error = std::move(desktop.show_error);
-    }
-    if (!services.show_warning) {
-        services.show_warning = std::move(desktop.show_warning);
-    }
-    if (!services.open_url) {
-        services.open_url = std::move(desktop.open_url);
-    }
-    if (!services.progress_shown) {
-        services.progress_shown = std::move(desktop.progress_shown);
-    }
-    if (!services.run_dialog) {
-        services.run_dialog = std::move(desktop.run_dialog);
-    }
+    // A service the caller left empty is the desktop's.
+    const auto fill = [](auto& service, auto& fallback) {
+        if (!service) {
+            service = std::move(fallback);
+        }
+    };
+    fill(services.open_file, desktop.open_file);
+    fill(services.ask_yes_no, desktop.ask_yes_no);
+    fill(services.show_error, desktop.show_error);
+    fill(services.show_warning, desktop.show_warning);
+    fill(services.open_url, desktop.open_url);
+    fill(services.progress_shown, desktop.progress_shown);
+    fill(services.run_dialog, desktop.run_dialog);
     return services;
 }
 
