@@ -87,6 +87,13 @@ std::optional<CurveLimits> limits_for(const std::vector<UnitLimits>& limits,
     return entry == nullptr ? std::nullopt : std::optional<CurveLimits>(entry->limits);
 }
 
+// True when the template gives a curve limits and its unit fits none of them: the curve is then
+// drawn on automatic limits, off the scale the template meant.
+bool lost_template_limits(const std::vector<UnitLimits>& given,
+                          const std::optional<CurveLimits>& placed) {
+    return !given.empty() && !placed;
+}
+
 // The track's curve a fill side names: the first candidate among the track's curves, exactly as
 // written first, then ASCII letter case aside.
 const LasCurve* track_curve(const CurveCandidates& candidates,
@@ -165,9 +172,9 @@ std::optional<TrackRequest> track_request(const TemplateTrack& track, const Well
     result.color = track.color;
     result.dash = track.dash;
     std::vector<const LasCurve*> drawn{main};
-    // The curves the template gives limits that their unit cannot take.
+    // The curves drawn off the template's scales.
     std::vector<const LasCurve*> unscaled;
-    if (!track.limits.empty() && !result.limits) {
+    if (lost_template_limits(track.limits, result.limits)) {
         unscaled.push_back(main);
     }
     for (const TemplateOverlay& overlay : track.overlays) {
@@ -177,7 +184,7 @@ std::optional<TrackRequest> track_request(const TemplateTrack& track, const Well
         }
         drawn.push_back(curve);
         const std::optional<CurveLimits> limits = limits_for(overlay.limits, *curve);
-        if (!overlay.limits.empty() && !limits) {
+        if (lost_template_limits(overlay.limits, limits)) {
             unscaled.push_back(curve);
         }
         result.overlays.push_back(OverlayRequest{curve->mnemonic, overlay.horizontal_scale, limits,
