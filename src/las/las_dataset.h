@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/note.h"
+
 namespace strata {
 
 // One header line `MNEM.UNIT VALUE : DESCRIPTION`, as written (trimmed).
@@ -43,6 +45,7 @@ struct LasDataSet {
     std::vector<LasHeaderItem> parameters;  // ~P
     std::vector<LasCurve> curves;           // ~C with the data of ~A; curves[0] is the index
     std::vector<LasTop> tops;  // plain LAS 3.0 tops data sets, in file order (see las_tops.h)
+    Notes notes{};             // what the reader tolerated or inferred, in file order
 
     std::size_t station_count() const { return curves.empty() ? 0 : curves.front().samples.size(); }
     // The index samples (empty when there are no curves).

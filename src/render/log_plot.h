@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "common/note.h"
 #include "config/plot_request.h"
 #include "las/las_dataset.h"
 
@@ -37,5 +38,10 @@ std::filesystem::path plot_continuous_html(
     const LasDataSet& well, const PlotRequest& request, const std::filesystem::path& out_file,
     const std::string& app_title, const ProgressCallback& progress = {},
     double segment_inches = 8.0, const std::optional<std::filesystem::path>& header_logo_path = {});
+
+// What drawing `well` as `request` (a request validate_request accepted) leaves to be said: curves
+// that run off their track's edges, gaps in the depth steps where a curve is broken, and the like.
+// The same for the PDF and the HTML log; throws nothing the renderers would not.
+Notes log_notes(const LasDataSet& well, const PlotRequest& request);
 
 }  // namespace strata

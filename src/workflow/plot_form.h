@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/note.h"
 #include "config/las_inspection.h"
 #include "config/plot_request.h"
 
@@ -22,6 +23,7 @@ struct PlotForm {
     std::vector<TrackRequest> rows;  // every row, shown or hidden (MAX_TRACKS when filled here)
     std::vector<FormationTop> tops;  // carried to the request as they stand
     bool well_header = false;
+    Notes notes{};  // what filling the form tolerated (a template's dropped slots); not a request member
 };
 
 // The form after opening a well: depths as texts that read back as the request's very doubles

@@ -22,8 +22,18 @@ PlotOutcome plot_well(const std::filesystem::path& las_path, const FormOfWellDat
     const LasDataSet data = read_las(las_path);
     const LasInspection well = inspect_las(data);
     // The request forces each track's scale by its preset; the form keeps what it shows.
-    const PlotRequest request = request_from_form(las_path, well, form_of_well(data, well));
+    const PlotForm form = form_of_well(data, well);
+    const PlotRequest request = request_from_form(las_path, well, form);
     validate_request(request, well);
+
+    PlotOutcome outcome;
+    outcome.notes = data.notes;
+    outcome.notes.insert(outcome.notes.end(), form.notes.begin(), form.notes.end());
+    const Notes drawing = log_notes(data, request);
+    outcome.notes.insert(outcome.notes.end(), drawing.begin(), drawing.end());
+    if (events.noted) {
+        events.noted(outcome.notes);
+    }
 
     const std::filesystem::path folder = outputs.output_folder();
     const std::string stem = las_path.stem().string();
@@ -33,7 +43,6 @@ PlotOutcome plot_well(const std::filesystem::path& las_path, const FormOfWellDat
         }
     };
 
-    PlotOutcome outcome;
     if (outputs.write_pdf) {
         const std::filesystem::path pdf = folder / (stem + ".pdf");
         const StatusCallback trimmed = [&](double requested_start, double requested_end,

@@ -28,9 +28,12 @@ struct PlotOutputs {
     double segment_inches = 8.0;
 };
 
-// What one Plot reports, in this order: the trim summary, the PDF's pages, the PDF written, the
+// What one Plot reports, in this order: the notes, the trim summary, the PDF's pages, the PDF written, the
 // companion file written, the HTML page's segments, the HTML page written. Each may be empty.
 struct PlotEvents {
+    // Once the request has passed validation, before anything is written: what the reader, the
+    // form (a template's resolution) and the plot tolerated or left out, in that order.
+    std::function<void(const Notes& notes)> noted;
     std::function<void(const std::string& trim_summary)> trimmed;
     ProgressCallback pdf_progress;
     ProgressCallback html_progress;
@@ -49,6 +52,7 @@ struct PlotOutcome {
     std::filesystem::path companion_file;  // empty when not written
     std::filesystem::path html_file;       // empty when not written (or failed)
     std::string trim_summary;              // empty without a PDF
+    Notes notes;                           // as reported to PlotEvents::noted
     // The HTML page's failure, after the PDF and the companion file were written and kept.
     std::exception_ptr html_failure;
 };
