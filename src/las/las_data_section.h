@@ -34,6 +34,7 @@ struct LasDataSplit {
 struct LasDataEnd {
     std::size_t offset = 0;  // of the first character of the stopping line (or text.size())
     std::size_t line = 0;    // its line number
+    std::vector<std::size_t> text_columns{};  // the curves read as text, in curve order
 };
 
 // Reads the data lines of `text`, the first of which is line `first_line`, into the samples of
