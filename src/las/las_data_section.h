@@ -45,7 +45,8 @@ struct LasDataEnd {
 // split when that makes the row's count right. Unwrapped rows that all hold more values than
 // `curves` add curves named by the comment line just before the first row, when that line
 // names every column and confirms the curves given (see las_reader.h).
-// Throws UserError "Line {n}: ..." for a row that does not add up or a token that is no number.
+// Returns where the section ended and which curves were read as text. Throws UserError
+// "Line {n}: ..." for a row that does not add up or a token that is no number.
 LasDataEnd read_las_data(std::string_view text, std::size_t first_line, const LasDataLayout& layout,
                          std::vector<LasCurve>& curves, const LasDataSplit& split = {});
 

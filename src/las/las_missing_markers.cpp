@@ -49,8 +49,8 @@ bool far_outside(double marker, const Extent& others) {
     if ((marker < 0 && others.least >= 0) || (marker > 0 && others.greatest <= 0)) {
         return true;
     }
-    const double clearance = std::max({others.greatest - others.least, std::abs(others.least),
-                                       std::abs(others.greatest)});
+    const double clearance = std::max(
+        {others.greatest - others.least, std::abs(others.least), std::abs(others.greatest)});
     return marker < others.least - clearance || marker > others.greatest + clearance;
 }
 

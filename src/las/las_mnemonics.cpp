@@ -10,14 +10,18 @@ namespace {
 
 // "second", "third", ... "tenth", then "11th", "21st", "22nd".
 std::string ordinal(std::size_t n) {
-    static constexpr const char* WORDS[] = {"first", "second", "third", "fourth", "fifth",
-                                            "sixth", "seventh", "eighth", "ninth", "tenth"};
+    static constexpr const char* WORDS[] = {"first", "second",  "third",  "fourth", "fifth",
+                                            "sixth", "seventh", "eighth", "ninth",  "tenth"};
     if (n >= 1 && n <= 10) {
         return WORDS[n - 1];
     }
     const std::size_t last = n % 10;
     const bool teen = n % 100 >= 11 && n % 100 <= 13;
-    const char* suffix = teen ? "th" : last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+    const char* suffix = teen        ? "th"
+                         : last == 1 ? "st"
+                         : last == 2 ? "nd"
+                         : last == 3 ? "rd"
+                                     : "th";
     return std::to_string(n) + suffix;
 }
 
