@@ -16,6 +16,7 @@
 #include "csv_import/csv_reader.h"
 #include "csv_import/growing_column.h"
 #include "csv_import/las_file_output.h"
+#include "las/converter_company.h"
 #include "las/las_dataset.h"
 
 namespace strata {
@@ -24,7 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view COMPANY = "Quillmere Consulting LLC";
 constexpr int VALUE_DECIMALS = 10;
 
 // The names row and the units row, trimmed, after the trailing-comma allowance.
@@ -215,7 +215,7 @@ LasDataSet _las_data_set(const CsvHeader& header, const std::vector<std::string>
     las.well.push_back({"STOP", depth_unit, _value_text(depths.back()), "STOP DEPTH"});
     las.well.push_back({"STEP", depth_unit, _value_text(step), "STEP"});
     las.well.push_back({"NULL", "", _value_text(NULL_VALUE), "NULL VALUE"});
-    las.well.push_back({"COMP", "", std::string(COMPANY), "COMPANY"});
+    las.well.push_back({"COMP", "", std::string(CONVERTER_COMPANY), "COMPANY"});
     las.curves.reserve(las_names.size());
     las.curves.push_back({"DEPT", depth_unit, "", std::move(depths)});
     for (std::size_t i = 1; i < las_names.size(); ++i) {
