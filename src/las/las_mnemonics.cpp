@@ -1,6 +1,8 @@
 #include "las/las_mnemonics.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -10,10 +12,11 @@ namespace {
 
 // "second", "third", ... "tenth", then "11th", "21st", "22nd".
 std::string ordinal(std::size_t n) {
-    static constexpr const char* WORDS[] = {"first", "second",  "third",  "fourth", "fifth",
-                                            "sixth", "seventh", "eighth", "ninth",  "tenth"};
-    if (n >= 1 && n <= 10) {
-        return WORDS[n - 1];
+    static constexpr std::array<std::string_view, 10> WORDS{"first", "second", "third",   "fourth",
+                                                            "fifth", "sixth",  "seventh", "eighth",
+                                                            "ninth", "tenth"};
+    if (n >= 1 && n <= WORDS.size()) {
+        return std::string(WORDS[n - 1]);
     }
     const std::size_t last = n % 10;
     const bool teen = n % 100 >= 11 && n % 100 <= 13;

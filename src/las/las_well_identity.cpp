@@ -68,7 +68,8 @@ bool is_no_value(std::string_view value, std::string_view null) {
 
 std::vector<WellIdentityItem> well_identity(const LasDataSet& well) {
     const LasHeaderItem* null_item = well.well_item("NULL");
-    const std::string_view null = null_item ? trim_las_text(null_item->value) : std::string_view{};
+    const std::string_view null =
+        null_item != nullptr ? trim_las_text(null_item->value) : std::string_view{};
     std::vector<WellIdentityItem> items;
     bool has_uwi = false;
     for (const IdentityMnemonic& entry : IDENTITY) {
