@@ -20,8 +20,8 @@ namespace {
 
 }  // namespace
 
-CsvReader::CsvReader(const std::filesystem::path& path, std::size_t chunk_size)
-    : path_(path), chunk_(std::max<std::size_t>(chunk_size, 4)) {
+CsvReader::CsvReader(const std::filesystem::path& path, std::size_t chunk_size, char separator)
+    : path_(path), chunk_(std::max<std::size_t>(chunk_size, 4)), separator_(separator) {
     fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) {
         fail_to_read(path_, errno);
@@ -89,6 +89,7 @@ std::string& CsvReader::start_field(CsvRecord& record) {
 
 bool CsvReader::next(CsvRecord& record) {
     record.size = 0;
+    const char separator = separator_;  // a local: the scans below keep it in a register
     // A CR ending the previous record may be the first half of CR LF.
     if (begin_ == end_ && !fill()) {
         return false;
@@ -139,7 +140,7 @@ bool CsvReader::next(CsvRecord& record) {
                         field = &start_field(record);
                         state = State::kQuoted;
                         ++i;
-                    } else if (c == ',') {
+                    } else if (c == separator) {
                         start_field(record);
                         state = State::kFieldStart;
                         ++i;
@@ -152,14 +153,14 @@ bool CsvReader::next(CsvRecord& record) {
                 case State::kUnquoted: {
                     // A quote inside an unquoted field is an ordinary character.
                     std::size_t j = i;
-                    while (j < end && data[j] != ',' && data[j] != '\n' && data[j] != '\r') {
+                    while (j < end && data[j] != separator && data[j] != '\n' && data[j] != '\r') {
                         ++j;
                     }
                     field->append(data + i, j - i);
                     i = j;
                     if (i < end) {
                         const char c = data[i++];
-                        if (c == ',') {
+                        if (c == separator) {
                             state = State::kFieldStart;
                         } else {
                             after_cr_ = c == '\r';
@@ -186,7 +187,7 @@ bool CsvReader::next(CsvRecord& record) {
                     if (c == '"') {
                         field->push_back('"');
                         state = State::kQuoted;
-                    } else if (c == ',') {
+                    } else if (c == separator) {
                         state = State::kFieldStart;
                     } else if (c == '\n' || c == '\r') {
                         after_cr_ = c == '\r';

@@ -1,9 +1,9 @@
 #pragma once
-// A streaming reader of CSV records: comma-separated fields, double-quote quoting (commas, line
-// breaks and doubled quotes inside quotes), records ending at CR LF, LF or CR, an empty line being
-// a record without fields. UTF-8 with an optional byte-order mark; the file is read in chunks and
-// never held whole. Faults (unreadable file, text that is not UTF-8, a quote never closed) throw
-// UserError with a sentence naming the row.
+// A streaming reader of CSV records: comma-separated fields (or another separator given),
+// double-quote quoting (commas, line breaks and doubled quotes inside quotes), records ending at CR
+// LF, LF or CR, an empty line being a record without fields. UTF-8 with an optional byte-order
+// mark; the file is read in chunks and never held whole. Faults (unreadable file, text that is not
+// UTF-8, a quote never closed) throw UserError with a sentence naming the row.
 
 #include <cstddef>
 #include <filesystem>
@@ -22,7 +22,9 @@ struct CsvRecord {
 class CsvReader {
   public:
     // Opens `path` for reading; throws UserError naming the file when it cannot be opened.
-    explicit CsvReader(const std::filesystem::path& path, std::size_t chunk_size = 1 << 20);
+    // `separator` parts the fields (a semicolon or tab in place of the comma).
+    explicit CsvReader(const std::filesystem::path& path, std::size_t chunk_size = 1 << 20,
+                       char separator = ',');
     ~CsvReader();
     CsvReader(const CsvReader&) = delete;
     CsvReader& operator=(const CsvReader&) = delete;
@@ -47,6 +49,7 @@ class CsvReader {
     bool at_end_ = false;
     bool after_cr_ = false;  // the last record ended at CR: a following LF belongs to it
     std::size_t row_ = 0;
+    char separator_ = ',';
 };
 
 }  // namespace strata

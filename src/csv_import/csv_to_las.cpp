@@ -16,6 +16,7 @@
 #include "csv_import/csv_reader.h"
 #include "csv_import/growing_column.h"
 #include "csv_import/las_file_output.h"
+#include "las/converter_company.h"
 #include "las/las_dataset.h"
 
 namespace strata {
@@ -24,7 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view COMPANY = "Quillmere Consulting LLC";
 constexpr int VALUE_DECIMALS = 10;
 
 // The names row and the units row, trimmed, after the trailing-comma allowance.
@@ -89,7 +89,15 @@ CsvHeader _read_header(CsvReader& reader) {
     return header;
 }
 
-std::vector<std::string> _las_names(const CsvHeader& header, const UpperCase& upper) {
+// A channel name as a LAS 2.0 mnemonic: the characters the standard forbids there written as "_".
+std::string _mnemonic_of(std::string name) {
+    std::replace_if(
+        name.begin(), name.end(),
+        [](char c) { return c == ' ' || c == '\t' || c == '.' || c == ':'; }, '_');
+    return name;
+}
+
+std::vector<std::string> _las_names(const CsvHeader& header, const UpperCase& upper, Notes& notes) {
     const std::string first = upper(header.names.front());
     if (first != "MD" && first != "DEPT" && first != "DEPTH") {
         throw UserError("First CSV column must be MD, DEPT, or DEPTH.");
@@ -97,7 +105,13 @@ std::vector<std::string> _las_names(const CsvHeader& header, const UpperCase& up
     std::vector<std::string> las_names{"DEPT"};
     std::unordered_set<std::string> seen{"DEPT"};
     for (std::size_t i = 1; i < header.names.size(); ++i) {
-        las_names.push_back(upper(header.names[i]));
+        const std::string name = upper(header.names[i]);
+        las_names.push_back(_mnemonic_of(name));
+        if (las_names.back() != name) {
+            notes.push_back({header.names[i], "written as " + las_names.back() +
+                                                  ": a LAS mnemonic holds no space, full stop "
+                                                  "or colon."});
+        }
         if (!seen.insert(las_names.back()).second) {
             throw UserError("CSV channel names must be unique (case-insensitive).");
         }
@@ -215,7 +229,7 @@ LasDataSet _las_data_set(const CsvHeader& header, const std::vector<std::string>
     las.well.push_back({"STOP", depth_unit, _value_text(depths.back()), "STOP DEPTH"});
     las.well.push_back({"STEP", depth_unit, _value_text(step), "STEP"});
     las.well.push_back({"NULL", "", _value_text(NULL_VALUE), "NULL VALUE"});
-    las.well.push_back({"COMP", "", std::string(COMPANY), "COMPANY"});
+    las.well.push_back({"COMP", "", std::string(CONVERTER_COMPANY), "COMPANY"});
     las.curves.reserve(las_names.size());
     las.curves.push_back({"DEPT", depth_unit, "", std::move(depths)});
     for (std::size_t i = 1; i < las_names.size(); ++i) {
@@ -227,6 +241,12 @@ LasDataSet _las_data_set(const CsvHeader& header, const std::vector<std::string>
 }  // namespace
 
 fs::path convert_csv_to_las(const fs::path& csv_path, const std::optional<fs::path>& las_path) {
+    return convert_csv_with_notes(csv_path, las_path).las_path;
+}
+
+CsvConversion convert_csv_with_notes(const fs::path& csv_path,
+                                     const std::optional<fs::path>& las_path) {
+    CsvConversion conversion;
     fs::path destination = las_path ? *las_path : _default_destination(csv_path);
 
     std::error_code error;
@@ -240,7 +260,7 @@ fs::path convert_csv_to_las(const fs::path& csv_path, const std::optional<fs::pa
     CsvReader reader(csv_path);
     const CsvHeader header = _read_header(reader);
     const UpperCase upper;
-    const std::vector<std::string> las_names = _las_names(header, upper);
+    const std::vector<std::string> las_names = _las_names(header, upper, conversion.notes);
     std::vector<GrowingColumn> columns = _read_data_rows(reader, header);
     reader.close();
 
@@ -252,7 +272,8 @@ fs::path convert_csv_to_las(const fs::path& csv_path, const std::optional<fs::pa
     const LasDataSet las =
         _las_data_set(header, las_names, depth_unit, std::move(depths), step, columns);
     write_las_file(destination, las);
-    return destination;
+    conversion.las_path = std::move(destination);
+    return conversion;
 }
 
 }  // namespace strata

@@ -332,6 +332,7 @@ class DataReader {
     void read_careful(std::string_view line);
     void finish_line(std::size_t count_on_line);
     void emit_station();
+    std::vector<std::size_t> text_columns() const;
     bool widen_by_column_titles(std::string_view line, std::size_t count);
     [[noreturn]] void fail_count(std::size_t count) const;
 
@@ -760,6 +761,16 @@ LasDataEnd DataReader::read_split(const char* p) {
     return result;
 }
 
+std::vector<std::size_t> DataReader::text_columns() const {
+    std::vector<std::size_t> columns;
+    for (std::size_t c = 0; c < text_column_.size(); ++c) {
+        if (text_column_[c]) {
+            columns.push_back(c);
+        }
+    }
+    return columns;
+}
+
 LasDataEnd DataReader::run() {
     const char* p = text_.data();
     const char* const end = p + text_.size();
@@ -767,7 +778,9 @@ LasDataEnd DataReader::run() {
     std::size_t last_data_line = line_number_;
     while (p < end) {
         if (split_next_) {
-            return read_split(p);
+            LasDataEnd split_end = read_split(p);
+            split_end.text_columns = text_columns();
+            return split_end;
         }
         while (p < end && is_blank(*p)) {
             ++p;
@@ -838,6 +851,7 @@ LasDataEnd DataReader::run() {
     LasDataEnd result;
     result.offset = static_cast<std::size_t>(p - text_.data());
     result.line = line_number_;
+    result.text_columns = text_columns();
     if (p < end) {
         // Back to the start of the section line.
         const char* q = p;

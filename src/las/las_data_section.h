@@ -34,6 +34,7 @@ struct LasDataSplit {
 struct LasDataEnd {
     std::size_t offset = 0;  // of the first character of the stopping line (or text.size())
     std::size_t line = 0;    // its line number
+    std::vector<std::size_t> text_columns{};  // the curves read as text, in curve order
 };
 
 // Reads the data lines of `text`, the first of which is line `first_line`, into the samples of
@@ -44,7 +45,8 @@ struct LasDataEnd {
 // split when that makes the row's count right. Unwrapped rows that all hold more values than
 // `curves` add curves named by the comment line just before the first row, when that line
 // names every column and confirms the curves given (see las_reader.h).
-// Throws UserError "Line {n}: ..." for a row that does not add up or a token that is no number.
+// Returns where the section ended and which curves were read as text. Throws UserError
+// "Line {n}: ..." for a row that does not add up or a token that is no number.
 LasDataEnd read_las_data(std::string_view text, std::size_t first_line, const LasDataLayout& layout,
                          std::vector<LasCurve>& curves, const LasDataSplit& split = {});
 

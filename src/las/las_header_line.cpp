@@ -12,9 +12,17 @@ bool is_digit(char c) {
 }
 
 // The colon that starts the description: the last one, except a colon between two digits
-// ("13:45"), which belongs to a time in the value. npos when there is none.
+// ("13:45"), which belongs to a time in the value, and a colon inside braces, which belongs to a
+// format the description gives ("{yyyy-MM-dd HH:mm:ss}"). npos when there is none.
 std::size_t description_colon(std::string_view line) {
     for (std::size_t i = line.size(); i-- > 0;) {
+        if (line[i] == '}') {
+            const std::size_t open = line.rfind('{', i);
+            if (open != std::string_view::npos) {
+                i = open;  // past the braces, colons and all
+                continue;
+            }
+        }
         if (line[i] != ':') {
             continue;
         }

@@ -1,7 +1,8 @@
 #pragma once
 // One header line `MNEM.UNIT VALUE : DESCRIPTION` of a LAS section, split as the LAS standard
 // defines it: the mnemonic ends at the first full stop, the unit runs from there to the first
-// space or tab, the description follows the last colon, and the value lies between.
+// space or tab, the description follows the last colon (not one of a time such as 14:55:41 nor one
+// inside braces such as {HH:mm:ss}), and the value lies between.
 
 #include <string_view>
 

@@ -1,10 +1,34 @@
 #include "las/las_mnemonics.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace strata {
+
+namespace {
+
+// "second", "third", ... "tenth", then "11th", "21st", "22nd".
+std::string ordinal(std::size_t n) {
+    static constexpr std::array<std::string_view, 10> WORDS{"first", "second", "third",   "fourth",
+                                                            "fifth", "sixth",  "seventh", "eighth",
+                                                            "ninth", "tenth"};
+    if (n >= 1 && n <= WORDS.size()) {
+        return std::string(WORDS[n - 1]);
+    }
+    const std::size_t last = n % 10;
+    const bool teen = n % 100 >= 11 && n % 100 <= 13;
+    const char* suffix = teen        ? "th"
+                         : last == 1 ? "st"
+                         : last == 2 ? "nd"
+                         : last == 3 ? "rd"
+                                     : "th";
+    return std::to_string(n) + suffix;
+}
+
+}  // namespace
 
 void make_mnemonics_unique(std::vector<LasCurve>& curves) {
     for (LasCurve& curve : curves) {
@@ -39,6 +63,19 @@ void make_mnemonics_unique(std::vector<LasCurve>& curves) {
         taken.insert(renamed);
         curve.mnemonic = renamed;
     }
+}
+
+std::optional<Note> renamed_mnemonic_note(const std::vector<LasCurve>& curves, std::size_t i) {
+    const LasCurve& curve = curves[i];
+    if (curve.written_mnemonic.empty() || curve.mnemonic == curve.written_mnemonic) {
+        return std::nullopt;
+    }
+    std::size_t occurrence = 1;
+    for (std::size_t j = 0; j < i; ++j) {
+        occurrence += curves[j].written_mnemonic == curve.written_mnemonic ? 1 : 0;
+    }
+    return Note{curve.mnemonic, ordinal(occurrence) + " curve named " + curve.written_mnemonic +
+                                    " in the file; named " + curve.mnemonic + " here."};
 }
 
 }  // namespace strata

@@ -1,5 +1,6 @@
 #include "las/las_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "las/las_data_section.h"
 #include "las/las_file_bytes.h"
 #include "las/las_header_line.h"
+#include "las/las_missing_markers.h"
 #include "las/las_mnemonics.h"
 #include "las/las_text.h"
 #include "las/las_tops.h"
@@ -193,6 +195,7 @@ class LasParser {
     void add_header_line(std::string_view line);
     LasDataEnd read_data(std::size_t offset, std::size_t line);
     void finish();
+    void note_curves(std::optional<double> declared_null);
     LasDataLayout layout() const;
     void skip_section(LineCursor& cursor);
     // The position of the tops data set that a section title belongs to (tops_sets_.size() when
@@ -213,6 +216,7 @@ class LasParser {
     bool seen_data_ = false;
     bool data_read_ = false;
     bool null_applied_ = false;
+    std::vector<std::size_t> text_columns_;  // curves whose column holds text
     std::optional<PendingData> pending_;
     std::vector<TopsDataSet> tops_sets_;
     std::size_t tops_set_ = 0;  // position in tops_sets_ of the current tops section
@@ -256,6 +260,7 @@ LasDataEnd LasParser::read_data(std::size_t offset, std::size_t line) {
     null_applied_ = data_layout.has_null;
     LasDataEnd end = read_las_data(text_.substr(offset), line, data_layout, data_.curves, split_);
     end.offset += offset;
+    text_columns_ = end.text_columns;
     data_read_ = true;
     return end;
 }
@@ -304,6 +309,28 @@ void LasParser::finish() {
                     value = std::numeric_limits<double>::quiet_NaN();
                 }
             }
+        }
+    }
+    note_curves(final_layout.has_null ? std::optional<double>(final_layout.null_value)
+                                      : std::nullopt);
+}
+
+// What the reader tolerated in each curve, in file order: a renamed mnemonic, a column of text,
+// undeclared missing-value markers (never in the index, whose depths stay as written).
+void LasParser::note_curves(std::optional<double> declared_null) {
+    for (std::size_t c = 0; c < data_.curves.size(); ++c) {
+        LasCurve& curve = data_.curves[c];
+        if (std::optional<Note> renamed = renamed_mnemonic_note(data_.curves, c)) {
+            data_.notes.push_back(std::move(*renamed));
+        }
+        if (std::find(text_columns_.begin(), text_columns_.end(), c) != text_columns_.end()) {
+            data_.notes.push_back(
+                {curve.mnemonic, "column holds text, read as missing at every station."});
+            continue;
+        }
+        if (c != 0) {
+            const Notes markers = clear_undeclared_markers(curve, declared_null);
+            data_.notes.insert(data_.notes.end(), markers.begin(), markers.end());
         }
     }
 }

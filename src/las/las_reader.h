@@ -9,6 +9,11 @@
 // uses is skipped: GR, GR, GR:2 read as "GR", "GR:3", "GR:2").
 // Samples: the NULL value (compared as a number), NaN, (null), ERR, dashes, asterisks, -1.#IND and
 // -1.#QNAN read as NaN; a column whose first value is text reads as NaN at every station.
+// Undeclared markers: outside the index, a usual missing-value marker the file does not declare
+// (-9999 where NULL is -999.25) reads as NaN where it lies far outside the curve's other values
+// (see las_missing_markers.h); one that could be a measurement is kept.
+// Notes (LasDataSet::notes, curve by curve in file order, subject the curve's name as read): each
+// renamed mnemonic, each column read as text, each undeclared marker read as missing.
 // Columns named in a comment: when every row holds more values than the curves declared, and the
 // last comment line before the first row names exactly that many columns, the first of them the
 // declared curves in order (DEPT and DEPTH alike, letter case aside), the extra columns are read

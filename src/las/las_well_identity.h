@@ -15,9 +15,11 @@ struct WellIdentityItem {
     std::string value;  // as the file writes it (UTF-8, as every text the reader returns)
 };
 
-// The items of WELL, COMP, FLD, LOC, UWI (or API when the file has no UWI), SRVC and DATE, in
-// that order, each where the ~Well section holds it with a value that is not blank (LAS 1.2
-// values, written after the colon, already stand as values). Empty for a file without them.
+// The items of WELL, COMP, FLD, LOC, UWI (or API when the file has no real UWI), SRVC and DATE,
+// in that order, each where the ~Well section holds it with a real value (LAS 1.2 values,
+// written after the colon, already stand as values). Not real: blank, the file's NULL (as text or
+// number), "UNKNOWN", "NONE", "N/A" or "-" (letter case aside); nor, for COMP, the company our CSV
+// conversion writes (converter_company.h). Empty for a file without them.
 std::vector<WellIdentityItem> well_identity(const LasDataSet& well);
 
 }  // namespace strata

@@ -13,6 +13,7 @@
 #include "csv_test_files.h"
 #include "las/las_dataset.h"
 #include "las/las_reader.h"
+#include "las/las_well_identity.h"
 
 namespace strata {
 namespace {
@@ -409,6 +410,50 @@ TEST_F(CsvToLas, NamesBecomeUpperCaseMnemonicsAndTheFirstIsDept) {
         const LasDataSet las = convert(text);
         EXPECT_EQ(mnemonics(las), c.mnemonics) << c.header;
     }
+}
+
+TEST_F(CsvToLas, NamesLasForbidsInAMnemonicAreWrittenWithUnderscoresAndNoted) {
+    struct Case {
+        std::string names;
+        std::vector<std::string> mnemonics;
+        std::vector<std::string> notes;
+    };
+    const Case cases[] = {
+        {"MD,Gamma Ray,RES.DEEP,T:1",
+         {"DEPT", "GAMMA_RAY", "RES_DEEP", "T_1"},
+         {"Gamma Ray: written as GAMMA_RAY: a LAS mnemonic holds no space, full stop or colon.",
+          "RES.DEEP: written as RES_DEEP: a LAS mnemonic holds no space, full stop or colon.",
+          "T:1: written as T_1: a LAS mnemonic holds no space, full stop or colon."}},
+        {"MD,\"a\tb  c\"", {"DEPT", "A_B__C"},
+         {"a\tb  c: written as A_B__C: a LAS mnemonic holds no space, full stop or colon."}},
+        {"MD,GR,gamma_ray", {"DEPT", "GR", "GAMMA_RAY"}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::size_t channels = c.mnemonics.size();
+        write_file(csv_, c.names + "\nft" + std::string(channels - 1, ',') + "\n1" +
+                             std::string(channels - 1, ',') + "\n2" +
+                             std::string(channels - 1, ',') + "\n");
+        const CsvConversion conversion = convert_csv_with_notes(csv_, las_);
+        EXPECT_EQ(conversion.las_path, las_);
+        std::vector<std::string> notes;
+        for (const Note& note : conversion.notes) {
+            notes.push_back(note_text(note));
+        }
+        EXPECT_EQ(notes, c.notes) << c.names;
+        // Another LAS reader's view: each mnemonic is one word before the full stop.
+        const LasDataSet las = read_las(las_);
+        EXPECT_EQ(mnemonics(las), c.mnemonics) << c.names;
+        EXPECT_TRUE(las.notes.empty()) << c.names;
+    }
+    write_file(csv_, "MD,GR.1,GR_1\nft,,\n1,,\n2,,\n");
+    EXPECT_EQ(conversion_error(csv_, las_), "CSV channel names must be unique (case-insensitive).");
+}
+
+TEST_F(CsvToLas, TheConvertedWellDoesNotNameOurCompanyAsItsOperator) {
+    const LasDataSet las = convert("MD,GR\nft,API\n1,50\n2,60\n");
+    ASSERT_NE(las.well_item("COMP"), nullptr);
+    EXPECT_EQ(las.well_item("COMP")->value, "Quillmere Consulting LLC");
+    EXPECT_TRUE(well_identity(las).empty());
 }
 
 TEST_F(CsvToLas, TheDefaultDestinationIsBesideTheCsvFile) {

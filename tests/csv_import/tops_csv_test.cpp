@@ -50,6 +50,50 @@ TEST(TopsCsv, ReadsNameAndDepthRowsWithOrWithoutAHeader) {
     }
 }
 
+TEST(TopsCsv, TheHeaderRowNamesTheColumnsInAnyOrder) {
+    struct Case {
+        const char* what;
+        std::string text;
+        Tops tops;
+    };
+    const Case cases[] = {
+        {"depth first", "Depth,Name\n1200,Brent\n1450.5,Statfjord\n",
+         {{"Brent", 1200}, {"Statfjord", 1450.5}}},
+        {"titles of a tops export, letter case and units aside", "MD (m),Surface\n1200,Brent\n",
+         {{"Brent", 1200}}},
+        {"TopDepth and Formation", "TOPDEPTH,formation\n1300,Etive\n", {{"Etive", 1300}}},
+        {"Top MD and Top", "Top MD,Top\n1310,Rannoch\n", {{"Rannoch", 1310}}},
+        {"the two among other columns", "Well,Surface,MD,Interpreter\nA-1,Ness,1320,JD\n",
+         {{"Ness", 1320}}},
+        {"name then depth still reads", "Formation,MD\nBrent,1200\n", {{"Brent", 1200}}},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        write_file(folder / "tops.csv", c.text);
+        EXPECT_EQ(read_tops_csv(folder / "tops.csv"), c.tops) << c.what;
+    }
+}
+
+TEST(TopsCsv, SemicolonsAndTabsSeparateAsCommasDo) {
+    struct Case {
+        const char* what;
+        std::string text;
+        Tops tops;
+    };
+    const Case cases[] = {
+        {"semicolons", "Name;Depth\nBrent;1200\nNess;1320.5\n", {{"Brent", 1200}, {"Ness", 1320.5}}},
+        {"semicolons with decimal commas", "Surface;MD\nBrent;1200,5\n\"Ness, upper\";1320\n",
+         {{"Brent", 1200.5}, {"Ness, upper", 1320}}},
+        {"tabs, without a header", "Brent\t1200\nNess\t1320\n", {{"Brent", 1200}, {"Ness", 1320}}},
+        {"tabs, depth first", "Depth\tName\n1200\tBrent, upper\n", {{"Brent, upper", 1200}}},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        write_file(folder / "tops.csv", c.text);
+        EXPECT_EQ(read_tops_csv(folder / "tops.csv"), c.tops) << c.what;
+    }
+}
+
 TEST(TopsCsv, RefusesABadRowWithItsNumber) {
     struct Case {
         const char* what;
@@ -83,6 +127,12 @@ TEST(TopsCsv, RefusesABadRowWithItsNumber) {
         {"the reader's own sentence", "Brent,1200\n\"Ness,1300\n",
          "CSV row 2 has a quoted field that is never closed."},
         {"a header alone", "Name,Depth\n", "The tops CSV holds no tops."},
+        {"a separator the reader does not take", "Name|Depth\nBrent|1200\n",
+         "The tops CSV separates its columns with '|'; use commas, semicolons or tabs."},
+        {"a row short of the columns the header names", "Well,Surface,MD\nA-1,Ness\n",
+         "Tops CSV row 2 has 2 columns; expected 3 (as the header)."},
+        {"decimal commas need semicolons between cells", "Brent,1200,5\n",
+         "Tops CSV row 1 has 3 columns; expected 2 (name, depth)."},
         {"an empty file", "", "The tops CSV holds no tops."},
     };
     TempFolder folder;

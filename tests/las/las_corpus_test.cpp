@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -17,6 +18,7 @@
 
 #include "common/ascii_case.h"
 #include "common/user_error.h"
+#include "las/las_missing_markers.h"
 #include "las/las_reader.h"
 
 namespace strata {
@@ -466,6 +468,7 @@ TEST_F(LasCorpus, EveryFileReadsAlikeOnSeveralThreads) {
                 EXPECT_TRUE(same_items(a.version, b.version)) << how;
                 EXPECT_TRUE(same_items(a.well, b.well)) << how;
                 EXPECT_TRUE(same_items(a.parameters, b.parameters)) << how;
+                EXPECT_EQ(a.notes, b.notes) << how;
                 ASSERT_EQ(a.curves.size(), b.curves.size()) << how;
                 for (std::size_t c = 0; c < a.curves.size(); ++c) {
                     EXPECT_EQ(a.curves[c].mnemonic, b.curves[c].mnemonic) << how;
@@ -483,6 +486,60 @@ TEST_F(LasCorpus, EveryFileReadsAlikeOnSeveralThreads) {
         }
     }
     EXPECT_GT(compared, 100u);
+}
+
+// Across every real file: no curve but the index keeps a usual missing-value marker on the other
+// side of zero from all its other values or farther from them than their own size, and every note
+// names what it concerns in a sentence.
+TEST_F(LasCorpus, NoCurveKeepsAMarkerFarOutsideItsValuesAndEveryNoteIsASentence) {
+    std::size_t files = 0;
+    std::size_t notes = 0;
+    std::size_t kept_markers = 0;
+    for (const char* folder : {"lasio-examples", "wild", "wells"}) {
+        for (const fs::path& path : las_files_under(CORPUS / folder)) {
+            const std::string name = fs::relative(path, CORPUS).generic_string();
+            const Outcome outcome = read(path);
+            if (!outcome.data) {
+                continue;
+            }
+            ++files;
+            for (const Note& note : outcome.data->notes) {
+                ++notes;
+                EXPECT_FALSE(note.subject.empty()) << name << ": " << note.sentence;
+                EXPECT_TRUE(note.sentence.size() > 10 && note.sentence.back() == '.' &&
+                            note.sentence.find('\n') == std::string::npos)
+                    << name << ": " << note_text(note);
+            }
+            const std::vector<LasCurve>& curves = outcome.data->curves;
+            for (std::size_t c = 1; c < curves.size(); ++c) {
+                const std::vector<double>& samples = curves[c].samples;
+                for (const double marker : usual_missing_markers()) {
+                    if (std::find(samples.begin(), samples.end(), marker) == samples.end()) {
+                        continue;
+                    }
+                    double least = INFINITY;
+                    double greatest = -INFINITY;
+                    for (const double value : samples) {
+                        if (std::isfinite(value) && value != marker) {
+                            least = std::min(least, value);
+                            greatest = std::max(greatest, value);
+                        }
+                    }
+                    const double size = std::max({greatest - least, std::abs(least),
+                                                  std::abs(greatest)});
+                    EXPECT_TRUE(least <= greatest && (marker < 0 ? least < 0 : greatest > 0) &&
+                                marker >= least - size && marker <= greatest + size)
+                        << name << " " << curves[c].mnemonic << " keeps " << marker
+                        << " beside values " << least << " to " << greatest;
+                    ++kept_markers;
+                }
+            }
+        }
+    }
+    EXPECT_GT(files, 300u);
+    EXPECT_GT(notes, 30u);
+    std::cout << files << " files, " << notes << " notes, " << kept_markers
+              << " markers kept as measurements\n";
 }
 
 }  // namespace

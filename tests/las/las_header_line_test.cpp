@@ -42,6 +42,13 @@ const HeaderCase HEADER_CASES[] = {
     {"TIME.  14:48:00  : Time logged", "TIME", "", "14:48:00", "Time logged"},
     {"DATE.  13:45", "DATE", "", "13:45", ""},
     {"COMP. ACME: a: b : Company", "COMP", "", "ACME: a: b", "Company"},
+    // Colons of a format in braces belong to the description; elsewhere the last colon decides.
+    {"DATE. 2018-02-06 14:55:41 : Log Export Date {yyyy-MM-dd HH:mm:ss}", "DATE", "",
+     "2018-02-06 14:55:41", "Log Export Date {yyyy-MM-dd HH:mm:ss}"},
+    {"TIME. 14:55 : Time {HH:mm}", "TIME", "", "14:55", "Time {HH:mm}"},
+    {"NOTE. a {b:c} d : e", "NOTE", "", "a {b:c} d", "e"},
+    {"NOTE. a} b : c", "NOTE", "", "a} b", "c"},
+    {"NOTE. x : y {z", "NOTE", "", "x", "y {z"},
     // Tabs in place of spaces; missing colons.
     {"VERS.\t2.0\tCWLS\tLOG", "VERS", "", "2.0\tCWLS\tLOG", ""},
     {"FLD\t.\tSOUTH\tRIVER\t\tFIELD", "FLD", "", "SOUTH\tRIVER\t\tFIELD", ""},

@@ -156,6 +156,71 @@ TEST(LasReader, DuplicateAndMissingMnemonicsStayUnambiguous) {
     EXPECT_EQ(data.curve("UNKNOWN").unit, "OHMM");
 }
 
+std::vector<std::string> note_texts(const LasDataSet& data) {
+    std::vector<std::string> texts;
+    for (const Note& note : data.notes) {
+        texts.push_back(note_text(note));
+    }
+    return texts;
+}
+
+TEST(LasReaderNotes, WhatTheReaderToleratedIsNotedCurveByCurveInFileOrder) {
+    const LasDataSet data = parse_las(
+        "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n~C\nDEPT.M :\nGR.API :\n"
+        "DATE. :\nGR.API :\nGR:2.API :\nGR.API :\n~A\n"
+        "100 45 2018-02-06 -9999 1 7\n"
+        "101 50 2018-02-07 60 2 8\n"
+        "102 55 2018-02-08 -9999 3 9\n");
+    EXPECT_EQ(note_texts(data),
+              (std::vector<std::string>{
+                  "DATE: column holds text, read as missing at every station.",
+                  "GR:3: second curve named GR in the file; named GR:3 here.",
+                  "GR:3: -9999, a usual missing-value marker the file does not declare, read as "
+                  "missing at 2 stations.",
+                  "GR:4: third curve named GR in the file; named GR:4 here."}));
+    EXPECT_TRUE(std::isnan(data.curve("GR:3").samples[0]));
+    EXPECT_EQ(data.curve("GR:3").samples[1], 60.0);
+}
+
+TEST(LasReaderNotes, AFileWithNothingToTolerateHasNoNotes) {
+    EXPECT_TRUE(parse_las(SAMPLE_20).notes.empty());
+}
+
+TEST(LasReaderNotes, TheDeclaredNullIsNoNoteAndTheDepthsStayAsWritten) {
+    // -9999 is this file's NULL: read as missing without a note. The index keeps its -999
+    // (a depth above the datum) even where no other depth is negative.
+    const LasDataSet declared = parse_las(
+        "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -9999 :\n~C\nDEPT.M :\nGR.API :\n~A\n"
+        "-999 -9999\n10 50\n20 60\n");
+    EXPECT_TRUE(declared.notes.empty());
+    EXPECT_TRUE(std::isnan(declared.curve("GR").samples[0]));
+    EXPECT_EQ(declared.index().front(), -999.0);
+    // A NULL item written after the data is the declared one too.
+    const LasDataSet late = parse_las(
+        "~V\nVERS. 2.0 :\nWRAP. NO :\n~C\nDEPT.M :\nGR.API :\n~A\n10 -9999\n20 60\n"
+        "~W\nNULL. -9999 :\n");
+    EXPECT_TRUE(late.notes.empty());
+    EXPECT_TRUE(std::isnan(late.curve("GR").samples[0]));
+}
+
+TEST(LasReaderNotes, UndeclaredMarkersAreClearedWhicheverWayTheRowsAreRead) {
+    // Long enough to be read on several threads: the rule runs once the columns are whole.
+    std::string text = "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n~C\nDEPT.M :\n"
+                       "GR.API :\n~A\n";
+    for (int i = 0; i < 20000; ++i) {
+        text += std::to_string(1000 + i) + (i % 4 == 0 ? " -9999\n" : " 75.5\n");
+    }
+    for (const unsigned threads : {1u, 4u}) {
+        const LasDataSet data = parse_las(text, {threads, 4096});
+        ASSERT_EQ(data.notes.size(), 1u) << threads;
+        EXPECT_EQ(note_text(data.notes[0]),
+                  "GR: -9999, a usual missing-value marker the file does not declare, read as "
+                  "missing at 5000 stations.");
+        EXPECT_TRUE(std::isnan(data.curve("GR").samples[0]));
+        EXPECT_EQ(data.curve("GR").samples[1], 75.5);
+    }
+}
+
 TEST(LasReader, LookupIsExactFirstThenWithoutRegardToCase) {
     const LasDataSet data = parse_las(
         "~V\nVERS. 2.0 :\nWRAP. NO :\n~C\nDEPT.M :\nGr.API :\nGR.API :\nRhob.G/C3 :\n~A\n1 2 3 "

@@ -53,6 +53,28 @@ TEST(LasWellIdentity, TheItemsTheWellSectionHoldsInTheirFixedOrder) {
          las_with_well("2.0", " API . 42-501-20130 : API\n UWI . 42501201300000 : UWI\n"),
          {"UWI: 42501201300000"}},
         {"no identity at all", las_with_well("2.0", " NULL. -999.25 : Null\n"), {}},
+        {"values that say nothing: the NULL as text or number, and the words for no value",
+         las_with_well("2.0",
+                       " NULL. -999.25 : Null\n WELL. A-1 : Well\n COMP. -999.2500 : Company\n"
+                       " FLD . Unknown : Field\n LOC . NONE : Location\n SRVC. n/a : Service\n"
+                       " DATE. - : Date\n"),
+         {"Well: A-1"}},
+        {"a NULL written as a word is no value either",
+         las_with_well("2.0", " NULL. NaN : Null\n WELL. NaN : Well\n FLD . NaNa : Field\n"),
+         {"Field: NaNa"}},
+        {"an unknown UWI gives way to a real API number",
+         las_with_well("2.0", " UWI . UNKNOWN : UWI\n API . 42-501-20130 : API\n"),
+         {"API: 42-501-20130"}},
+        {"a UWI of the NULL value gives way too",
+         las_with_well("2.0", " NULL. -999.25 : Null\n UWI . -999.25 : UWI\n API . 0512 : API\n"),
+         {"API: 0512"}},
+        {"a time with a format in braces",
+         las_with_well("2.0",
+                       " DATE. 2018-02-06 14:55:41 : Log Export Date {yyyy-MM-dd HH:mm:ss}\n"),
+         {"Date: 2018-02-06 14:55:41"}},
+        {"the company of our own CSV conversion is not the well's operator",
+         las_with_well("2.0", " WELL. W : Well\n COMP. Quillmere Consulting LLC : Company\n"),
+         {"Well: W"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(lines_of(well_identity(parse_las(c.text))), c.expected) << c.what;
