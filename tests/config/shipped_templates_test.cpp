@@ -79,7 +79,8 @@ std::string resolved(const fs::path& las, const std::string& name) {
     const LasDataSet well = read_las(las);
     const LasInspection inspection = inspect_las(well);
     return summary(resolve_template(load_log_template(name, SHIPPED), well, inspection.depth_min,
-                                    inspection.depth_max));
+                                    inspection.depth_max)
+                       .tracks);
 }
 
 TEST(ShippedTemplates, AreListedByNameAndEachLoadsWithTheShippedFamilies) {
@@ -105,7 +106,8 @@ TEST(ShippedTemplates, ResolvedTracksReadBackAsACompanionRecordOfTheWell) {
         const LasInspection inspection = inspect_las(well);
         for (const std::string& name : template_names(SHIPPED)) {
             const std::vector<TrackRequest> tracks = resolve_template(
-                load_log_template(name, SHIPPED), well, inspection.depth_min, inspection.depth_max);
+                load_log_template(name, SHIPPED), well, inspection.depth_min, inspection.depth_max)
+                    .tracks;
             PlotRequest request = default_request(entry.path(), inspection);
             CompanionJson record = request_json(request);
             record["tracks"] = tracks_json(tracks);

@@ -61,6 +61,12 @@ LogTemplate template_of(const std::string& tracks) {
                                   "test");
 }
 
+// The tracks alone, where a case judges the tracks and not the notes.
+std::vector<TrackRequest> tracks_of(const LogTemplate& log_template, const LasDataSet& well,
+                                    double depth_start, double depth_end) {
+    return resolve_template(log_template, well, depth_start, depth_end).tracks;
+}
+
 struct PickCase {
     const char* name;
     const char* slot;  // the curve member of the track under test
@@ -80,7 +86,7 @@ TEST_P(CandidatePick, TakesTheFirstCandidateWithValuesThatIsNoFlagWhereFlagsAreR
     const PickCase& c = GetParam();
     std::vector<Column> columns = c.columns;
     columns.push_back({"ANCHOR", "", VALUES});  // a second track that is always kept
-    const std::vector<TrackRequest> tracks = resolve_template(
+    const std::vector<TrackRequest> tracks = tracks_of(
         template_of(std::string(R"([{"curve": )") + c.slot + R"(}, {"curve": "ANCHOR"}])"),
         well_of(columns), c.depth_start, c.depth_end);
     if (std::string(c.chosen).empty()) {
@@ -198,7 +204,7 @@ class LimitsByUnit : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(LimitsByUnit, FollowTheCurvesUnitOrStayAutomatic) {
     const auto tracks =
-        resolve_template(template_of(R"([{"curve": "RHOB", "limits": {"density_g_cm3": [1.95, 2.95],
+        tracks_of(template_of(R"([{"curve": "RHOB", "limits": {"density_g_cm3": [1.95, 2.95],
                                                      "density_kg_m3": [1950, 2950]}}])"),
                          well_of({{"RHOB", GetParam().unit, VALUES}}), 100, 105);
     ASSERT_EQ(tracks.size(), 1u);
@@ -216,13 +222,13 @@ INSTANTIATE_TEST_SUITE_P(Units, LimitsByUnit,
                                            UnitCase{"lb/ft3", std::nullopt}));
 
 TEST(TemplateResolution, LimitsForAnyUnitApplyWhateverTheUnit) {
-    const auto tracks = resolve_template(template_of(R"([{"curve": "DT", "limits": [140, 40]}])"),
+    const auto tracks = tracks_of(template_of(R"([{"curve": "DT", "limits": [140, 40]}])"),
                                          well_of({{"DT", "", VALUES}}), 100, 105);
     EXPECT_EQ(tracks[0].limits, (CurveLimits{140, 40}));
 }
 
 TEST(TemplateResolution, OverlaysTakeCurvesNotYetInTheTrackAndMissingOnesAreDropped) {
-    const auto tracks = resolve_template(template_of(R"([{
+    const auto tracks = tracks_of(template_of(R"([{
         "curve": ["ILD", "RT"], "scale": "log",
         "overlays": [{"curve": ["ILD", "ILM"], "color": "#0000ff", "dash": "dashed"},
                      {"curve": ["SFLU", "SFL"]},
@@ -244,7 +250,7 @@ TEST(TemplateResolution, OverlaysTakeCurvesNotYetInTheTrackAndMissingOnesAreDrop
 }
 
 TEST(TemplateResolution, FillsNameTheTracksCurvesAndPlaceValuesByTheOtherSidesUnit) {
-    const auto tracks = resolve_template(template_of(R"([{
+    const auto tracks = tracks_of(template_of(R"([{
         "curve": ["NPHI", "NPLS"],
         "overlays": [{"curve": "rhob"}, {"curve": "DPHI"}],
         "fills": [
@@ -318,7 +324,7 @@ TEST(TemplateResolution, ACrossoverNeedsBothCurvesOnTheTemplatesScales) {
         {"", "", {edge}},
     };
     for (const Case& c : cases) {
-        const auto tracks = resolve_template(log_template,
+        const auto tracks = tracks_of(log_template,
                                              well_of({{"NPHI", c.nphi_unit, VALUES},
                                                       {"RHOB", c.rhob_unit, VALUES},
                                                       {"PEF", "b/e", VALUES}}),
@@ -331,7 +337,7 @@ TEST(TemplateResolution, ACrossoverNeedsBothCurvesOnTheTemplatesScales) {
 
 TEST(TemplateResolution, ATemplateThatLeavesNoTrackIsASentence) {
     try {
-        resolve_template(template_of(R"([{"curve": {"family": "gamma_ray"}}, {"curve": "ILD"}])"),
+        tracks_of(template_of(R"([{"curve": {"family": "gamma_ray"}}, {"curve": "ILD"}])"),
                          well_of({{"GR", "API", {1, 0, NUL, NUL, 20, 30}}, {"ILD", "", ALL_NULL}}),
                          101, 103);
         FAIL() << "no error";
