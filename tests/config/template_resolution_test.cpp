@@ -218,8 +218,9 @@ INSTANTIATE_TEST_SUITE_P(Units, LimitsByUnit,
                                            UnitCase{" g/cc ", CurveLimits{1.95, 2.95}},
                                            UnitCase{"K/M3", CurveLimits{1950, 2950}},
                                            UnitCase{"kg/m3", CurveLimits{1950, 2950}},
-                                           UnitCase{"", std::nullopt},
-                                           UnitCase{"lb/ft3", std::nullopt}));
+                                           // Automatic, rounded outward from 50..100.
+                                           UnitCase{"", CurveLimits{50, 100}},
+                                           UnitCase{"lb/ft3", CurveLimits{50, 100}}));
 
 TEST(TemplateResolution, LimitsForAnyUnitApplyWhateverTheUnit) {
     const auto tracks = tracks_of(template_of(R"([{"curve": "DT", "limits": [140, 40]}])"),
@@ -242,10 +243,12 @@ TEST(TemplateResolution, OverlaysTakeCurvesNotYetInTheTrackAndMissingOnesAreDrop
     ASSERT_EQ(tracks.size(), 1u);
     EXPECT_EQ(tracks[0].curve, "ILD");
     EXPECT_EQ(tracks[0].horizontal_scale, HorizontalScale::Log);
+    // ILD and ILM, both in ohmm on the log scale, share one automatic scale around 50..100.
+    EXPECT_EQ(tracks[0].limits, (CurveLimits{50, 100}));
     EXPECT_EQ(
         tracks[0].overlays,
         (std::vector<OverlayRequest>{
-            {"ILM", std::nullopt, std::nullopt, RgbColor{0, 0, 255}, LineDash::Dashed},
+            {"ILM", std::nullopt, CurveLimits{50, 100}, RgbColor{0, 0, 255}, LineDash::Dashed},
             {"RXO", HorizontalScale::Linear, CurveLimits{1, 100}, std::nullopt, std::nullopt}}));
 }
 
