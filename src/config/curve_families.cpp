@@ -47,8 +47,7 @@ std::vector<UnitRange> unit_ranges(const CompanionJson& value, const CurveFamili
         if (unit == item.end() || median == item.end() || !unit->is_string() ||
             !median->is_array() || median->size() != 2 || !(*median)[0].is_number() ||
             !(*median)[1].is_number()) {
-            throw UserError(what +
-                            " must be a list of {\"unit\": NAME, \"median\": [LOW, HIGH]}.");
+            throw UserError(what + " must be a list of {\"unit\": NAME, \"median\": [LOW, HIGH]}.");
         }
         const UnitRange range{unit->get<std::string>(), (*median)[0].get<double>(),
                               (*median)[1].get<double>()};

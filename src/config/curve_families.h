@@ -62,7 +62,9 @@ struct CurveFamilies {
 std::string family_label(const MnemonicFamily& family);
 
 // The unit family's spelling for notes: its first.
-inline const std::string& unit_label(const UnitFamily& family) { return family.spellings.front(); }
+inline const std::string& unit_label(const UnitFamily& family) {
+    return family.spellings.front();
+}
 
 // True when `unit` (trimmed of blanks) is one of `spellings`, ASCII letter case aside.
 bool unit_among(std::string_view unit, const std::vector<std::string>& spellings);
@@ -72,8 +74,8 @@ bool unit_in_family(const UnitFamily& family, std::string_view unit);
 
 // The families of `data`: {"mnemonic_families": {NAME: {"mnemonics": [TEXT...], "refuse_flags":
 // BOOL, "names": [TEXT...], "units": [{"unit": UNIT_FAMILY, "median": [LOW, HIGH]}...]}},
-// "unit_families": {NAME: [TEXT...]}, "no_unit": [TEXT...]}; names, units and no_unit may be left out, other members are
-// ignored. Throws UserError "{source} ..." naming the first fault.
+// "unit_families": {NAME: [TEXT...]}, "no_unit": [TEXT...]}; names, units and no_unit may be left
+// out, other members are ignored. Throws UserError "{source} ..." naming the first fault.
 CurveFamilies curve_families_from_json(const CompanionJson& data, const std::string& source);
 
 // The families file read and checked as above ("Curve families file {path}").

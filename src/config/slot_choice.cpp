@@ -42,9 +42,10 @@ const MnemonicFamily* measurement_of(std::string_view mnemonic, const CurveCandi
                                      const CurveFamilies& families) {
     for (const std::string& name : candidates.families) {
         const MnemonicFamily* family = families.mnemonic_family(name);
-        if (family != nullptr &&
-            std::any_of(family->mnemonics.begin(), family->mnemonics.end(),
-                        [&](const std::string& m) { return ascii_equal_ignoring_case(m, mnemonic); })) {
+        if (family != nullptr && std::any_of(family->mnemonics.begin(), family->mnemonics.end(),
+                                             [&](const std::string& m) {
+                                                 return ascii_equal_ignoring_case(m, mnemonic);
+                                             })) {
             return family;
         }
     }

@@ -71,11 +71,11 @@ PlacedCurve placed_curve(const SlotPick& pick, const std::string& label, Horizon
     if (unit.sentence) {
         notes.push_back({pick.curve->mnemonic, *unit.sentence});
     } else if (placed.lost_limits) {
-        notes.push_back({pick.curve->mnemonic,
-                         well.families.says_no_unit(pick.curve->unit)
-                             ? "no unit in the file; automatic limits."
-                             : "unit " + std::string(trim_blanks(pick.curve->unit)) +
-                                   " is not one the template places; automatic limits."});
+        notes.push_back(
+            {pick.curve->mnemonic, well.families.says_no_unit(pick.curve->unit)
+                                       ? "no unit in the file; automatic limits."
+                                       : "unit " + std::string(trim_blanks(pick.curve->unit)) +
+                                             " is not one the template places; automatic limits."});
     }
     return placed;
 }
@@ -297,10 +297,9 @@ std::optional<TrackRequest> track_request(const TemplateTrack& track, const Slot
         if (auto request = fill_request(fill, curves, families, why)) {
             result.fills.push_back(std::move(*request));
         } else {
-            notes.push_back({curves.front().label, "shading from " +
-                                                       side_label(fill.from, families) + " to " +
-                                                       side_label(fill.to, families) +
-                                                       " left out: " + why + "."});
+            notes.push_back({curves.front().label,
+                             "shading from " + side_label(fill.from, families) + " to " +
+                                 side_label(fill.to, families) + " left out: " + why + "."});
         }
     }
     return result;

@@ -20,8 +20,8 @@ UnitPlacement place_unit(const LasCurve& curve, double median, const MnemonicFam
         for (const UnitRange& range : ranges) {
             if (holds(range, median)) {
                 const UnitFamily& unit = *families.unit_family(range.unit_family);
-                return {&unit, "no unit in the file; read as " + unit_label(unit) +
-                                   " from its values."};
+                return {&unit,
+                        "no unit in the file; read as " + unit_label(unit) + " from its values."};
             }
         }
         if (ranges.empty()) {

@@ -13,7 +13,7 @@
 namespace strata {
 
 struct UnitPlacement {
-    const UnitFamily* unit = nullptr;  // the unit the curve is read in; nullptr: none known
+    const UnitFamily* unit = nullptr;     // the unit the curve is read in; nullptr: none known
     std::optional<std::string> sentence;  // a note's sentence when the unit was inferred, changed
                                           // or could not be told
 };

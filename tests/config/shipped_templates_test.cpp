@@ -105,8 +105,9 @@ TEST(ShippedTemplates, ResolvedTracksReadBackAsACompanionRecordOfTheWell) {
         const LasDataSet well = read_las(entry.path());
         const LasInspection inspection = inspect_las(well);
         for (const std::string& name : template_names(SHIPPED)) {
-            const std::vector<TrackRequest> tracks = resolve_template(
-                load_log_template(name, SHIPPED), well, inspection.depth_min, inspection.depth_max)
+            const std::vector<TrackRequest> tracks =
+                resolve_template(load_log_template(name, SHIPPED), well, inspection.depth_min,
+                                 inspection.depth_max)
                     .tracks;
             PlotRequest request = default_request(entry.path(), inspection);
             CompanionJson record = request_json(request);
@@ -185,8 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "RHOB[1950..2950] | dt[460..130]"},
         // Porosity in percent; a gamma ray in counts keeps automatic limits (rounded outward)
         // and loses the sand shading, whose cut-off is in API units.
-        WellCase{"kansas_percent.las", "porosity",
-                 "GR[100..900] | NPLS[45..-15]+DPLS[45..-15] ~DPLS>NPLS | RHOB[1.95..2.95]+PE[0..10]"},
+        WellCase{
+            "kansas_percent.las", "porosity",
+            "GR[100..900] | NPLS[45..-15]+DPLS[45..-15] ~DPLS>NPLS | RHOB[1.95..2.95]+PE[0..10]"},
         WellCase{"kansas_percent.las", "gr-resistivity",
                  "GR[100..900] | ILD[0.2..2000]+ILM[0.2..2000]+SFL[0.2..2000]"}),
     [](const ::testing::TestParamInfo<WellCase>& info) {
@@ -246,9 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "GR[0..150] ~GR>75 | RESD[0.2..2000] | PHIN[0.45..-0.15]+DENS[1950..2950] "
                  "~DENS>PHIN"},
         // Kansas (KGS) in percent: NPHI and DPHI in %, RT90 family of Halliburton.
-        WellCase{
-            "agilescientific__welly/tutorial/data/Wellington_feet.las", "porosity",
-            "GR[0..150] ~GR>75 | NPHI[45..-15]+DPHI[45..-15] ~DPHI>NPHI | RHOB[1.95..2.95]+PE[0..10]"},
+        WellCase{"agilescientific__welly/tutorial/data/Wellington_feet.las", "porosity",
+                 "GR[0..150] ~GR>75 | NPHI[45..-15]+DPHI[45..-15] ~DPHI>NPHI | "
+                 "RHOB[1.95..2.95]+PE[0..10]"},
         WellCase{"laslibs__las-js/src/__test__/sample/1046943371.las", "triple-combo",
                  "GR[0..150]+CALN[6..16] ~GR>75 | ILD[0.2..2000]+ILM[0.2..2000]+SFL[0.2..2000] | "
                  "NPLS[45..-15]+RHOB[1.95..2.95] ~RHOB>NPLS"},

@@ -73,8 +73,8 @@ struct DrawnCurve {
     HorizontalScale scale;
 };
 
-void check_well(const std::string& name, const LasDataSet& well,
-                const LasInspection& inspection, Counts& counts) {
+void check_well(const std::string& name, const LasDataSet& well, const LasInspection& inspection,
+                Counts& counts) {
     for (const std::string& template_name : template_names(SHIPPED)) {
         const LogTemplate log_template = load_log_template(template_name, SHIPPED);
         const CurveFamilies& families = log_template.families;
@@ -83,8 +83,8 @@ void check_well(const std::string& name, const LasDataSet& well,
         ++counts.resolutions;
         TemplateTracks resolved;
         try {
-            resolved = resolve_template(log_template, well, inspection.depth_min,
-                                        inspection.depth_max);
+            resolved =
+                resolve_template(log_template, well, inspection.depth_min, inspection.depth_max);
         } catch (const UserError&) {
             ++counts.without_tracks;
             continue;
@@ -114,8 +114,8 @@ void check_well(const std::string& name, const LasDataSet& well,
                 const std::vector<double> values =
                     values_between(well, data, inspection.depth_min, inspection.depth_max);
                 if (family != nullptr && family->refuse_flags) {
-                    EXPECT_FALSE(is_flag_between(well, data, inspection.depth_min,
-                                                 inspection.depth_max))
+                    EXPECT_FALSE(
+                        is_flag_between(well, data, inspection.depth_min, inspection.depth_max))
                         << where << ": " << curve.mnemonic << " is a flag";
                 }
                 if (family_name.rfind("resistivity", 0) == 0 &&
@@ -140,9 +140,8 @@ void check_well(const std::string& name, const LasDataSet& well,
                             << where << ": neutron " << curve.mnemonic;
                     }
                 }
-                const bool automatic =
-                    !curve.limits ||
-                    std::find(given.begin(), given.end(), *curve.limits) == given.end();
+                const bool automatic = !curve.limits || std::find(given.begin(), given.end(),
+                                                                  *curve.limits) == given.end();
                 if (automatic && curve.limits && !values.empty()) {
                     for (const double value : values) {
                         if (curve.scale == HorizontalScale::Log && value <= 0.0) {
@@ -182,8 +181,7 @@ TEST(TemplateCorpus, EveryShippedTemplateOnEveryPublicWellKeepsItsRules) {
                 continue;
             }
             ++counts.wells;
-            check_well(fs::relative(path, CORPUS).generic_string(), well, inspection,
-                       counts);
+            check_well(fs::relative(path, CORPUS).generic_string(), well, inspection, counts);
         }
     }
     std::cout << "wells " << counts.wells << ", skipped (unreadable or not plottable) "

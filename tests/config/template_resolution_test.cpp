@@ -208,7 +208,7 @@ TEST_P(LimitsByUnit, FollowTheCurvesUnitOrStayAutomatic) {
     const auto tracks =
         tracks_of(template_of(R"([{"curve": "RHOB", "limits": {"density_g_cm3": [1.95, 2.95],
                                                      "density_kg_m3": [1950, 2950]}}])"),
-                         well_of({{"RHOB", GetParam().unit, VALUES}}), 100, 105);
+                  well_of({{"RHOB", GetParam().unit, VALUES}}), 100, 105);
     ASSERT_EQ(tracks.size(), 1u);
     EXPECT_EQ(tracks[0].limits, GetParam().limits) << GetParam().unit;
     EXPECT_EQ(tracks[0].preset, RangePreset::Auto);
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Units, LimitsByUnit,
 
 TEST(TemplateResolution, LimitsForAnyUnitApplyWhateverTheUnit) {
     const auto tracks = tracks_of(template_of(R"([{"curve": "DT", "limits": [140, 40]}])"),
-                                         well_of({{"DT", "", VALUES}}), 100, 105);
+                                  well_of({{"DT", "", VALUES}}), 100, 105);
     EXPECT_EQ(tracks[0].limits, (CurveLimits{140, 40}));
 }
 
@@ -237,11 +237,11 @@ TEST(TemplateResolution, OverlaysTakeCurvesNotYetInTheTrackAndMissingOnesAreDrop
                      {"curve": ["SFLU", "SFL"]},
                      {"curve": "RXO", "scale": "linear", "limits": [1, 100]}]
     }])"),
-                                         well_of({{"ILD", "ohmm", VALUES},
-                                                  {"ILM", "ohmm", VALUES},
-                                                  {"SFLU", "ohmm", ALL_NULL},
-                                                  {"RXO", "ohmm", VALUES}}),
-                                         100, 105);
+                                  well_of({{"ILD", "ohmm", VALUES},
+                                           {"ILM", "ohmm", VALUES},
+                                           {"SFLU", "ohmm", ALL_NULL},
+                                           {"RXO", "ohmm", VALUES}}),
+                                  100, 105);
     ASSERT_EQ(tracks.size(), 1u);
     EXPECT_EQ(tracks[0].curve, "ILD");
     EXPECT_EQ(tracks[0].horizontal_scale, HorizontalScale::Log);
@@ -272,11 +272,11 @@ TEST(TemplateResolution, FillsNameTheTracksCurvesAndPlaceValuesByTheOtherSidesUn
              "color": "#000000"}
         ]
     }])"),
-                                         well_of({{"NPLS", "%", VALUES},
-                                                  {"RhoB", "g/cc", VALUES},
-                                                  {"DPHI", "v/v", VALUES},
-                                                  {"PEF", "b/e", VALUES}}),
-                                         100, 105);
+                                  well_of({{"NPLS", "%", VALUES},
+                                           {"RhoB", "g/cc", VALUES},
+                                           {"DPHI", "v/v", VALUES},
+                                           {"PEF", "b/e", VALUES}}),
+                                  100, 105);
     ASSERT_EQ(tracks.size(), 1u);
     const FillSide rhob{FillSide::Kind::Curve, "RhoB", 0.0};
     const FillSide npls{FillSide::Kind::Curve, "NPLS", 0.0};
@@ -330,10 +330,10 @@ TEST(TemplateResolution, ACrossoverNeedsBothCurvesOnTheTemplatesScales) {
     };
     for (const Case& c : cases) {
         const auto tracks = tracks_of(log_template,
-                                             well_of({{"NPHI", c.nphi_unit, VALUES},
-                                                      {"RHOB", c.rhob_unit, VALUES},
-                                                      {"PEF", "b/e", VALUES}}),
-                                             100, 105);
+                                      well_of({{"NPHI", c.nphi_unit, VALUES},
+                                               {"RHOB", c.rhob_unit, VALUES},
+                                               {"PEF", "b/e", VALUES}}),
+                                      100, 105);
         ASSERT_EQ(tracks.size(), 1u);
         EXPECT_EQ(tracks[0].fills, c.fills)
             << "NPHI in '" << c.nphi_unit << "', RHOB in '" << c.rhob_unit << "'";
@@ -343,8 +343,8 @@ TEST(TemplateResolution, ACrossoverNeedsBothCurvesOnTheTemplatesScales) {
 TEST(TemplateResolution, ATemplateThatLeavesNoTrackIsASentence) {
     try {
         tracks_of(template_of(R"([{"curve": {"family": "gamma_ray"}}, {"curve": "ILD"}])"),
-                         well_of({{"GR", "API", {1, 0, NUL, NUL, 20, 30}}, {"ILD", "", ALL_NULL}}),
-                         101, 103);
+                  well_of({{"GR", "API", {1, 0, NUL, NUL, 20, 30}}, {"ILD", "", ALL_NULL}}), 101,
+                  103);
         FAIL() << "no error";
     } catch (const UserError& e) {
         EXPECT_STREQ(e.what(),
@@ -423,11 +423,11 @@ const char* const RESISTIVITY = R"([{
 }])";
 
 TEST(TemplateUnits, ANeutronInPuWithFractionsAndAUnitlessDensityKeepTheScalesAndTheCrossover) {
-    const TemplateTracks resolved = resolve_template(
-        shipped_template_of(NEUTRON_DENSITY),
-        well_of({{"NPHI", "PU", {0.1, 0.2, 0.3, 0.25, 0.15, 0.2}},
-                 {"RHOB", "", {2.2, 2.3, 2.4, 2.5, 2.6, 2.45}}}),
-        100, 105);
+    const TemplateTracks resolved =
+        resolve_template(shipped_template_of(NEUTRON_DENSITY),
+                         well_of({{"NPHI", "PU", {0.1, 0.2, 0.3, 0.25, 0.15, 0.2}},
+                                  {"RHOB", "", {2.2, 2.3, 2.4, 2.5, 2.6, 2.45}}}),
+                         100, 105);
     ASSERT_EQ(resolved.tracks.size(), 1u);
     const TrackRequest& track = resolved.tracks[0];
     EXPECT_EQ(track.limits, (CurveLimits{0.45, -0.15}));
@@ -454,9 +454,9 @@ TEST(TemplateUnits, ResistivitiesOfOneTrackShareOneScale) {
                           // A unit the families do not place, written alike on both: one
                           // automatic scale around both, rounded outward.
                           Case{"both in a unit not placed", "OHM.FT", "ohm.ft", {0.1, 5000}}}) {
-        const auto tracks = tracks_of(shipped_template_of(RESISTIVITY),
-                                      well_of({{"RD", c.deep_unit, deep}, {"RS", c.shallow_unit, shallow}}),
-                                      100, 105);
+        const auto tracks = tracks_of(
+            shipped_template_of(RESISTIVITY),
+            well_of({{"RD", c.deep_unit, deep}, {"RS", c.shallow_unit, shallow}}), 100, 105);
         ASSERT_EQ(tracks.size(), 1u) << c.name;
         ASSERT_EQ(tracks[0].overlays.size(), 1u) << c.name;
         EXPECT_EQ(tracks[0].limits, c.limits) << c.name;
@@ -467,11 +467,10 @@ TEST(TemplateUnits, ResistivitiesOfOneTrackShareOneScale) {
 TEST(TemplateUnits, AutomaticLimitsLeftInATemplatesTrackAreRoundAndHoldTheExtremes) {
     // A gamma ray in counts: the template's API limits do not apply; a curve that sits at its
     // greatest value most of the interval stays inside the track.
-    const TemplateTracks resolved =
-        resolve_template(shipped_template_of(R"([{"curve": {"family": "gamma_ray"},
+    const TemplateTracks resolved = resolve_template(
+        shipped_template_of(R"([{"curve": {"family": "gamma_ray"},
                                                   "limits": {"gamma_api": [0, 150]}}])"),
-                         well_of({{"GR", "CPS", {12, 187.5, 187.5, 187.5, 187.5, 187.5}}}), 100,
-                         105);
+        well_of({{"GR", "CPS", {12, 187.5, 187.5, 187.5, 187.5, 187.5}}}), 100, 105);
     EXPECT_EQ(resolved.tracks[0].limits, (CurveLimits{0, 200}));
     EXPECT_EQ(resolved.notes.back(),
               (Note{"GR", "unit CPS is not one the template places; automatic limits."}));
@@ -482,9 +481,9 @@ TEST(TemplateUnits, AutomaticLimitsLeftInATemplatesTrackAreRoundAndHoldTheExtrem
 }
 
 TEST(TemplateSlots, AnOverlayTakesOverATrackWhoseMainCurveIsMissing) {
-    const TemplateTracks resolved = resolve_template(
-        shipped_template_of(NEUTRON_DENSITY),
-        well_of({{"RHOB", "g/cc", {2.2, 2.3, 2.4, 2.5, 2.6, 2.45}}}), 100, 105);
+    const TemplateTracks resolved =
+        resolve_template(shipped_template_of(NEUTRON_DENSITY),
+                         well_of({{"RHOB", "g/cc", {2.2, 2.3, 2.4, 2.5, 2.6, 2.45}}}), 100, 105);
     ASSERT_EQ(resolved.tracks.size(), 1u) << "a well with density but no neutron keeps the track";
     EXPECT_EQ(resolved.tracks[0].curve, "RHOB");
     EXPECT_EQ(resolved.tracks[0].limits, (CurveLimits{1.95, 2.95}));
@@ -494,8 +493,9 @@ TEST(TemplateSlots, AnOverlayTakesOverATrackWhoseMainCurveIsMissing) {
               (Notes{{"neutron porosity",
                       "no candidate curve in this well; bulk density takes its track."},
                      {"bulk density", "filled by RHOB."},
-                     {"bulk density", "shading from bulk density to neutron porosity left out: no "
-                                      "neutron porosity curve in the track."}}));
+                     {"bulk density",
+                      "shading from bulk density to neutron porosity left out: no "
+                      "neutron porosity curve in the track."}}));
 }
 
 TEST(TemplateSlots, EachSlotLeftEmptyIsSaidWithWhy) {
@@ -505,9 +505,8 @@ TEST(TemplateSlots, EachSlotLeftEmptyIsSaidWithWhy) {
                                               {"curve": {"family": "bit_size"}}]},
                                 {"curve": {"family": "sonic"}},
                                 {"curve": {"family": "neutron"}}])"),
-        well_of({{"GR", "API", VALUES},
-                 {"CALI", "in", ALL_NULL},
-                 {"NPHI", "v/v", {0, 1, 1, 0, 0, 1}}}),
+        well_of(
+            {{"GR", "API", VALUES}, {"CALI", "in", ALL_NULL}, {"NPHI", "v/v", {0, 1, 1, 0, 0, 1}}}),
         100, 105);
     ASSERT_EQ(resolved.tracks.size(), 1u);
     EXPECT_EQ(resolved.notes,
@@ -543,13 +542,13 @@ TEST_P(DensitySlot, TakesVendorNamesThenDescriptionsThenTLFamilies) {
         well.curves.push_back(curve);
     }
     well.parameters = GetParam().parameters;
-    const auto tracks =
-        tracks_of(shipped_template_of(R"([{"curve": {"family": "density"}}, {"curve": "ANCHOR"}])"),
-                  [&] {
-                      well.curves.push_back({"ANCHOR", "", "", VALUES});
-                      return well;
-                  }(),
-                  100, 105);
+    const auto tracks = tracks_of(
+        shipped_template_of(R"([{"curve": {"family": "density"}}, {"curve": "ANCHOR"}])"),
+        [&] {
+            well.curves.push_back({"ANCHOR", "", "", VALUES});
+            return well;
+        }(),
+        100, 105);
     EXPECT_EQ(tracks.front().curve, GetParam().chosen);
 }
 
@@ -570,10 +569,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"XD", "g/cc", "Bulk Density {F13.4}", {}}, {"ZDEN", "g/cc", "", {}}},
                   {},
                   "ZDEN"},
-        FoundCase{"TheLongestNameWins",
-                  {{"XC", "g/cc", "Bulk Density Correction", {}}},
-                  {},
-                  "ANCHOR"},
+        FoundCase{
+            "TheLongestNameWins", {{"XC", "g/cc", "Bulk Density Correction", {}}}, {}, "ANCHOR"},
         FoundCase{"TLFamilyParameter",
                   {{"L1_D", "g/cc", "", {}}},
                   {{"TLFamily_L1_D", "", "Bulk Density", ""}},
@@ -581,8 +578,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FoundCase>& info) { return std::string(info.param.name); });
 
 TEST(TemplateSlots, DensityPorosityStandsInForAMissingBulkDensityInTheShippedTripleCombo) {
-    const LogTemplate triple = load_log_template(
-        "triple-combo", {std::filesystem::path(STRATA_SOURCE_DIR) / "templates"});
+    const LogTemplate triple =
+        load_log_template("triple-combo", {std::filesystem::path(STRATA_SOURCE_DIR) / "templates"});
     const TemplateTracks resolved =
         resolve_template(triple,
                          well_of({{"NPHI", "v/v", {0.1, 0.2, 0.3, 0.25, 0.15, 0.2}},

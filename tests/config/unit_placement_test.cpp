@@ -13,8 +13,9 @@ namespace strata {
 namespace {
 
 const CurveFamilies& shipped() {
-    static const CurveFamilies families = load_curve_families(
-        std::filesystem::path(STRATA_SOURCE_DIR) / "templates" / "families" / "curve_families.json");
+    static const CurveFamilies families =
+        load_curve_families(std::filesystem::path(STRATA_SOURCE_DIR) / "templates" / "families" /
+                            "curve_families.json");
     return families;
 }
 
@@ -69,11 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "limits."},
         // us/m and us/ft overlap: a unit borne out by its values is never changed.
         PlacementCase{"SonicInUsPerMetreOfFastRock", "sonic", "US/M", 180, "sonic_us_m", ""},
-        PlacementCase{"WrittenUnitOfAnotherMeasurement", "gamma_ray", "uR/h", 9,
-                      "gamma_dose_rate", ""},
+        PlacementCase{"WrittenUnitOfAnotherMeasurement", "gamma_ray", "uR/h", 9, "gamma_dose_rate",
+                      ""},
         PlacementCase{"UnitNoFamilyKnows", "gamma_ray", "CPS", 300, "", ""},
         PlacementCase{"NoMeasurementNoUnit", "", "", 3, "", ""}),
-    [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PlacementCase>& info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace strata
