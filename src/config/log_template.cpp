@@ -63,6 +63,7 @@ void add_candidate(const CompanionJson& entry, const CurveFamilies& families, co
     }
     candidates.mnemonics.insert(candidates.mnemonics.end(), family->mnemonics.begin(),
                                 family->mnemonics.end());
+    candidates.families.push_back(family->name);
     candidates.refuse_flags = candidates.refuse_flags || family->refuse_flags;
 }
 
@@ -326,7 +327,7 @@ LogTemplate log_template_from_json(const CompanionJson& data, const CurveFamilie
         tracks->size() > MAX_TRACKS) {
         place.fail(" must hold a list of one to " + std::to_string(MAX_TRACKS) + " tracks.");
     }
-    LogTemplate result{name, {}};
+    LogTemplate result{name, {}, families};
     for (std::size_t i = 0; i < tracks->size(); ++i) {
         result.tracks.push_back(
             template_track((*tracks)[i], families, place / ("track " + std::to_string(i + 1))));

@@ -28,6 +28,9 @@ namespace strata {
 struct CurveCandidates {
     std::vector<std::string> mnemonics;
     bool refuse_flags = false;  // a candidate holding only 0 and 1 is passed over
+    // The families the slot names, in its order: after every mnemonic, a curve whose description
+    // or TLFamily parameter names one of them fills the slot.
+    std::vector<std::string> families{};
 
     bool operator==(const CurveCandidates&) const = default;
 };
@@ -83,6 +86,7 @@ struct TemplateTrack {
 struct LogTemplate {
     std::string name;  // as the user named it, for messages
     std::vector<TemplateTrack> tracks;
+    CurveFamilies families{};  // the families it was read with: measurements, units, names
 };
 
 // The template of `data`, family names expanded through `families`. Throws UserError opening

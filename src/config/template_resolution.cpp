@@ -5,105 +5,142 @@
 #include <optional>
 
 #include "common/ascii_case.h"
+#include "common/blank_text.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
 #include "config/companion_request.h"
 #include "config/las_inspection.h"
+#include "config/nice_limits.h"
+#include "config/unit_placement.h"
 
 namespace strata {
 
 namespace {
 
-// The stations of `curve` inside the interval, visited with their value.
-template <typename Visit>
-void for_each_value_between(const LasDataSet& well, const LasCurve& curve, double depth_start,
-                            double depth_end, Visit visit) {
-    const double low = std::min(depth_start, depth_end);
-    const double high = std::max(depth_start, depth_end);
-    const std::vector<double>& index = well.index();
-    const std::size_t count = std::min(index.size(), curve.samples.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        if (index[i] >= low && index[i] <= high && !visit(curve.samples[i])) {
-            return;
-        }
-    }
-}
-
-// What resolution needs of the well: its plottable curves and the interval.
-struct WellView {
-    const LasDataSet& data;
-    std::vector<std::string> plottable;
-    double depth_start;
-    double depth_end;
-
-    // The well's curve named `mnemonic`, exactly as written first, then ASCII letter case aside.
-    const LasCurve* plottable_curve(std::string_view mnemonic) const {
-        auto found = std::find(plottable.begin(), plottable.end(), mnemonic);
-        if (found == plottable.end()) {
-            found = std::find_if(plottable.begin(), plottable.end(), [&](const std::string& name) {
-                return ascii_equal_ignoring_case(name, mnemonic);
-            });
-        }
-        return found == plottable.end() ? nullptr : data.find(*found);
-    }
+// One curve a track draws, with what its scale is made of.
+struct PlacedCurve {
+    const LasCurve* curve = nullptr;
+    std::string label;  // the slot's name
+    HorizontalScale scale = HorizontalScale::Linear;
+    std::vector<double> values;  // finite, in the interval
+    const UnitFamily* unit = nullptr;
+    std::optional<CurveLimits> limits;
+    bool may_set_limits = true;  // false for a main curve on a preset
+    bool lost_limits = false;    // the template gives limits and none fits its unit
 };
 
-bool is_taken(const LasCurve* curve, const std::vector<const LasCurve*>& taken) {
-    return std::find(taken.begin(), taken.end(), curve) != taken.end();
-}
-
-// The first candidate the well has with values in the interval (and no flag where refused), and
-// not already drawn in the track.
-const LasCurve* chosen_curve(const CurveCandidates& candidates, const WellView& well,
-                             const std::vector<const LasCurve*>& taken) {
-    for (const std::string& mnemonic : candidates.mnemonics) {
-        const LasCurve* curve = well.plottable_curve(mnemonic);
-        if (curve == nullptr || is_taken(curve, taken) ||
-            !holds_values_between(well.data, *curve, well.depth_start, well.depth_end)) {
-            continue;
-        }
-        if (candidates.refuse_flags &&
-            is_flag_between(well.data, *curve, well.depth_start, well.depth_end)) {
-            continue;
-        }
-        return curve;
-    }
-    return nullptr;
-}
+// The members of a template curve the track request needs, main or overlay alike.
+struct CurveStyle {
+    const CurveCandidates* candidates;
+    const std::vector<UnitLimits>* limits;
+    std::optional<HorizontalScale> scale;
+    std::optional<RgbColor> color;
+    std::optional<LineDash> dash;
+};
 
 template <typename Entry>
-const Entry* entry_for_unit(const std::vector<Entry>& entries, std::string_view unit) {
+const Entry* entry_for_unit(const std::vector<Entry>& entries, const UnitFamily* unit) {
     for (const Entry& entry : entries) {
-        if (entry.units.empty() || unit_among(unit, entry.units)) {
+        if (entry.units.empty() || (unit != nullptr && entry.units == unit->spellings)) {
             return &entry;
         }
     }
     return nullptr;
 }
 
-std::optional<CurveLimits> limits_for(const std::vector<UnitLimits>& limits,
-                                      const LasCurve& curve) {
-    const UnitLimits* entry = entry_for_unit(limits, curve.unit);
-    return entry == nullptr ? std::nullopt : std::optional<CurveLimits>(entry->limits);
+double median_of(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
-// True when the template gives a curve limits and its unit fits none of them: the curve is then
-// drawn on automatic limits, off the scale the template meant.
-bool lost_template_limits(const std::vector<UnitLimits>& given,
-                          const std::optional<CurveLimits>& placed) {
-    return !given.empty() && !placed;
+// The curve placed on the template's limits for its unit, the notes on its unit added.
+PlacedCurve placed_curve(const SlotPick& pick, const std::string& label, HorizontalScale scale,
+                         const std::vector<UnitLimits>& given, const SlotWell& well, Notes& notes) {
+    PlacedCurve placed;
+    placed.curve = pick.curve;
+    placed.label = label;
+    placed.scale = scale;
+    placed.values = values_between(well.data, *pick.curve, well.depth_start, well.depth_end);
+    const UnitPlacement unit =
+        place_unit(*pick.curve, median_of(placed.values), pick.measurement, well.families);
+    placed.unit = unit.unit;
+    const UnitLimits* entry = entry_for_unit(given, placed.unit);
+    placed.limits = entry == nullptr ? std::nullopt : std::optional<CurveLimits>(entry->limits);
+    placed.lost_limits = !given.empty() && !placed.limits;
+    if (unit.sentence) {
+        notes.push_back({pick.curve->mnemonic, *unit.sentence});
+    } else if (placed.lost_limits) {
+        notes.push_back(
+            {pick.curve->mnemonic, well.families.says_no_unit(pick.curve->unit)
+                                       ? "no unit in the file; automatic limits."
+                                       : "unit " + std::string(trim_blanks(pick.curve->unit)) +
+                                             " is not one the template places; automatic limits."});
+    }
+    return placed;
 }
 
-// The track's curve a fill side names: the first candidate among the track's curves, exactly as
-// written first, then ASCII letter case aside.
-const LasCurve* track_curve(const CurveCandidates& candidates,
-                            const std::vector<const LasCurve*>& track_curves) {
+// What makes two curves of a track one scale: the unit they are read in, else the unit written.
+std::string scale_key(const PlacedCurve& placed, const CurveFamilies& families) {
+    if (placed.unit != nullptr) {
+        return placed.unit->name;
+    }
+    return families.says_no_unit(placed.curve->unit)
+               ? std::string()
+               : "written " + ascii_upper(trim_blanks(placed.curve->unit));
+}
+
+// Curves of one unit and scale share the limits the template gave one of them; the rest of each
+// such group shares nice limits around the extremes of all its curves.
+void share_scales(std::vector<PlacedCurve>& curves, const CurveFamilies& families) {
+    const auto same_scale = [&](const PlacedCurve& a, const PlacedCurve& b) {
+        const std::string key = scale_key(a, families);
+        return &a == &b || (!key.empty() && a.scale == b.scale && key == scale_key(b, families));
+    };
+    for (PlacedCurve& curve : curves) {
+        for (const PlacedCurve& other : curves) {
+            if (!curve.limits && curve.may_set_limits && other.limits && same_scale(curve, other)) {
+                curve.limits = other.limits;
+            }
+        }
+    }
+    for (PlacedCurve& curve : curves) {
+        if (curve.limits || !curve.may_set_limits) {
+            continue;
+        }
+        std::optional<double> low;
+        std::optional<double> high;
+        for (const PlacedCurve& other : curves) {
+            if (other.limits || !same_scale(curve, other)) {
+                continue;
+            }
+            for (const double value : other.values) {
+                if (curve.scale == HorizontalScale::Log && value <= 0.0) {
+                    continue;
+                }
+                low = std::min(low.value_or(value), value);
+                high = std::max(high.value_or(value), value);
+            }
+        }
+        if (low) {
+            const CurveLimits limits = nice_limits(*low, *high, curve.scale);
+            for (PlacedCurve& other : curves) {
+                if (!other.limits && other.may_set_limits && same_scale(curve, other)) {
+                    other.limits = limits;
+                }
+            }
+        }
+    }
+}
+
+const PlacedCurve* track_curve(const CurveCandidates& candidates,
+                               const std::vector<PlacedCurve>& curves) {
     for (const std::string& mnemonic : candidates.mnemonics) {
         for (const bool exact : {true, false}) {
-            for (const LasCurve* curve : track_curves) {
-                if (exact ? curve->mnemonic == mnemonic
-                          : ascii_equal_ignoring_case(curve->mnemonic, mnemonic)) {
-                    return curve;
+            for (const PlacedCurve& placed : curves) {
+                if (exact ? placed.curve->mnemonic == mnemonic
+                          : ascii_equal_ignoring_case(placed.curve->mnemonic, mnemonic)) {
+                    return &placed;
                 }
             }
         }
@@ -111,88 +148,158 @@ const LasCurve* track_curve(const CurveCandidates& candidates,
     return nullptr;
 }
 
-// One side of a fill; a value is placed by the unit of `value_curve` (nothing when it cannot be).
-std::optional<FillSide> fill_side(const TemplateFillSide& side, const LasCurve* curve,
-                                  const LasCurve& value_curve) {
-    FillSide result;
-    result.kind = side.kind;
-    if (side.kind == FillSide::Kind::Curve) {
-        result.curve = curve->mnemonic;
-    } else if (side.kind == FillSide::Kind::Value) {
-        const UnitValue* entry = entry_for_unit(side.value, value_curve.unit);
-        if (entry == nullptr) {
-            return std::nullopt;
-        }
-        result.value = entry->value;
+std::string side_label(const TemplateFillSide& side, const CurveFamilies& families) {
+    switch (side.kind) {
+        case FillSide::Kind::Curve:
+            return slot_label(side.curve, families);
+        case FillSide::Kind::Value:
+            return "a value";
+        case FillSide::Kind::LeftEdge:
+            return "the left edge";
+        case FillSide::Kind::RightEdge:
+            return "the right edge";
     }
-    return result;
+    return {};
 }
 
-// The fill on the track's curves, or nothing when a side's curve is not among them or its value
-// cannot be placed. A value is read on the scale of the curve at the other side, or of the main
-// curve. A fill between two curves is dropped when either lost the limits the template gives it
-// (its unit fits none of them): a crossover means something only on the scales the template sets,
-// and on automatic ones it would shade where the measurements do not cross.
+// The fill on the track's curves, or why it is left out. A value is read on the scale of the
+// curve at the other side, or of the main curve. A fill between two curves is left out when
+// either lost the limits the template gives it: a crossover means something only on the scales
+// the template sets, and on automatic ones it would shade where the measurements do not cross.
 std::optional<FillRequest> fill_request(const TemplateFill& fill,
-                                        const std::vector<const LasCurve*>& track_curves,
-                                        const std::vector<const LasCurve*>& unscaled) {
-    const LasCurve* from_curve = nullptr;
-    const LasCurve* to_curve = nullptr;
-    if (fill.from.kind == FillSide::Kind::Curve &&
-        (from_curve = track_curve(fill.from.curve, track_curves)) == nullptr) {
+                                        const std::vector<PlacedCurve>& curves,
+                                        const CurveFamilies& families, std::string& why) {
+    const PlacedCurve* from_curve = nullptr;
+    const PlacedCurve* to_curve = nullptr;
+    for (const auto& [side, found] : {std::pair{&fill.from, &from_curve}, {&fill.to, &to_curve}}) {
+        if (side->kind == FillSide::Kind::Curve &&
+            (*found = track_curve(side->curve, curves)) == nullptr) {
+            why = "no " + side_label(*side, families) + " curve in the track";
+            return std::nullopt;
+        }
+    }
+    if (from_curve != nullptr && to_curve != nullptr) {
+        for (const PlacedCurve* placed : {from_curve, to_curve}) {
+            if (placed->lost_limits) {
+                why = placed->curve->mnemonic + " is off the template's scale";
+                return std::nullopt;
+            }
+        }
+    }
+    const auto side_of = [&](const TemplateFillSide& side, const PlacedCurve* curve,
+                             const PlacedCurve& value_curve) -> std::optional<FillSide> {
+        FillSide result{side.kind, {}, 0.0};
+        if (side.kind == FillSide::Kind::Curve) {
+            result.curve = curve->curve->mnemonic;
+        } else if (side.kind == FillSide::Kind::Value) {
+            const UnitValue* entry = entry_for_unit(side.value, value_curve.unit);
+            if (entry == nullptr) {
+                why = "its value has no place in the unit of " + value_curve.curve->mnemonic;
+                return std::nullopt;
+            }
+            result.value = entry->value;
+        }
+        return result;
+    };
+    const PlacedCurve& main = curves.front();
+    const auto from = side_of(fill.from, from_curve, to_curve != nullptr ? *to_curve : main);
+    if (!from) {
         return std::nullopt;
     }
-    if (fill.to.kind == FillSide::Kind::Curve &&
-        (to_curve = track_curve(fill.to.curve, track_curves)) == nullptr) {
-        return std::nullopt;
-    }
-    if (from_curve != nullptr && to_curve != nullptr &&
-        (is_taken(from_curve, unscaled) || is_taken(to_curve, unscaled))) {
-        return std::nullopt;
-    }
-    const LasCurve& main = *track_curves.front();
-    const auto from = fill_side(fill.from, from_curve, to_curve != nullptr ? *to_curve : main);
-    const auto to = fill_side(fill.to, to_curve, from_curve != nullptr ? *from_curve : main);
-    if (!from || !to) {
+    const auto to = side_of(fill.to, to_curve, from_curve != nullptr ? *from_curve : main);
+    if (!to) {
         return std::nullopt;
     }
     return FillRequest{*from, *to, fill.color, fill.opacity};
 }
 
-std::optional<TrackRequest> track_request(const TemplateTrack& track, const WellView& well) {
-    const LasCurve* main = chosen_curve(track.curve, well, {});
-    if (main == nullptr) {
-        return std::nullopt;
+CurveStyle main_style(const TemplateTrack& track) {
+    return {&track.curve, &track.limits, track.horizontal_scale, track.color, track.dash};
+}
+
+CurveStyle overlay_style(const TemplateOverlay& overlay) {
+    return {&overlay.curve, &overlay.limits, overlay.horizontal_scale, overlay.color, overlay.dash};
+}
+
+// "filled by GR; caliper by CALI, bit size by BS."
+std::string filled_sentence(const std::vector<PlacedCurve>& curves) {
+    std::string sentence = "filled by " + curves.front().curve->mnemonic;
+    for (std::size_t i = 1; i < curves.size(); ++i) {
+        sentence += (i == 1 ? "; " : ", ") + curves[i].label + " by " + curves[i].curve->mnemonic;
     }
-    TrackRequest result;
-    result.curve = main->mnemonic;
-    result.horizontal_scale = track.horizontal_scale;
-    result.preset = track.preset;
-    result.limits = limits_for(track.limits, *main);
-    result.color = track.color;
-    result.dash = track.dash;
-    std::vector<const LasCurve*> drawn{main};
-    // The curves drawn off the template's scales.
-    std::vector<const LasCurve*> unscaled;
-    if (lost_template_limits(track.limits, result.limits)) {
-        unscaled.push_back(main);
+    return sentence + ".";
+}
+
+std::optional<TrackRequest> track_request(const TemplateTrack& track, const SlotWell& well,
+                                          Notes& notes) {
+    const CurveFamilies& families = well.families;
+    const std::string track_label = slot_label(track.curve, families);
+    // The main curve, or the first overlay found when the main one is missing.
+    std::optional<SlotPick> main = pick_slot_curve(track.curve, well, {});
+    CurveStyle style = main_style(track);
+    std::optional<std::size_t> promoted;
+    if (!main) {
+        const std::string reason = empty_slot_reason(track.curve, well, {});
+        for (std::size_t i = 0; i < track.overlays.size() && !main; ++i) {
+            if ((main = pick_slot_curve(track.overlays[i].curve, well, {}))) {
+                promoted = i;
+                style = overlay_style(track.overlays[i]);
+            }
+        }
+        if (!main) {
+            notes.push_back({track_label, reason + "; the track is left out."});
+            return std::nullopt;
+        }
+        notes.push_back({track_label, reason + "; " + slot_label(*style.candidates, families) +
+                                          " takes its track."});
     }
-    for (const TemplateOverlay& overlay : track.overlays) {
-        const LasCurve* curve = chosen_curve(overlay.curve, well, drawn);
-        if (curve == nullptr) {
+    const HorizontalScale main_scale = style.scale.value_or(track.horizontal_scale);
+    Notes unit_notes;
+    std::vector<PlacedCurve> curves{placed_curve(*main, slot_label(*style.candidates, families),
+                                                 main_scale, *style.limits, well, unit_notes)};
+    curves.front().may_set_limits = track.preset == RangePreset::Auto;
+    std::vector<const LasCurve*> taken{main->curve};
+    std::vector<CurveStyle> styles{style};
+    for (std::size_t i = 0; i < track.overlays.size(); ++i) {
+        if (promoted == i) {
             continue;
         }
-        drawn.push_back(curve);
-        const std::optional<CurveLimits> limits = limits_for(overlay.limits, *curve);
-        if (lost_template_limits(overlay.limits, limits)) {
-            unscaled.push_back(curve);
+        const TemplateOverlay& overlay = track.overlays[i];
+        const std::string label = slot_label(overlay.curve, families);
+        const std::optional<SlotPick> pick = pick_slot_curve(overlay.curve, well, taken);
+        if (!pick) {
+            notes.push_back({label, empty_slot_reason(overlay.curve, well, taken) + "."});
+            continue;
         }
-        result.overlays.push_back(OverlayRequest{curve->mnemonic, overlay.horizontal_scale, limits,
-                                                 overlay.color, overlay.dash});
+        taken.push_back(pick->curve);
+        styles.push_back(overlay_style(overlay));
+        curves.push_back(placed_curve(*pick, label, overlay.horizontal_scale.value_or(main_scale),
+                                      overlay.limits, well, unit_notes));
+    }
+    notes.push_back({curves.front().label, filled_sentence(curves)});
+    notes.insert(notes.end(), unit_notes.begin(), unit_notes.end());
+    share_scales(curves, families);
+
+    TrackRequest result;
+    result.curve = main->curve->mnemonic;
+    result.horizontal_scale = main_scale;
+    result.preset = track.preset;
+    result.limits = curves.front().limits;
+    result.color = style.color;
+    result.dash = style.dash;
+    for (std::size_t i = 1; i < curves.size(); ++i) {
+        result.overlays.push_back(OverlayRequest{curves[i].curve->mnemonic, styles[i].scale,
+                                                 curves[i].limits, styles[i].color,
+                                                 styles[i].dash});
     }
     for (const TemplateFill& fill : track.fills) {
-        if (auto request = fill_request(fill, drawn, unscaled)) {
+        std::string why;
+        if (auto request = fill_request(fill, curves, families, why)) {
             result.fills.push_back(std::move(*request));
+        } else {
+            notes.push_back({curves.front().label,
+                             "shading from " + side_label(fill.from, families) + " to " +
+                                 side_label(fill.to, families) + " left out: " + why + "."});
         }
     }
     return result;
@@ -200,42 +307,23 @@ std::optional<TrackRequest> track_request(const TemplateTrack& track, const Well
 
 }  // namespace
 
-bool holds_values_between(const LasDataSet& well, const LasCurve& curve, double depth_start,
-                          double depth_end) {
-    bool found = false;
-    for_each_value_between(well, curve, depth_start, depth_end, [&](double value) {
-        found = std::isfinite(value);
-        return !found;
-    });
-    return found;
-}
-
-bool is_flag_between(const LasDataSet& well, const LasCurve& curve, double depth_start,
-                     double depth_end) {
-    bool flag = true;
-    for_each_value_between(well, curve, depth_start, depth_end, [&](double value) {
-        flag = !std::isfinite(value) || value == 0.0 || value == 1.0;
-        return flag;
-    });
-    return flag;
-}
-
-std::vector<TrackRequest> resolve_template(const LogTemplate& log_template, const LasDataSet& well,
-                                           double depth_start, double depth_end) {
-    const WellView view{well, inspect_las(well).curves, depth_start, depth_end};
-    std::vector<TrackRequest> tracks;
+TemplateTracks resolve_template(const LogTemplate& log_template, const LasDataSet& well,
+                                double depth_start, double depth_end) {
+    const SlotWell view{well, log_template.families, inspect_las(well).curves, depth_start,
+                        depth_end};
+    TemplateTracks resolved;
     for (const TemplateTrack& track : log_template.tracks) {
-        if (auto request = track_request(track, view)) {
-            tracks.push_back(std::move(*request));
+        if (auto request = track_request(track, view, resolved.notes)) {
+            resolved.tracks.push_back(std::move(*request));
         }
     }
-    if (tracks.empty()) {
+    if (resolved.tracks.empty()) {
         throw UserError("Template " + log_template.name +
                         " finds none of its curves with values between " +
                         format_depth(std::min(depth_start, depth_end)) + " and " +
                         format_depth(std::max(depth_start, depth_end)) + " in this well.");
     }
-    return tracks;
+    return resolved;
 }
 
 CompanionJson tracks_json(const std::vector<TrackRequest>& tracks) {

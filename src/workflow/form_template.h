@@ -14,7 +14,8 @@ namespace strata {
 // `form` with the tracks `log_template` gives the well over the form's interval (read as Plot
 // reads it) in its first rows, their extras included, and as many rows shown; the rows past them
 // keep their values. Throws the interval's sentence (request_from_form) or the template's
-// (resolve_template).
+// (resolve_template). The form's notes become the template's (which slot took which curve, what
+// was left out).
 PlotForm form_with_template(PlotForm form, const LogTemplate& log_template, const LasDataSet& data,
                             const std::filesystem::path& las_path, const LasInspection& well);
 

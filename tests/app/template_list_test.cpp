@@ -37,7 +37,8 @@ std::vector<TrackRequest> template_tracks(const fs::path& las, const std::string
     const LasDataSet data = read_las(las);
     const LasInspection well = inspect_las(data);
     return resolve_template(load_log_template(name, {SHIPPED}), data, well.depth_min,
-                            well.depth_max);
+                            well.depth_max)
+        .tracks;
 }
 
 class TemplateList : public ::testing::Test {

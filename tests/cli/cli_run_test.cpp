@@ -534,8 +534,9 @@ TEST_F(CliRunTest, ATemplatePicksTheWellsCurvesAndItsTracksReplaceTheForms) {
     ASSERT_EQ(kept.status, 0) << kept.err;
     EXPECT_EQ(nlohmann::ordered_json::parse(read_text(dir_ / "well.json"))["tracks"],
               nlohmann::ordered_json::parse(R"([
-        {"curve": "GR", "scale": "log", "type": "auto"},
-        {"curve": "NPHI", "scale": "linear", "type": "auto", "limits": [0.6, 0.0]}])"));
+        {"curve": "GR", "scale": "log", "type": "auto", "limits": [20.0, 200.0]},
+        {"curve": "NPHI", "scale": "linear", "type": "auto", "limits": [0.6, 0.0]}])"))
+        << "automatic limits of a template's track are rounded outward around the curve";
 
     // An unknown name fails the well with a sentence naming the shipped templates.
     const std::string record = read_text(dir_ / "well.json");

@@ -51,8 +51,9 @@ TEST(LogTemplate, CurveCandidatesExpandFamiliesInPlaceAndMarkMeasurementSlots) {
         {"curve": ["sgr"]}
     ]})");
     ASSERT_EQ(t.tracks.size(), 4u);
-    EXPECT_EQ(t.tracks[0].curve, (CurveCandidates{{"GRC", "GR", "SGR", "GAM"}, true}));
-    EXPECT_EQ(t.tracks[1].curve, (CurveCandidates{{"CALI", "HCAL"}, false}));
+    EXPECT_EQ(t.tracks[0].curve,
+              (CurveCandidates{{"GRC", "GR", "SGR", "GAM"}, true, {"gamma_ray"}}));
+    EXPECT_EQ(t.tracks[1].curve, (CurveCandidates{{"CALI", "HCAL"}, false, {"caliper"}}));
     EXPECT_EQ(t.tracks[2].curve, (CurveCandidates{{"CALX"}, false}));
     // A plain mnemonic of a measurement family refuses flags as the family does.
     EXPECT_EQ(t.tracks[3].curve, (CurveCandidates{{"sgr"}, true}));

@@ -79,7 +79,8 @@ std::string resolved(const fs::path& las, const std::string& name) {
     const LasDataSet well = read_las(las);
     const LasInspection inspection = inspect_las(well);
     return summary(resolve_template(load_log_template(name, SHIPPED), well, inspection.depth_min,
-                                    inspection.depth_max));
+                                    inspection.depth_max)
+                       .tracks);
 }
 
 TEST(ShippedTemplates, AreListedByNameAndEachLoadsWithTheShippedFamilies) {
@@ -104,8 +105,10 @@ TEST(ShippedTemplates, ResolvedTracksReadBackAsACompanionRecordOfTheWell) {
         const LasDataSet well = read_las(entry.path());
         const LasInspection inspection = inspect_las(well);
         for (const std::string& name : template_names(SHIPPED)) {
-            const std::vector<TrackRequest> tracks = resolve_template(
-                load_log_template(name, SHIPPED), well, inspection.depth_min, inspection.depth_max);
+            const std::vector<TrackRequest> tracks =
+                resolve_template(load_log_template(name, SHIPPED), well, inspection.depth_min,
+                                 inspection.depth_max)
+                    .tracks;
             PlotRequest request = default_request(entry.path(), inspection);
             CompanionJson record = request_json(request);
             record["tracks"] = tracks_json(tracks);
@@ -165,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "AT90[0.2..2000]+AT30[0.2..2000]+AT10[0.2..2000] | "
                  "NPOR[0.45..-0.15]+RHOZ[1.95..2.95] ~RHOZ>NPOR | DTCO[140..40]"},
         WellCase{"dlis_export_feet.las", "porosity",
-                 "GR_EDTC[0..150] ~GR_EDTC>75 | NPOR[0.45..-0.15] | RHOZ[1.95..2.95]+PEFZ | "
+                 "GR_EDTC[0..150] ~GR_EDTC>75 | NPOR[0.45..-0.15] | RHOZ[1.95..2.95]+PEFZ[0..10] | "
                  "DTCO[140..40]"},
         // Flag curves first, GR holding only flags, all-null CALI, RHOB and DT beside the
         // curves with values.
@@ -181,12 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
         WellCase{"alberta_si_units.las", "porosity",
                  "GR[0..150] ~GR>75 | NPHI[0.45..-0.15]+DPHI[0.45..-0.15] ~DPHI>NPHI | "
                  "RHOB[1950..2950] | dt[460..130]"},
-        // Porosity in percent; a gamma ray in counts keeps automatic limits and loses the sand
-        // shading, whose cut-off is in API units.
-        WellCase{"kansas_percent.las", "porosity",
-                 "GR | NPLS[45..-15]+DPLS[45..-15] ~DPLS>NPLS | RHOB[1.95..2.95]+PE[0..10]"},
+        // Porosity in percent; a gamma ray in counts keeps automatic limits (rounded outward)
+        // and loses the sand shading, whose cut-off is in API units.
+        WellCase{
+            "kansas_percent.las", "porosity",
+            "GR[100..900] | NPLS[45..-15]+DPLS[45..-15] ~DPLS>NPLS | RHOB[1.95..2.95]+PE[0..10]"},
         WellCase{"kansas_percent.las", "gr-resistivity",
-                 "GR | ILD[0.2..2000]+ILM[0.2..2000]+SFL[0.2..2000]"}),
+                 "GR[100..900] | ILD[0.2..2000]+ILM[0.2..2000]+SFL[0.2..2000]"}),
     [](const ::testing::TestParamInfo<WellCase>& info) {
         std::string name = std::string(info.param.file) + "_" + info.param.template_name;
         for (char& c : name) {
@@ -226,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "AIG-CND.las",
                  "porosity",
                  "GR_EDTC[0..150] ~GR_EDTC>75 | NPOR[0.45..-0.15]+DPHZ[0.45..-0.15] ~DPHZ>NPOR | "
-                 "RHOZ[1.95..2.95]+PEFZ"},
+                 "RHOZ[1.95..2.95]+PEFZ[0..10]"},
         // Petrel export of a truncated FORCE well: CALI, NPHI, RHOB and DTC hold no value in
         // its rows, so the caliper, porosity and sonic slots stay empty.
         WellCase{"iGeophysix__gamma/components/domain/tests/test_data/small_file.las",
@@ -244,9 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "GR[0..150] ~GR>75 | RESD[0.2..2000] | PHIN[0.45..-0.15]+DENS[1950..2950] "
                  "~DENS>PHIN"},
         // Kansas (KGS) in percent: NPHI and DPHI in %, RT90 family of Halliburton.
-        WellCase{
-            "agilescientific__welly/tutorial/data/Wellington_feet.las", "porosity",
-            "GR[0..150] ~GR>75 | NPHI[45..-15]+DPHI[45..-15] ~DPHI>NPHI | RHOB[1.95..2.95]+PE"},
+        WellCase{"agilescientific__welly/tutorial/data/Wellington_feet.las", "porosity",
+                 "GR[0..150] ~GR>75 | NPHI[45..-15]+DPHI[45..-15] ~DPHI>NPHI | "
+                 "RHOB[1.95..2.95]+PE[0..10]"},
         WellCase{"laslibs__las-js/src/__test__/sample/1046943371.las", "triple-combo",
                  "GR[0..150]+CALN[6..16] ~GR>75 | ILD[0.2..2000]+ILM[0.2..2000]+SFL[0.2..2000] | "
                  "NPLS[45..-15]+RHOB[1.95..2.95] ~RHOB>NPLS"},
@@ -256,12 +260,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "NEU[45..-15]+DEN[1.95..2.95] ~DEN>NEU | AC[140..40]"},
         // USGS: parenthesised mnemonics GAM(NAT), RES(64N), RES(16N).
         WellCase{"JustinGOSSES__wellio.js/assets/usgs_bad/1609901672340.las", "gr-resistivity",
-                 "GAM(NAT)[0..150]+SP ~GAM(NAT)>75 | "
+                 "GAM(NAT)[0..150]+SP[-100..400] ~GAM(NAT)>75 | "
                  "IND_RES[0.2..2000]+RES(64N)[0.2..2000]+RES(16N)[0.2..2000]"},
-        // No units at all: every curve keeps automatic limits, no track is blank, and the
-        // neutron-density crossover, which means nothing on automatic scales, is left out.
+        // No units at all: each curve's unit is read from its values, so the template's scales
+        // and the neutron-density crossover hold as on a well that writes its units.
         WellCase{"Philliec459__Open-Source-Petrophysics/Sciw_GitHub/data/CHEVRON.LAS",
-                 "triple-combo", "GR+CALI | ILD+ILM+SFLU | NPHI+RHOB"}),
+                 "triple-combo",
+                 "GR[0..150]+CALI[6..16] ~GR>75 | ILD[0.2..2000]+ILM[0.2..2000]+SFLU[0.2..2000] | "
+                 "NPHI[0.45..-0.15]+RHOB[1.95..2.95] ~RHOB>NPHI"}),
     [](const ::testing::TestParamInfo<WellCase>& info) {
         return "Well" + std::to_string(info.index) + "_" +
                std::string(info.param.template_name[0] == 't'   ? "triple_combo"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -16,6 +17,7 @@
 #include "common/user_error.h"
 #include "config/curve_families.h"
 #include "config/log_template.h"
+#include "config/template_files.h"
 
 namespace strata {
 namespace {
@@ -61,6 +63,12 @@ LogTemplate template_of(const std::string& tracks) {
                                   "test");
 }
 
+// The tracks alone, where a case judges the tracks and not the notes.
+std::vector<TrackRequest> tracks_of(const LogTemplate& log_template, const LasDataSet& well,
+                                    double depth_start, double depth_end) {
+    return resolve_template(log_template, well, depth_start, depth_end).tracks;
+}
+
 struct PickCase {
     const char* name;
     const char* slot;  // the curve member of the track under test
@@ -80,7 +88,7 @@ TEST_P(CandidatePick, TakesTheFirstCandidateWithValuesThatIsNoFlagWhereFlagsAreR
     const PickCase& c = GetParam();
     std::vector<Column> columns = c.columns;
     columns.push_back({"ANCHOR", "", VALUES});  // a second track that is always kept
-    const std::vector<TrackRequest> tracks = resolve_template(
+    const std::vector<TrackRequest> tracks = tracks_of(
         template_of(std::string(R"([{"curve": )") + c.slot + R"(}, {"curve": "ANCHOR"}])"),
         well_of(columns), c.depth_start, c.depth_end);
     if (std::string(c.chosen).empty()) {
@@ -198,9 +206,9 @@ class LimitsByUnit : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(LimitsByUnit, FollowTheCurvesUnitOrStayAutomatic) {
     const auto tracks =
-        resolve_template(template_of(R"([{"curve": "RHOB", "limits": {"density_g_cm3": [1.95, 2.95],
+        tracks_of(template_of(R"([{"curve": "RHOB", "limits": {"density_g_cm3": [1.95, 2.95],
                                                      "density_kg_m3": [1950, 2950]}}])"),
-                         well_of({{"RHOB", GetParam().unit, VALUES}}), 100, 105);
+                  well_of({{"RHOB", GetParam().unit, VALUES}}), 100, 105);
     ASSERT_EQ(tracks.size(), 1u);
     EXPECT_EQ(tracks[0].limits, GetParam().limits) << GetParam().unit;
     EXPECT_EQ(tracks[0].preset, RangePreset::Auto);
@@ -212,39 +220,42 @@ INSTANTIATE_TEST_SUITE_P(Units, LimitsByUnit,
                                            UnitCase{" g/cc ", CurveLimits{1.95, 2.95}},
                                            UnitCase{"K/M3", CurveLimits{1950, 2950}},
                                            UnitCase{"kg/m3", CurveLimits{1950, 2950}},
-                                           UnitCase{"", std::nullopt},
-                                           UnitCase{"lb/ft3", std::nullopt}));
+                                           // Automatic, rounded outward from 50..100.
+                                           UnitCase{"", CurveLimits{50, 100}},
+                                           UnitCase{"lb/ft3", CurveLimits{50, 100}}));
 
 TEST(TemplateResolution, LimitsForAnyUnitApplyWhateverTheUnit) {
-    const auto tracks = resolve_template(template_of(R"([{"curve": "DT", "limits": [140, 40]}])"),
-                                         well_of({{"DT", "", VALUES}}), 100, 105);
+    const auto tracks = tracks_of(template_of(R"([{"curve": "DT", "limits": [140, 40]}])"),
+                                  well_of({{"DT", "", VALUES}}), 100, 105);
     EXPECT_EQ(tracks[0].limits, (CurveLimits{140, 40}));
 }
 
 TEST(TemplateResolution, OverlaysTakeCurvesNotYetInTheTrackAndMissingOnesAreDropped) {
-    const auto tracks = resolve_template(template_of(R"([{
+    const auto tracks = tracks_of(template_of(R"([{
         "curve": ["ILD", "RT"], "scale": "log",
         "overlays": [{"curve": ["ILD", "ILM"], "color": "#0000ff", "dash": "dashed"},
                      {"curve": ["SFLU", "SFL"]},
                      {"curve": "RXO", "scale": "linear", "limits": [1, 100]}]
     }])"),
-                                         well_of({{"ILD", "ohmm", VALUES},
-                                                  {"ILM", "ohmm", VALUES},
-                                                  {"SFLU", "ohmm", ALL_NULL},
-                                                  {"RXO", "ohmm", VALUES}}),
-                                         100, 105);
+                                  well_of({{"ILD", "ohmm", VALUES},
+                                           {"ILM", "ohmm", VALUES},
+                                           {"SFLU", "ohmm", ALL_NULL},
+                                           {"RXO", "ohmm", VALUES}}),
+                                  100, 105);
     ASSERT_EQ(tracks.size(), 1u);
     EXPECT_EQ(tracks[0].curve, "ILD");
     EXPECT_EQ(tracks[0].horizontal_scale, HorizontalScale::Log);
+    // ILD and ILM, both in ohmm on the log scale, share one automatic scale around 50..100.
+    EXPECT_EQ(tracks[0].limits, (CurveLimits{50, 100}));
     EXPECT_EQ(
         tracks[0].overlays,
         (std::vector<OverlayRequest>{
-            {"ILM", std::nullopt, std::nullopt, RgbColor{0, 0, 255}, LineDash::Dashed},
+            {"ILM", std::nullopt, CurveLimits{50, 100}, RgbColor{0, 0, 255}, LineDash::Dashed},
             {"RXO", HorizontalScale::Linear, CurveLimits{1, 100}, std::nullopt, std::nullopt}}));
 }
 
 TEST(TemplateResolution, FillsNameTheTracksCurvesAndPlaceValuesByTheOtherSidesUnit) {
-    const auto tracks = resolve_template(template_of(R"([{
+    const auto tracks = tracks_of(template_of(R"([{
         "curve": ["NPHI", "NPLS"],
         "overlays": [{"curve": "rhob"}, {"curve": "DPHI"}],
         "fills": [
@@ -261,11 +272,11 @@ TEST(TemplateResolution, FillsNameTheTracksCurvesAndPlaceValuesByTheOtherSidesUn
              "color": "#000000"}
         ]
     }])"),
-                                         well_of({{"NPLS", "%", VALUES},
-                                                  {"RhoB", "g/cc", VALUES},
-                                                  {"DPHI", "v/v", VALUES},
-                                                  {"PEF", "b/e", VALUES}}),
-                                         100, 105);
+                                  well_of({{"NPLS", "%", VALUES},
+                                           {"RhoB", "g/cc", VALUES},
+                                           {"DPHI", "v/v", VALUES},
+                                           {"PEF", "b/e", VALUES}}),
+                                  100, 105);
     ASSERT_EQ(tracks.size(), 1u);
     const FillSide rhob{FillSide::Kind::Curve, "RhoB", 0.0};
     const FillSide npls{FillSide::Kind::Curve, "NPLS", 0.0};
@@ -318,11 +329,11 @@ TEST(TemplateResolution, ACrossoverNeedsBothCurvesOnTheTemplatesScales) {
         {"", "", {edge}},
     };
     for (const Case& c : cases) {
-        const auto tracks = resolve_template(log_template,
-                                             well_of({{"NPHI", c.nphi_unit, VALUES},
-                                                      {"RHOB", c.rhob_unit, VALUES},
-                                                      {"PEF", "b/e", VALUES}}),
-                                             100, 105);
+        const auto tracks = tracks_of(log_template,
+                                      well_of({{"NPHI", c.nphi_unit, VALUES},
+                                               {"RHOB", c.rhob_unit, VALUES},
+                                               {"PEF", "b/e", VALUES}}),
+                                      100, 105);
         ASSERT_EQ(tracks.size(), 1u);
         EXPECT_EQ(tracks[0].fills, c.fills)
             << "NPHI in '" << c.nphi_unit << "', RHOB in '" << c.rhob_unit << "'";
@@ -331,9 +342,9 @@ TEST(TemplateResolution, ACrossoverNeedsBothCurvesOnTheTemplatesScales) {
 
 TEST(TemplateResolution, ATemplateThatLeavesNoTrackIsASentence) {
     try {
-        resolve_template(template_of(R"([{"curve": {"family": "gamma_ray"}}, {"curve": "ILD"}])"),
-                         well_of({{"GR", "API", {1, 0, NUL, NUL, 20, 30}}, {"ILD", "", ALL_NULL}}),
-                         101, 103);
+        tracks_of(template_of(R"([{"curve": {"family": "gamma_ray"}}, {"curve": "ILD"}])"),
+                  well_of({{"GR", "API", {1, 0, NUL, NUL, 20, 30}}, {"ILD", "", ALL_NULL}}), 101,
+                  103);
         FAIL() << "no error";
     } catch (const UserError& e) {
         EXPECT_STREQ(e.what(),
@@ -380,6 +391,210 @@ TEST(TemplateResolution, TracksAreWrittenInTheRecordsForm) {
                     "opacity": 1.0}]}
     ])")
                                                      .dump());
+}
+
+// The families shipped beside the templates: the rules below are judged on the real data.
+const CurveFamilies& shipped_families() {
+    static const CurveFamilies f =
+        load_curve_families(std::filesystem::path(STRATA_SOURCE_DIR) / "templates" / "families" /
+                            "curve_families.json");
+    return f;
+}
+
+LogTemplate shipped_template_of(const std::string& tracks) {
+    return log_template_from_json(CompanionJson::parse(R"({"tracks": )" + tracks + "}"),
+                                  shipped_families(), "test");
+}
+
+const char* const NEUTRON_DENSITY = R"([{
+    "curve": {"family": "neutron"},
+    "limits": {"porosity_fraction": [0.45, -0.15], "porosity_percent": [45, -15]},
+    "overlays": [{"curve": {"family": "density"},
+                  "limits": {"density_g_cm3": [1.95, 2.95], "density_kg_m3": [1950, 2950]}}],
+    "fills": [{"from": {"curve": {"family": "density"}}, "to": {"curve": {"family": "neutron"}},
+               "color": "#ff8c00"}]
+}])";
+
+const char* const RESISTIVITY = R"([{
+    "curve": {"family": "resistivity_deep"}, "scale": "log",
+    "limits": {"resistivity_ohm_m": [0.2, 2000]},
+    "overlays": [{"curve": {"family": "resistivity_shallow"},
+                  "limits": {"resistivity_ohm_m": [0.2, 2000]}}]
+}])";
+
+TEST(TemplateUnits, ANeutronInPuWithFractionsAndAUnitlessDensityKeepTheScalesAndTheCrossover) {
+    const TemplateTracks resolved =
+        resolve_template(shipped_template_of(NEUTRON_DENSITY),
+                         well_of({{"NPHI", "PU", {0.1, 0.2, 0.3, 0.25, 0.15, 0.2}},
+                                  {"RHOB", "", {2.2, 2.3, 2.4, 2.5, 2.6, 2.45}}}),
+                         100, 105);
+    ASSERT_EQ(resolved.tracks.size(), 1u);
+    const TrackRequest& track = resolved.tracks[0];
+    EXPECT_EQ(track.limits, (CurveLimits{0.45, -0.15}));
+    ASSERT_EQ(track.overlays.size(), 1u);
+    EXPECT_EQ(track.overlays[0].limits, (CurveLimits{1.95, 2.95}));
+    EXPECT_EQ(track.fills.size(), 1u) << "the crossover is drawn on the template's scales";
+    EXPECT_EQ(resolved.notes,
+              (Notes{{"neutron porosity", "filled by NPHI; bulk density by RHOB."},
+                     {"NPHI", "written in PU but its values are in v/v; read as v/v."},
+                     {"RHOB", "no unit in the file; read as g/cm3 from its values."}}));
+}
+
+TEST(TemplateUnits, ResistivitiesOfOneTrackShareOneScale) {
+    struct Case {
+        const char* name;
+        const char* deep_unit;
+        const char* shallow_unit;
+        CurveLimits limits;  // of both
+    };
+    const std::vector<double> deep{0.1, 3, 40, 1258, 9, 2};
+    const std::vector<double> shallow{0.13, 2, 30, 5000, 7, 1};
+    for (const Case& c : {Case{"one written, one unknown", "ohm.m", "UNKNOWN", {0.2, 2000}},
+                          Case{"both unknown", "", "", {0.2, 2000}},
+                          // A unit the families do not place, written alike on both: one
+                          // automatic scale around both, rounded outward.
+                          Case{"both in a unit not placed", "OHM.FT", "ohm.ft", {0.1, 5000}}}) {
+        const auto tracks = tracks_of(
+            shipped_template_of(RESISTIVITY),
+            well_of({{"RD", c.deep_unit, deep}, {"RS", c.shallow_unit, shallow}}), 100, 105);
+        ASSERT_EQ(tracks.size(), 1u) << c.name;
+        ASSERT_EQ(tracks[0].overlays.size(), 1u) << c.name;
+        EXPECT_EQ(tracks[0].limits, c.limits) << c.name;
+        EXPECT_EQ(tracks[0].overlays[0].limits, c.limits) << c.name;
+    }
+}
+
+TEST(TemplateUnits, AutomaticLimitsLeftInATemplatesTrackAreRoundAndHoldTheExtremes) {
+    // A gamma ray in counts: the template's API limits do not apply; a curve that sits at its
+    // greatest value most of the interval stays inside the track.
+    const TemplateTracks resolved = resolve_template(
+        shipped_template_of(R"([{"curve": {"family": "gamma_ray"},
+                                                  "limits": {"gamma_api": [0, 150]}}])"),
+        well_of({{"GR", "CPS", {12, 187.5, 187.5, 187.5, 187.5, 187.5}}}), 100, 105);
+    EXPECT_EQ(resolved.tracks[0].limits, (CurveLimits{0, 200}));
+    EXPECT_EQ(resolved.notes.back(),
+              (Note{"GR", "unit CPS is not one the template places; automatic limits."}));
+    // A preset track keeps its preset's limits.
+    const auto preset = tracks_of(shipped_template_of(R"([{"curve": "GR", "type": "gamma"}])"),
+                                  well_of({{"GR", "API", VALUES}}), 100, 105);
+    EXPECT_EQ(preset[0].limits, std::nullopt);
+}
+
+TEST(TemplateSlots, AnOverlayTakesOverATrackWhoseMainCurveIsMissing) {
+    const TemplateTracks resolved =
+        resolve_template(shipped_template_of(NEUTRON_DENSITY),
+                         well_of({{"RHOB", "g/cc", {2.2, 2.3, 2.4, 2.5, 2.6, 2.45}}}), 100, 105);
+    ASSERT_EQ(resolved.tracks.size(), 1u) << "a well with density but no neutron keeps the track";
+    EXPECT_EQ(resolved.tracks[0].curve, "RHOB");
+    EXPECT_EQ(resolved.tracks[0].limits, (CurveLimits{1.95, 2.95}));
+    EXPECT_TRUE(resolved.tracks[0].overlays.empty());
+    EXPECT_TRUE(resolved.tracks[0].fills.empty());
+    EXPECT_EQ(resolved.notes,
+              (Notes{{"neutron porosity",
+                      "no candidate curve in this well; bulk density takes its track."},
+                     {"bulk density", "filled by RHOB."},
+                     {"bulk density",
+                      "shading from bulk density to neutron porosity left out: no "
+                      "neutron porosity curve in the track."}}));
+}
+
+TEST(TemplateSlots, EachSlotLeftEmptyIsSaidWithWhy) {
+    const TemplateTracks resolved = resolve_template(
+        shipped_template_of(R"([{"curve": {"family": "gamma_ray"},
+                                 "overlays": [{"curve": {"family": "caliper"}},
+                                              {"curve": {"family": "bit_size"}}]},
+                                {"curve": {"family": "sonic"}},
+                                {"curve": {"family": "neutron"}}])"),
+        well_of(
+            {{"GR", "API", VALUES}, {"CALI", "in", ALL_NULL}, {"NPHI", "v/v", {0, 1, 1, 0, 0, 1}}}),
+        100, 105);
+    ASSERT_EQ(resolved.tracks.size(), 1u);
+    EXPECT_EQ(resolved.notes,
+              (Notes{{"caliper", "no candidate curve holds values between 100 and 105."},
+                     {"bit size", "no candidate curve in this well."},
+                     {"gamma ray", "filled by GR."},
+                     {"compressional slowness",
+                      "no candidate curve in this well; the track is left out."},
+                     {"neutron porosity",
+                      "its candidate curves hold only flags (0 and 1); the track is left out."}}));
+    for (const Note& note : resolved.notes) {
+        EXPECT_EQ(note.sentence.back(), '.') << note_text(note);
+    }
+}
+
+struct FoundCase {
+    const char* name;
+    std::vector<LasCurve> curves;
+    std::vector<LasHeaderItem> parameters;
+    const char* chosen;
+};
+
+void PrintTo(const FoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DensitySlot : public ::testing::TestWithParam<FoundCase> {};
+
+TEST_P(DensitySlot, TakesVendorNamesThenDescriptionsThenTLFamilies) {
+    LasDataSet well = well_of({});
+    for (LasCurve curve : GetParam().curves) {
+        curve.samples = {2.2, 2.3, 2.4, 2.5, 2.6, 2.45};
+        well.curves.push_back(curve);
+    }
+    well.parameters = GetParam().parameters;
+    const auto tracks = tracks_of(
+        shipped_template_of(R"([{"curve": {"family": "density"}}, {"curve": "ANCHOR"}])"),
+        [&] {
+            well.curves.push_back({"ANCHOR", "", "", VALUES});
+            return well;
+        }(),
+        100, 105);
+    EXPECT_EQ(tracks.front().curve, GetParam().chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wells, DensitySlot,
+    ::testing::Values(
+        FoundCase{"BakerSuffix", {{"BDCFM", "g/cc", "", {}}}, {}, "BDCFM"},
+        FoundCase{"Parenthesised", {{"DEN(CDL)", "g/cc", "", {}}}, {}, "DEN(CDL)"},
+        FoundCase{"KnownUnitBeforeUnknown",
+                  {{"RHOB", "UNKNOWN", "", {}}, {"RHOZ", "G/C3", "", {}}},
+                  {},
+                  "RHOZ"},
+        FoundCase{"DescriptionWhenTheMnemonicSaysNothing",
+                  {{"BQP1", "K/M3", "3  BULK DENSITY", {}}},
+                  {},
+                  "BQP1"},
+        FoundCase{"MnemonicBeforeDescription",
+                  {{"XD", "g/cc", "Bulk Density {F13.4}", {}}, {"ZDEN", "g/cc", "", {}}},
+                  {},
+                  "ZDEN"},
+        FoundCase{
+            "TheLongestNameWins", {{"XC", "g/cc", "Bulk Density Correction", {}}}, {}, "ANCHOR"},
+        FoundCase{"TLFamilyParameter",
+                  {{"L1_D", "g/cc", "", {}}},
+                  {{"TLFamily_L1_D", "", "Bulk Density", ""}},
+                  "L1_D"}),
+    [](const ::testing::TestParamInfo<FoundCase>& info) { return std::string(info.param.name); });
+
+TEST(TemplateSlots, DensityPorosityStandsInForAMissingBulkDensityInTheShippedTripleCombo) {
+    const LogTemplate triple =
+        load_log_template("triple-combo", {std::filesystem::path(STRATA_SOURCE_DIR) / "templates"});
+    const TemplateTracks resolved =
+        resolve_template(triple,
+                         well_of({{"NPHI", "v/v", {0.1, 0.2, 0.3, 0.25, 0.15, 0.2}},
+                                  {"DPHI", "v/v", {0.12, 0.18, 0.33, 0.2, 0.1, 0.22}},
+                                  {"LLS", "ohmm", VALUES},
+                                  {"MSFL", "ohmm", VALUES}}),
+                         100, 105);
+    ASSERT_EQ(resolved.tracks.size(), 2u);
+    EXPECT_EQ(resolved.tracks[0].curve, "LLS") << "LLS is the deep resistivity when none is deeper";
+    ASSERT_EQ(resolved.tracks[0].overlays.size(), 1u);
+    EXPECT_EQ(resolved.tracks[0].overlays[0].curve, "MSFL");
+    ASSERT_EQ(resolved.tracks[1].overlays.size(), 1u);
+    EXPECT_EQ(resolved.tracks[1].overlays[0].curve, "DPHI");
+    EXPECT_EQ(resolved.tracks[1].overlays[0].limits, (CurveLimits{0.45, -0.15}));
+    EXPECT_EQ(resolved.tracks[1].fills.size(), 1u);
 }
 
 }  // namespace
