@@ -92,9 +92,7 @@ void LogPlotApp::make_plot() {
         };
         PlotOutcome outcome;
         try {
-            outcome = plot_well(
-                las, [&form](const LasInspection&) { return form; }, outputs, events,
-                std::string(APP_TITLE));
+            outcome = plot_well(las, form, outputs, events, std::string(APP_TITLE));
         } catch (const std::exception& error) {
             return [plot_failed, text = std::string(error.what())] { plot_failed(text); };
         }
