@@ -144,6 +144,7 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
     outputs.header_logo = options.header_logo;
     outputs.segment_inches = options.segment_inches;
     PlotEvents events;
+    events.noted = [&](const Notes& notes) { board.noted(index, notes); };
     events.trimmed = [&](const std::string& trim_summary) {
         board.output_line(index, trim_summary);
     };

@@ -159,7 +159,7 @@ TEST_F(CliRunTest, InspectPrintsTheWellAsOneJsonObject) {
     ASSERT_EQ(count_of(run.out, "\n"), 1u);
     const auto json = nlohmann::ordered_json::parse(run.out);
     EXPECT_EQ(json.dump(), R"({"curves":["GR","ILD","NPHI"],"depth_min":1000.0,"depth_max":1100.0,)"
-                           R"("depth_unit":"ft"})");
+                           R"("depth_unit":"ft","notes":[]})");
 
     const fs::path metric =
         write_well(dir_ / "metric.las", {.depth_unit = "M", .start = 500.25, .step = 0.25});
