@@ -25,28 +25,31 @@ const QString ELLIPSIS = QStringLiteral("\u2026");
 const QString NOTES_TIP =
     QStringLiteral("What reading the well, its template and the plot tolerated or left out");
 
-int wrapped_height(const QFontMetrics& metrics, int width, const QString& text) {
-    return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
+// True when `text` wrapped at words as the label wraps it fills no more than `room` pixels high
+// and `width` wide (a word longer than a line is not broken: it runs past the edge).
+bool fits(const QFontMetrics& metrics, int width, int room, const QString& text) {
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text);
+    return bounds.height() <= room && bounds.width() <= width;
 }
 
 // `text` as it fits `lines` lines of `width` pixels: whole, or its longest beginning that fits
 // with an ellipsis after it.
 QString fitted_status(const QFontMetrics& metrics, int width, int lines, const QString& text) {
     const int room = lines * metrics.lineSpacing();
-    if (wrapped_height(metrics, width, text) <= room) {
+    if (fits(metrics, width, room, text)) {
         return text;
     }
-    qsizetype fits = 0;
+    qsizetype fitting = 0;
     qsizetype too_long = text.size();
-    while (too_long - fits > 1) {
-        const qsizetype middle = (fits + too_long) / 2;
-        if (wrapped_height(metrics, width, text.left(middle) + ELLIPSIS) <= room) {
-            fits = middle;
+    while (too_long - fitting > 1) {
+        const qsizetype middle = (fitting + too_long) / 2;
+        if (fits(metrics, width, room, text.left(middle) + ELLIPSIS)) {
+            fitting = middle;
         } else {
             too_long = middle;
         }
     }
-    return text.left(fits).trimmed() + ELLIPSIS;
+    return text.left(fitting).trimmed() + ELLIPSIS;
 }
 
 std::string notes_count_text(std::size_t count) {
