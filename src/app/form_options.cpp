@@ -127,8 +127,8 @@ void LogPlotApp::on_row_curve_picked(int row) {
 void LogPlotApp::show_row_options(int row) {
     const TrackRequest* options =
         options_for_curve(track_options[row], text_of(*track_lists[row].curve));
-    track_cells[row].options.widget->setToolTip(options ? options_tip(*options)
-                                                        : TRACK_OPTIONS_TIP);
+    track_cells[row].options.widget->setToolTip(options != nullptr ? options_tip(*options)
+                                                                   : TRACK_OPTIONS_TIP);
 }
 
 void LogPlotApp::show_tops() {
