@@ -85,7 +85,10 @@ std::vector<std::optional<std::size_t>> colliding_wells(const PlotOptions& optio
     std::map<std::string, std::size_t> first_by_stem;
     for (std::size_t i = 0; i < options.wells.size(); ++i) {
         std::error_code error;
-        fs::path resolved = fs::weakly_canonical(fs::absolute(options.wells[i]), error);
+        fs::path resolved = fs::absolute(options.wells[i], error);
+        if (!error) {
+            resolved = fs::weakly_canonical(resolved, error);
+        }
         if (error) {
             resolved = options.wells[i];
         }

@@ -597,6 +597,14 @@ TEST_F(CliRunTest, AFailingWellAmongGoodOnesFailsAloneAndTheOthersArePlotted) {
               (std::set<std::string>{"first.pdf", "first.html", "last.pdf", "last.html"}));
 }
 
+TEST_F(CliRunTest, AnEmptyWellNameFailsAloneWithASentence) {
+    const CliRun run = run_cli({"plot", "", well_.string(), "-o", out_.string(), "-q"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.find("terminate"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.rfind(": ", 0), 0u) << run.err;  // "{file}: {message}" with the name empty
+    EXPECT_TRUE(fs::exists(out_ / "well.pdf"));
+}
+
 TEST_F(CliRunTest, WellsWritingTheSameOutputNamesArePlottedOnce) {
     const fs::path other = write_well(dir_ / "b" / "well.las", {.phase = 1.0});
     const CliRun run = run_cli({"plot", well_.string(), other.string(), "-o", out_.string()});
