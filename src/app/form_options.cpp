@@ -12,6 +12,7 @@
 #include "app/form_widgets.h"
 #include "app/handler_guard.h"
 #include "app/log_plot_app.h"
+#include "app/tops_dialog.h"
 #include "app/track_dialog.h"
 #include "app/track_options.h"
 #include "csv_import/tops_csv.h"
@@ -107,23 +108,27 @@ void LogPlotApp::build_form_options() {
 }
 
 void LogPlotApp::on_row_curve_picked(int row) {
-    TrackRequest& options = track_options[row];
+    const std::vector<TrackRequest>& kept = track_options[row];
     const std::string picked = text_of(*track_lists[row].curve);
-    if (options_fit_curve(options.curve, picked)) {
-        return;
-    }
-    const bool had_options = has_track_options(options);
-    options = TrackRequest{};
-    options.curve = picked;
     show_row_options(row);
-    if (had_options) {
-        set_message("Track " + std::to_string(row + 1) +
-                    ": options cleared for the new curve (not yet saved).");
+    const std::string track = "Track " + std::to_string(row + 1);
+    if (options_for_curve(kept, picked) != nullptr) {
+        set_message(track + ": the options made for " + picked + " are back (not yet saved).");
+    } else if (!kept.empty()) {
+        std::string curves;
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            curves += (i == 0 ? "" : i + 1 == kept.size() ? " or " : ", ") + kept[i].curve;
+        }
+        set_message(track + ": " + picked + " has no options of its own; those made for " + curves +
+                    " come back when it is picked again (not yet saved).");
     }
 }
 
 void LogPlotApp::show_row_options(int row) {
-    track_cells[row].options.widget->setToolTip(options_tip(track_options[row]));
+    const TrackRequest* options =
+        options_for_curve(track_options[row], text_of(*track_lists[row].curve));
+    track_cells[row].options.widget->setToolTip(options != nullptr ? options_tip(*options)
+                                                                   : TRACK_OPTIONS_TIP);
 }
 
 void LogPlotApp::show_tops() {
@@ -145,8 +150,8 @@ void LogPlotApp::edit_track_options(int row) {
     const TrackLists& lists = track_lists[row];
     TrackRequest shown = track_row(number, text_of(*lists.curve), text_of(*lists.horizontal_scale),
                                    text_of(*lists.preset));
-    if (options_fit_curve(track_options[row].curve, shown.curve)) {
-        shown = with_track_options(std::move(shown), track_options[row]);
+    if (const TrackRequest* options = options_for_curve(track_options[row], shown.curve)) {
+        shown = with_track_options(std::move(shown), *options);
     }
     QStringList well_curves;
     for (const std::string& curve : curves) {
@@ -157,7 +162,7 @@ void LogPlotApp::edit_track_options(int row) {
     if (dialog.result() != QDialog::Accepted) {
         return;
     }
-    track_options[row] = dialog.accepted_track();
+    keep_options(track_options[row], dialog.accepted_track());
     show_row_options(row);
     set_message("Track " + std::to_string(number) + " options set (not yet saved).");
 }
@@ -169,6 +174,19 @@ void LogPlotApp::choose_tops() {
     if (!las_path) {
         services_.show_warning("Missing LAS", "Select a LAS or CSV file first.");
         return;
+    }
+    if (!tops.empty()) {
+        TopsDialog dialog(tops, depth_unit_text(depth_unit), root);
+        services_.run_dialog(dialog);
+        if (dialog.choice() == TopsDialog::Choice::Keep) {
+            return;
+        }
+        if (dialog.choice() == TopsDialog::Choice::Clear) {
+            tops.clear();
+            show_tops();
+            set_message("Formation tops cleared (not yet saved).");
+            return;
+        }
     }
     const auto chosen = services_.open_file("Select tops file", las_path->parent_path(),
                                             {{"CSV files", "*.csv"}, {"All files", "*.*"}});
@@ -197,13 +215,14 @@ PlotForm LogPlotApp::form_values() const {
         const TrackLists& lists = track_lists[i];
         TrackRequest row = track_row(i + 1, text_of(*lists.curve), text_of(*lists.horizontal_scale),
                                      text_of(*lists.preset));
-        if (options_fit_curve(track_options[i].curve, row.curve)) {
-            row = with_track_options(std::move(row), track_options[i]);
+        if (const TrackRequest* options = options_for_curve(track_options[i], row.curve)) {
+            row = with_track_options(std::move(row), *options);
         }
         form.rows.push_back(std::move(row));
     }
     form.tops = tops;
     form.well_header = well_header->isChecked();
+    form.notes = form_notes_;
     return form;
 }
 
@@ -218,12 +237,16 @@ void LogPlotApp::show_track_rows(const PlotForm& form) {
         set_list_value(*lists.preset, qt_text(range_preset_text(row.preset)));
     }
     show_form_options(form);
+    form_notes_ = form.notes;
     update_track_visibility();
 }
 
 void LogPlotApp::show_form_options(const PlotForm& form) {
     for (std::size_t i = 0; i < MAX_TRACKS; ++i) {
-        track_options[i] = i < form.rows.size() ? form.rows[i] : TrackRequest{};
+        track_options[i].clear();
+        if (i < form.rows.size()) {
+            keep_options(track_options[i], form.rows[i]);
+        }
         show_row_options(static_cast<int>(i));
         track_cells[i].options.widget->setEnabled(true);
     }

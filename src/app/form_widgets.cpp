@@ -7,10 +7,28 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QWheelEvent>
 
 namespace strata {
 
 namespace {
+
+// A drop-down list that a wheel turning over it while the user reads or scrolls past leaves
+// alone: it takes the wheel only once it has the focus (a click or Tab), and the wheel gives it
+// none.
+class ChoiceList : public QComboBox {
+  public:
+    ChoiceList() { setFocusPolicy(Qt::StrongFocus); }
+
+  protected:
+    void wheelEvent(QWheelEvent* event) override {
+        if (!hasFocus()) {
+            event->ignore();
+            return;
+        }
+        QComboBox::wheelEvent(event);
+    }
+};
 
 int zero_advance(const QWidget& widget) {
     return QFontMetrics(widget.font()).horizontalAdvance(QLatin1Char('0'));
@@ -57,7 +75,7 @@ void set_width_in_characters(QComboBox& list, int characters) {
 }
 
 QComboBox* make_choice_list(const QStringList& choices, const QString& value, int characters) {
-    auto* list = new QComboBox;
+    auto* list = new ChoiceList;
     list->setEditable(false);
     // A value outside the choices is shown through the placeholder; draw it as ordinary text.
     QPalette palette = list->palette();

@@ -21,7 +21,8 @@ void set_width_in_characters(QLabel& label, int characters);
 void set_width_in_characters(QLineEdit& entry, int characters);
 void set_width_in_characters(QComboBox& list, int characters);
 
-// A read-only drop-down list with the given choices and value.
+// A read-only drop-down list with the given choices and value. It takes the mouse wheel only
+// while it has the focus, so that a wheel over a closed list never changes its value.
 QComboBox* make_choice_list(const QStringList& choices, const QString& value, int characters);
 
 // The text the list shows.

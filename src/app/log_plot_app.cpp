@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
@@ -30,7 +29,6 @@ constexpr int DEPTH_ENTRY_CHARACTERS = 16;
 constexpr int SHORT_LIST_CHARACTERS = 8;
 constexpr int CURVE_LIST_CHARACTERS = 24;
 constexpr int TRACK_LIST_CHARACTERS = 13;
-constexpr int STATUS_WRAP_PIXELS = 530;
 constexpr int FIRST_TRACK_GRID_ROW = 6;
 
 const QStringList HORIZONTAL_SCALE_CHOICES{"linear", "log"};
@@ -175,12 +173,7 @@ void LogPlotApp::build_form() {
     build_form_options();
     build_template_list();
 
-    message = new QLabel;
-    QPalette palette = message->palette();
-    palette.setColor(QPalette::WindowText, QColor(QStringLiteral("darkblue")));
-    message->setPalette(palette);
-    message->setWordWrap(true);
-    place_in_grid(grid, message, {13, 0, 4, pad_y(14), CellSide::left});
+    build_status_line();
     set_message("Select a LAS or CSV file to begin.");
 
     plot_button = new QPushButton(QStringLiteral("Plot"));
@@ -286,14 +279,6 @@ void LogPlotApp::on_row_preset_picked(int row) {
         on_preset_picked({list_value(*lists.horizontal_scale), list_value(*lists.preset)});
     set_list_value(*lists.horizontal_scale, next.horizontal_scale);
     set_list_value(*lists.preset, next.preset);
-}
-
-void LogPlotApp::set_message(const std::string& text) {
-    // Lines wrap at 530 pixels; a shorter text keeps its own width.
-    const QString shown = QString::fromStdString(text);
-    message->setText(shown);
-    const int natural = message->fontMetrics().horizontalAdvance(shown) + 1;
-    message->setFixedWidth(std::min(natural, STATUS_WRAP_PIXELS));
 }
 
 }  // namespace strata

@@ -107,7 +107,8 @@ class LogPlotApp {
     // The row's track dialog, run through the services: OK keeps its options for the row, Cancel
     // changes nothing.
     void edit_track_options(int row);
-    // Tops...: a CSV file of formation tops for the open well, kept in the form.
+    // Tops...: a CSV file of formation tops for the open well, kept in the form. With tops kept,
+    // a dialog shows them first and offers to replace them from a file or to clear them.
     void choose_tops();
     // The form as Plot reads it: the lists and entries, each row with its options while its curve
     // is the one they were made for, the tops and the well-header choice.
@@ -115,7 +116,7 @@ class LogPlotApp {
     // Shows a loaded form's row options, tops and well-header choice for the open well.
     void show_form_options(const PlotForm& form);
     // Shows a form's number of tracks and every row (lists and options), then its tops and
-    // well-header choice (show_form_options).
+    // well-header choice (show_form_options); its notes go with the form to the next Plot.
     void show_track_rows(const PlotForm& form);
 
     // The template list was picked: the choice is remembered in the application folder and, with
@@ -124,6 +125,12 @@ class LogPlotApp {
     void choose_template();
     // The template the list shows; nullopt for "No template".
     std::optional<std::string> template_choice() const;
+
+    // The whole status line: the label shows at most three lines of it, the rest elided.
+    std::string status_text() const { return status_text_; }
+    // The notes button: the notes of the open well (the reader's, then its template's) and, after
+    // a Plot, all of that Plot's, listed in a dialog through the services.
+    void show_notes_dialog();
 
     // The open well and the form, in the order of construction.
     QWidget* root = nullptr;
@@ -147,14 +154,17 @@ class LogPlotApp {
     // segments of a Plot.
     QProgressBar* progress_bar = nullptr;
     std::optional<QImage> logo;
-    // Per track row: the options of its track dialog and, in `curve`, the curve they were made
-    // for (scale and preset unused). Dropped when the user picks another curve in the row.
-    std::array<TrackRequest, MAX_TRACKS> track_options{};
+    // Per track row: the options of its track dialog, each with (in `curve`) the curve they were
+    // made for (scale and preset unused), one per curve. A row whose curve returns to one of them
+    // gets its options back; all are dropped when another well is opened.
+    std::array<std::vector<TrackRequest>, MAX_TRACKS> track_options{};
     std::vector<FormationTop> tops;  // of the open well, from its record or a tops file
     QPushButton* tops_button = nullptr;
     QCheckBox* well_header = nullptr;
     // "No template", then the templates found in the application folder's "templates".
     QComboBox* template_list = nullptr;
+    // Beside the status line, shown only with notes: "3 notes" (notes_dialog's button).
+    QPushButton* notes_button = nullptr;
 
     // The body frame's grid and the logo label (null without a logo row).
     QGridLayout* body_grid = nullptr;
@@ -165,6 +175,8 @@ class LogPlotApp {
     void build_track_row(int row);
     void build_logo();
     void set_message(const std::string& text);
+    void build_status_line();
+    void show_notes(Notes notes);
     void show_progress(const std::string& text, int completed, int total);
     void build_progress_bar();
     // Return and Ctrl+P plot, Ctrl+O selects a LAS file, Ctrl+Q quits, and files dropped on the
@@ -194,6 +206,9 @@ class LogPlotApp {
     std::filesystem::path output_folder() const;
 
     WindowServices services_;
+    std::string status_text_;
+    Notes shown_notes_;  // what the notes button lists
+    Notes form_notes_;   // what filling the form from a template tolerated, for the Plot
     std::filesystem::path app_folder_override_;
     QPushButton* quit_button_ = nullptr;
     GridCell progress_cell_;

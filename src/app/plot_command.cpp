@@ -1,7 +1,7 @@
 // The Plot command: the window's adapter over plot_well. The form's values go in; progress, the
 // trim summary and the outcome come back as the status line, the console line, the dialogs and
-// the browser. plot_well runs as a job off the window's thread; everything it reports is shown on
-// the window's thread.
+// the browser, and the Plot's notes beside the status line. plot_well runs as a job off the
+// window's thread; everything it reports is shown on the window's thread.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +12,7 @@
 #include "app/form_widgets.h"
 #include "app/log_plot_app.h"
 #include "app/logo_files.h"
+#include "app/window_wording.h"
 #include "workflow/app_identity.h"
 #include "workflow/form_texts.h"
 #include "workflow/plot_workflow.h"
@@ -70,6 +71,9 @@ void LogPlotApp::make_plot() {
     // The plot runs on the job's thread; what it reports is shown on the window's thread.
     run_job([this, las = *las_path, form, outputs, plot_failed]() -> BackgroundJob::Finish {
         PlotEvents events;
+        events.noted = [this](const Notes& notes) {
+            job_.post([this, notes] { show_notes(notes); });
+        };
         events.trimmed = [this](const std::string& trim_summary) {
             job_.post([this, trim_summary] {
                 std::cout << trim_summary << std::endl;
@@ -92,11 +96,10 @@ void LogPlotApp::make_plot() {
         };
         PlotOutcome outcome;
         try {
-            outcome = plot_well(
-                las, [&form](const LasInspection&) { return form; }, outputs, events,
-                std::string(APP_TITLE));
+            outcome = plot_well(las, form, outputs, events, std::string(APP_TITLE));
         } catch (const std::exception& error) {
-            return [plot_failed, text = std::string(error.what())] { plot_failed(text); };
+            // The faults of the request the window built, in the window's words.
+            return [plot_failed, text = in_window_words(error.what())] { plot_failed(text); };
         }
         return [this, outcome, plot_failed] {
             try {

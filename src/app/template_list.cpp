@@ -85,6 +85,7 @@ void LogPlotApp::choose_template() {
     PlotForm shown;
     try {
         shown = form_values();
+        shown.notes.clear();  // the notes of the template it replaces
     } catch (const std::exception& error) {
         services_.show_error("Template error", error.what());
         return;
@@ -96,8 +97,11 @@ void LogPlotApp::choose_template() {
             const LasInspection well = inspect_las(data);
             PlotForm filled =
                 form_with_template(shown, load_log_template(name, folders), data, path, well);
-            return [this, name, filled = std::move(filled)] {
+            Notes notes = data.notes;
+            notes.insert(notes.end(), filled.notes.begin(), filled.notes.end());
+            return [this, name, filled = std::move(filled), notes = std::move(notes)] {
                 show_track_rows(filled);
+                show_notes(notes);
                 set_message("Template " + name + " applied: " +
                             track_count_text(static_cast<std::size_t>(filled.track_count)) +
                             " (not yet saved).");

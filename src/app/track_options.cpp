@@ -28,6 +28,25 @@ bool options_fit_curve(std::string_view made_for, std::string_view curve) {
     return ascii_equal_ignoring_case(made_for, curve);
 }
 
+const TrackRequest* options_for_curve(const std::vector<TrackRequest>& kept,
+                                      std::string_view curve) {
+    for (const TrackRequest& options : kept) {
+        if (options_fit_curve(options.curve, curve)) {
+            return &options;
+        }
+    }
+    return nullptr;
+}
+
+void keep_options(std::vector<TrackRequest>& kept, TrackRequest options) {
+    std::erase_if(kept, [&](const TrackRequest& earlier) {
+        return options_fit_curve(earlier.curve, options.curve);
+    });
+    if (has_track_options(options)) {
+        kept.push_back(std::move(options));
+    }
+}
+
 std::string main_curve_subject(std::size_t track_number) {
     return "Track " + std::to_string(track_number) + " main curve";
 }

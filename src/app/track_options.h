@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/plot_request.h"
 
@@ -23,6 +24,14 @@ TrackRequest with_track_options(TrackRequest row, const TrackRequest& options);
 // True when options made for the curve `made_for` still belong to a row that shows `curve`: the
 // same mnemonic, ASCII letter case aside (the well's curves are matched that way).
 bool options_fit_curve(std::string_view made_for, std::string_view curve);
+
+// The options kept among `kept` for `curve` (options_fit_curve), or null.
+const TrackRequest* options_for_curve(const std::vector<TrackRequest>& kept,
+                                      std::string_view curve);
+
+// Keeps `options` in `kept` for its curve, in place of those kept for the same curve; options
+// that set nothing remove them instead.
+void keep_options(std::vector<TrackRequest>& kept, TrackRequest options);
 
 // What the dialog calls each part in its sentences: "Track 2 main curve", "Track 2 overlay 1",
 // "Track 2 fill 3" (numbers from 1).

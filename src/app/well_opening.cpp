@@ -41,6 +41,7 @@ struct WellForm {
     QStringList curve_names;
     PlotForm values;  // the rows with their options, the tops and the well-header choice
     std::string status;
+    Notes notes;  // the reader's, then the template's
 };
 
 // The template chosen in the window and where its files are, as the job needs them.
@@ -74,6 +75,8 @@ WellForm read_well_form(const std::filesystem::path& path, const TemplateInUse& 
         form.status = "No companion JSON found; defaults loaded (not yet saved).";
     }
     const PlotForm& values = form.values;
+    form.notes = data.notes;
+    form.notes.insert(form.notes.end(), values.notes.begin(), values.notes.end());
 
     form.depth_range =
         qt_text(depth_range_text(well.depth_min, well.depth_max, depth_unit_text(well.depth_unit)));
@@ -178,6 +181,7 @@ void LogPlotApp::open_well(std::function<std::filesystem::path()> prepare,
             show_track_rows(form.values);
             plot_button->setEnabled(true);
             set_message(form.status);
+            show_notes(form.notes);
         };
     });
 }

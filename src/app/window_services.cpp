@@ -2,10 +2,13 @@
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace strata {
@@ -54,6 +57,24 @@ WindowServices desktop_services(QWidget* parent) {
     services.show_warning = [parent](const std::string& title, const std::string& message) {
         QMessageBox::warning(parent, to_qt(title), to_qt(message));
     };
+    services.show_notes = [parent](const std::string& title, const Notes& notes) {
+        // A list that may be long: read-only text the user can scroll and copy from.
+        QDialog dialog(parent);
+        dialog.setWindowTitle(to_qt(title));
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* list = new QPlainTextEdit;
+        list->setReadOnly(true);
+        list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        for (const Note& note : notes) {
+            list->appendPlainText(to_qt(note_text(note)));
+        }
+        list->setMinimumSize(520, 200);
+        layout->addWidget(list);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        layout->addWidget(buttons);
+        dialog.exec();
+    };
     services.open_url = [](const std::string& uri) {
         return QDesktopServices::openUrl(QUrl(to_qt(uri), QUrl::StrictMode));
     };
@@ -74,6 +95,7 @@ WindowServices with_desktop_defaults(WindowServices services, QWidget* parent) {
     fill(services.ask_yes_no, desktop.ask_yes_no);
     fill(services.show_error, desktop.show_error);
     fill(services.show_warning, desktop.show_warning);
+    fill(services.show_notes, desktop.show_notes);
     fill(services.open_url, desktop.open_url);
     fill(services.progress_shown, desktop.progress_shown);
     fill(services.run_dialog, desktop.run_dialog);

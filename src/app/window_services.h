@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/note.h"
+
 class QDialog;
 class QWidget;
 
@@ -30,6 +32,8 @@ struct WindowServices {
     std::function<bool(const std::string& title, const std::string& message)> ask_yes_no;
     std::function<void(const std::string& title, const std::string& message)> show_error;
     std::function<void(const std::string& title, const std::string& message)> show_warning;
+    // Lists notes, one a line as note_text gives them, until the user closes the list.
+    std::function<void(const std::string& title, const Notes& notes)> show_notes;
     // Asks the default web browser to open a file URI; false when no browser was started.
     // May throw with the launcher's own sentence.
     std::function<bool(const std::string& uri)> open_url;

@@ -85,7 +85,10 @@ std::vector<std::optional<std::size_t>> colliding_wells(const PlotOptions& optio
     std::map<std::string, std::size_t> first_by_stem;
     for (std::size_t i = 0; i < options.wells.size(); ++i) {
         std::error_code error;
-        fs::path resolved = fs::weakly_canonical(fs::absolute(options.wells[i]), error);
+        fs::path resolved = fs::absolute(options.wells[i], error);
+        if (!error) {
+            resolved = fs::weakly_canonical(resolved, error);
+        }
         if (error) {
             resolved = options.wells[i];
         }
@@ -144,6 +147,7 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
     outputs.header_logo = options.header_logo;
     outputs.segment_inches = options.segment_inches;
     PlotEvents events;
+    events.noted = [&](const Notes& notes) { board.noted(index, notes); };
     events.trimmed = [&](const std::string& trim_summary) {
         board.output_line(index, trim_summary);
     };

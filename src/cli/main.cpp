@@ -12,10 +12,12 @@
 
 #include "cli/batch_plot.h"
 #include "cli/cli_arguments.h"
+#include "cli/inspect_json.h"
 #include "cli/progress_board.h"
 #include "common/user_error.h"
 #include "config/las_inspection.h"
 #include "csv_import/csv_to_las.h"
+#include "las/las_reader.h"
 #include "plot/qt_startup.h"
 #include "workflow/app_identity.h"
 
@@ -46,12 +48,8 @@ void report_failure(const fs::path& file, const std::string& message) {
 
 int run_inspect(const fs::path& las_path) {
     try {
-        const LasInspection well = inspect_las(las_path);
-        nlohmann::ordered_json result;
-        result["curves"] = well.curves;
-        result["depth_min"] = well.depth_min;
-        result["depth_max"] = well.depth_max;
-        result["depth_unit"] = depth_unit_text(well.depth_unit);
+        const LasDataSet data = read_las(las_path);
+        const nlohmann::ordered_json result = inspection_json(inspect_las(data), data.notes);
         // A curve name that is not valid UTF-8 is shown with replacement characters, not refused.
         std::cout << result.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
                   << std::endl;

@@ -66,6 +66,16 @@ void ProgressBoard::output_line(std::size_t well, std::string line) {
     wells_[well].output.push_back(std::move(line));
 }
 
+void ProgressBoard::noted(std::size_t well, const Notes& notes) {
+    const std::lock_guard lock(mutex_);
+    if (quiet_) {
+        return;
+    }
+    for (const Note& note : notes) {
+        print_lasting(names_[well] + ": note: " + note_text(note));
+    }
+}
+
 void ProgressBoard::wrote(std::size_t well, const std::filesystem::path& file) {
     const std::lock_guard lock(mutex_);
     if (!quiet_) {

@@ -1,8 +1,9 @@
 #pragma once
 // What a batch of plots reports while it runs. Standard error: one progress bar per running well
-// (pages, then segments) when it is a terminal, otherwise a plain line per written file; every
-// error as "{file}: {message}". Standard output: each well's lines (its trim summary), released in
-// the order of the wells whatever order they finish in. Safe to call from several threads.
+// (pages, then segments) when it is a terminal, otherwise a plain line per written file; each note
+// as "{file}: note: {subject}: {sentence}"; every error as "{file}: {message}". Standard output:
+// each well's lines (its trim summary), released in the order of the wells whatever order they
+// finish in. Safe to call from several threads.
 
 #include <chrono>
 #include <cstddef>
@@ -12,14 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "common/note.h"
+
 namespace strata::cli {
 
 enum class Stage { Pdf, Html };
 
 class ProgressBoard {
   public:
-    // `names` are the wells as the user gave them. `terminal`: draw bars; `quiet`: neither bars
-    // nor written-file lines (errors and standard output stay). `columns`: the terminal's width.
+    // `names` are the wells as the user gave them. `terminal`: draw bars; `quiet`: neither bars,
+    // notes nor written-file lines (errors and standard output stay). `columns`: the terminal's
+    // width.
     ProgressBoard(std::vector<std::string> names, std::ostream& out, std::ostream& err,
                   bool terminal, bool quiet, int columns = 80);
     ~ProgressBoard();
@@ -29,6 +33,7 @@ class ProgressBoard {
     void started(std::size_t well);
     void progress(std::size_t well, Stage stage, int completed, int total);
     void output_line(std::size_t well, std::string line);  // for standard output
+    void noted(std::size_t well, const Notes& notes);      // one line each, in the order given
     void wrote(std::size_t well, const std::filesystem::path& file);
     void failed(std::size_t well, const std::string& message);
     void finished(std::size_t well);

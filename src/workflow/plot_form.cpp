@@ -27,6 +27,14 @@ double as_well_limit(double typed, double preferred_limit, double other_limit) {
     return typed;
 }
 
+// A reversed or empty interval is its own fault, not one of the well's range; a depth that is not
+// finite is left to the range check.
+void check_interval_order(double start, double end) {
+    if (std::isfinite(start) && std::isfinite(end) && !(start < end)) {
+        throw UserError("Depth Start must be less than Depth End.");
+    }
+}
+
 }  // namespace
 
 PlotForm form_from_request(const LasInspection& well, const PlotRequest& request) {
@@ -66,6 +74,12 @@ TrackRequest track_row(std::size_t number, std::string curve, std::string_view h
     return row;
 }
 
+void check_form_texts(const PlotForm& form) {
+    const double start = parse_depth_text("Depth Start", form.depth_start);
+    const double end = parse_depth_text("Depth End", form.depth_end);
+    check_interval_order(start, end);
+}
+
 PlotRequest request_from_form(const std::filesystem::path& las_path, const LasInspection& well,
                               const PlotForm& form) {
     PlotRequest request;
@@ -74,12 +88,7 @@ PlotRequest request_from_form(const std::filesystem::path& las_path, const LasIn
                                         well.depth_min, well.depth_max);
     request.depth_end = as_well_limit(parse_depth_text("Depth End", form.depth_end), well.depth_max,
                                       well.depth_min);
-    // A reversed or empty interval is its own fault, not one of the well's range; a depth that
-    // is not finite is left to the range check.
-    if (std::isfinite(request.depth_start) && std::isfinite(request.depth_end) &&
-        !(request.depth_start < request.depth_end)) {
-        throw UserError("Depth Start must be less than Depth End.");
-    }
+    check_interval_order(request.depth_start, request.depth_end);
     request.depth_unit = well.depth_unit;
     request.vertical_scale = form.vertical_scale;
     request.tops = form.tops;

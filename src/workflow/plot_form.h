@@ -23,7 +23,8 @@ struct PlotForm {
     std::vector<TrackRequest> rows;  // every row, shown or hidden (MAX_TRACKS when filled here)
     std::vector<FormationTop> tops;  // carried to the request as they stand
     bool well_header = false;
-    Notes notes{};  // what filling the form tolerated (a template's dropped slots); not a request member
+    Notes notes{};  // what filling the form tolerated (a template's dropped slots); not a request
+                    // member
 };
 
 // The form after opening a well: depths as texts that read back as the request's very doubles
@@ -36,6 +37,12 @@ PlotForm form_from_request(const LasInspection& well, const PlotRequest& request
 // scale." or "Track {n}: invalid range preset." for a text that names no choice.
 TrackRequest track_row(std::size_t number, std::string curve, std::string_view horizontal_scale,
                        std::string_view preset);
+
+// The form's own texts checked as request_from_form checks them, with no well: Depth Start, then
+// Depth End as numbers ("Depth Start 'abc' is not a number."), then "Depth Start must be less
+// than Depth End." for two finite depths out of order. A form that passes may still fail on the
+// well.
+void check_form_texts(const PlotForm& form);
 
 // The request of one Plot: entry texts parsed as the window parses them (Depth Start first), the
 // first `track_count` rows as tracks, each horizontal scale forced by its preset, the well's depth

@@ -15,6 +15,14 @@ PlotOutcome plot_well(const std::filesystem::path& las_path, const FormOfWell& f
         outputs, events, app_title);
 }
 
+PlotOutcome plot_well(const std::filesystem::path& las_path, const PlotForm& form,
+                      const PlotOutputs& outputs, const PlotEvents& events,
+                      const std::string& app_title) {
+    check_form_texts(form);
+    return plot_well(
+        las_path, [&](const LasInspection&) { return form; }, outputs, events, app_title);
+}
+
 PlotOutcome plot_well(const std::filesystem::path& las_path, const FormOfWellData& form_of_well,
                       const PlotOutputs& outputs, const PlotEvents& events,
                       const std::string& app_title) {

@@ -28,8 +28,9 @@ struct PlotOutputs {
     double segment_inches = 8.0;
 };
 
-// What one Plot reports, in this order: the notes, the trim summary, the PDF's pages, the PDF written, the
-// companion file written, the HTML page's segments, the HTML page written. Each may be empty.
+// What one Plot reports, in this order: the notes, the trim summary, the PDF's pages, the PDF
+// written, the companion file written, the HTML page's segments, the HTML page written. Each may be
+// empty.
 struct PlotEvents {
     // Once the request has passed validation, before anything is written: what the reader, the
     // form (a template's resolution) and the plot tolerated or left out, in that order.
@@ -66,6 +67,13 @@ PlotOutcome plot_well(const std::filesystem::path& las_path, const FormOfWell& f
                       const PlotOutputs& outputs, const PlotEvents& events,
                       const std::string& app_title);
 PlotOutcome plot_well(const std::filesystem::path& las_path, const FormOfWellData& form_of_well,
+                      const PlotOutputs& outputs, const PlotEvents& events,
+                      const std::string& app_title);
+
+// The same for a form known before the well is read (the window's): its texts are checked first
+// (check_form_texts), so that a bad Depth Start is named as such even when the file has changed or
+// gone since it was opened.
+PlotOutcome plot_well(const std::filesystem::path& las_path, const PlotForm& form,
                       const PlotOutputs& outputs, const PlotEvents& events,
                       const std::string& app_title);
 

@@ -128,13 +128,16 @@ WindowServices ScriptedDesktop::services() {
     services.show_warning = [this](const std::string& title, const std::string& message) {
         warnings.push_back({title, message});
     };
+    services.show_notes = [this](const std::string& title, const Notes& notes) {
+        notes_lists.push_back({title, notes});
+    };
     services.open_url = [this](const std::string& uri) {
         opened_uris.push_back(uri);
         return browser(uri);
     };
     services.progress_shown = [this] {
         if (window != nullptr) {
-            progress_messages.push_back(window->message->text().toStdString());
+            progress_messages.push_back(window->status_text());
             progress_bars.push_back(bar_state(*window));
         }
     };
@@ -158,7 +161,7 @@ WindowUnderTest::WindowUnderTest(std::filesystem::path folder)
 }
 
 std::string WindowUnderTest::status() const {
-    return app->message->text().toStdString();
+    return app->status_text();
 }
 
 BarState bar_state(const LogPlotApp& app) {

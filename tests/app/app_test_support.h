@@ -45,6 +45,10 @@ struct DialogCall {
     std::string title;
     std::string message;
 };
+struct NotesCall {
+    std::string title;
+    Notes notes;
+};
 struct OpenFileCall {
     std::string title;
     std::filesystem::path initial_folder;
@@ -73,6 +77,7 @@ struct ScriptedDesktop {
     std::vector<DialogCall> questions;
     std::vector<DialogCall> errors;
     std::vector<DialogCall> warnings;
+    std::vector<NotesCall> notes_lists;  // the notes dialogs shown
     std::vector<std::string> opened_uris;
     std::vector<std::string> progress_messages;  // the status line at each progress shown
     std::vector<BarState> progress_bars;         // the progress bar at each progress shown
@@ -91,7 +96,7 @@ struct WindowUnderTest {
     std::unique_ptr<LogPlotApp> app;
     std::filesystem::path app_folder;
 
-    std::string status() const;
+    std::string status() const;  // the whole status line, also where the label elides it
 };
 
 // Runs the event loop until the window's job, if any, has ended and its results are shown. A

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "app/form_widgets.h"
 #include "app/window_logo.h"
@@ -289,6 +290,34 @@ TEST(CouplingRules, FollowTheTableWithoutTheWindow) {
         EXPECT_EQ(result.horizontal_scale, c.scale_after) << c.scale << " " << c.preset;
         EXPECT_EQ(result.preset, c.preset_after) << c.scale << " " << c.preset;
     }
+}
+
+// A wheel turned over a closed list, as when scrolling past the form, changes nothing; once the
+// user has clicked or tabbed into the list, the wheel steps through its choices.
+TEST_F(MainWindow, ListsTakeTheWheelOnlyWhenFocused) {
+    window.root->show();
+    settle();
+    QComboBox& list = *app.vertical_scale;
+    ASSERT_EQ(list_value(list), "5");
+    const auto turn_wheel = [&list] {
+        const QPointF centre(list.width() / 2.0, list.height() / 2.0);
+        QWheelEvent wheel(centre, list.mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&list, &wheel);
+    };
+    turn_wheel();
+    EXPECT_EQ(list_value(list), "5");
+    EXPECT_FALSE(list.hasFocus());
+    EXPECT_EQ(list.focusPolicy(), Qt::StrongFocus);
+
+    window.root->activateWindow();
+    list.setFocus(Qt::MouseFocusReason);
+    settle();
+    if (!list.hasFocus()) {
+        GTEST_SKIP() << "the platform gives no focus to an inactive window";
+    }
+    turn_wheel();
+    EXPECT_EQ(list_value(list), "10");
 }
 
 TEST_F(MainWindow, QuitClosesTheWindow) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <regex>
 
 #include "app/form_widgets.h"
+#include "app/track_dialog.h"
 #include "app_test_support.h"
 
 namespace strata {
@@ -310,6 +312,46 @@ TEST_F(PlotCommand, RefusedFormsWriteNothing) {
         EXPECT_TRUE(!fs::exists(outputs) || fs::is_empty(outputs));
     }
     EXPECT_EQ(app.depth_start->text(), "nan");
+}
+
+TEST_F(PlotCommand, AFaultOfTheFormsTextsIsNamedEvenWhenTheWellFileHasChanged) {
+    const fs::path las = worked_example_well();
+    app.load_las(las);
+    testing::wait_until_idle(app);
+    testing::write_text(las, "no longer a well\n");
+    app.depth_start->setText("12OO");
+    press_plot();
+    ASSERT_EQ(window.desktop.errors.size(), 1u);
+    EXPECT_EQ(window.desktop.errors[0].message, "Depth Start '12OO' is not a number.");
+    EXPECT_FALSE(fs::exists(wells / "well.json"));
+}
+
+TEST_F(PlotCommand, OwnLimitsUnderAPresetAreRefusedInTheWindowsWordsWithTheWayToFixThem) {
+    const fs::path las = worked_example_well();
+    app.load_las(las);
+    testing::wait_until_idle(app);
+    window.desktop.dialog_steps.push_back([](QDialog& dialog) {
+        auto& track = dynamic_cast<TrackDialog&>(dialog);
+        track.left_limit->setText("1");
+        track.right_limit->setText("100");
+        track.ok_button->click();
+    });
+    qobject_cast<QToolButton*>(app.track_cells[1].options.widget)->click();
+    testing::user_picks(*app.track_lists[1].preset, "res");
+    press_plot();
+    ASSERT_EQ(window.desktop.errors.size(), 1u);
+    const std::string sentence =
+        "Track 2 limits need Range auto: set Range to auto or clear the limits under the row's "
+        "\u2026 button (Track options).";
+    EXPECT_EQ(window.desktop.errors[0].message, sentence);
+    EXPECT_EQ(window.status(), "Error: " + sentence);
+    EXPECT_FALSE(fs::exists(wells / "well.json"));
+
+    // Set back to auto, the same limits plot.
+    testing::user_picks(*app.track_lists[1].preset, "auto");
+    press_plot();
+    EXPECT_EQ(window.desktop.errors.size(), 1u);
+    EXPECT_TRUE(fs::exists(wells / "well.json"));
 }
 
 TEST_F(PlotCommand, AWellWhoseLimitsNeedMoreThanTwelveDigitsPlotsWithEveryStation) {

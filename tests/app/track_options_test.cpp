@@ -13,11 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
 #include <filesystem>
 #include <functional>
 
 #include "app/form_widgets.h"
+#include "app/tops_dialog.h"
 #include "app/track_dialog.h"
 #include "app_test_support.h"
 #include "common/user_error.h"
@@ -234,23 +236,41 @@ TEST_F(TrackOptions, CancelChangesNothing) {
     EXPECT_EQ(request().tracks[0], gamma_row_with_options());
 }
 
-TEST_F(TrackOptions, PickingAnotherCurveDropsTheOptionsAndTheSameCurveKeepsThem) {
+TEST_F(TrackOptions, AnotherCurveSetsTheOptionsAsideAndTheirCurveBringsThemBack) {
     set_list_value(*app.track_lists[1].curve, "GR");
     open_dialog(1, then_ok(gamma_with_caliper_and_sand));
     TrackRequest expected = gamma_row_with_options();
+    const QString gamma_tip = options_button(1)->toolTip();
 
     testing::user_picks(*app.track_lists[1].curve, "GR");
     testing::user_picks(*app.track_lists[1].preset, "auto");
     testing::user_picks(*app.track_count, "3");
     EXPECT_EQ(request().tracks[1], expected);
 
+    // Another curve plots plain: the options were made for GR.
     testing::user_picks(*app.track_lists[1].curve, "ILD");
-    EXPECT_EQ(window.status(), "Track 2: options cleared for the new curve (not yet saved).");
+    EXPECT_EQ(window.status(),
+              "Track 2: ILD has no options of its own; those made for GR come back when it is "
+              "picked again (not yet saved).");
     EXPECT_EQ(options_button(1)->toolTip(), "Track options");
     TrackRequest plain;
     plain.curve = "ILD";
     EXPECT_EQ(request().tracks[1], plain);
-    // Going back to the first curve does not bring them back.
+
+    // ILD gets options of its own; both curves keep theirs while the well stays open.
+    open_dialog(1, then_ok([](TrackDialog& dialog) { dialog.color->setText("#0000ff"); }));
+    testing::user_picks(*app.track_lists[1].curve, "GR");
+    EXPECT_EQ(window.status(), "Track 2: the options made for GR are back (not yet saved).");
+    EXPECT_EQ(options_button(1)->toolTip(), gamma_tip);
+    EXPECT_EQ(request().tracks[1], expected);
+    testing::user_picks(*app.track_lists[1].curve, "ILD");
+    EXPECT_EQ(request().tracks[1].color, (RgbColor{0, 0, 255}));
+    EXPECT_TRUE(request().tracks[1].overlays.empty());
+
+    // Opening the well again starts from its record: the options set aside are gone.
+    app.load_las(las);
+    testing::wait_until_idle(app);
+    set_list_value(*app.track_lists[1].curve, "GR");
     testing::user_picks(*app.track_lists[1].curve, "GR");
     EXPECT_FALSE(has_track_options(request().tracks[1]));
 }
@@ -393,6 +413,15 @@ TEST_F(TrackOptions, TheDialogOffersTheWellsCurvesAndTheTracksCurvesForFills) {
     EXPECT_DOUBLE_EQ(track.fills[0].opacity, 0.4);
 }
 
+// What the user presses in the tops dialog.
+std::function<void(QDialog&)> press_in_tops_dialog(QPushButton* TopsDialog::*button) {
+    return [button](QDialog& dialog) {
+        auto* tops = dynamic_cast<TopsDialog*>(&dialog);
+        ASSERT_NE(tops, nullptr) << dialog.windowTitle().toStdString();
+        (tops->*button)->click();
+    };
+}
+
 TEST_F(TrackOptions, ATopsFilePickedForTheOpenWellGoesIntoTheForm) {
     const fs::path tops_file = wells / "combo tops.csv";
     testing::write_text(tops_file, "Name,Depth\n\"Brent, upper\",1050.5\nDunlin,1120\n");
@@ -412,19 +441,63 @@ TEST_F(TrackOptions, ATopsFilePickedForTheOpenWellGoesIntoTheForm) {
     EXPECT_EQ(app.tops_button->toolTip(),
               "Formation tops for the open well: a CSV file of name and depth (2 tops kept)");
 
-    // A bad file is reported and the tops stay; a cancelled dialog changes nothing.
+    // With tops kept, Tops... lists them first, and Read file... asks for a file again. A bad
+    // file is reported and the tops stay; a cancelled file dialog changes nothing.
     testing::write_text(tops_file, "Brent,1050.5\nDunlin,deep\n");
     window.desktop.file_answers.push_back(tops_file);
+    window.desktop.dialog_steps.push_back(press_in_tops_dialog(&TopsDialog::read_file_button));
     app.tops_button->click();
     ASSERT_EQ(window.desktop.errors.size(), 1u);
     EXPECT_EQ(window.desktop.errors[0].title, "Tops file error");
     EXPECT_EQ(window.desktop.errors[0].message,
               "Tops CSV row 2: the depth 'deep' is not a finite number.");
+    window.desktop.dialog_steps.push_back(press_in_tops_dialog(&TopsDialog::read_file_button));
     app.tops_button->click();
+    EXPECT_EQ(window.desktop.open_file_calls.size(), 3u);
     EXPECT_EQ(request().tops, expected);
 
     app.well_header->click();
     EXPECT_TRUE(request().well_header);
+}
+
+TEST_F(TrackOptions, TopsShowsTheTopsKeptAndClearsThemOrKeepsThem) {
+    const fs::path tops_file = wells / "tops.csv";
+    testing::write_text(tops_file, "Name,Depth\nBrent,1050.5\nDunlin,1120\n");
+    window.desktop.file_answers.push_back(tops_file);
+    app.tops_button->click();
+    ASSERT_EQ(request().tops.size(), 2u);
+
+    // The dialog lists them by name and depth in the well's unit; Close keeps them.
+    std::vector<std::vector<std::string>> listed;
+    std::string depth_heading;
+    window.desktop.dialog_steps.push_back([&](QDialog& dialog) {
+        auto& tops = dynamic_cast<TopsDialog&>(dialog);
+        depth_heading = tops.table->horizontalHeaderItem(1)->text().toStdString();
+        for (int row = 0; row < tops.table->rowCount(); ++row) {
+            listed.push_back({tops.table->item(row, 0)->text().toStdString(),
+                              tops.table->item(row, 1)->text().toStdString()});
+        }
+        tops.close_button->click();
+    });
+    app.tops_button->click();
+    EXPECT_EQ(window.desktop.dialog_titles.back(), "Formation tops");
+    EXPECT_EQ(depth_heading, "Depth (ft)");
+    EXPECT_EQ(listed,
+              (std::vector<std::vector<std::string>>{{"Brent", "1050.5"}, {"Dunlin", "1120"}}));
+    EXPECT_EQ(request().tops.size(), 2u);
+    EXPECT_EQ(window.desktop.open_file_calls.size(), 1u);
+
+    // Clear tops empties the form's tops, and the next Tops... asks for a file at once.
+    window.desktop.dialog_steps.push_back(press_in_tops_dialog(&TopsDialog::clear_button));
+    app.tops_button->click();
+    EXPECT_TRUE(request().tops.empty());
+    EXPECT_EQ(window.status(), "Formation tops cleared (not yet saved).");
+    EXPECT_EQ(app.tops_button->toolTip(),
+              "Formation tops for the open well: a CSV file of name and depth");
+    const std::size_t dialogs = window.desktop.dialog_titles.size();
+    app.tops_button->click();
+    EXPECT_EQ(window.desktop.dialog_titles.size(), dialogs);
+    EXPECT_EQ(window.desktop.open_file_calls.size(), 2u);
 }
 
 TEST_F(TrackOptions, OptionsTopsAndHeaderComeBackFromALoadedForm) {

@@ -159,7 +159,7 @@ TEST_F(CliRunTest, InspectPrintsTheWellAsOneJsonObject) {
     ASSERT_EQ(count_of(run.out, "\n"), 1u);
     const auto json = nlohmann::ordered_json::parse(run.out);
     EXPECT_EQ(json.dump(), R"({"curves":["GR","ILD","NPHI"],"depth_min":1000.0,"depth_max":1100.0,)"
-                           R"("depth_unit":"ft"})");
+                           R"("depth_unit":"ft","notes":[]})");
 
     const fs::path metric =
         write_well(dir_ / "metric.las", {.depth_unit = "M", .start = 500.25, .step = 0.25});
@@ -596,6 +596,14 @@ TEST_F(CliRunTest, AFailingWellAmongGoodOnesFailsAloneAndTheOthersArePlotted) {
     EXPECT_NE(run.err.find(empty.string() + ": "), std::string::npos) << run.err;
     EXPECT_EQ(files_in(out_),
               (std::set<std::string>{"first.pdf", "first.html", "last.pdf", "last.html"}));
+}
+
+TEST_F(CliRunTest, AnEmptyWellNameFailsAloneWithASentence) {
+    const CliRun run = run_cli({"plot", "", well_.string(), "-o", out_.string(), "-q"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.find("terminate"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.rfind(": ", 0), 0u) << run.err;  // "{file}: {message}" with the name empty
+    EXPECT_TRUE(fs::exists(out_ / "well.pdf"));
 }
 
 TEST_F(CliRunTest, WellsWritingTheSameOutputNamesArePlottedOnce) {

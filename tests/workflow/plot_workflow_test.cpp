@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "config/companion_config.h"
+#include "config/las_inspection.h"
 #include "render/html_test_well.h"
 #include "support/plot_requests.h"
 #include "support/track_extras.h"
@@ -170,6 +173,74 @@ TEST(PlotWell, ARequestThatDoesNotPassWritesNothing) {
         EXPECT_FALSE(fs::exists(folder.path() / "out")) << message;
         EXPECT_FALSE(fs::exists(folder.path() / "wells" / "well.json")) << message;
     }
+}
+
+// The window's form is known before the well is read: a fault of its own texts is named as such
+// even when the file has changed or gone since the well was opened.
+TEST(PlotWell, AFormKnownBeforehandHasItsTextsCheckedBeforeTheWellIsRead) {
+    struct Case {
+        const char* texts;
+        std::string start;
+        std::string end;
+        std::string sentence;
+    };
+    const std::vector<Case> texts = {
+        {"a start that is no number", "abc", "2000", "Depth Start 'abc' is not a number."},
+        {"an empty end", "1000", " ", "Depth End is empty."},
+        {"a reversed interval", "1800", "1200", "Depth Start must be less than Depth End."},
+    };
+    const std::vector<std::pair<std::string, void (*)(const fs::path&)>> changes = {
+        {"the file removed", [](const fs::path& las) { fs::remove(las); }},
+        {"the file now no LAS", [](const fs::path& las) { std::ofstream(las) << "not a well\n"; }},
+    };
+    for (const auto& [change_name, change] : changes) {
+        for (const Case& c : texts) {
+            TempFolder folder;
+            const fs::path las = worked_example_well(folder.path());
+            const LasInspection well = inspect_las(las);
+            PlotForm form = opening_form(las, well);
+            form.depth_start = c.start;
+            form.depth_end = c.end;
+            change(las);
+            RecordedPlot run(folder.path() / "out");
+            try {
+                plot_well(las, form, run.outputs, run.callbacks, "t");
+                ADD_FAILURE() << c.texts << ", " << change_name << ": nothing thrown";
+            } catch (const std::exception& error) {
+                EXPECT_EQ(error.what(), c.sentence) << c.texts << ", " << change_name;
+            }
+            EXPECT_TRUE(run.events.empty());
+            EXPECT_FALSE(fs::exists(folder.path() / "out"));
+        }
+    }
+}
+
+// A form whose texts pass is plotted as the form of the well would be, its notes first.
+TEST(PlotWell, AFormKnownBeforehandPlotsAndReportsItsNotesBeforeTheTrimSummary) {
+    TempFolder folder;
+    const fs::path las = worked_example_well(folder.path());
+    PlotForm form = opening_form(las, inspect_las(las));
+    form.notes = {{"deep resistivity", "no candidate curve in this well."},
+                  {"", "A note about nothing in particular."}};
+    RecordedPlot run(folder.path() / "out");
+    run.callbacks.noted = [&](const Notes& notes) {
+        for (const Note& note : notes) {
+            run.events.push_back("note " + note_text(note));
+        }
+    };
+    const PlotOutcome outcome = plot_well(las, form, run.outputs, run.callbacks, "t");
+    // The form's notes among all of them, in their order, and every note before the trim summary.
+    EXPECT_NE(std::search(outcome.notes.begin(), outcome.notes.end(), form.notes.begin(),
+                          form.notes.end()),
+              outcome.notes.end());
+    const std::vector<std::string> steps = run.steps();
+    ASSERT_GT(steps.size(), outcome.notes.size());
+    for (std::size_t i = 0; i < outcome.notes.size(); ++i) {
+        EXPECT_EQ(steps[i], "note " + note_text(outcome.notes[i]));
+    }
+    EXPECT_EQ(steps[outcome.notes.size()],
+              "Depth 1010.5\u20131995 ft (trimmed 10.5 ft leading, 5 ft trailing)");
+    EXPECT_TRUE(fs::exists(outcome.html_file));
 }
 
 TEST(PlotWell, AnHtmlFailureComesBackAndLeavesThePdfAndTheCompanionFile) {
