@@ -45,7 +45,7 @@ void LogPlotApp::open_csv_file(const std::filesystem::path& chosen) {
         }
     }
 
-    open_well([source, destination] { return convert_csv_to_las(source, destination); },
+    open_well([source, destination] { return convert_csv_with_notes(source, destination); },
               source.filename().string(),
               [this](const std::string& error) {
                   services_.show_error("CSV conversion error", error);

@@ -22,6 +22,7 @@
 #include "app/form_grid.h"
 #include "app/window_services.h"
 #include "config/depth_units.h"
+#include "csv_import/csv_to_las.h"
 #include "workflow/plot_form.h"
 
 class QCheckBox;
@@ -186,10 +187,10 @@ class LogPlotApp {
     // Disables the job's controls, shows the busy bar and starts `work` (window_jobs.cpp).
     void run_job(BackgroundJob::Work work);
     void end_job();
-    // Opens the LAS file that `prepare` gives, both run as one job; a failure of `prepare` goes to
-    // `prepare_failed` with its text, one of the reading to the "LAS / configuration error" dialog.
-    void open_well(std::function<std::filesystem::path()> prepare,
-                   std::optional<std::string> display_name,
+    // Opens the LAS file that `prepare` gives (with what preparing it tolerated: a CSV
+    // conversion's notes), both run as one job; a failure of `prepare` goes to `prepare_failed`
+    // with its text, one of the reading to the "LAS / configuration error" dialog.
+    void open_well(std::function<CsvConversion()> prepare, std::optional<std::string> display_name,
                    std::function<void(const std::string& error)> prepare_failed);
     void on_row_horizontal_scale_picked(int row);
     void on_row_preset_picked(int row);

@@ -133,10 +133,10 @@ void LogPlotApp::open_las_file(const std::filesystem::path& chosen) {
 
 void LogPlotApp::load_las(const std::filesystem::path& path,
                           const std::optional<std::string>& display_name) {
-    open_well([path] { return path; }, display_name, {});
+    open_well([path] { return CsvConversion{path, {}}; }, display_name, {});
 }
 
-void LogPlotApp::open_well(std::function<std::filesystem::path()> prepare,
+void LogPlotApp::open_well(std::function<CsvConversion()> prepare,
                            std::optional<std::string> display_name,
                            std::function<void(const std::string& error)> prepare_failed) {
     if (busy()) {
@@ -147,8 +147,11 @@ void LogPlotApp::open_well(std::function<std::filesystem::path()> prepare,
              prepare_failed = std::move(prepare_failed),
              log_template = std::move(log_template)]() -> BackgroundJob::Finish {
         std::filesystem::path path;
+        Notes preparation_notes;
         try {
-            path = prepare();
+            CsvConversion prepared = prepare();
+            path = std::move(prepared.las_path);
+            preparation_notes = std::move(prepared.notes);
         } catch (const std::exception& error) {
             return [prepare_failed, text = std::string(error.what())] { prepare_failed(text); };
         }
@@ -160,7 +163,7 @@ void LogPlotApp::open_well(std::function<std::filesystem::path()> prepare,
                 services_.show_error("LAS / configuration error", text);
             };
         }
-        return [this, path, display_name, form] {
+        return [this, path, display_name, form, preparation_notes] {
             las_path = path;
             curves = form.well.curves;
             depth_limits = std::pair{form.well.depth_min, form.well.depth_max};
@@ -181,7 +184,9 @@ void LogPlotApp::open_well(std::function<std::filesystem::path()> prepare,
             show_track_rows(form.values);
             plot_button->setEnabled(true);
             set_message(form.status);
-            show_notes(form.notes);
+            Notes notes = preparation_notes;
+            notes.insert(notes.end(), form.notes.begin(), form.notes.end());
+            show_notes(std::move(notes));
         };
     });
 }

@@ -69,7 +69,11 @@ int run_convert(const ConvertOptions& options) {
             throw UserError("The converted LAS already exists: " + las_path.string() +
                             ". Use --force to replace it (its JSON plot configuration is kept).");
         }
-        std::cout << convert_csv_to_las(options.csv_path, las_path).string() << std::endl;
+        const CsvConversion conversion = convert_csv_with_notes(options.csv_path, las_path);
+        for (const Note& note : conversion.notes) {
+            std::cerr << options.csv_path.string() << ": note: " << note_text(note) << std::endl;
+        }
+        std::cout << conversion.las_path.string() << std::endl;
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         report_failure(options.csv_path, error.what());

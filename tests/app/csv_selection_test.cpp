@@ -73,6 +73,23 @@ TEST_F(CsvSelection, ConvertsBesideTheCsvAndOpensTheWellUnderTheCsvName) {
     EXPECT_FALSE(fs::exists(data / "well.json"));
 }
 
+TEST_F(CsvSelection, ChannelNamesRewrittenForLasAreCountedBesideTheStatusLineAndListed) {
+    testing::write_text(data / "spaced.csv",
+                        "MD,Gamma Ray,RES.DEEP\nft,API,ohm.m\n1000,55,12\n1000.5,60,13\n");
+    choose(data / "spaced.csv");
+
+    EXPECT_TRUE(window.desktop.errors.empty()) << window.desktop.errors.front().message;
+    EXPECT_EQ(app.curves, (std::vector<std::string>{"GAMMA_RAY", "RES_DEEP"}));
+    EXPECT_EQ(app.notes_button->text(), "2 notes");
+    app.notes_button->click();
+    ASSERT_EQ(window.desktop.notes_lists.size(), 1u);
+    const Notes& notes = window.desktop.notes_lists[0].notes;
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0].subject, "Gamma Ray");
+    EXPECT_NE(notes[0].sentence.find("GAMMA_RAY"), std::string::npos) << notes[0].sentence;
+    EXPECT_EQ(notes[1].subject, "RES.DEEP");
+}
+
 TEST_F(CsvSelection, CancellingTheDialogChangesNothing) {
     window.desktop.file_answers.push_back(std::nullopt);
     app.choose_csv();

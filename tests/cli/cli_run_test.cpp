@@ -211,6 +211,16 @@ TEST_F(CliRunTest, ConvertWritesBesideTheCsvAndRefusesToReplaceWithoutForce) {
     EXPECT_EQ(run_cli({"inspect", (dir_ / "named.las").string()}).status, 0);
 }
 
+TEST_F(CliRunTest, ConvertTellsEachChannelNameRewrittenForLasOnStandardError) {
+    const fs::path csv = dir_ / "spaced.csv";
+    write_text(csv, "DEPT,Gamma Ray\nft,gAPI\n100,50\n100.5,55\n");
+    const CliRun run = run_cli({"convert", csv.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, (dir_ / "spaced.las").string() + "\n");
+    EXPECT_EQ(run.err.rfind(csv.string() + ": note: Gamma Ray: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("GAMMA_RAY"), std::string::npos) << run.err;
+}
+
 TEST_F(CliRunTest, ConvertOfABadCsvFailsAndWritesNothing) {
     const fs::path csv = dir_ / "bad.csv";
     write_text(csv, "DEPT,GR\nft,gAPI\n100,fifty\n");
