@@ -27,8 +27,7 @@ const T& choose(ByteReader& bytes, const std::array<T, N>& table) {
 // Texts without the letter n (see random_well_las), with markup characters and a non-ASCII
 // letter.
 std::string short_text(ByteReader& bytes) {
-    static constexpr std::string_view kLetters =
-        "ABCDEFGHIJKLMOPQRSTUVWXYZ0123456789 -_/&<>'\"#:.";
+    static constexpr std::string_view kLetters = "ABCDEFGHIJKLMOPQRSTUVWXYZ0123456789 -_/&<>'\"#:.";
     const std::size_t length = bytes.pick(24);
     std::string text;
     for (std::size_t i = 0; i < length; ++i) {
@@ -67,9 +66,9 @@ struct CurveShape {
 
 // One sample: mostly on the curve's shape, else missing or one of the values real files hold.
 double sample(ByteReader& bytes, const CurveShape& shape, double null_value) {
-    static constexpr std::array<double, 14> kSpecial{
-        -999.25, -9999.0, 9999.25, -999.0, 0.0,        -0.0, kMax,
-        -kMax,   kSubnormal, 1e-310, 1e300, -1e300, 1e-300, 5e15};
+    static constexpr std::array<double, 14> kSpecial{-999.25, -9999.0, 9999.25, -999.0,     0.0,
+                                                     -0.0,    kMax,    -kMax,   kSubnormal, 1e-310,
+                                                     1e300,   -1e300,  1e-300,  5e15};
     const std::uint8_t b = bytes.byte();
     if (b < 176) {
         return shape.base + shape.span * (b / 175.0);
@@ -84,9 +83,9 @@ double sample(ByteReader& bytes, const CurveShape& shape, double null_value) {
 }
 
 std::vector<double> depths(ByteReader& bytes, std::size_t stations) {
-    static constexpr std::array<double, 7> kStart{1000.0, 0.0, -20.0, 2500.5, 1e-6, 123456.789, 1e12};
-    static constexpr std::array<double, 8> kStep{0.5,  0.1524, 1.0,   0.01,
-                                                 -0.5, -0.1524, 7.5, 1e-7};
+    static constexpr std::array<double, 7> kStart{1000.0, 0.0,        -20.0, 2500.5,
+                                                  1e-6,   123456.789, 1e12};
+    static constexpr std::array<double, 8> kStep{0.5, 0.1524, 1.0, 0.01, -0.5, -0.1524, 7.5, 1e-7};
     double depth = choose(bytes, kStart);
     const double step = choose(bytes, kStep);
     std::vector<double> index;
@@ -119,9 +118,9 @@ std::vector<double> depths(ByteReader& bytes, std::size_t stations) {
 std::string random_well_las(ByteReader& bytes) {
     static constexpr std::array<std::string_view, 2> kDepthUnit{"FT", "M"};
     static constexpr std::array<double, 3> kNull{-999.25, -9999.0, 0.0};
-    static constexpr std::array<std::string_view, 8> kMnemonic{"GR",  "ILD", "RHOB", "NPHI",
-                                                               "DT", "CALI", "SP",  "GR"};
-    static constexpr std::array<std::string_view, 9> kUnit{"GAPI", "OHMM", "G/CC", "V/V", "PU",
+    static constexpr std::array<std::string_view, 8> kMnemonic{"GR", "ILD",  "RHOB", "NPHI",
+                                                               "DT", "CALI", "SP",   "GR"};
+    static constexpr std::array<std::string_view, 9> kUnit{"GAPI", "OHMM", "G/CC",    "V/V", "PU",
                                                            "US/F", "",     "UNKNOWN", "K/M3"};
     static constexpr std::array<CurveShape, 10> kShape{{{0, 150},
                                                         {0.2, 2000},
@@ -155,8 +154,8 @@ std::string random_well_las(ByteReader& bytes) {
     las += "~Curve\n DEPT." + std::string(unit) + " : Depth\n";
     std::vector<CurveShape> shapes;
     for (std::size_t c = 0; c < curves; ++c) {
-        las += " " + std::string(choose(bytes, kMnemonic)) + "." + std::string(choose(bytes, kUnit)) +
-               " : curve\n";
+        las += " " + std::string(choose(bytes, kMnemonic)) + "." +
+               std::string(choose(bytes, kUnit)) + " : curve\n";
         shapes.push_back(choose(bytes, kShape));
     }
     las += "~A\n";

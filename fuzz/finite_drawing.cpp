@@ -142,8 +142,7 @@ plot::FontMetrics FiniteCanvas::font_metrics(const plot::Font& font) {
     return inner_.font_metrics(font);
 }
 
-void FiniteCanvas::draw_segments(const std::vector<plot::Segment>& segments,
-                                 const plot::Pen& pen) {
+void FiniteCanvas::draw_segments(const std::vector<plot::Segment>& segments, const plot::Pen& pen) {
     finite(pen.width_pt, "pen width", where_);
     for (const plot::Segment& segment : segments) {
         finite(segment.a, "line segment", where_);

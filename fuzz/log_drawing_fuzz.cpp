@@ -136,7 +136,9 @@ void draw_pdf(const strata::LasDataSet& well, const strata::PlotRequest& request
         strata::plot::paint_figure(figure, checked);
         paint_as_svg(figure, "a PDF page drawn as SVG");
     }
-    if (!painter.end() || !buffer.data().startsWith("%PDF-")) {
+    // An effective interval within the page division's tolerance has no page; the document then
+    // holds one empty page, as PdfDocument writes it.
+    if (!pages.empty() && (!painter.end() || !buffer.data().startsWith("%PDF-"))) {
         fail("a PDF document the writer would not finish", "the PDF log");
     }
 }
@@ -158,8 +160,7 @@ void check_segment_panels(const std::vector<double>& depth, const PreparedLog& l
                                                   log.vertical_scale, log.vertical_scale.unit,
                                                   strata::PanelVariant::HtmlSegment));
     }
-    strata::add_formation_tops(figure, request.tops, place, columns,
-                               strata::TopNames::EveryTop);
+    strata::add_formation_tops(figure, request.tops, place, columns, strata::TopNames::EveryTop);
     check_figure(figure, "an HTML segment");
     paint_as_svg(figure, "an HTML segment");
 }
