@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <string>
 #include <thread>
@@ -60,8 +61,8 @@ std::vector<fs::path> corpus_wells() {
 // The depths of the shallowest and the deepest station at which a curve other than the index has
 // a value; the well's depth range when none has.
 std::pair<double, double> data_range(const LasDataSet& data, const LasInspection& well) {
-    double first = INFINITY;
-    double last = -INFINITY;
+    double first = std::numeric_limits<double>::infinity();
+    double last = -std::numeric_limits<double>::infinity();
     const std::vector<double>& depth = data.index();
     for (std::size_t station = 0; station < depth.size(); ++station) {
         if (!std::isfinite(depth[station]) || (depth[station] >= first && depth[station] <= last)) {
@@ -207,6 +208,7 @@ void print_counts(const std::vector<fs::path>& wells, const std::vector<CorpusPl
               << " plotted with " << notes << " notes, " << plots.size() - plotted
               << " not plotted\n";
     std::vector<std::pair<int, std::string>> grouped;
+    grouped.reserve(refusals.size());
     for (const auto& [sentence, count] : refusals) {
         grouped.emplace_back(count, sentence);
     }
