@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "common/ascii_case.h"
+#include "common/blank_text.h"
 #include "common/user_error.h"
 
 namespace strata {
@@ -25,6 +27,11 @@ void selected_values(const std::vector<double>& samples, const std::vector<std::
 }
 
 }  // namespace
+
+bool share_unit_family(std::string_view a, std::string_view b) {
+    const std::string_view left = trim_blanks(a);
+    return !left.empty() && ascii_equal_ignoring_case(left, trim_blanks(b));
+}
 
 bool has_curve_extras(const TrackInfo& track) {
     return track.own_limits || track.color || track.dash || !track.overlays.empty() ||
@@ -111,6 +118,9 @@ std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
             overlay.horizontal_scale = asked.horizontal_scale.value_or(info.horizontal_scale);
             if (asked.limits) {
                 overlay.limits = {asked.limits->left, asked.limits->right};
+            } else if (overlay.horizontal_scale == info.horizontal_scale &&
+                       share_unit_family(track.overlays[k]->unit, track.curve->unit)) {
+                overlay.limits = info.limits;
             } else {
                 selected_values(overlay.samples, selection, values);
                 try {
