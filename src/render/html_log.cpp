@@ -32,7 +32,7 @@ std::string track_header_cells(const std::vector<TrackInfo>& tracks) {
     std::string cells;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const TrackInfo& track = tracks[i];
-        if (has_curve_extras(track)) {
+        if (shows_curve_rows(track)) {
             cells += curve_rows_cell(track, static_cast<int>(i));
             continue;
         }

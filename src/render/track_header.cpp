@@ -106,7 +106,7 @@ plot::Axes stroke_axes(const plot::Figure& figure, double left_in, double width_
 
 std::vector<CurveHeaderRow> curve_header_rows(const TrackInfo& track, int position) {
     std::vector<CurveHeaderRow> rows;
-    if (!has_curve_extras(track)) {
+    if (!shows_curve_rows(track)) {
         return rows;
     }
     rows.push_back({track_title(track), edge_value(track.limits.first),
@@ -124,7 +124,7 @@ std::vector<CurveHeaderRow> curve_header_rows(const TrackInfo& track, int positi
 double curve_header_reach_pt(std::span<const TrackInfo> tracks) {
     std::size_t most = 0;
     for (const TrackInfo& track : tracks) {
-        if (has_curve_extras(track)) {
+        if (shows_curve_rows(track)) {
             most = std::max(most, 1 + track.overlays.size());
         }
     }

@@ -25,7 +25,7 @@ struct CurveHeaderRow {
 };
 
 // The rows of the track at `position`, main curve first; none for a track without extras
-// (has_curve_extras), which keeps its title.
+// (shows_curve_rows), which keeps its title.
 std::vector<CurveHeaderRow> curve_header_rows(const TrackInfo& track, int position);
 
 // How far above the top edge of the tracks the highest row reaches, in points; 0 when no track

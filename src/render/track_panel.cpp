@@ -145,7 +145,7 @@ plot::Axes track_panel(const TrackInfo& track, const plot::AxisTicks& horizontal
         return axes;
     }
     // A track of several curves or styles has a header row per curve instead (track_header.h).
-    if (variant == PanelVariant::PdfFirstPage && !has_curve_extras(track)) {
+    if (variant == PanelVariant::PdfFirstPage && !shows_curve_rows(track)) {
         axes.title = track_title(track);
         axes.title_font = plot::Font{TITLE_SIZE_PT, true};
         axes.title_pad_pt = TITLE_RAISE_PT;

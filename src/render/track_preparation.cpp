@@ -38,6 +38,10 @@ bool has_curve_extras(const TrackInfo& track) {
            !track.fills.empty();
 }
 
+bool shows_curve_rows(const TrackInfo& track) {
+    return track.in_row_form || has_curve_extras(track);
+}
+
 DepthInterval requested_interval(const PlotRequest& request) {
     return {request.depth_start, request.depth_end};
 }
@@ -139,6 +143,12 @@ std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
             info.overlays.push_back(std::move(overlay));
         }
         result.push_back(std::move(info));
+    }
+    // One header form across a log: a plain track beside one with rows shows a row too.
+    if (std::any_of(result.begin(), result.end(), has_curve_extras)) {
+        for (TrackInfo& info : result) {
+            info.in_row_form = true;
+        }
     }
     return result;
 }

@@ -41,10 +41,16 @@ struct TrackInfo {
     std::optional<LineDash> dash;
     std::vector<OverlayInfo> overlays;
     std::vector<FillRequest> fills;
+    // Set by prepare_tracks on every track of a log in which any track has extras: all of them
+    // then show their header in the same row form.
+    bool in_row_form = false;
 };
 
-// Whether a track uses any optional member, and so shows a header row per curve.
+// Whether a track uses any optional member.
 bool has_curve_extras(const TrackInfo& track);
+// Whether a track shows a header row per curve instead of its title: it has extras, or another
+// track of its log has.
+bool shows_curve_rows(const TrackInfo& track);
 
 struct DepthInterval {
     double start = 0.0;
