@@ -9,6 +9,7 @@
 #include "common/atomic_file.h"
 #include "common/user_error.h"
 #include "render/data_window.h"
+#include "render/depth_gaps.h"
 #include "render/html_document.h"
 #include "render/html_segments.h"
 #include "render/log_plot.h"
@@ -31,7 +32,7 @@ std::string track_header_cells(const std::vector<TrackInfo>& tracks) {
     std::string cells;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const TrackInfo& track = tracks[i];
-        if (has_curve_extras(track)) {
+        if (shows_curve_rows(track)) {
             cells += curve_rows_cell(track, static_cast<int>(i));
             continue;
         }
@@ -99,9 +100,10 @@ std::filesystem::path plot_continuous_html(
         file.write(horizontal_scale_strip_svg(tracks, columns));
         file.write("\n");
         const bool depth_ascending = is_ascending_index(depth);
+        const double gaps = gap_step(depth);
         for (const SegmentRange& segment : segments) {
             file.write(segment_svg(depth, tracks, segment, vertical_scale, columns, depth_ascending,
-                                   request.tops));
+                                   request.tops, gaps));
             file.write("\n");
             if (progress) {
                 progress(segment.number + 1, total);

@@ -101,10 +101,10 @@ std::string horizontal_scale_strip_svg(const std::vector<TrackInfo>& tracks,
 std::string segment_svg(std::span<const double> depth, const std::vector<TrackInfo>& tracks,
                         const SegmentRange& segment, const VerticalScale& vertical_scale,
                         const TrackColumns& columns, bool depth_ascending,
-                        std::span<const FormationTop> tops) {
+                        std::span<const FormationTop> tops, double gap_step) {
     plot::Figure figure = html_figure(segment.height_in);
     const std::optional<DataWindow> window =
-        data_window(depth, segment.segment_start, segment.segment_end, depth_ascending);
+        data_window(depth, segment.segment_start, segment.segment_end, depth_ascending, gap_step);
     const PanelPlace place_of_first{0, 0.0, 1.0, segment.segment_start, segment.segment_end};
     figure.axes.reserve(tracks.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {

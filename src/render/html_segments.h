@@ -3,6 +3,7 @@
 // depth segment of the column, each returned as the text of one inline <svg> element. Ids inside
 // an element carry its own prefix, so the elements of one page never share an id.
 
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,9 +43,11 @@ std::string horizontal_scale_strip_svg(const std::vector<TrackInfo>& tracks,
 // segment) is shown whole, reaching beyond the element; between segments each shows its half.
 // `depth_ascending` (is_ascending_index of `depth`) lets the segment's data window be found by
 // binary search. The formation tops `tops` that lie in the segment are drawn over its tracks.
+// Curves are broken where stations lie further apart than `gap_step` (depth_gaps.h).
 std::string segment_svg(std::span<const double> depth, const std::vector<TrackInfo>& tracks,
                         const SegmentRange& segment, const VerticalScale& vertical_scale,
                         const TrackColumns& columns, bool depth_ascending = false,
-                        std::span<const FormationTop> tops = {});
+                        std::span<const FormationTop> tops = {},
+                        double gap_step = std::numeric_limits<double>::infinity());
 
 }  // namespace strata

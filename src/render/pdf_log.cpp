@@ -6,6 +6,7 @@
 #include "common/atomic_file.h"
 #include "plot/pdf_document.h"
 #include "render/data_window.h"
+#include "render/depth_gaps.h"
 #include "render/log_plot.h"
 #include "render/page_ranges.h"
 #include "render/pdf_page.h"
@@ -47,6 +48,7 @@ std::filesystem::path plot_log(const LasDataSet& well, const PlotRequest& reques
     PdfLogContent content{depth,     is_ascending_index(depth), tracks, vertical_scale,
                           app_title, request.source_las,        nullptr};
     content.tops = request.tops;
+    content.gap_step = gap_step(depth);
     if (request.well_header) {
         content.well_identity = well_identity(well);
         content.footer_name = request.source_las;

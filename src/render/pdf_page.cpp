@@ -65,8 +65,8 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& l
     figure.dpi = PAGE_DPI;
 
     const PlotArea area = plot_area(page, content.vertical_scale.inches_per_unit);
-    const std::optional<DataWindow> window =
-        data_window(content.depth, page.page_start, page.page_end, content.depth_ascending);
+    const std::optional<DataWindow> window = data_window(
+        content.depth, page.page_start, page.page_end, content.depth_ascending, content.gap_step);
     const TrackColumns& columns = layout.columns;
     const PanelVariant variant =
         page.page == 0 ? PanelVariant::PdfFirstPage : PanelVariant::PdfLaterPage;

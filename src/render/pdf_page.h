@@ -4,6 +4,7 @@
 // a row per curve, track_header.h) and horizontal scale labels, and the watermark centred on the
 // plot area.
 
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -39,6 +40,9 @@ struct PdfLogContent {
     // number of pages it counts; an empty name draws no footer.
     std::string footer_name{};
     int page_count = 0;
+    // The least step between stations at which curves are broken (gap_step of depth_gaps.h),
+    // worked out once per log.
+    double gap_step = std::numeric_limits<double>::infinity();
 };
 
 // The plot area of a page in inches above the page's bottom edge. The height is exact at the

@@ -36,13 +36,15 @@ std::string css_hex_color(const plot::Color& color) {
 
 std::string curve_rows_cell(const TrackInfo& track, int position) {
     std::string cell = "<div class=\"track\">";
-    cell += curve_block(track.curve, track.units, track.limits, track.horizontal_scale,
-                        main_curve_color(track, position));
-    for (std::size_t k = 0; k < track.overlays.size(); ++k) {
+    // Top to bottom as the drawn rows read: the last overlay highest, the main curve nearest the
+    // scale.
+    for (std::size_t k = track.overlays.size(); k-- > 0;) {
         const OverlayInfo& overlay = track.overlays[k];
         cell += curve_block(overlay.curve, overlay.units, overlay.limits, overlay.horizontal_scale,
                             overlay_color(track, position, k));
     }
+    cell += curve_block(track.curve, track.units, track.limits, track.horizontal_scale,
+                        main_curve_color(track, position));
     cell += "</div>";
     return cell;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The HTML header cell of a track with curve rows (has_curve_extras): one block per curve, main
-// curve first, in the curve's colour, with its title and its left and right values and scale, as
-// the plain cell shows them for a one-curve track.
+// The HTML header cell of a track with curve rows (shows_curve_rows): one block per curve, top to
+// bottom as the drawn rows read (the main curve last), in the curve's colour, with its title and
+// its left and right values and scale, as the plain cell shows them for a one-curve track.
 
 #include <string>
 

@@ -7,6 +7,7 @@
 #include "common/ascii_case.h"
 #include "common/user_error.h"
 #include "render/curve_fill.h"
+#include "render/edge_markers.h"
 #include "render/plot_geometry.h"
 
 namespace strata {
@@ -138,11 +139,14 @@ plot::HorizontalMap overlay_map(const OverlayInfo& overlay) {
 }
 
 void add_track_curves(plot::Axes& axes, const TrackInfo& track, int position,
-                      std::span<const double> depth, const DataWindow& window) {
-    const std::span<const double> depths = depth.subspan(window.first, window.size());
+                      std::span<const double> depth, const DataWindow& window,
+                      double track_width_in) {
+    const std::vector<double> depths = window_values(depth, window);
     for (const FillRequest& fill : track.fills) {
-        const std::vector<double> from = side_places(track, fill.from, fill.to, window);
-        const std::vector<double> to = side_places(track, fill.to, fill.from, window);
+        const std::vector<double> from =
+            broken_at_gaps(side_places(track, fill.from, fill.to, window), window);
+        const std::vector<double> to =
+            broken_at_gaps(side_places(track, fill.to, fill.from, window), window);
         plot::ShadedArea area;
         area.polygons = fill_polygons(from, to, depths);
         area.color = color_of(fill.color);
@@ -154,17 +158,16 @@ void add_track_curves(plot::Axes& axes, const TrackInfo& track, int position,
     for (std::size_t k = 0; k < track.overlays.size(); ++k) {
         const OverlayInfo& overlay = track.overlays[k];
         plot::LineSeries line;
-        for (std::size_t station = window.first; station <= window.last; ++station) {
-            line.x.push_back(station < overlay.samples.size() ? overlay.samples[station] : NAN);
-        }
-        line.y.assign(depths.begin(), depths.end());
+        line.x = window_values(overlay.samples, window);
+        line.y = depths;
         line.color = overlay_color(track, position, k);
         line.width_pt = CURVE_WIDTH_PT;
         line.zorder = 3;
         line.clip = true;
         line.dash = dash_of(overlay.dash);
         line.x_map = overlay_map(overlay);
-        axes.lines.push_back(std::move(line));
+        axes.lines.push_back(line);
+        add_edge_markers(axes, line.x, line.y, *line.x_map, line.color, track_width_in);
     }
 }
 

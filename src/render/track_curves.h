@@ -26,10 +26,11 @@ plot::Color overlay_color(const TrackInfo& track, int position, std::size_t over
 plot::HorizontalMap main_curve_map(const TrackInfo& track);
 plot::HorizontalMap overlay_map(const OverlayInfo& overlay);
 
-// Adds to `axes` (the panel of `track` at `position`) the overlays' lines and the fills'
-// shadings over the stations of `window`. Throws UserError when a fill names a curve that is not
-// in its track.
+// Adds to `axes` (the panel of `track` at `position`, `track_width_in` wide) the overlays' lines
+// with their edge markers (edge_markers.h) and the fills' shadings over the stations of `window`,
+// broken at its gaps. Throws UserError when a fill names a curve that is not in its track.
 void add_track_curves(plot::Axes& axes, const TrackInfo& track, int position,
-                      std::span<const double> depth, const DataWindow& window);
+                      std::span<const double> depth, const DataWindow& window,
+                      double track_width_in);
 
 }  // namespace strata

@@ -26,6 +26,11 @@ constexpr double VALUE_INSET_PT = 1.0;
 constexpr double CURVE_WIDTH_PT = 0.8;
 const plot::Font NAME_FONT{7.5, true};
 const plot::Font VALUE_FONT{6.5, false};
+constexpr int LEAST_VALUE_DIGITS = 3;
+constexpr double LEAST_VALUE_SIZE_PT = 5.0;
+constexpr double VALUE_SIZE_STEP_PT = 0.5;
+constexpr double SAMPLE_CLEARANCE_PT = 1.5;  // between an edge value and the dash sample
+constexpr double TITLE_CLEARANCE_PT = 2.0;   // between a title and its column's edges
 // The first page's own header (application title, file name, scale caption) ends above this.
 constexpr double PAGE_HEADER_BOTTOM_IN = 0.9;
 constexpr double CLEARANCE_PT = 2.0;
@@ -104,19 +109,56 @@ plot::Axes stroke_axes(const plot::Figure& figure, double left_in, double width_
 
 }  // namespace
 
+FittedText fitted_edge_value(double value, double room_pt) {
+    for (int digits = 6; digits >= LEAST_VALUE_DIGITS; --digits) {
+        std::string text = format_general(value, digits);
+        if (plot::liberation_sans_width_pt(text, VALUE_FONT) <= room_pt) {
+            return {std::move(text), VALUE_FONT};
+        }
+    }
+    std::string text = format_general(value, LEAST_VALUE_DIGITS);
+    plot::Font font = VALUE_FONT;
+    while (font.size_pt - VALUE_SIZE_STEP_PT >= LEAST_VALUE_SIZE_PT &&
+           plot::liberation_sans_width_pt(text, font) > room_pt) {
+        font.size_pt -= VALUE_SIZE_STEP_PT;
+    }
+    return {std::move(text), font};
+}
+
+FittedText fitted_title(const std::string& title, double room_pt) {
+    if (plot::liberation_sans_width_pt(title, NAME_FONT) <= room_pt) {
+        return {title, NAME_FONT};
+    }
+    const std::string ellipsis = "\u2026";
+    std::string text = title;
+    // Whole UTF-8 characters come off the end until the rest and the ellipsis fit.
+    // The ellipsis is a full em wide in the face, more than the measure counts for it.
+    const double ellipsis_pt = NAME_FONT.size_pt;
+    while (!text.empty() &&
+           plot::liberation_sans_width_pt(text, NAME_FONT) + ellipsis_pt > room_pt) {
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
+            text.pop_back();  // the continuation bytes of the last character
+        }
+        if (!text.empty()) {
+            text.pop_back();  // and its first byte
+        }
+    }
+    return {text + ellipsis, NAME_FONT};
+}
+
 std::vector<CurveHeaderRow> curve_header_rows(const TrackInfo& track, int position) {
     std::vector<CurveHeaderRow> rows;
-    if (!has_curve_extras(track)) {
+    if (!shows_curve_rows(track)) {
         return rows;
     }
     rows.push_back({track_title(track), edge_value(track.limits.first),
                     edge_value(track.limits.second), main_curve_color(track, position),
-                    dash_of(track.dash.value_or(LineDash::Solid))});
+                    dash_of(track.dash.value_or(LineDash::Solid)), track.limits});
     for (std::size_t k = 0; k < track.overlays.size(); ++k) {
         const OverlayInfo& overlay = track.overlays[k];
         rows.push_back({curve_title(overlay.curve, overlay.units), edge_value(overlay.limits.first),
                         edge_value(overlay.limits.second), overlay_color(track, position, k),
-                        dash_of(overlay.dash)});
+                        dash_of(overlay.dash), overlay.limits});
     }
     return rows;
 }
@@ -124,7 +166,7 @@ std::vector<CurveHeaderRow> curve_header_rows(const TrackInfo& track, int positi
 double curve_header_reach_pt(std::span<const TrackInfo> tracks) {
     std::size_t most = 0;
     for (const TrackInfo& track : tracks) {
-        if (has_curve_extras(track)) {
+        if (shows_curve_rows(track)) {
             most = std::max(most, 1 + track.overlays.size());
         }
     }
@@ -141,16 +183,21 @@ void add_curve_headers(plot::Figure& figure, std::span<const TrackInfo> tracks,
         const double left = columns.lefts.at(i);
         const double right = left + columns.width;
         const double inset = VALUE_INSET_PT / POINTS_PER_INCH;
+        const double width_pt = columns.width * POINTS_PER_INCH;
+        const double value_room_pt = STROKE_FROM * width_pt - VALUE_INSET_PT - SAMPLE_CLEARANCE_PT;
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const CurveHeaderRow& row = rows[k];
             const double base =
                 top_in + (ROW_BASE_PT + static_cast<double>(k) * ROW_PITCH_PT) / POINTS_PER_INCH;
-            figure.texts.push_back(row_text((left + right) / 2,
-                                            base + NAME_RAISE_PT / POINTS_PER_INCH, figure,
-                                            row.title, NAME_FONT, plot::HAlign::Center, row.color));
-            figure.texts.push_back(row_text(left + inset, base, figure, row.left, VALUE_FONT,
+            const FittedText title = fitted_title(row.title, width_pt - 2 * TITLE_CLEARANCE_PT);
+            const FittedText lower = fitted_edge_value(row.limits.first, value_room_pt);
+            const FittedText upper = fitted_edge_value(row.limits.second, value_room_pt);
+            figure.texts.push_back(
+                row_text((left + right) / 2, base + NAME_RAISE_PT / POINTS_PER_INCH, figure,
+                         title.text, title.font, plot::HAlign::Center, row.color));
+            figure.texts.push_back(row_text(left + inset, base, figure, lower.text, lower.font,
                                             plot::HAlign::Left, row.color));
-            figure.texts.push_back(row_text(right - inset, base, figure, row.right, VALUE_FONT,
+            figure.texts.push_back(row_text(right - inset, base, figure, upper.text, upper.font,
                                             plot::HAlign::Right, row.color));
         }
         figure.axes.push_back(stroke_axes(figure, left, columns.width, top_in, rows));

@@ -8,6 +8,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plot/figure.h"
@@ -22,10 +23,22 @@ struct CurveHeaderRow {
     std::string right;  // the value at the right edge
     plot::Color color;
     plot::Dash dash = plot::Dash::Solid;
+    std::pair<double, double> limits;  // the edge values the two texts show
 };
 
+// A header text fitted into `room_pt`: the text, and the font it is drawn in.
+struct FittedText {
+    std::string text;
+    plot::Font font;
+};
+// An edge value in the room beside its row's dash sample: %.6g at 6.5 pt, else fewer significant
+// digits (down to 3), else a smaller type (down to 5 pt), so that it never runs into the sample.
+FittedText fitted_edge_value(double value, double room_pt);
+// A curve's title in `room_pt` at 7.5 pt bold, its end replaced by an ellipsis when too long.
+FittedText fitted_title(const std::string& title, double room_pt);
+
 // The rows of the track at `position`, main curve first; none for a track without extras
-// (has_curve_extras), which keeps its title.
+// (shows_curve_rows), which keeps its title.
 std::vector<CurveHeaderRow> curve_header_rows(const TrackInfo& track, int position);
 
 // How far above the top edge of the tracks the highest row reaches, in points; 0 when no track

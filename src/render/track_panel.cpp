@@ -6,6 +6,7 @@
 
 #include "plot/tick_layout.h"
 #include "render/depth_ticks.h"
+#include "render/edge_markers.h"
 #include "render/plot_geometry.h"
 #include "render/track_curves.h"
 
@@ -123,17 +124,16 @@ plot::Axes track_panel(const TrackInfo& track, const plot::AxisTicks& horizontal
 
     if (window) {
         plot::LineSeries line;
-        const auto first = static_cast<std::ptrdiff_t>(window->first);
-        const auto end = static_cast<std::ptrdiff_t>(window->last + 1);
-        line.x.assign(track.samples.begin() + first, track.samples.begin() + end);
-        line.y.assign(depth.begin() + first, depth.begin() + end);
+        line.x = window_values(track.samples, *window);
+        line.y = window_values(depth, *window);
         line.color = main_curve_color(track, place.position);
         line.width_pt = CURVE_WIDTH_PT;
         line.zorder = 3;
         line.clip = true;
         line.dash = dash_of(track.dash.value_or(LineDash::Solid));
-        axes.lines.push_back(std::move(line));
-        add_track_curves(axes, track, place.position, depth, *window);
+        axes.lines.push_back(line);
+        add_edge_markers(axes, line.x, line.y, main_curve_map(track), line.color, columns.width);
+        add_track_curves(axes, track, place.position, depth, *window, columns.width);
     }
 
     set_horizontal_axis(axes, track, horizontal, columns, variant);
@@ -145,7 +145,7 @@ plot::Axes track_panel(const TrackInfo& track, const plot::AxisTicks& horizontal
         return axes;
     }
     // A track of several curves or styles has a header row per curve instead (track_header.h).
-    if (variant == PanelVariant::PdfFirstPage && !has_curve_extras(track)) {
+    if (variant == PanelVariant::PdfFirstPage && !shows_curve_rows(track)) {
         axes.title = track_title(track);
         axes.title_font = plot::Font{TITLE_SIZE_PT, true};
         axes.title_pad_pt = TITLE_RAISE_PT;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "common/ascii_case.h"
+#include "common/blank_text.h"
 #include "common/user_error.h"
 
 namespace strata {
@@ -26,9 +28,18 @@ void selected_values(const std::vector<double>& samples, const std::vector<std::
 
 }  // namespace
 
+bool share_unit_family(std::string_view a, std::string_view b) {
+    const std::string_view left = trim_blanks(a);
+    return !left.empty() && ascii_equal_ignoring_case(left, trim_blanks(b));
+}
+
 bool has_curve_extras(const TrackInfo& track) {
     return track.own_limits || track.color || track.dash || !track.overlays.empty() ||
            !track.fills.empty();
+}
+
+bool shows_curve_rows(const TrackInfo& track) {
+    return track.in_row_form || has_curve_extras(track);
 }
 
 DepthInterval requested_interval(const PlotRequest& request) {
@@ -111,6 +122,9 @@ std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
             overlay.horizontal_scale = asked.horizontal_scale.value_or(info.horizontal_scale);
             if (asked.limits) {
                 overlay.limits = {asked.limits->left, asked.limits->right};
+            } else if (overlay.horizontal_scale == info.horizontal_scale &&
+                       share_unit_family(track.overlays[k]->unit, track.curve->unit)) {
+                overlay.limits = info.limits;
             } else {
                 selected_values(overlay.samples, selection, values);
                 try {
@@ -129,6 +143,12 @@ std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
             info.overlays.push_back(std::move(overlay));
         }
         result.push_back(std::move(info));
+    }
+    // One header form across a log: a plain track beside one with rows shows a row too.
+    if (std::any_of(result.begin(), result.end(), has_curve_extras)) {
+        for (TrackInfo& info : result) {
+            info.in_row_form = true;
+        }
     }
     return result;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,10 +41,16 @@ struct TrackInfo {
     std::optional<LineDash> dash;
     std::vector<OverlayInfo> overlays;
     std::vector<FillRequest> fills;
+    // Set by prepare_tracks on every track of a log in which any track has extras: all of them
+    // then show their header in the same row form.
+    bool in_row_form = false;
 };
 
-// Whether a track uses any optional member, and so shows a header row per curve.
+// Whether a track uses any optional member.
 bool has_curve_extras(const TrackInfo& track);
+// Whether a track shows a header row per curve instead of its title: it has extras, or another
+// track of its log has.
+bool shows_curve_rows(const TrackInfo& track);
 
 struct DepthInterval {
     double start = 0.0;
@@ -73,10 +80,16 @@ DepthInterval trim_track_curves(std::span<const double> depth,
                                 const std::vector<TrackCurve>& tracks,
                                 const DepthInterval& requested);
 
+// Whether two curves' units are of one family, so that they can share a scale: the same unit
+// text, blanks around it and letter case aside, and not empty.
+bool share_unit_family(std::string_view a, std::string_view b);
+
 // One TrackInfo per track, limits taken over the stations within the effective interval. The
 // preset forces the horizontal scale (forced_horizontal_scale). Limits given by the request are
-// kept as they are; an overlay without them has the automatic limits of its own curve on its
-// own scale (the track's unless it names one); throws UserError "Track {n} overlay {k} curve {X}
+// kept as they are. An overlay without them shares the main curve's limits when both curves share
+// a unit family and the overlay is on the track's scale (a second resistivity on one resistivity
+// scale); otherwise it has the automatic limits of its own curve on its own scale (the track's
+// unless it names one); throws UserError "Track {n} overlay {k} curve {X}
 // has no valid values in the depth interval." when there are none to take them from.
 std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
                                       const std::vector<TrackCurve>& tracks,

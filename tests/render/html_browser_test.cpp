@@ -296,17 +296,26 @@ TEST_F(HtmlBrowser, CurveHeaderCellsTakeTheCurvesColours) {
     ASSERT_TRUE(m.is_object());
     EXPECT_EQ(m["errors"], json::array()) << m["errors"].dump();
 
+    // Every track of the log in row form, each cell top to bottom as the drawn rows read: the
+    // overlay above the main curve, and the plain gamma ray beside them in its own colour.
     const json& cells = m["curve_cells"];
-    ASSERT_EQ(cells.size(), 2u) << "the plain gamma-ray cell has no curve blocks";
-    const std::array<std::pair<const char*, const char*>, 2> expected = {
-        std::pair{"NPHI (V/V)0.45 \u2013 -0.15 (linear)", "rgb(0, 0, 255)"},
-        std::pair{"RHOB (G/C3)1.95 \u2013 2.95 (linear)", "rgb(200, 0, 0)"}};
+    ASSERT_EQ(cells.size(), 3u);
+    struct Expected {
+        int cell;
+        const char* text;
+        const char* color;
+    };
+    const std::array<Expected, 3> expected = {
+        Expected{0, "RHOB (G/C3)1.95 \u2013 2.95 (linear)", "rgb(200, 0, 0)"},
+        Expected{0, "NPHI (V/V)0.45 \u2013 -0.15 (linear)", "rgb(0, 0, 255)"},
+        Expected{1, "GR (GAPI)", "rgb(255, 165, 0)"}};
     for (std::size_t k = 0; k < expected.size(); ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(cells[k]["cell"], 0);
-        EXPECT_EQ(cells[k]["text"], json::parse(std::string("\"") + expected[k].first + "\""));
+        EXPECT_EQ(cells[k]["cell"], expected[k].cell);
+        EXPECT_TRUE(cells[k]["text"].get<std::string>().starts_with(expected[k].text))
+            << cells[k]["text"];
         for (const char* part : {"color", "title_color", "range_color"}) {
-            EXPECT_EQ(cells[k][part], expected[k].second) << part;
+            EXPECT_EQ(cells[k][part], expected[k].color) << part;
         }
     }
 

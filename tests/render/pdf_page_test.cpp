@@ -127,8 +127,9 @@ TEST(PdfPage, FirstPagePanelsCarryTitlesTopScaleLabelsAndTheDepthAxis) {
         if (i == 0) {
             EXPECT_EQ(axes.ylabel_font.size_pt, 9.0);
         }
-        // The curve in its palette colour, 0.8 pt, clipped, above the grid.
-        ASSERT_EQ(axes.lines.size(), 1u);
+        // The curve in its palette colour, 0.8 pt, clipped, above the grid; the zeros of the
+        // resistivity track lie beyond its left edge and are marked there.
+        ASSERT_EQ(axes.lines.size(), i == 1 ? 2u : 1u);
         const plot::LineSeries& line = axes.lines[0];
         EXPECT_EQ(line.color, plot::Color::parse(std::string(PALETTE[i])));
         EXPECT_EQ(line.width_pt, 0.8);

@@ -481,19 +481,23 @@ TEST(TrackCurvesPanel, OverlaysAndShadingsFollowTheirOwnScalesColoursAndDashes) 
     ASSERT_EQ(neutron.areas.size(), 1u);
     EXPECT_DOUBLE_EQ(neutron.areas[0].color.alpha, 0.4);
 
-    // Overlays without a colour take the next palette colours, without limits their own data's.
+    // Overlays without a colour take the next palette colours; without limits, resistivities of
+    // the main curve's unit share its scale, marked at the edges they pass.
     const plot::Axes resistivity =
         track_panel(tracks[3], {3, 0.1, 0.8, 1000, 1100}, columns, well.index(), window, scale,
                     DepthUnit::Feet, PanelVariant::HtmlSegment);
-    ASSERT_EQ(resistivity.lines.size(), 3u);
-    EXPECT_EQ(resistivity.lines[1].color, plot::Color::parse("purple"));
-    EXPECT_EQ(resistivity.lines[2].color, plot::Color::parse("brown"));
-    EXPECT_EQ(resistivity.lines[2].dash, plot::Dash::Dotted);
-    EXPECT_EQ(resistivity.lines[1].x_map->scale, plot::AxisScale::Log);
-    const auto ilm = std::minmax_element(tracks[3].overlays[0].samples.begin(),
-                                         tracks[3].overlays[0].samples.end());
-    EXPECT_EQ(resistivity.lines[1].x_map->left, *ilm.first);
-    EXPECT_EQ(resistivity.lines[1].x_map->right, *ilm.second);
+    std::vector<const plot::LineSeries*> drawn;
+    for (const plot::LineSeries& line : resistivity.lines) {
+        if (line.width_pt == 0.8) drawn.push_back(&line);
+    }
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_GT(resistivity.lines.size(), 3u) << "SFL runs below ILD's least value";
+    EXPECT_EQ(drawn[1]->color, plot::Color::parse("purple"));
+    EXPECT_EQ(drawn[2]->color, plot::Color::parse("brown"));
+    EXPECT_EQ(drawn[2]->dash, plot::Dash::Dotted);
+    EXPECT_EQ(drawn[1]->x_map->scale, plot::AxisScale::Log);
+    EXPECT_EQ(drawn[1]->x_map->left, tracks[3].limits.first);
+    EXPECT_EQ(drawn[2]->x_map->right, tracks[3].limits.second);
 
     // A value lies on the scale of the curve at the other side: 75 on gamma's automatic limits;
     // an edge is the track's edge.

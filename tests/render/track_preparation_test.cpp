@@ -209,6 +209,41 @@ TEST(TrackPreparation, AnOverlayWithoutValuesIsNamedByItsTrackAndPlace) {
               std::make_pair(0.2, 2000.0));
 }
 
+TEST(TrackPreparation, AnOverlayOfTheMainCurvesUnitSharesItsLimitsOthersKeepTheirOwn) {
+    LasDataSet well;
+    well.curves.push_back({"DEPT", "m", "", {100, 101, 102, 103}});
+    well.curves.push_back({"RD", "OHMM", "", {0.1, 50, 1258, 3}});
+    well.curves.push_back({"RS", " ohmm ", "", {0.1, 5000, 2, 3}});
+    well.curves.push_back({"RX", "ohm.m", "", {1, 2, 3, 4}});
+    well.curves.push_back({"CAL", "", "", {8, 9, 10, 11}});
+    well.curves.push_back({"BS", "", "", {8.5, 8.5, 8.5, 12.5}});
+    struct Case {
+        const char* what;
+        std::string main, overlay;
+        std::optional<HorizontalScale> overlay_scale;
+        std::pair<double, double> limits;
+    };
+    const std::vector<Case> cases = {
+        {"same unit, case and blanks aside: the main curve's scale", "RD", "RS", {}, {0.1, 1258}},
+        {"another unit text: its own automatic limits", "RD", "RX", {}, {1, 4}},
+        {"on a scale of its own: its own automatic limits", "RD", "RS", LINEAR, {0.1, 5000}},
+        {"no unit on either: its own automatic limits", "CAL", "BS", {}, {8.5, 12.5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlotRequest request = tracks_request({track(c.main, c.main == "CAL" ? "linear" : "log")});
+        OverlayRequest& overlay = request.tracks[0].overlays.emplace_back();
+        overlay.curve = c.overlay;
+        overlay.horizontal_scale = c.overlay_scale;
+        const auto tracks =
+            prepare_tracks(well.index(), look_up_track_curves(well, request), {100, 103});
+        EXPECT_EQ(tracks[0].overlays[0].limits, c.limits);
+    }
+    EXPECT_TRUE(share_unit_family("OHMM", " ohmm"));
+    EXPECT_FALSE(share_unit_family("", ""));
+    EXPECT_FALSE(share_unit_family("OHMM", "ohm.m"));
+}
+
 TEST(TrackPreparation, AMissingCurveRaisesTheLookupError) {
     const LasDataSet well = small_well();
     EXPECT_EQ(error_of([&] {
