@@ -65,16 +65,11 @@ void add_column(plot::Figure& figure, const Column& column) {
     if (column.lines.empty()) {
         return;
     }
-    // One type size for the column: the largest at which every line fits its width and height,
-    // within 5..7 pt; a line that does not fit even at 5 pt is cut.
-    double size = column.max_size_pt;
-    for (const std::string& line : column.lines) {
-        const double width = width_pt(line, {LINE_SIZE_PT, false});
-        if (width > column.room_pt) {
-            size = std::min(size, LINE_SIZE_PT * column.room_pt / width);
-        }
-    }
-    const plot::Font font{std::max(MIN_LINE_SIZE_PT, std::floor(size * 10.0) / 10.0), false};
+    // One type size for the column, the largest at which its lines fit the height (7 pt at
+    // most); a line too wide for the column is cut with "…", so that one long value never
+    // shrinks the whole block.
+    const plot::Font font{std::max(MIN_LINE_SIZE_PT, std::floor(column.max_size_pt * 10.0) / 10.0),
+                          false};
     const double height_pt = figure.height_in * POINTS_PER_INCH;
     for (std::size_t i = 0; i < column.lines.size(); ++i) {
         const std::string& line = column.lines[i];

@@ -176,6 +176,34 @@ TEST_F(WellHeaderTest, TheFirstPageShowsTheIdentityClearOfEveryOtherHeaderText) 
     }
 }
 
+TEST_F(WellHeaderTest, ALongValueIsCutWithAnEllipsisAndTheOtherLinesKeepTheirType) {
+    const std::string long_location =
+        " LOC . Sec. 17, T. 31 S., R. 2 W., 1,650 ft from the north line and 2,310 ft from the"
+        " east line of the quarter section, Sumner County, Kansas : Location\n";
+    std::string long_well = FULL_WELL;
+    long_well.replace(long_well.find(" LOC "), long_well.find(" UWI ") - long_well.find(" LOC "),
+                      long_location);
+    const auto height_of = [](const std::vector<PdfWord>& words, const std::string& text) {
+        for (const PdfWord& word : words) {
+            if (word.text == text) return word.y_max - word.y_min;
+        }
+        return 0.0;
+    };
+    const std::vector<PdfWord> usual = test_support::pdf_page_words(
+        plot(write_latin1_well(dir_ / "usual.las", FULL_WELL), 3, true, "usual.pdf"), 1);
+    const std::vector<PdfWord> cut = test_support::pdf_page_words(
+        plot(write_latin1_well(dir_ / "long.las", long_well), 3, true, "long.pdf"), 1);
+
+    ASSERT_GT(height_of(usual, "Company:"), 0.0);
+    EXPECT_NEAR(height_of(cut, "Company:"), height_of(usual, "Company:"), 0.01);
+    EXPECT_NEAR(height_of(cut, "Location:"), height_of(usual, "Location:"), 0.01);
+    EXPECT_TRUE(std::any_of(cut.begin(), cut.end(), [](const PdfWord& word) {
+        return word.text.find("\u2026") != std::string::npos;
+    }));
+    EXPECT_FALSE(std::any_of(cut.begin(), cut.end(),
+                             [](const PdfWord& word) { return word.text == "Kansas"; }));
+}
+
 TEST_F(WellHeaderTest, WithoutTheHeaderOrWithoutIdentityThePagesAreAsBefore) {
     const fs::path las = write_latin1_well(dir_ / "well.las", FULL_WELL);
     const fs::path bare = write_latin1_well(dir_ / "bare.las", "");
