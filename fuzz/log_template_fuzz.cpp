@@ -76,7 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& interval : intervals) {
         std::vector<strata::TrackRequest> tracks;
         try {
-            tracks = strata::resolve_template(log_template, w.data, interval[0], interval[1]);
+            strata::TemplateTracks resolved =
+                strata::resolve_template(log_template, w.data, interval[0], interval[1]);
+            // Every note is a sentence about something named.
+            for (const strata::Note& note : resolved.notes) {
+                if (note.sentence.empty() || note.sentence.back() != '.') {
+                    std::abort();
+                }
+            }
+            tracks = std::move(resolved.tracks);
         } catch (const strata::UserError& error) {
             check_sentence(error);
             continue;

@@ -1,5 +1,6 @@
 #include "config/request_validation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/ascii_case.h"
@@ -44,6 +45,22 @@ void check_positive_on_log(const std::string& subject, const CurveLimits& limits
                            HorizontalScale scale) {
     if (scale == HorizontalScale::Log && !(limits.left > 0.0 && limits.right > 0.0)) {
         throw UserError(subject + " limits must be above zero on a log scale.");
+    }
+}
+
+// Two different numbers are not yet a scale: their difference must be a number, and their
+// places on the track's scale must be told apart (1e15 and 1e15 + 1 have one logarithm). A part
+// in a billion is far finer than any log is read, and far coarser than rounding.
+void check_drawable_span(const std::string& subject, const CurveLimits& limits,
+                         HorizontalScale scale) {
+    constexpr double LEAST_RELATIVE_SPAN = 1e-9;
+    const bool log = scale == HorizontalScale::Log;
+    const double left = log ? std::log10(limits.left) : limits.left;
+    const double right = log ? std::log10(limits.right) : limits.right;
+    const double span = std::abs(right - left);
+    const double size = log ? 1.0 : std::max(std::abs(left), std::abs(right));
+    if (!std::isfinite(span) || span <= LEAST_RELATIVE_SPAN * size) {
+        throw UserError(subject + " limits are too close together or too far apart to draw.");
     }
 }
 
@@ -102,6 +119,7 @@ void check_track_limits(std::size_t number, const TrackRequest& track) {
         throw UserError(label + " limits are allowed only with type auto.");
     }
     check_positive_on_log(label, *track.limits, track.horizontal_scale);
+    check_drawable_span(label, *track.limits, track.horizontal_scale);
 }
 
 void check_overlay_count(std::size_t number, std::size_t count) {
@@ -124,7 +142,9 @@ void check_overlay_limits(std::size_t number, std::size_t index, const OverlayRe
     }
     const std::string label = overlay_label(number, index);
     check_finite_and_different(label, *overlay.limits);
-    check_positive_on_log(label, *overlay.limits, overlay.horizontal_scale.value_or(track_scale));
+    const HorizontalScale scale = overlay.horizontal_scale.value_or(track_scale);
+    check_positive_on_log(label, *overlay.limits, scale);
+    check_drawable_span(label, *overlay.limits, scale);
 }
 
 void check_fill_side(std::size_t number, std::size_t index, std::string_view end,

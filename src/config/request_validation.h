@@ -40,7 +40,9 @@ void check_track_preset(std::size_t number, const TrackRequest& track);
 
 // A track's own limits, when it has them: "Track {n} limits must be two different finite
 // numbers.", "Track {n} limits are allowed only with type auto." (a preset keeps its fixed
-// limits), "Track {n} limits must be above zero on a log scale.", in that order.
+// limits), "Track {n} limits must be above zero on a log scale.", "Track {n} limits are too
+// close together or too far apart to draw." (their difference no number, or under a part in a
+// billion of their size on the track's scale), in that order.
 void check_track_limits(std::size_t number, const TrackRequest& track);
 
 // "Track {n} has more than three overlays." beyond MAX_OVERLAYS.
@@ -52,8 +54,9 @@ void check_overlay_curve(std::size_t number, std::size_t index, const std::strin
                          const std::vector<std::string>& curves);
 
 // An overlay's limits, when it has them: "Track {n} overlay {k} limits must be two different
-// finite numbers." and "Track {n} overlay {k} limits must be above zero on a log scale.", the
-// overlay's own horizontal scale deciding, else the track's.
+// finite numbers.", "Track {n} overlay {k} limits must be above zero on a log scale." and
+// "Track {n} overlay {k} limits are too close together or too far apart to draw.", the overlay's
+// own horizontal scale deciding, else the track's.
 void check_overlay_limits(std::size_t number, std::size_t index, const OverlayRequest& overlay,
                           HorizontalScale track_scale);
 

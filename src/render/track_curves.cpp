@@ -1,5 +1,6 @@
 #include "render/track_curves.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -26,11 +27,15 @@ double on_scale(plot::AxisScale scale, double v) {
     return v;
 }
 
-// The place of `value` across the track, 0 at the left edge and 1 at the right.
+// The place of `value` across the track, 0 at the left edge and 1 at the right. A value far off
+// the track is held a million track widths out: its shading is clipped at the edge all the same,
+// and its corners stay numbers once turned into points.
 double across(const plot::HorizontalMap& map, double value) {
+    constexpr double FARTHEST_PLACE = 1e6;
     const double left = on_scale(map.scale, map.left);
     const double right = on_scale(map.scale, map.right);
-    return (on_scale(map.scale, value) - left) / (right - left);
+    const double place = (on_scale(map.scale, value) - left) / (right - left);
+    return std::isnan(place) ? place : std::clamp(place, -FARTHEST_PLACE, FARTHEST_PLACE);
 }
 
 struct CurveOfTrack {

@@ -214,7 +214,15 @@ std::pair<double, double> horizontal_limits(std::span<const double> values, Rang
         if (!any) {
             throw UserError("Selected curve has no valid values in the depth interval.");
         }
-        if (lower == upper) {
+        // Extremes beyond a quarter of the largest double are pulled in to it, so that the span
+        // between the limits (widened or not) stays a number; such values are drawn off the
+        // track and marked at its edge. On a log scale two extremes of one logarithm are one
+        // value to the track.
+        constexpr double FARTHEST_LIMIT = std::numeric_limits<double>::max() / 4;
+        lower = std::clamp(lower, -FARTHEST_LIMIT, FARTHEST_LIMIT);
+        upper = std::clamp(upper, -FARTHEST_LIMIT, FARTHEST_LIMIT);
+        if (lower == upper || (log && std::log10(lower) == std::log10(upper))) {
+            upper = lower;
             double pad = std::abs(lower) * 0.05;
             if (pad == 0.0) {
                 pad = 1.0;

@@ -105,9 +105,10 @@ std::pair<double, double> trim_null_edges(
     double requested_start, double requested_end);
 
 // Horizontal limits of a track: resistivity 0.2..2000, gamma 0..200, otherwise the extremes of
-// the finite (on a log scale: positive) values, a constant widened by 5 % of its size (1.0 at
-// zero). Throws UserError "Selected curve has no valid values in the depth interval." or
-// "Logarithmic horizontal scale requires a positive lower limit."
+// the finite (on a log scale: positive) values, pulled in to a quarter of the largest double, a
+// constant (on a log scale: one logarithm) widened by 5 % of its size (1.0 at zero). Throws
+// UserError "Selected curve has no valid values in the depth interval." or "Logarithmic horizontal
+// scale requires a positive lower limit."
 std::pair<double, double> horizontal_limits(std::span<const double> values, RangePreset preset,
                                             HorizontalScale horizontal_scale);
 

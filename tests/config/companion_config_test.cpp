@@ -468,6 +468,18 @@ TEST(ValidateConfig, GivesTheSentenceOfEachFaultOfTheOptionalMembers) {
          "Track 1 limits must be two different finite numbers."},
         {"equal limits", [](Json& d) { d["tracks"][0]["limits"] = Json::parse("[5, 5.0]"); },
          "Track 1 limits must be two different finite numbers."},
+        {"limits one part in a trillion apart",
+         [](Json& d) { d["tracks"][0]["limits"] = Json::parse("[1000, 1000.000000001]"); },
+         "Track 1 limits are too close together or too far apart to draw."},
+        {"limits whose difference is no number",
+         [](Json& d) { d["tracks"][0]["limits"] = Json::parse("[-1.7e308, 1.7e308]"); },
+         "Track 1 limits are too close together or too far apart to draw."},
+        {"log limits of one logarithm",
+         [](Json& d) {
+             d["tracks"][1]["type"] = "auto",
+             d["tracks"][1]["limits"] = Json::parse("[1e15, 1000000000000001]");
+         },
+         "Track 2 limits are too close together or too far apart to draw."},
         {"limits with res", [](Json& d) { d["tracks"][1]["limits"] = Json::parse("[1, 10]"); },
          "Track 2 limits are allowed only with type auto."},
         {"zero limit on log",

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -519,6 +520,24 @@ TEST(TrackCurvesPanel, OverlaysAndShadingsFollowTheirOwnScalesColoursAndDashes) 
     }
     EXPECT_TRUE(edge_seen);
     EXPECT_TRUE(value_seen);
+
+    // A shading to a value far off the track keeps every corner a number, held off the edge.
+    for (const double far_value :
+         {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
+        TrackInfo far = tracks[2];
+        far.fills[1].to = FillSide{FillSide::Kind::Value, "", far_value};
+        const plot::Axes shaded =
+            track_panel(far, {2, 0.1, 0.8, 1000, 1100}, columns, well.index(), window, scale,
+                        DepthUnit::Feet, PanelVariant::HtmlSegment);
+        ASSERT_FALSE(shaded.areas.empty());
+        for (const plot::ShadedArea& area : shaded.areas) {
+            for (const auto& polygon : area.polygons) {
+                for (const plot::AreaPoint& p : polygon) {
+                    EXPECT_TRUE(std::isfinite(p.x) && std::abs(p.x) <= 1e6) << p.x;
+                }
+            }
+        }
+    }
 
     // A shading that names a curve outside its track is refused in a sentence.
     TrackInfo wrong = tracks[2];

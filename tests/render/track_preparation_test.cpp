@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -84,6 +85,28 @@ TEST(HorizontalLimits, ConstantCurvesAreWidened) {
         const auto [lower, upper] = horizontal_limits(values, AUTO, LINEAR);
         EXPECT_DOUBLE_EQ(lower, c.lower);
         EXPECT_DOUBLE_EQ(upper, c.upper);
+    }
+}
+
+TEST(HorizontalLimits, ExtremesNoScaleCouldSpanArePulledInOrWidened) {
+    constexpr double MOST = std::numeric_limits<double>::max();
+    struct Case {
+        const char* what;
+        std::vector<double> values;
+        HorizontalScale scale;
+    };
+    const std::vector<Case> cases = {
+        {"a constant at the largest double", {MOST, MOST}, LINEAR},
+        {"the two largest doubles of either sign", {-MOST, 3, MOST}, LINEAR},
+        {"two values of one logarithm", {1e15, 1e15 + 1}, LOG},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [lower, upper] = horizontal_limits(c.values, AUTO, c.scale);
+        const bool log = c.scale == LOG;
+        const double span = log ? std::log10(upper) - std::log10(lower) : upper - lower;
+        EXPECT_TRUE(std::isfinite(lower) && std::isfinite(upper)) << lower << " " << upper;
+        EXPECT_TRUE(std::isfinite(span) && span > 0) << span;
     }
 }
 
