@@ -164,8 +164,27 @@ std::string WindowUnderTest::status() const {
     return app->status_text();
 }
 
+std::optional<std::filesystem::path> open_las_path(const LogPlotApp& app) {
+    return app.well() ? std::optional(app.well()->las_path) : std::nullopt;
+}
+
+std::vector<std::string> open_curves(const LogPlotApp& app) {
+    return app.well() ? app.well()->inspection.curves : std::vector<std::string>{};
+}
+
+std::optional<std::pair<double, double>> open_depth_limits(const LogPlotApp& app) {
+    if (!app.well()) {
+        return std::nullopt;
+    }
+    return std::pair{app.well()->inspection.depth_min, app.well()->inspection.depth_max};
+}
+
+DepthUnit open_depth_unit(const LogPlotApp& app) {
+    return app.well() ? app.well()->inspection.depth_unit : DepthUnit::Feet;
+}
+
 BarState bar_state(const LogPlotApp& app) {
-    const QProgressBar& bar = *app.progress_bar;
+    const QProgressBar& bar = *app.widgets().progress_bar;
     return {bar.isVisibleTo(app.root), bar.value(), bar.maximum()};
 }
 
@@ -193,24 +212,28 @@ void user_picks(QComboBox& list, const QString& text) {
 }
 
 std::vector<std::string> row_values(const LogPlotApp& app, int row) {
-    const TrackLists& lists = app.track_lists.at(static_cast<std::size_t>(row));
+    const TrackLists& lists = app.widgets().track_lists.at(static_cast<std::size_t>(row));
     return {list_value(*lists.curve).toStdString(),
             list_value(*lists.horizontal_scale).toStdString(),
             list_value(*lists.preset).toStdString()};
 }
 
 bool row_shown(const LogPlotApp& app, int row) {
-    const TrackCells& cells = app.track_cells.at(static_cast<std::size_t>(row));
-    return is_in_grid(*app.body_grid, cells.label) && is_in_grid(*app.body_grid, cells.curve) &&
-           is_in_grid(*app.body_grid, cells.horizontal_scale) &&
-           is_in_grid(*app.body_grid, cells.preset) && is_in_grid(*app.body_grid, cells.options);
+    const TrackCells& cells = app.widgets().track_cells.at(static_cast<std::size_t>(row));
+    return is_in_grid(*app.widgets().body_grid, cells.label) &&
+           is_in_grid(*app.widgets().body_grid, cells.curve) &&
+           is_in_grid(*app.widgets().body_grid, cells.horizontal_scale) &&
+           is_in_grid(*app.widgets().body_grid, cells.preset) &&
+           is_in_grid(*app.widgets().body_grid, cells.options);
 }
 
 bool row_hidden(const LogPlotApp& app, int row) {
-    const TrackCells& cells = app.track_cells.at(static_cast<std::size_t>(row));
-    return !is_in_grid(*app.body_grid, cells.label) && !is_in_grid(*app.body_grid, cells.curve) &&
-           !is_in_grid(*app.body_grid, cells.horizontal_scale) &&
-           !is_in_grid(*app.body_grid, cells.preset) && !is_in_grid(*app.body_grid, cells.options);
+    const TrackCells& cells = app.widgets().track_cells.at(static_cast<std::size_t>(row));
+    return !is_in_grid(*app.widgets().body_grid, cells.label) &&
+           !is_in_grid(*app.widgets().body_grid, cells.curve) &&
+           !is_in_grid(*app.widgets().body_grid, cells.horizontal_scale) &&
+           !is_in_grid(*app.widgets().body_grid, cells.preset) &&
+           !is_in_grid(*app.widgets().body_grid, cells.options);
 }
 
 }  // namespace strata::testing

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/log_plot_app.h"
@@ -62,6 +63,13 @@ struct BarState {
     int maximum = 0;
     bool operator==(const BarState&) const = default;
 };
+// The open well as the window holds it: its LAS file, curves, depth limits and unit (nullopt,
+// none, nullopt and feet while no well is open).
+std::optional<std::filesystem::path> open_las_path(const LogPlotApp& app);
+std::vector<std::string> open_curves(const LogPlotApp& app);
+std::optional<std::pair<double, double>> open_depth_limits(const LogPlotApp& app);
+DepthUnit open_depth_unit(const LogPlotApp& app);
+
 BarState bar_state(const LogPlotApp& app);
 
 // Answers the window's dialogs from a script and records everything it was asked.
