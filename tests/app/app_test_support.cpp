@@ -15,8 +15,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "app/form_widgets.h"
 #include "support/qt_app_environment.h"
@@ -29,76 +27,14 @@ namespace {
 const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new test_support::QtAppEnvironment<QApplication>);
 
-std::string number(double value) {
-    if (std::isnan(value)) {
-        return "-999.25";
-    }
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.4f", value);
-    return buffer;
-}
-
 }  // namespace
 
-void write_las(const std::filesystem::path& path, const std::string& depth_unit,
-               const std::vector<double>& depths, const std::vector<LasCurve>& curves) {
-    std::ostringstream out;
-    out << "~Version Information\n"
-        << " VERS.   2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n"
-        << " WRAP.   NO  : ONE LINE PER DEPTH STEP\n"
-        << "~Well Information\n";
-    if (!depths.empty()) {
-        out << " STRT." << depth_unit << " " << number(depths.front()) << " : START DEPTH\n"
-            << " STOP." << depth_unit << " " << number(depths.back()) << " : STOP DEPTH\n";
-    }
-    out << " STEP." << depth_unit << " 0 : STEP\n"
-        << " NULL.   -999.25 : NULL VALUE\n"
-        << " WELL.   TEST WELL : WELL\n"
-        << "~Curve Information\n"
-        << " DEPT." << depth_unit << " : DEPTH\n";
-    for (const LasCurve& curve : curves) {
-        out << " " << curve.mnemonic << "." << curve.unit << " : " << curve.mnemonic << "\n";
-    }
-    out << "~ASCII\n";
-    for (std::size_t i = 0; i < depths.size(); ++i) {
-        out << number(depths[i]);
-        for (const LasCurve& curve : curves) {
-            out << ' ' << number(curve.values.at(i));
-        }
-        out << '\n';
-    }
-    write_text(path, out.str());
-}
-
-std::vector<double> depth_stations(double top, double bottom, double step) {
-    std::vector<double> depths;
-    const auto count = static_cast<long>(std::llround((bottom - top) / step));
-    for (long i = 0; i <= count; ++i) {
-        depths.push_back(top + static_cast<double>(i) * step);
-    }
-    return depths;
-}
-
-std::vector<double> curve_between(const std::vector<double>& depths, double first, double last,
-                                  double value) {
-    std::vector<double> values;
-    for (std::size_t i = 0; i < depths.size(); ++i) {
-        const bool inside = depths[i] >= first - 1e-9 && depths[i] <= last + 1e-9;
-        values.push_back(inside ? value + std::sin(static_cast<double>(i) / 7.0) : std::nan(""));
-    }
-    return values;
-}
-
 void write_text(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
+    test_support::write_file(path, text);
 }
 
 std::string read_text(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    return test_support::read_file(path);
 }
 
 WindowServices ScriptedDesktop::services() {
