@@ -86,30 +86,30 @@ QWidget* LogPlotApp::make_options_button(int row) {
 }
 
 void LogPlotApp::build_form_options() {
-    QGridLayout& grid = *body_grid;
-    tops_button = new QPushButton(QStringLiteral("Tops\u2026"));
-    tops_button->setEnabled(false);
+    QGridLayout& grid = *widgets_.body_grid;
+    widgets_.tops_button = new QPushButton(QStringLiteral("Tops\u2026"));
+    widgets_.tops_button->setEnabled(false);
     show_tops();
-    place_in_grid(grid, tops_button,
+    place_in_grid(grid, widgets_.tops_button,
                   {TOPS_GRID_ROW, OPTIONS_GRID_COLUMN, 1, pad_x(6), CellSide::left});
-    well_header = new QCheckBox(QStringLiteral("Well header"));
-    well_header->setToolTip(
+    widgets_.well_header = new QCheckBox(QStringLiteral("Well header"));
+    widgets_.well_header->setToolTip(
         QStringLiteral("Show the well's name, company, field and location on the first page"));
-    place_in_grid(grid, well_header,
+    place_in_grid(grid, widgets_.well_header,
                   {WELL_HEADER_GRID_ROW, OPTIONS_GRID_COLUMN, 1, pad_xy(6, 10, 0), CellSide::left});
 
-    QObject::connect(tops_button, &QPushButton::clicked, tops_button,
+    QObject::connect(widgets_.tops_button, &QPushButton::clicked, widgets_.tops_button,
                      [this] { run_guarded([&] { choose_tops(); }); });
     for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
-        QComboBox* curve = track_lists[row].curve;
+        QComboBox* curve = widgets_.track_lists[row].curve;
         QObject::connect(curve, &QComboBox::activated, curve,
                          [this, row](int) { run_guarded([&] { on_row_curve_picked(row); }); });
     }
 }
 
 void LogPlotApp::on_row_curve_picked(int row) {
-    const std::vector<TrackRequest>& kept = track_options[row];
-    const std::string picked = text_of(*track_lists[row].curve);
+    const std::vector<TrackRequest>& kept = track_options_[row];
+    const std::string picked = text_of(*widgets_.track_lists[row].curve);
     show_row_options(row);
     const std::string track = "Track " + std::to_string(row + 1);
     if (options_for_curve(kept, picked) != nullptr) {
@@ -126,35 +126,36 @@ void LogPlotApp::on_row_curve_picked(int row) {
 
 void LogPlotApp::show_row_options(int row) {
     const TrackRequest* options =
-        options_for_curve(track_options[row], text_of(*track_lists[row].curve));
-    track_cells[row].options.widget->setToolTip(options != nullptr ? options_tip(*options)
-                                                                   : TRACK_OPTIONS_TIP);
+        options_for_curve(track_options_[row], text_of(*widgets_.track_lists[row].curve));
+    widgets_.track_cells[row].options.widget->setToolTip(options != nullptr ? options_tip(*options)
+                                                                            : TRACK_OPTIONS_TIP);
 }
 
 void LogPlotApp::show_tops() {
-    tops_button->setToolTip(tops.empty() ? TOPS_TIP
-                                         : TOPS_TIP + QStringLiteral(" (%1 kept)")
-                                                          .arg(QString::fromStdString(count_text(
-                                                              tops.size(), "top", "tops"))));
+    widgets_.tops_button->setToolTip(
+        tops_.empty()
+            ? TOPS_TIP
+            : TOPS_TIP + QStringLiteral(" (%1 kept)")
+                             .arg(QString::fromStdString(count_text(tops_.size(), "top", "tops"))));
 }
 
 void LogPlotApp::edit_track_options(int row) {
     if (busy()) {
         return;
     }
-    if (!las_path) {
+    if (!well_) {
         services_.show_warning("Missing LAS", "Select a LAS or CSV file first.");
         return;
     }
     const std::size_t number = static_cast<std::size_t>(row) + 1;
-    const TrackLists& lists = track_lists[row];
+    const TrackLists& lists = widgets_.track_lists[row];
     TrackRequest shown = track_row(number, text_of(*lists.curve), text_of(*lists.horizontal_scale),
                                    text_of(*lists.preset));
-    if (const TrackRequest* options = options_for_curve(track_options[row], shown.curve)) {
+    if (const TrackRequest* options = options_for_curve(track_options_[row], shown.curve)) {
         shown = with_track_options(std::move(shown), *options);
     }
     QStringList well_curves;
-    for (const std::string& curve : curves) {
+    for (const std::string& curve : well_->inspection.curves) {
         well_curves << QString::fromStdString(curve);
     }
     TrackDialog dialog(number, shown, well_curves, root);
@@ -162,7 +163,7 @@ void LogPlotApp::edit_track_options(int row) {
     if (dialog.result() != QDialog::Accepted) {
         return;
     }
-    keep_options(track_options[row], dialog.accepted_track());
+    keep_options(track_options_[row], dialog.accepted_track());
     show_row_options(row);
     set_message("Track " + std::to_string(number) + " options set (not yet saved).");
 }
@@ -171,66 +172,66 @@ void LogPlotApp::choose_tops() {
     if (busy()) {
         return;
     }
-    if (!las_path) {
+    if (!well_) {
         services_.show_warning("Missing LAS", "Select a LAS or CSV file first.");
         return;
     }
-    if (!tops.empty()) {
-        TopsDialog dialog(tops, depth_unit_text(depth_unit), root);
+    if (!tops_.empty()) {
+        TopsDialog dialog(tops_, depth_unit_text(well_->inspection.depth_unit), root);
         services_.run_dialog(dialog);
         if (dialog.choice() == TopsDialog::Choice::Keep) {
             return;
         }
         if (dialog.choice() == TopsDialog::Choice::Clear) {
-            tops.clear();
+            tops_.clear();
             show_tops();
             set_message("Formation tops cleared (not yet saved).");
             return;
         }
     }
-    const auto chosen = services_.open_file("Select tops file", las_path->parent_path(),
+    const auto chosen = services_.open_file("Select tops file", well_->las_path.parent_path(),
                                             {{"CSV files", "*.csv"}, {"All files", "*.*"}});
     if (!chosen) {
         return;
     }
     try {
-        tops = read_tops_csv(*chosen);
+        tops_ = read_tops_csv(*chosen);
     } catch (const std::exception& error) {
         services_.show_error("Tops file error", error.what());
         return;
     }
     show_tops();
-    set_message(std::to_string(tops.size()) +
-                (tops.size() == 1 ? " formation top" : " formation tops") + " read from " +
+    set_message(std::to_string(tops_.size()) +
+                (tops_.size() == 1 ? " formation top" : " formation tops") + " read from " +
                 chosen->filename().string() + " (not yet saved).");
 }
 
 PlotForm LogPlotApp::form_values() const {
     PlotForm form;
-    form.depth_start = text_of(*depth_start);
-    form.depth_end = text_of(*depth_end);
-    form.vertical_scale = parse_list_number("Vertical scale", text_of(*vertical_scale));
-    form.track_count = parse_list_number("Number of Tracks", text_of(*track_count));
-    for (std::size_t i = 0; i < track_lists.size(); ++i) {
-        const TrackLists& lists = track_lists[i];
+    form.depth_start = text_of(*widgets_.depth_start);
+    form.depth_end = text_of(*widgets_.depth_end);
+    form.vertical_scale = parse_list_number("Vertical scale", text_of(*widgets_.vertical_scale));
+    form.track_count = parse_list_number("Number of Tracks", text_of(*widgets_.track_count));
+    for (std::size_t i = 0; i < widgets_.track_lists.size(); ++i) {
+        const TrackLists& lists = widgets_.track_lists[i];
         TrackRequest row = track_row(i + 1, text_of(*lists.curve), text_of(*lists.horizontal_scale),
                                      text_of(*lists.preset));
-        if (const TrackRequest* options = options_for_curve(track_options[i], row.curve)) {
+        if (const TrackRequest* options = options_for_curve(track_options_[i], row.curve)) {
             row = with_track_options(std::move(row), *options);
         }
         form.rows.push_back(std::move(row));
     }
-    form.tops = tops;
-    form.well_header = well_header->isChecked();
+    form.tops = tops_;
+    form.well_header = widgets_.well_header->isChecked();
     form.notes = form_notes_;
     return form;
 }
 
 void LogPlotApp::show_track_rows(const PlotForm& form) {
-    set_list_value(*track_count, QString::number(form.track_count));
+    set_list_value(*widgets_.track_count, QString::number(form.track_count));
     for (std::size_t i = 0; i < MAX_TRACKS && i < form.rows.size(); ++i) {
         const TrackRequest& row = form.rows[i];
-        const TrackLists& lists = track_lists[i];
+        const TrackLists& lists = widgets_.track_lists[i];
         set_list_value(*lists.curve, qt_text(row.curve));
         set_list_value(*lists.horizontal_scale,
                        qt_text(horizontal_scale_text(row.horizontal_scale)));
@@ -243,17 +244,17 @@ void LogPlotApp::show_track_rows(const PlotForm& form) {
 
 void LogPlotApp::show_form_options(const PlotForm& form) {
     for (std::size_t i = 0; i < MAX_TRACKS; ++i) {
-        track_options[i].clear();
+        track_options_[i].clear();
         if (i < form.rows.size()) {
-            keep_options(track_options[i], form.rows[i]);
+            keep_options(track_options_[i], form.rows[i]);
         }
         show_row_options(static_cast<int>(i));
-        track_cells[i].options.widget->setEnabled(true);
+        widgets_.track_cells[i].options.widget->setEnabled(true);
     }
-    tops = form.tops;
+    tops_ = form.tops;
     show_tops();
-    well_header->setChecked(form.well_header);
-    tops_button->setEnabled(true);
+    widgets_.well_header->setChecked(form.well_header);
+    widgets_.tops_button->setEnabled(true);
 }
 
 }  // namespace strata

@@ -95,11 +95,11 @@ void LogPlotApp::build_form() {
     window_grid->addWidget(body, 0, 0);
 
     // All spacing comes from each widget's own padding, as the layout table gives it.
-    body_grid = new QGridLayout(body);
-    body_grid->setContentsMargins(BODY_PADDING, BODY_PADDING, BODY_PADDING, BODY_PADDING);
-    body_grid->setHorizontalSpacing(0);
-    body_grid->setVerticalSpacing(0);
-    QGridLayout& grid = *body_grid;
+    widgets_.body_grid = new QGridLayout(body);
+    widgets_.body_grid->setContentsMargins(BODY_PADDING, BODY_PADDING, BODY_PADDING, BODY_PADDING);
+    widgets_.body_grid->setHorizontalSpacing(0);
+    widgets_.body_grid->setVerticalSpacing(0);
+    QGridLayout& grid = *widgets_.body_grid;
 
     auto* title = make_label(qt_text(APP_TITLE));
     title->setFont(bold_font(14));
@@ -109,43 +109,44 @@ void LogPlotApp::build_form() {
     place_in_grid(grid, select_las, {1, 0, 1, no_padding(), CellSide::left});
     auto* select_csv = new QPushButton(QStringLiteral("Select CSV"));
     place_in_grid(grid, select_csv, {1, 1, 1, pad_x(6), CellSide::left});
-    file_var = make_label(QStringLiteral("No input file selected"));
-    set_width_in_characters(*file_var, FILE_LABEL_CHARACTERS);
-    place_in_grid(grid, file_var, {1, 2, 2, pad_x(8), CellSide::left});
+    widgets_.file_var = make_label(QStringLiteral("No input file selected"));
+    set_width_in_characters(*widgets_.file_var, FILE_LABEL_CHARACTERS);
+    place_in_grid(grid, widgets_.file_var, {1, 2, 2, pad_x(8), CellSide::left});
 
     place_in_grid(grid, make_label(QStringLiteral("LAS Depth Range")),
                   {2, 0, 1, pad_y(8, 0), CellSide::left});
-    las_depth_range =
+    widgets_.las_depth_range =
         make_label(QStringLiteral("Select a LAS file to see its complete depth range."));
-    place_in_grid(grid, las_depth_range, {2, 1, 2, pad_xy(6, 8, 0), CellSide::left});
+    place_in_grid(grid, widgets_.las_depth_range, {2, 1, 2, pad_xy(6, 8, 0), CellSide::left});
     auto* reset = new QPushButton(QStringLiteral("Reset Depths"));
     place_in_grid(grid, reset, {2, 3, 1, pad_xy(6, 8, 0), CellSide::right});
 
     place_in_grid(grid, make_label(QStringLiteral("Depth Start")),
                   {3, 0, 1, pad_y(12), CellSide::left});
-    depth_start = new QLineEdit;
-    set_width_in_characters(*depth_start, DEPTH_ENTRY_CHARACTERS);
-    place_in_grid(grid, depth_start, {3, 1, 1, no_padding(), CellSide::left});
+    widgets_.depth_start = new QLineEdit;
+    set_width_in_characters(*widgets_.depth_start, DEPTH_ENTRY_CHARACTERS);
+    place_in_grid(grid, widgets_.depth_start, {3, 1, 1, no_padding(), CellSide::left});
     place_in_grid(grid, make_label(QStringLiteral("Depth End")),
                   {3, 2, 1, no_padding(), CellSide::left});
-    depth_end = new QLineEdit;
-    set_width_in_characters(*depth_end, DEPTH_ENTRY_CHARACTERS);
-    place_in_grid(grid, depth_end, {3, 3, 1, no_padding(), CellSide::left});
+    widgets_.depth_end = new QLineEdit;
+    set_width_in_characters(*widgets_.depth_end, DEPTH_ENTRY_CHARACTERS);
+    place_in_grid(grid, widgets_.depth_end, {3, 3, 1, no_padding(), CellSide::left});
 
-    vertical_scale_label = make_label(vertical_scale_caption(DepthUnit::Feet));
-    place_in_grid(grid, vertical_scale_label, {4, 2, 1, no_padding(), CellSide::left});
-    vertical_scale = make_choice_list(vertical_scale_choices(DepthUnit::Feet),
-                                      QString::number(default_vertical_scale(DepthUnit::Feet)),
-                                      SHORT_LIST_CHARACTERS);
-    place_in_grid(grid, vertical_scale, {4, 3, 1, no_padding(), CellSide::left});
+    widgets_.vertical_scale_label = make_label(vertical_scale_caption(DepthUnit::Feet));
+    place_in_grid(grid, widgets_.vertical_scale_label, {4, 2, 1, no_padding(), CellSide::left});
+    widgets_.vertical_scale = make_choice_list(
+        vertical_scale_choices(DepthUnit::Feet),
+        QString::number(default_vertical_scale(DepthUnit::Feet)), SHORT_LIST_CHARACTERS);
+    place_in_grid(grid, widgets_.vertical_scale, {4, 3, 1, no_padding(), CellSide::left});
     place_in_grid(grid, make_label(QStringLiteral("Number of Tracks")),
                   {4, 0, 1, no_padding(), CellSide::left});
     QStringList track_count_choices;
     for (std::size_t count = 1; count <= MAX_TRACKS; ++count) {
         track_count_choices << QString::number(count);
     }
-    track_count = make_choice_list(track_count_choices, QStringLiteral("2"), SHORT_LIST_CHARACTERS);
-    place_in_grid(grid, track_count, {4, 1, 1, pad_x(6), CellSide::left});
+    widgets_.track_count =
+        make_choice_list(track_count_choices, QStringLiteral("2"), SHORT_LIST_CHARACTERS);
+    place_in_grid(grid, widgets_.track_count, {4, 1, 1, pad_x(6), CellSide::left});
 
     const QStringList headers{"Track", "Curve", "X Scale", "Range"};
     for (int column = 0; column < headers.size(); ++column) {
@@ -158,7 +159,7 @@ void LogPlotApp::build_form() {
         build_track_row(row);
     }
     for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
-        const TrackLists& lists = track_lists[row];
+        const TrackLists& lists = widgets_.track_lists[row];
         QObject::connect(
             lists.horizontal_scale, &QComboBox::activated, lists.horizontal_scale,
             [this, row](int) { run_guarded([&] { on_row_horizontal_scale_picked(row); }); });
@@ -167,22 +168,22 @@ void LogPlotApp::build_form() {
     }
     update_track_visibility();
 
-    open_browser = new QCheckBox(QStringLiteral("Open continuous log in browser"));
-    open_browser->setChecked(true);
-    place_in_grid(grid, open_browser, {12, 0, 4, pad_y(10, 0), CellSide::left});
+    widgets_.open_browser = new QCheckBox(QStringLiteral("Open continuous log in browser"));
+    widgets_.open_browser->setChecked(true);
+    place_in_grid(grid, widgets_.open_browser, {12, 0, 4, pad_y(10, 0), CellSide::left});
     build_form_options();
     build_template_list();
 
     build_status_line();
     set_message("Select a LAS or CSV file to begin.");
 
-    plot_button = new QPushButton(QStringLiteral("Plot"));
-    plot_button->setEnabled(false);
-    plot_button->setDefault(true);
-    place_in_grid(grid, plot_button, {14, 1, 1, pad_y(4), CellSide::centre});
+    widgets_.plot_button = new QPushButton(QStringLiteral("Plot"));
+    widgets_.plot_button->setEnabled(false);
+    widgets_.plot_button->setDefault(true);
+    place_in_grid(grid, widgets_.plot_button, {14, 1, 1, pad_y(4), CellSide::centre});
     auto* quit = new QPushButton(QStringLiteral("Quit"));
     place_in_grid(grid, quit, {14, 2, 1, pad_y(4), CellSide::centre});
-    quit_button_ = quit;
+    widgets_.quit_button = quit;
     build_progress_bar();
 
     build_logo();
@@ -193,24 +194,24 @@ void LogPlotApp::build_form() {
                      [this] { run_guarded([&] { choose_csv(); }); });
     QObject::connect(reset, &QPushButton::clicked, reset,
                      [this] { run_guarded([&] { reset_depths(); }); });
-    QObject::connect(track_count, &QComboBox::activated, track_count,
+    QObject::connect(widgets_.track_count, &QComboBox::activated, widgets_.track_count,
                      [this](int) { run_guarded([&] { update_track_visibility(); }); });
-    QObject::connect(plot_button, &QPushButton::clicked, plot_button,
+    QObject::connect(widgets_.plot_button, &QPushButton::clicked, widgets_.plot_button,
                      [this] { run_guarded([&] { make_plot(); }); });
     QObject::connect(quit, &QPushButton::clicked, quit, [this] { root->close(); });
     bind_window_input();
 }
 
 void LogPlotApp::build_track_row(int row) {
-    QGridLayout& grid = *body_grid;
+    QGridLayout& grid = *widgets_.body_grid;
     const int grid_row = FIRST_TRACK_GRID_ROW + row;
     auto* label = make_label(QStringLiteral("Track %1").arg(row + 1));
     auto* curve = make_choice_list({}, QString(), CURVE_LIST_CHARACTERS);
     auto* horizontal_scale =
         make_choice_list(HORIZONTAL_SCALE_CHOICES, QStringLiteral("linear"), TRACK_LIST_CHARACTERS);
     auto* preset = make_choice_list(PRESET_CHOICES, QStringLiteral("auto"), TRACK_LIST_CHARACTERS);
-    track_lists[row] = {curve, horizontal_scale, preset};
-    track_cells[row] = {
+    widgets_.track_lists[row] = {curve, horizontal_scale, preset};
+    widgets_.track_cells[row] = {
         place_in_grid(grid, label, {grid_row, 0, 1, pad_y(5), CellSide::left}),
         place_in_grid(grid, curve, {grid_row, 1, 1, pad_x(6), CellSide::left}),
         place_in_grid(grid, horizontal_scale, {grid_row, 2, 1, no_padding(), CellSide::left}),
@@ -228,22 +229,23 @@ void LogPlotApp::build_logo() {
     if (loaded.state != LogoState::shown) {
         return;
     }
-    logo = std::move(loaded.image);
-    logo_label = new QLabel;
-    logo_label->setPixmap(QPixmap::fromImage(*logo));
-    place_in_grid(*body_grid, logo_label, {15, 0, 4, pad_y(6), CellSide::centre});
+    logo_ = std::move(loaded.image);
+    widgets_.logo_label = new QLabel;
+    widgets_.logo_label->setPixmap(QPixmap::fromImage(*logo_));
+    place_in_grid(*widgets_.body_grid, widgets_.logo_label, {15, 0, 4, pad_y(6), CellSide::centre});
 }
 
 void LogPlotApp::update_track_visibility() {
-    const int shown = parse_list_number("Number of Tracks", list_value(*track_count).toStdString());
+    const int shown =
+        parse_list_number("Number of Tracks", list_value(*widgets_.track_count).toStdString());
     for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
-        const TrackCells& cells = track_cells[row];
+        const TrackCells& cells = widgets_.track_cells[row];
         for (const GridCell* cell :
              {&cells.label, &cells.curve, &cells.horizontal_scale, &cells.preset, &cells.options}) {
             if (row < shown) {
-                put_back_into_grid(*body_grid, *cell);
+                put_back_into_grid(*widgets_.body_grid, *cell);
             } else {
-                take_out_of_grid(*body_grid, *cell);
+                take_out_of_grid(*widgets_.body_grid, *cell);
             }
         }
     }
@@ -266,7 +268,7 @@ TrackChoices LogPlotApp::on_preset_picked(const TrackChoices& shown) {
 }
 
 void LogPlotApp::on_row_horizontal_scale_picked(int row) {
-    const TrackLists& lists = track_lists[row];
+    const TrackLists& lists = widgets_.track_lists[row];
     const TrackChoices next = on_horizontal_scale_picked(
         {list_value(*lists.horizontal_scale), list_value(*lists.preset)});
     set_list_value(*lists.horizontal_scale, next.horizontal_scale);
@@ -274,7 +276,7 @@ void LogPlotApp::on_row_horizontal_scale_picked(int row) {
 }
 
 void LogPlotApp::on_row_preset_picked(int row) {
-    const TrackLists& lists = track_lists[row];
+    const TrackLists& lists = widgets_.track_lists[row];
     const TrackChoices next =
         on_preset_picked({list_value(*lists.horizontal_scale), list_value(*lists.preset)});
     set_list_value(*lists.horizontal_scale, next.horizontal_scale);

@@ -15,23 +15,16 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/background_job.h"
 #include "app/form_grid.h"
 #include "app/window_services.h"
+#include "app/window_widgets.h"
 #include "config/depth_units.h"
 #include "csv_import/csv_to_las.h"
 #include "workflow/plot_form.h"
 
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QWidget;
 
 namespace strata {
@@ -39,23 +32,6 @@ namespace strata {
 // The vertical scale list's choices for a unit, and the caption of its label.
 QStringList vertical_scale_choices(DepthUnit unit);
 QString vertical_scale_caption(DepthUnit unit);
-
-// One track row's values: curve name, horizontal scale and range preset, held by its three lists.
-struct TrackLists {
-    QComboBox* curve = nullptr;
-    QComboBox* horizontal_scale = nullptr;
-    QComboBox* preset = nullptr;
-};
-
-// The grid cells of one track row in column order: its label, its three lists and the button of
-// its track dialog.
-struct TrackCells {
-    GridCell label;
-    GridCell curve;
-    GridCell horizontal_scale;
-    GridCell preset;
-    GridCell options;
-};
 
 // A row's horizontal scale and range preset, as their lists show them.
 struct TrackChoices {
@@ -133,43 +109,14 @@ class LogPlotApp {
     // a Plot, all of that Plot's, listed in a dialog through the services.
     void show_notes_dialog();
 
-    // The open well and the form, in the order of construction.
+    // The top-level window the form is built on.
     QWidget* root = nullptr;
-    std::optional<std::filesystem::path> las_path;
-    std::vector<std::string> curves;
-    std::optional<std::pair<double, double>> depth_limits;
-    DepthUnit depth_unit = DepthUnit::Feet;
-    QLabel* file_var = nullptr;
-    QLabel* las_depth_range = nullptr;
-    QLineEdit* depth_start = nullptr;
-    QLineEdit* depth_end = nullptr;
-    QComboBox* vertical_scale = nullptr;
-    QLabel* vertical_scale_label = nullptr;
-    QLabel* message = nullptr;
-    QCheckBox* open_browser = nullptr;
-    QComboBox* track_count = nullptr;
-    std::array<TrackLists, MAX_TRACKS> track_lists{};
-    std::array<TrackCells, MAX_TRACKS> track_cells{};
-    QPushButton* plot_button = nullptr;
-    // Beside Quit, shown only while a job runs: busy while a well is read, then the pages and
-    // segments of a Plot.
-    QProgressBar* progress_bar = nullptr;
-    std::optional<QImage> logo;
-    // Per track row: the options of its track dialog, each with (in `curve`) the curve they were
-    // made for (scale and preset unused), one per curve. A row whose curve returns to one of them
-    // gets its options back; all are dropped when another well is opened.
-    std::array<std::vector<TrackRequest>, MAX_TRACKS> track_options{};
-    std::vector<FormationTop> tops;  // of the open well, from its record or a tops file
-    QPushButton* tops_button = nullptr;
-    QCheckBox* well_header = nullptr;
-    // "No template", then the templates found in the application folder's "templates".
-    QComboBox* template_list = nullptr;
-    // Beside the status line, shown only with notes: "3 notes" (notes_dialog's button).
-    QPushButton* notes_button = nullptr;
 
-    // The body frame's grid and the logo label (null without a logo row).
-    QGridLayout* body_grid = nullptr;
-    QLabel* logo_label = nullptr;
+    // For the tests: the open well (none until a file opened), the form's widgets and the
+    // window's logo (none without a logo file).
+    const std::optional<OpenWell>& well() const { return well_; }
+    const WindowWidgets& widgets() const { return widgets_; }
+    const std::optional<QImage>& logo() const { return logo_; }
 
   private:
     void build_form();
@@ -206,13 +153,19 @@ class LogPlotApp {
     std::filesystem::path input_folder() const;
     std::filesystem::path output_folder() const;
 
+    std::optional<OpenWell> well_;
+    WindowWidgets widgets_;
+    std::optional<QImage> logo_;
+    // Per track row: the options of its track dialog, each with (in `curve`) the curve they were
+    // made for (scale and preset unused), one per curve. A row whose curve returns to one of them
+    // gets its options back; all are dropped when another well is opened.
+    std::array<std::vector<TrackRequest>, MAX_TRACKS> track_options_{};
+    std::vector<FormationTop> tops_;  // of the open well, from its record or a tops file
     WindowServices services_;
     std::string status_text_;
     Notes shown_notes_;  // what the notes button lists
     Notes form_notes_;   // what filling the form from a template tolerated, for the Plot
     std::filesystem::path app_folder_override_;
-    QPushButton* quit_button_ = nullptr;
-    GridCell progress_cell_;
     std::vector<QPointer<QWidget>> held_controls_;  // disabled by the running job
     // Last, so that it is the first to go: the job's thread uses the members above.
     BackgroundJob job_;

@@ -47,7 +47,7 @@ void LogPlotApp::make_plot() {
     if (busy()) {
         return;
     }
-    if (!las_path) {
+    if (!well_) {
         services_.show_warning("Missing LAS", "Select a LAS or CSV file first.");
         return;
     }
@@ -69,7 +69,7 @@ void LogPlotApp::make_plot() {
     }
 
     // The plot runs on the job's thread; what it reports is shown on the window's thread.
-    run_job([this, las = *las_path, form, outputs, plot_failed]() -> BackgroundJob::Finish {
+    run_job([this, las = well_->las_path, form, outputs, plot_failed]() -> BackgroundJob::Finish {
         PlotEvents events;
         events.noted = [this](const Notes& notes) {
             job_.post([this, notes] { show_notes(notes); });
@@ -116,7 +116,7 @@ void LogPlotApp::make_plot() {
                 set_message("PDF: " + file_name(outcome.pdf_file) + " | HTML: " +
                             file_name(outcome.html_file) + " | " + outcome.trim_summary +
                             " | Config: " + file_name(outcome.companion_file));
-                if (!open_browser->isChecked()) {
+                if (!widgets_.open_browser->isChecked()) {
                     return;
                 }
                 // The three files are written: whatever fails from here on is the browser's step.

@@ -59,25 +59,26 @@ std::string notes_count_text(std::size_t count) {
 }  // namespace
 
 void LogPlotApp::build_status_line() {
-    message = new QLabel;
-    QPalette palette = message->palette();
+    widgets_.message = new QLabel;
+    QPalette palette = widgets_.message->palette();
     palette.setColor(QPalette::WindowText, QColor(QStringLiteral("darkblue")));
-    message->setPalette(palette);
-    message->setWordWrap(true);
-    message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    message->setFixedHeight(STATUS_LINES * message->fontMetrics().lineSpacing());
-    place_in_grid(*body_grid, message, STATUS_PLACE);
+    widgets_.message->setPalette(palette);
+    widgets_.message->setWordWrap(true);
+    widgets_.message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    widgets_.message->setFixedHeight(STATUS_LINES * widgets_.message->fontMetrics().lineSpacing());
+    place_in_grid(*widgets_.body_grid, widgets_.message, STATUS_PLACE);
 
-    notes_button = new QPushButton;
-    notes_button->setFlat(true);
-    notes_button->setToolTip(NOTES_TIP);
-    const GridCell notes_cell = place_in_grid(*body_grid, notes_button, NOTES_PLACE);
+    widgets_.notes_button = new QPushButton;
+    widgets_.notes_button->setFlat(true);
+    widgets_.notes_button->setToolTip(NOTES_TIP);
+    const GridCell notes_cell =
+        place_in_grid(*widgets_.body_grid, widgets_.notes_button, NOTES_PLACE);
     // Showing the count changes neither the layout nor the size of the window.
     QSizePolicy keep_room = notes_cell.frame->sizePolicy();
     keep_room.setRetainSizeWhenHidden(true);
     notes_cell.frame->setSizePolicy(keep_room);
     notes_cell.frame->hide();
-    QObject::connect(notes_button, &QPushButton::clicked, notes_button,
+    QObject::connect(widgets_.notes_button, &QPushButton::clicked, widgets_.notes_button,
                      [this] { run_guarded([&] { show_notes_dialog(); }); });
 }
 
@@ -86,25 +87,25 @@ void LogPlotApp::set_message(const std::string& text) {
     // is cut with an ellipsis, and the whole of it is the label's tip.
     status_text_ = text;
     const QString whole = QString::fromStdString(text);
-    const QFontMetrics metrics = message->fontMetrics();
+    const QFontMetrics metrics = widgets_.message->fontMetrics();
     const int width = std::min(metrics.horizontalAdvance(whole) + 1, STATUS_WRAP_PIXELS);
-    message->setFixedWidth(width);
+    widgets_.message->setFixedWidth(width);
     const QString shown = fitted_status(metrics, width, STATUS_LINES, whole);
-    message->setText(shown);
-    message->setToolTip(shown == whole ? QString() : whole);
+    widgets_.message->setText(shown);
+    widgets_.message->setToolTip(shown == whole ? QString() : whole);
 }
 
 void LogPlotApp::show_notes(Notes notes) {
     shown_notes_ = std::move(notes);
-    notes_button->setText(QString::fromStdString(notes_count_text(shown_notes_.size())));
-    notes_button->parentWidget()->setVisible(!shown_notes_.empty());
+    widgets_.notes_button->setText(QString::fromStdString(notes_count_text(shown_notes_.size())));
+    widgets_.notes_button->parentWidget()->setVisible(!shown_notes_.empty());
 }
 
 void LogPlotApp::show_notes_dialog() {
     if (shown_notes_.empty()) {
         return;
     }
-    const std::string well = las_path ? las_path->filename().string() : std::string();
+    const std::string well = well_ ? well_->las_path.filename().string() : std::string();
     services_.show_notes("Notes on " + well, shown_notes_);
 }
 

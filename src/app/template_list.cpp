@@ -47,15 +47,15 @@ void LogPlotApp::build_template_list() {
     const QString shown = remembered && choices.contains(QString::fromStdString(*remembered))
                               ? QString::fromStdString(*remembered)
                               : NO_TEMPLATE;
-    template_list = make_choice_list(choices, shown, TEMPLATE_LIST_CHARACTERS);
-    template_list->setToolTip(TEMPLATE_TIP);
-    place_in_grid(*body_grid, template_list, TEMPLATE_LIST_PLACE);
-    QObject::connect(template_list, &QComboBox::activated, template_list,
+    widgets_.template_list = make_choice_list(choices, shown, TEMPLATE_LIST_CHARACTERS);
+    widgets_.template_list->setToolTip(TEMPLATE_TIP);
+    place_in_grid(*widgets_.body_grid, widgets_.template_list, TEMPLATE_LIST_PLACE);
+    QObject::connect(widgets_.template_list, &QComboBox::activated, widgets_.template_list,
                      [this](int) { run_guarded([&] { choose_template(); }); });
 }
 
 std::optional<std::string> LogPlotApp::template_choice() const {
-    const QString shown = list_value(*template_list);
+    const QString shown = list_value(*widgets_.template_list);
     if (shown == NO_TEMPLATE || shown.isEmpty()) {
         return std::nullopt;
     }
@@ -77,7 +77,7 @@ void LogPlotApp::choose_template() {
         set_message("No template: a well opened without a companion file gets the default tracks.");
         return;
     }
-    if (!las_path) {
+    if (!well_) {
         set_message("Template " + *chosen +
                     " will fill the tracks of the next well opened without a companion file.");
         return;
@@ -90,7 +90,7 @@ void LogPlotApp::choose_template() {
         services_.show_error("Template error", error.what());
         return;
     }
-    run_job([this, path = *las_path, name = *chosen, folders = template_folders_in_use(),
+    run_job([this, path = well_->las_path, name = *chosen, folders = template_folders_in_use(),
              shown = std::move(shown)]() -> BackgroundJob::Finish {
         try {
             const LasDataSet data = read_las(path);

@@ -164,25 +164,22 @@ void LogPlotApp::open_well(std::function<CsvConversion()> prepare,
             };
         }
         return [this, path, display_name, form, preparation_notes] {
-            las_path = path;
-            curves = form.well.curves;
-            depth_limits = std::pair{form.well.depth_min, form.well.depth_max};
-            depth_unit = form.well.depth_unit;
+            well_ = OpenWell{path, form.well};
 
-            las_depth_range->setText(form.depth_range);
-            file_var->setText(display_name && !display_name->empty()
-                                  ? qt_text(*display_name)
-                                  : QString::fromStdString(path.filename().string()));
-            depth_start->setText(form.depth_start);
-            depth_end->setText(form.depth_end);
-            set_list_choices(*vertical_scale, form.vertical_scales);
-            vertical_scale_label->setText(form.vertical_scale_caption);
-            set_list_value(*vertical_scale, form.vertical_scale);
-            for (const TrackLists& lists : track_lists) {
+            widgets_.las_depth_range->setText(form.depth_range);
+            widgets_.file_var->setText(display_name && !display_name->empty()
+                                           ? qt_text(*display_name)
+                                           : QString::fromStdString(path.filename().string()));
+            widgets_.depth_start->setText(form.depth_start);
+            widgets_.depth_end->setText(form.depth_end);
+            set_list_choices(*widgets_.vertical_scale, form.vertical_scales);
+            widgets_.vertical_scale_label->setText(form.vertical_scale_caption);
+            set_list_value(*widgets_.vertical_scale, form.vertical_scale);
+            for (const TrackLists& lists : widgets_.track_lists) {
                 set_list_choices(*lists.curve, form.curve_names);
             }
             show_track_rows(form.values);
-            plot_button->setEnabled(true);
+            widgets_.plot_button->setEnabled(true);
             set_message(form.status);
             Notes notes = preparation_notes;
             notes.insert(notes.end(), form.notes.begin(), form.notes.end());
@@ -192,11 +189,11 @@ void LogPlotApp::open_well(std::function<CsvConversion()> prepare,
 }
 
 void LogPlotApp::reset_depths() {
-    if (!depth_limits || busy()) {
+    if (!well_ || busy()) {
         return;
     }
-    depth_start->setText(qt_text(format_exact_depth(depth_limits->first)));
-    depth_end->setText(qt_text(format_exact_depth(depth_limits->second)));
+    widgets_.depth_start->setText(qt_text(format_exact_depth(well_->inspection.depth_min)));
+    widgets_.depth_end->setText(qt_text(format_exact_depth(well_->inspection.depth_max)));
     set_message("Plot interval reset to complete LAS depth range (not yet saved).");
 }
 

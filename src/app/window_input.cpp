@@ -112,7 +112,7 @@ void LogPlotApp::bind_window_input() {
 }
 
 void LogPlotApp::plot_if_enabled() {
-    if (!busy() && plot_button->isEnabled()) {
+    if (!busy() && widgets_.plot_button->isEnabled()) {
         make_plot();
     }
 }

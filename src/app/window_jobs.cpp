@@ -31,30 +31,32 @@ bool is_control(const QWidget& widget) {
 }  // namespace
 
 void LogPlotApp::build_progress_bar() {
-    progress_bar = new QProgressBar;
-    progress_bar->setTextVisible(false);
-    progress_bar->setFixedWidth(PROGRESS_BAR_CHARACTERS *
-                                progress_bar->fontMetrics().horizontalAdvance(QLatin1Char('0')));
-    progress_cell_ = place_in_grid(*body_grid, progress_bar, PROGRESS_BAR_PLACE);
-    progress_cell_.frame->hide();
+    widgets_.progress_bar = new QProgressBar;
+    widgets_.progress_bar->setTextVisible(false);
+    widgets_.progress_bar->setFixedWidth(
+        PROGRESS_BAR_CHARACTERS *
+        widgets_.progress_bar->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    widgets_.progress_cell =
+        place_in_grid(*widgets_.body_grid, widgets_.progress_bar, PROGRESS_BAR_PLACE);
+    widgets_.progress_cell.frame->hide();
 }
 
 void LogPlotApp::run_job(BackgroundJob::Work work) {
     held_controls_.clear();
     for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (widget != quit_button_ && is_control(*widget) && widget->isEnabled()) {
+        if (widget != widgets_.quit_button && is_control(*widget) && widget->isEnabled()) {
             widget->setEnabled(false);
             held_controls_.emplace_back(widget);
         }
     }
     // Busy until the job reports steps of its own.
-    progress_bar->setRange(0, 0);
-    progress_cell_.frame->show();
+    widgets_.progress_bar->setRange(0, 0);
+    widgets_.progress_cell.frame->show();
     job_.start(std::move(work), [this] { end_job(); });
 }
 
 void LogPlotApp::end_job() {
-    progress_cell_.frame->hide();
+    widgets_.progress_cell.frame->hide();
     for (const QPointer<QWidget>& widget : held_controls_) {
         if (!widget.isNull()) {
             widget->setEnabled(true);
@@ -66,8 +68,8 @@ void LogPlotApp::end_job() {
 void LogPlotApp::show_progress(const std::string& text, int completed, int total) {
     set_message(text);
     if (total > 0) {
-        progress_bar->setRange(0, total);
-        progress_bar->setValue(completed);
+        widgets_.progress_bar->setRange(0, total);
+        widgets_.progress_bar->setValue(completed);
     }
     services_.progress_shown();
 }

@@ -1,21 +1,16 @@
 #include "las/las_data_section.h"
 
 #include <algorithm>
-#include <atomic>
-#include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <exception>
 #include <limits>
 #include <new>
 #include <string>
 
 #include "common/ascii_case.h"
-#include "common/number_format.h"
 #include "common/printable.h"
 #include "common/user_error.h"
+#include "las/las_data_chunks.h"
+#include "las/las_data_tokens.h"
 #include "las/las_file_bytes.h"
 #include "las/las_mnemonics.h"
 #include "las/las_number.h"
@@ -25,287 +20,18 @@ namespace strata {
 
 namespace {
 
+using namespace las_data;  // the row's pieces and the chunks, this file's vocabulary
+
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
-bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\f' || c == '\v';
-}
-bool is_eol(char c) {
-    return c == '\n' || c == '\r';
-}
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The first line end ('\n' or '\r') in [p, end), or end: eight bytes at a time while none is among
-// them, since a data row is mostly digits.
-const char* find_line_end(const char* p, const char* const end) {
-    constexpr std::uint64_t ONES = 0x0101010101010101;
-    constexpr std::uint64_t HIGHS = 0x8080808080808080;
-    const auto has_zero_byte = [](std::uint64_t word) { return (word - ONES) & ~word & HIGHS; };
-    while (end - p >= 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, p, sizeof word);
-        if (has_zero_byte(word ^ (ONES * '\n')) != 0 || has_zero_byte(word ^ (ONES * '\r')) != 0) {
-            break;
-        }
-        p += 8;
-    }
-    while (p < end && !is_eol(*p)) {
-        ++p;
-    }
-    return p;
-}
-
-// Past the line end at `p` (CR LF, LF or CR); `p` itself at the end of the text.
-const char* after_line_end(const char* p, const char* const end) {
-    if (p == end) {
-        return p;
-    }
-    return p + ((*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1);
-}
-
-bool all_of_char(std::string_view text, char c) {
-    return !text.empty() && text.find_first_not_of(c) == std::string_view::npos;
-}
-
-// The spellings real files use for a missing value: NaN, (null), ERR, dashes, a run of asterisks
-// (a field overflowed by its writer) and the C runtime's "-1.#IND", "-1.#QNAN", "1.#INF".
-bool is_missing_spelling(std::string_view t) {
-    if (t.empty() || all_of_char(t, '-') || all_of_char(t, '*')) {
-        return true;
-    }
-    std::string_view unsigned_t = t;
-    if (unsigned_t.front() == '-' || unsigned_t.front() == '+') {
-        unsigned_t.remove_prefix(1);
-    }
-    if (ascii_equal_ignoring_case(unsigned_t, "nan") || ascii_equal_ignoring_case(t, "(null)") ||
-        ascii_equal_ignoring_case(t, "null") || ascii_equal_ignoring_case(t, "err")) {
-        return true;
-    }
-    const std::size_t hash = unsigned_t.find(".#");
-    if (hash != std::string_view::npos && hash > 0) {
-        for (std::size_t i = 0; i < hash; ++i) {
-            if (!is_digit(unsigned_t[i])) {
-                return false;
-            }
-        }
-        return hash + 2 < unsigned_t.size();
-    }
-    return false;
-}
-
-// A whole token as a number: from_chars, plus a leading '+' and Fortran's "1.5D+03".
-bool parse_number(std::string_view t, double& value) {
-    if (t.empty()) {
-        return false;
-    }
-    const char* begin = t.data();
-    const char* const end = begin + t.size();
-    if (*begin == '+') {
-        ++begin;
-        if (begin == end || *begin == '-' || *begin == '+') {
-            return false;
-        }
-    }
-    auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ptr == end && ec == std::errc::result_out_of_range) {
-        // Beyond the range of a double: strtod gives the infinity or the zero it rounds to.
-        value = std::strtod(std::string(begin, end).c_str(), nullptr);
-        return true;
-    }
-    if (ptr == end && ec == std::errc{}) {
-        return true;
-    }
-    const std::size_t d = t.find_first_of("dD");
-    if (d != std::string_view::npos && d > 0 && is_digit(t[d - 1]) && d + 1 < t.size()) {
-        std::string e_form(begin, end);
-        e_form[d - static_cast<std::size_t>(begin - t.data())] = 'E';
-        return parse_number(e_form, value) && e_form.find_first_of("dD") == std::string::npos;
-    }
-    return false;
-}
-
-// "-999.25-999.25" -> two numbers; fails unless every piece is a whole number.
-bool split_run_together(std::string_view t, std::vector<double>& pieces) {
-    pieces.clear();
-    const char* p = t.data();
-    const char* const end = p + t.size();
-    while (p < end) {
-        double value = 0.0;
-        auto [ptr, ec] = std::from_chars(p, end, value);
-        if (ec != std::errc{} || ptr == p) {
-            return false;
-        }
-        pieces.push_back(value);
-        if (ptr != end && *ptr != '-') {
-            return false;
-        }
-        p = ptr;
-    }
-    return pieces.size() > 1;
-}
-
-// A token from the file as a message shows it, printable, and cut to its first 40 characters.
-std::string shown_token(std::string_view t) {
-    constexpr std::size_t LONGEST = 40;
-    return t.size() <= LONGEST ? strata::quoted(printable(t))
-                               : strata::quoted(printable(t.substr(0, LONGEST)) + "...");
-}
-
-std::string plural(std::size_t n, const char* word) {
-    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
-}
-
-struct Token {
-    std::string_view text;
-    bool quoted = false;
-};
-
-// Splits one line into tokens: blank-separated, or fields between separators (',' or TAB),
-// trimmed and possibly empty. A token that starts with a quote runs to the matching quote.
-void tokenize_line(std::string_view line, char separator, std::vector<Token>& tokens) {
-    const bool commas = separator != '\0';
-    const auto is_field_blank = [&](char c) { return is_blank(c) && c != separator; };
-    tokens.clear();
-    std::size_t i = 0;
-    const std::size_t n = line.size();
-    const auto skip_blanks = [&] {
-        while (i < n && is_field_blank(line[i])) {
-            ++i;
-        }
-    };
-    while (i < n && is_blank(line[i])) {
-        ++i;  // leading blanks, a leading TAB included, start no field
-    }
-    if (i == n) {
-        return;
-    }
-    while (true) {
-        skip_blanks();
-        Token token;
-        if (i < n && (line[i] == '"' || line[i] == '\'')) {
-            const char quote = line[i];
-            const std::size_t close = line.find(quote, i + 1);
-            const std::size_t stop = close == std::string_view::npos ? n : close;
-            token.text = line.substr(i + 1, stop - i - 1);
-            token.quoted = true;
-            i = close == std::string_view::npos ? n : close + 1;
-            // Anything glued to the closing quote belongs to the same token.
-            while (i < n && !is_blank(line[i]) && !(commas && line[i] == separator)) {
-                ++i;
-            }
-        } else {
-            const std::size_t start = i;
-            while (i < n && !is_blank(line[i]) && !(commas && line[i] == separator)) {
-                ++i;
-            }
-            std::size_t stop = i;
-            if (commas) {
-                // A delimited field may hold blanks: "pick gamma".
-                while (i < n && line[i] != separator) {
-                    ++i;
-                }
-                stop = i;
-                while (stop > start && is_blank(line[stop - 1])) {
-                    --stop;
-                }
-            }
-            token.text = line.substr(start, stop - start);
-        }
-        if (!commas && token.text.empty() && !token.quoted) {
-            break;
-        }
-        tokens.push_back(token);
-        skip_blanks();
-        if (commas) {
-            if (i < n && line[i] == separator) {
-                ++i;
-                continue;
-            }
-            break;
-        }
-        if (i >= n) {
-            break;
-        }
-    }
-}
-
-// A piece of the rows of a long section, cut at line ends: first surveyed (its lines, its data
-// rows, where a next section starts in it), then read into its place in the columns.
-struct Chunk {
-    std::string_view text;
-    std::size_t lines = 0;
-    std::size_t rows = 0;  // before the next section, when one starts in it
-    bool section_ends = false;
-    std::size_t section_offset = 0;  // in text: the start of the line beginning with '~'
-    std::size_t section_line = 0;    // that line, counted from the chunk's first (0)
-    std::size_t first_line = 0;
-    std::size_t first_station = 0;
-    std::exception_ptr error;
-};
-
-// Counts the lines and data rows of a chunk as the reader's loop walks them. `line_end` finds
-// the end of a line from a point in it; `next_line` steps over that end.
-template <class LineEnd, class NextLine>
-void survey_lines(Chunk& chunk, const LineEnd& line_end, const NextLine& next_line) {
-    const char* p = chunk.text.data();
-    const char* const end = p + chunk.text.size();
-    while (p < end) {
-        const char* q = p;
-        while (q < end && is_blank(*q)) {
-            ++q;
-        }
-        if (q < end && *q == '~') {
-            chunk.section_ends = true;
-            chunk.section_offset = static_cast<std::size_t>(p - chunk.text.data());
-            chunk.section_line = chunk.lines;
-            return;
-        }
-        if (q < end && !is_eol(*q) && *q != '#') {
-            ++chunk.rows;
-        }
-        ++chunk.lines;
-        p = next_line(line_end(q, end), end);
-    }
-}
-
-void survey(Chunk& chunk) {
-    // Lines end at LF, or at CR LF (one end), in nearly every file: memchr finds those fastest.
-    // Only when a CR stands alone somewhere are both characters looked for on every line.
-    const auto newline = [](const char* q, const char* end) {
-        const void* found = std::memchr(q, '\n', static_cast<std::size_t>(end - q));
-        return found == nullptr ? end : static_cast<const char*>(found);
-    };
-    std::size_t cr_lf = 0;
-    const auto past_newline = [&cr_lf, &chunk](const char* q, const char* end) {
-        cr_lf += q != end && q != chunk.text.data() && q[-1] == '\r' ? 1 : 0;
-        return q == end ? end : q + 1;
-    };
-    Chunk by_newlines = chunk;
-    survey_lines(by_newlines, newline, past_newline);
-    const std::string_view surveyed = chunk.text.substr(
-        0, by_newlines.section_ends ? by_newlines.section_offset : std::string_view::npos);
-    // The count by newlines holds when every CR is the first half of a CR LF.
-    std::size_t crs = 0;
-    const char* q = surveyed.data();
-    const char* const stop = q + surveyed.size();
-    while ((q = static_cast<const char*>(
-                std::memchr(q, '\r', static_cast<std::size_t>(stop - q)))) != nullptr) {
-        ++crs;
-        ++q;
-    }
-    if (crs == cr_lf) {
-        chunk = by_newlines;
-        return;
-    }
-    survey_lines(chunk, find_line_end, after_line_end);
-}
-
-class DataReader {
+// The row reader: reads each line where it stands (numbers straight into the station, the careful
+// path for text, odd spellings and rows that do not add up), emits a station once every curve has
+// its value, and hands a long unwrapped rest to the chunked reading (las_data_chunks.h). Internal
+// to this file, so that its hot loop inlines as one piece.
+class RowReader {
   public:
-    DataReader(std::string_view text, std::size_t first_line, const LasDataLayout& layout,
-               std::vector<LasCurve>& curves, const LasDataSplit& split)
+    RowReader(std::string_view text, std::size_t first_line, const LasDataLayout& layout,
+              std::vector<LasCurve>& curves, const LasDataSplit& split)
         : text_(text),
           layout_(layout),
           curves_(curves),
@@ -320,7 +46,7 @@ class DataReader {
   private:
     // A reader of the whole rows of `chunk`, past the first station of `parent`'s section: the
     // same delimiter and columns, its stations written into `columns` from chunk.first_station.
-    DataReader(const DataReader& parent, const Chunk& chunk, const std::vector<double*>& columns);
+    RowReader(const RowReader& parent, const Chunk& chunk, const std::vector<double*>& columns);
 
     void reserve_stations(std::size_t station_bytes, std::size_t remaining_bytes);
     bool worth_splitting(std::size_t remaining_bytes) const;
@@ -360,8 +86,8 @@ class DataReader {
     std::vector<std::vector<double>> expanded_;  // a token's pieces, when split
 };
 
-DataReader::DataReader(const DataReader& parent, const Chunk& chunk,
-                       const std::vector<double*>& columns)
+RowReader::RowReader(const RowReader& parent, const Chunk& chunk,
+                     const std::vector<double*>& columns)
     : text_(chunk.text),
       layout_(parent.layout_),
       curves_(parent.curves_),
@@ -378,7 +104,7 @@ DataReader::DataReader(const DataReader& parent, const Chunk& chunk,
       any_text_column_(parent.any_text_column_),
       columns_(columns) {}
 
-void DataReader::reserve_stations(std::size_t station_bytes, std::size_t remaining_bytes) {
+void RowReader::reserve_stations(std::size_t station_bytes, std::size_t remaining_bytes) {
     // The first station's length tells how many stations the rest of the text can hold;
     // reserving them keeps every column in one allocation (pages never touched cost nothing).
     // No station is shorter than one character and one separator per value.
@@ -396,7 +122,7 @@ void DataReader::reserve_stations(std::size_t station_bytes, std::size_t remaini
     }
 }
 
-bool DataReader::read_fast(const char*& p) {
+bool RowReader::read_fast(const char*& p) {
     const char* const end = text_.data() + text_.size();
     const char sep = separator_;
     const auto field_blank = [sep](char c) { return is_blank(c) && c != sep; };
@@ -450,7 +176,7 @@ bool DataReader::read_fast(const char*& p) {
     return true;
 }
 
-void DataReader::read_careful(std::string_view line) {
+void RowReader::read_careful(std::string_view line) {
     tokenize_line(line, separator_, tokens_);
     // One trailing separator closes some delimited rows: "1.0,2.0,".
     if (separator_ != '\0' && !tokens_.empty() && tokens_.back().text.empty() &&
@@ -549,7 +275,7 @@ void DataReader::read_careful(std::string_view line) {
     finish_line(k - filled_);
 }
 
-void DataReader::finish_line(std::size_t count_on_line) {
+void RowReader::finish_line(std::size_t count_on_line) {
     if (filled_ == 0) {
         station_line_ = line_number_;
     }
@@ -559,7 +285,7 @@ void DataReader::finish_line(std::size_t count_on_line) {
     }
 }
 
-void DataReader::emit_station() {
+void RowReader::emit_station() {
     // The hot path of every read: one comparison and one store per value.
     double* const values = station_.data();
     if (any_text_column_) {
@@ -592,7 +318,7 @@ void DataReader::emit_station() {
 // before the data ("#  TRACK  Survey  DEPTH  INCL  ...  DLS"). The extra columns are taken as
 // curves only when that line names exactly `count` columns, its first names are the declared
 // curves in order (DEPT and DEPTH alike, letter case aside) and every row holds `count` values.
-bool DataReader::widen_by_column_titles(std::string_view line, std::size_t count) {
+bool RowReader::widen_by_column_titles(std::string_view line, std::size_t count) {
     if (title_comment_.empty()) {
         return false;
     }
@@ -655,7 +381,7 @@ bool DataReader::widen_by_column_titles(std::string_view line, std::size_t count
     return true;
 }
 
-void DataReader::fail_count(std::size_t count) const {
+void RowReader::fail_count(std::size_t count) const {
     if (layout_.wrapped) {
         throw UserError("Line " + std::to_string(line_number_) +
                         ": the wrapped depth step begun on line " + std::to_string(station_line_) +
@@ -667,101 +393,29 @@ void DataReader::fail_count(std::size_t count) const {
                     ".");
 }
 
-bool DataReader::worth_splitting(std::size_t remaining_bytes) const {
+bool RowReader::worth_splitting(std::size_t remaining_bytes) const {
     // Wrapped rows and text columns keep the one careful pass; a short rest is not worth threads.
     return split_.threads > 1 && !layout_.wrapped && !any_text_column_ && filled_ == 0 &&
            split_.chunk_bytes > 0 && remaining_bytes / split_.chunk_bytes >= 2;
 }
 
-LasDataEnd DataReader::read_split(const char* p) {
-    const char* const end = text_.data() + text_.size();
-    std::vector<Chunk> chunks;
-    while (p < end) {
-        const char* stop = end;
-        if (static_cast<std::size_t>(end - p) > split_.chunk_bytes) {
-            stop = after_line_end(find_line_end(p + split_.chunk_bytes, end), end);
-        }
-        Chunk chunk;
-        chunk.text = std::string_view(p, static_cast<std::size_t>(stop - p));
-        chunks.push_back(chunk);
-        p = stop;
-    }
-    const unsigned threads =
-        static_cast<unsigned>(std::min<std::size_t>(split_.threads, chunks.size()));
-
-    std::atomic<std::size_t> next_survey{0};
-    run_on_threads(threads, [&](unsigned) {
-        for (std::size_t i = next_survey++; i < chunks.size(); i = next_survey++) {
-            survey(chunks[i]);
-        }
-    });
-
-    // Each chunk's first line and station; the section ends in the first chunk that says so.
+LasDataEnd RowReader::read_split(const char* p) {
+    const auto offset = static_cast<std::size_t>(p - text_.data());
+    const SplitSection split = read_in_chunks(
+        text_.substr(offset), line_number_, stations_, split_.chunk_bytes, split_.threads, curves_,
+        [this](const Chunk& chunk, const std::vector<double*>& columns) {
+            RowReader reader(*this, chunk, columns);
+            reader.run();
+        });
+    stations_ = split.stations;
+    line_number_ = split.end_line;
     LasDataEnd result;
-    result.offset = text_.size();
-    std::size_t line = line_number_;
-    std::size_t station = stations_;
-    for (std::size_t i = 0; i < chunks.size(); ++i) {
-        Chunk& chunk = chunks[i];
-        chunk.first_line = line;
-        chunk.first_station = station;
-        station += chunk.rows;
-        if (chunk.section_ends) {
-            result.offset =
-                static_cast<std::size_t>(chunk.text.data() - text_.data()) + chunk.section_offset;
-            line += chunk.section_line;
-            chunk.text = chunk.text.substr(0, chunk.section_offset);
-            chunks.resize(i + 1);
-            break;
-        }
-        line += chunk.lines;
-    }
-    result.line = line;
-
-    // Every column at its full length at once, in huge pages; the columns shared among the
-    // threads, since first touching fresh pages costs more than writing them.
-    std::vector<double*> columns(curves_.size());
-    std::atomic<std::size_t> next_column{0};
-    run_on_threads(threads, [&](unsigned) {
-        for (std::size_t c = next_column++; c < curves_.size(); c = next_column++) {
-            std::vector<double>& samples = curves_[c].samples;
-            samples.reserve(huge_page_capacity(station));
-            advise_huge_pages(samples.data(), samples.capacity() * sizeof(double));
-            samples.resize(station);
-            columns[c] = samples.data();
-        }
-    });
-
-    // A chunk after one that failed need not be read: the earlier fault is the one reported.
-    std::atomic<std::size_t> next_read{0};
-    std::atomic<std::size_t> first_failed{chunks.size()};
-    run_on_threads(threads, [&](unsigned) {
-        for (std::size_t i = next_read++; i < chunks.size(); i = next_read++) {
-            if (i > first_failed.load()) {
-                continue;
-            }
-            try {
-                DataReader reader(*this, chunks[i], columns);
-                reader.run();
-            } catch (...) {
-                chunks[i].error = std::current_exception();
-                std::size_t failed = first_failed.load();
-                while (i < failed && !first_failed.compare_exchange_weak(failed, i)) {
-                }
-            }
-        }
-    });
-    for (const Chunk& chunk : chunks) {
-        if (chunk.error) {
-            std::rethrow_exception(chunk.error);
-        }
-    }
-    stations_ = station;
-    line_number_ = line;
+    result.offset = offset + split.end_offset;
+    result.line = split.end_line;
     return result;
 }
 
-std::vector<std::size_t> DataReader::text_columns() const {
+std::vector<std::size_t> RowReader::text_columns() const {
     std::vector<std::size_t> columns;
     for (std::size_t c = 0; c < text_column_.size(); ++c) {
         if (text_column_[c]) {
@@ -771,7 +425,7 @@ std::vector<std::size_t> DataReader::text_columns() const {
     return columns;
 }
 
-LasDataEnd DataReader::run() {
+LasDataEnd RowReader::run() {
     const char* p = text_.data();
     const char* const end = p + text_.size();
     const char* first_station_begin = p;
@@ -871,7 +525,7 @@ LasDataEnd read_las_data(std::string_view text, std::size_t first_line, const La
     if (resolved.threads == 0) {
         resolved.threads = processor_count();
     }
-    DataReader reader(text, first_line, layout, curves, resolved);
+    RowReader reader(text, first_line, layout, curves, resolved);
     return reader.run();
 }
 

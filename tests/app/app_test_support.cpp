@@ -15,8 +15,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "app/form_widgets.h"
 #include "support/qt_app_environment.h"
@@ -29,76 +27,14 @@ namespace {
 const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new test_support::QtAppEnvironment<QApplication>);
 
-std::string number(double value) {
-    if (std::isnan(value)) {
-        return "-999.25";
-    }
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.4f", value);
-    return buffer;
-}
-
 }  // namespace
 
-void write_las(const std::filesystem::path& path, const std::string& depth_unit,
-               const std::vector<double>& depths, const std::vector<LasCurve>& curves) {
-    std::ostringstream out;
-    out << "~Version Information\n"
-        << " VERS.   2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n"
-        << " WRAP.   NO  : ONE LINE PER DEPTH STEP\n"
-        << "~Well Information\n";
-    if (!depths.empty()) {
-        out << " STRT." << depth_unit << " " << number(depths.front()) << " : START DEPTH\n"
-            << " STOP." << depth_unit << " " << number(depths.back()) << " : STOP DEPTH\n";
-    }
-    out << " STEP." << depth_unit << " 0 : STEP\n"
-        << " NULL.   -999.25 : NULL VALUE\n"
-        << " WELL.   TEST WELL : WELL\n"
-        << "~Curve Information\n"
-        << " DEPT." << depth_unit << " : DEPTH\n";
-    for (const LasCurve& curve : curves) {
-        out << " " << curve.mnemonic << "." << curve.unit << " : " << curve.mnemonic << "\n";
-    }
-    out << "~ASCII\n";
-    for (std::size_t i = 0; i < depths.size(); ++i) {
-        out << number(depths[i]);
-        for (const LasCurve& curve : curves) {
-            out << ' ' << number(curve.values.at(i));
-        }
-        out << '\n';
-    }
-    write_text(path, out.str());
-}
-
-std::vector<double> depth_stations(double top, double bottom, double step) {
-    std::vector<double> depths;
-    const auto count = static_cast<long>(std::llround((bottom - top) / step));
-    for (long i = 0; i <= count; ++i) {
-        depths.push_back(top + static_cast<double>(i) * step);
-    }
-    return depths;
-}
-
-std::vector<double> curve_between(const std::vector<double>& depths, double first, double last,
-                                  double value) {
-    std::vector<double> values;
-    for (std::size_t i = 0; i < depths.size(); ++i) {
-        const bool inside = depths[i] >= first - 1e-9 && depths[i] <= last + 1e-9;
-        values.push_back(inside ? value + std::sin(static_cast<double>(i) / 7.0) : std::nan(""));
-    }
-    return values;
-}
-
 void write_text(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
+    test_support::write_file(path, text);
 }
 
 std::string read_text(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    return test_support::read_file(path);
 }
 
 WindowServices ScriptedDesktop::services() {
@@ -164,8 +100,27 @@ std::string WindowUnderTest::status() const {
     return app->status_text();
 }
 
+std::optional<std::filesystem::path> open_las_path(const LogPlotApp& app) {
+    return app.well() ? std::optional(app.well()->las_path) : std::nullopt;
+}
+
+std::vector<std::string> open_curves(const LogPlotApp& app) {
+    return app.well() ? app.well()->inspection.curves : std::vector<std::string>{};
+}
+
+std::optional<std::pair<double, double>> open_depth_limits(const LogPlotApp& app) {
+    if (!app.well()) {
+        return std::nullopt;
+    }
+    return std::pair{app.well()->inspection.depth_min, app.well()->inspection.depth_max};
+}
+
+DepthUnit open_depth_unit(const LogPlotApp& app) {
+    return app.well() ? app.well()->inspection.depth_unit : DepthUnit::Feet;
+}
+
 BarState bar_state(const LogPlotApp& app) {
-    const QProgressBar& bar = *app.progress_bar;
+    const QProgressBar& bar = *app.widgets().progress_bar;
     return {bar.isVisibleTo(app.root), bar.value(), bar.maximum()};
 }
 
@@ -193,24 +148,28 @@ void user_picks(QComboBox& list, const QString& text) {
 }
 
 std::vector<std::string> row_values(const LogPlotApp& app, int row) {
-    const TrackLists& lists = app.track_lists.at(static_cast<std::size_t>(row));
+    const TrackLists& lists = app.widgets().track_lists.at(static_cast<std::size_t>(row));
     return {list_value(*lists.curve).toStdString(),
             list_value(*lists.horizontal_scale).toStdString(),
             list_value(*lists.preset).toStdString()};
 }
 
 bool row_shown(const LogPlotApp& app, int row) {
-    const TrackCells& cells = app.track_cells.at(static_cast<std::size_t>(row));
-    return is_in_grid(*app.body_grid, cells.label) && is_in_grid(*app.body_grid, cells.curve) &&
-           is_in_grid(*app.body_grid, cells.horizontal_scale) &&
-           is_in_grid(*app.body_grid, cells.preset) && is_in_grid(*app.body_grid, cells.options);
+    const TrackCells& cells = app.widgets().track_cells.at(static_cast<std::size_t>(row));
+    return is_in_grid(*app.widgets().body_grid, cells.label) &&
+           is_in_grid(*app.widgets().body_grid, cells.curve) &&
+           is_in_grid(*app.widgets().body_grid, cells.horizontal_scale) &&
+           is_in_grid(*app.widgets().body_grid, cells.preset) &&
+           is_in_grid(*app.widgets().body_grid, cells.options);
 }
 
 bool row_hidden(const LogPlotApp& app, int row) {
-    const TrackCells& cells = app.track_cells.at(static_cast<std::size_t>(row));
-    return !is_in_grid(*app.body_grid, cells.label) && !is_in_grid(*app.body_grid, cells.curve) &&
-           !is_in_grid(*app.body_grid, cells.horizontal_scale) &&
-           !is_in_grid(*app.body_grid, cells.preset) && !is_in_grid(*app.body_grid, cells.options);
+    const TrackCells& cells = app.widgets().track_cells.at(static_cast<std::size_t>(row));
+    return !is_in_grid(*app.widgets().body_grid, cells.label) &&
+           !is_in_grid(*app.widgets().body_grid, cells.curve) &&
+           !is_in_grid(*app.widgets().body_grid, cells.horizontal_scale) &&
+           !is_in_grid(*app.widgets().body_grid, cells.preset) &&
+           !is_in_grid(*app.widgets().body_grid, cells.options);
 }
 
 }  // namespace strata::testing

@@ -9,10 +9,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/log_plot_app.h"
 #include "app/window_services.h"
+#include "support/synthetic_well.h"
 #include "support/temp_folder.h"
 
 class QComboBox;
@@ -22,20 +24,14 @@ namespace strata::testing {
 
 using test_support::TempFolder;
 
-struct LasCurve {
-    std::string mnemonic;
-    std::string unit;
-    std::vector<double> values;  // NaN is written as the NULL value
-};
-
-// Writes a plain LAS 2.0 file with the index curve DEPT in `depth_unit`.
-void write_las(const std::filesystem::path& path, const std::string& depth_unit,
-               const std::vector<double>& depths, const std::vector<LasCurve>& curves);
-// Depths from `top` to `bottom` (inclusive) every `step`.
-std::vector<double> depth_stations(double top, double bottom, double step);
-// A curve over `depths` that holds data only from `first` to `last` (inclusive).
-std::vector<double> curve_between(const std::vector<double>& depths, double first, double last,
-                                  double value);
+// The synthetic wells of tests/support, under the names these tests use.
+using LasCurve = test_support::SyntheticCurve;
+using test_support::curve_between;
+using test_support::depth_stations;
+inline void write_las(const std::filesystem::path& path, const std::string& depth_unit,
+                      const std::vector<double>& depths, const std::vector<LasCurve>& curves) {
+    test_support::write_synthetic_well(path, depth_unit, depths, curves);
+}
 
 void write_text(const std::filesystem::path& path, const std::string& text);
 std::string read_text(const std::filesystem::path& path);
@@ -62,6 +58,13 @@ struct BarState {
     int maximum = 0;
     bool operator==(const BarState&) const = default;
 };
+// The open well as the window holds it: its LAS file, curves, depth limits and unit (nullopt,
+// none, nullopt and feet while no well is open).
+std::optional<std::filesystem::path> open_las_path(const LogPlotApp& app);
+std::vector<std::string> open_curves(const LogPlotApp& app);
+std::optional<std::pair<double, double>> open_depth_limits(const LogPlotApp& app);
+DepthUnit open_depth_unit(const LogPlotApp& app);
+
 BarState bar_state(const LogPlotApp& app);
 
 // Answers the window's dialogs from a script and records everything it was asked.

@@ -14,6 +14,8 @@ namespace strata {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::open_curves;
+using testing::open_las_path;
 using testing::TempFolder;
 using testing::WindowUnderTest;
 
@@ -65,10 +67,10 @@ TEST_F(CsvSelection, ConvertsBesideTheCsvAndOpensTheWellUnderTheCsvName) {
     EXPECT_TRUE(window.desktop.questions.empty());
     EXPECT_TRUE(window.desktop.errors.empty()) << window.desktop.errors.front().message;
     EXPECT_TRUE(fs::is_regular_file(data / "well.las"));
-    EXPECT_EQ(app.las_path, data / "well.las");
-    EXPECT_EQ(app.file_var->text(), "well.csv");
-    EXPECT_EQ(app.curves, (std::vector<std::string>{"GR", "ILD"}));
-    EXPECT_EQ(app.las_depth_range->text(), "1000 \u2013 1001.5 ft");
+    EXPECT_EQ(open_las_path(app), data / "well.las");
+    EXPECT_EQ(app.widgets().file_var->text(), "well.csv");
+    EXPECT_EQ(open_curves(app), (std::vector<std::string>{"GR", "ILD"}));
+    EXPECT_EQ(app.widgets().las_depth_range->text(), "1000 \u2013 1001.5 ft");
     EXPECT_EQ(window.status(), "No companion JSON found; defaults loaded (not yet saved).");
     EXPECT_FALSE(fs::exists(data / "well.json"));
 }
@@ -79,9 +81,9 @@ TEST_F(CsvSelection, ChannelNamesRewrittenForLasAreCountedBesideTheStatusLineAnd
     choose(data / "spaced.csv");
 
     EXPECT_TRUE(window.desktop.errors.empty()) << window.desktop.errors.front().message;
-    EXPECT_EQ(app.curves, (std::vector<std::string>{"GAMMA_RAY", "RES_DEEP"}));
-    EXPECT_EQ(app.notes_button->text(), "2 notes");
-    app.notes_button->click();
+    EXPECT_EQ(open_curves(app), (std::vector<std::string>{"GAMMA_RAY", "RES_DEEP"}));
+    EXPECT_EQ(app.widgets().notes_button->text(), "2 notes");
+    app.widgets().notes_button->click();
     ASSERT_EQ(window.desktop.notes_lists.size(), 1u);
     const Notes& notes = window.desktop.notes_lists[0].notes;
     ASSERT_EQ(notes.size(), 2u);
@@ -95,7 +97,7 @@ TEST_F(CsvSelection, CancellingTheDialogChangesNothing) {
     app.choose_csv();
     testing::wait_until_idle(app);
     EXPECT_EQ(window.status(), "Select a LAS or CSV file to begin.");
-    EXPECT_FALSE(app.las_path.has_value());
+    EXPECT_FALSE(app.well().has_value());
 }
 
 TEST_F(CsvSelection, AnExistingLasIsKeptWhenTheUserDeclines) {
@@ -110,7 +112,7 @@ TEST_F(CsvSelection, AnExistingLasIsKeptWhenTheUserDeclines) {
     EXPECT_EQ(window.status(), "CSV conversion cancelled; existing LAS and JSON unchanged.");
     EXPECT_EQ(testing::read_text(data / "well.las"), "earlier conversion");
     EXPECT_EQ(testing::read_text(data / "well.json"), "{\"kept\": true}");
-    EXPECT_FALSE(app.las_path.has_value());
+    EXPECT_FALSE(app.well().has_value());
 }
 
 TEST_F(CsvSelection, AnExistingLasIsReplacedWhenTheUserAgreesAndItsCompanionFileIsKept) {
@@ -140,7 +142,7 @@ TEST_F(CsvSelection, AnExistingLasIsReplacedWhenTheUserAgreesAndItsCompanionFile
     EXPECT_NE(testing::read_text(data / "well.las"), "earlier conversion");
     EXPECT_EQ(testing::read_text(data / "well.json"), companion);
     EXPECT_EQ(window.status(), "Companion JSON loaded.");
-    EXPECT_EQ(app.depth_start->text(), "1000.5");
+    EXPECT_EQ(app.widgets().depth_start->text(), "1000.5");
     EXPECT_EQ(testing::row_values(app, 0), (std::vector<std::string>{"ILD", "log", "res"}));
 }
 
@@ -148,7 +150,7 @@ TEST_F(CsvSelection, AFailingCsvIsReportedAndLeavesTheLasAndTheOpenWell) {
     // A good well first.
     testing::write_text(data / "good.csv", WELL_CSV);
     choose(data / "good.csv");
-    ASSERT_EQ(app.las_path, data / "good.las");
+    ASSERT_EQ(open_las_path(app), data / "good.las");
 
     testing::write_text(data / "short.csv", "MD,GR\nft,API\n1000,50\n");
     testing::write_text(data / "short.las", "kept as it was");
@@ -159,8 +161,8 @@ TEST_F(CsvSelection, AFailingCsvIsReportedAndLeavesTheLasAndTheOpenWell) {
     EXPECT_EQ(window.desktop.errors[0].message, "CSV requires at least two depth stations.");
     EXPECT_EQ(window.status(), "CSV conversion failed: CSV requires at least two depth stations.");
     EXPECT_EQ(testing::read_text(data / "short.las"), "kept as it was");
-    EXPECT_EQ(app.las_path, data / "good.las");
-    EXPECT_EQ(app.file_var->text(), "good.csv");
+    EXPECT_EQ(open_las_path(app), data / "good.las");
+    EXPECT_EQ(app.widgets().file_var->text(), "good.csv");
 }
 
 TEST_F(CsvSelection, AChosenPathThatCannotBeResolvedIsAConversionError) {
@@ -185,7 +187,7 @@ TEST_F(CsvSelection, AChosenPathThatCannotBeResolvedIsAConversionError) {
     EXPECT_EQ(window.status(), "CSV conversion failed: " + error);
     EXPECT_TRUE(window.desktop.questions.empty());
     EXPECT_FALSE(fs::exists(data / "loop.las"));
-    EXPECT_EQ(app.las_path, data / "good.las");
+    EXPECT_EQ(open_las_path(app), data / "good.las");
 }
 
 TEST_F(CsvSelection, ALasFileChosenAsCsvIsNeverOverwritten) {
@@ -219,7 +221,7 @@ TEST_F(CsvSelection, AnOpeningFailureAfterConversionKeepsTheNewLasAndThePrevious
     EXPECT_EQ(window.desktop.errors[0].message, "Track 1 curve not found in LAS: GR");
     EXPECT_TRUE(fs::is_regular_file(data / "other.las"));
     EXPECT_EQ(window.status(), status);
-    EXPECT_EQ(app.las_path, data / "good.las");
+    EXPECT_EQ(open_las_path(app), data / "good.las");
 }
 
 TEST_F(CsvSelection, AFileWithoutExtensionGetsLasAdded) {
@@ -227,7 +229,7 @@ TEST_F(CsvSelection, AFileWithoutExtensionGetsLasAdded) {
     choose(data / "WELL-7");
     EXPECT_TRUE(window.desktop.errors.empty()) << window.desktop.errors.front().message;
     EXPECT_TRUE(fs::is_regular_file(data / "WELL-7.las"));
-    EXPECT_EQ(app.file_var->text(), "WELL-7");
+    EXPECT_EQ(app.widgets().file_var->text(), "WELL-7");
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 namespace strata {
 namespace {
 
+using testing::open_depth_limits;
+using testing::open_depth_unit;
 using testing::TempFolder;
 using testing::WindowUnderTest;
 
@@ -46,12 +48,12 @@ QPushButton* button_with_text(QWidget& root, const QString& text) {
 // Where the widget's padded cell sits in the body grid: row, column, column span.
 std::tuple<int, int, int> grid_place(const LogPlotApp& app, QWidget* widget) {
     QWidget* frame = widget->parentWidget();
-    const int index = app.body_grid->indexOf(frame);
+    const int index = app.widgets().body_grid->indexOf(frame);
     if (index < 0) {
         return {-1, -1, -1};
     }
     int row = 0, column = 0, row_span = 0, column_span = 0;
-    app.body_grid->getItemPosition(index, &row, &column, &row_span, &column_span);
+    app.widgets().body_grid->getItemPosition(index, &row, &column, &row_span, &column_span);
     return {row, column, column_span};
 }
 
@@ -82,15 +84,16 @@ TEST_F(MainWindow, StartsWithTheEmptyFormOfNoOpenWell) {
     EXPECT_EQ(title->font().family(), "Helvetica");
     EXPECT_EQ(grid_place(app, title), std::make_tuple(0, 0, 4));
 
-    EXPECT_EQ(app.file_var->text(), "No input file selected");
-    EXPECT_EQ(app.las_depth_range->text(), "Select a LAS file to see its complete depth range.");
-    EXPECT_EQ(app.depth_start->text(), "");
-    EXPECT_EQ(app.depth_end->text(), "");
-    EXPECT_EQ(app.vertical_scale_label->text(), "Vertical Scale (in / 100 ft)");
-    EXPECT_EQ(list_value(*app.vertical_scale), "5");
-    EXPECT_EQ(choices(*app.vertical_scale), QStringList({"1", "2", "5", "10", "20"}));
-    EXPECT_EQ(list_value(*app.track_count), "2");
-    EXPECT_EQ(choices(*app.track_count), QStringList({"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(app.widgets().file_var->text(), "No input file selected");
+    EXPECT_EQ(app.widgets().las_depth_range->text(),
+              "Select a LAS file to see its complete depth range.");
+    EXPECT_EQ(app.widgets().depth_start->text(), "");
+    EXPECT_EQ(app.widgets().depth_end->text(), "");
+    EXPECT_EQ(app.widgets().vertical_scale_label->text(), "Vertical Scale (in / 100 ft)");
+    EXPECT_EQ(list_value(*app.widgets().vertical_scale), "5");
+    EXPECT_EQ(choices(*app.widgets().vertical_scale), QStringList({"1", "2", "5", "10", "20"}));
+    EXPECT_EQ(list_value(*app.widgets().track_count), "2");
+    EXPECT_EQ(choices(*app.widgets().track_count), QStringList({"1", "2", "3", "4", "5", "6"}));
     for (const char* header : {"Track", "Curve", "X Scale", "Range"}) {
         QLabel* label = label_with_text(*window.root, header);
         ASSERT_NE(label, nullptr) << header;
@@ -99,33 +102,35 @@ TEST_F(MainWindow, StartsWithTheEmptyFormOfNoOpenWell) {
         EXPECT_EQ(std::get<0>(grid_place(app, label)), 5);
     }
     for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
-        EXPECT_EQ(app.track_cells[row].label.widget->property("text").toString(),
+        EXPECT_EQ(app.widgets().track_cells[row].label.widget->property("text").toString(),
                   QStringLiteral("Track %1").arg(row + 1));
         EXPECT_EQ(testing::row_values(app, row), (std::vector<std::string>{"", "linear", "auto"}));
-        EXPECT_EQ(app.track_lists[row].curve->count(), 0);
-        EXPECT_EQ(choices(*app.track_lists[row].horizontal_scale), QStringList({"linear", "log"}));
-        EXPECT_EQ(choices(*app.track_lists[row].preset), QStringList({"auto", "res", "gamma"}));
+        EXPECT_EQ(app.widgets().track_lists[row].curve->count(), 0);
+        EXPECT_EQ(choices(*app.widgets().track_lists[row].horizontal_scale),
+                  QStringList({"linear", "log"}));
+        EXPECT_EQ(choices(*app.widgets().track_lists[row].preset),
+                  QStringList({"auto", "res", "gamma"}));
     }
     EXPECT_TRUE(testing::row_shown(app, 0));
     EXPECT_TRUE(testing::row_shown(app, 1));
     for (int row = 2; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_TRUE(testing::row_hidden(app, row)) << row;
     }
-    EXPECT_EQ(app.open_browser->text(), "Open continuous log in browser");
-    EXPECT_TRUE(app.open_browser->isChecked());
+    EXPECT_EQ(app.widgets().open_browser->text(), "Open continuous log in browser");
+    EXPECT_TRUE(app.widgets().open_browser->isChecked());
     EXPECT_EQ(window.status(), "Select a LAS or CSV file to begin.");
-    EXPECT_EQ(app.message->palette().color(QPalette::WindowText), QColor("darkblue"));
-    EXPECT_FALSE(app.plot_button->isEnabled());
+    EXPECT_EQ(app.widgets().message->palette().color(QPalette::WindowText), QColor("darkblue"));
+    EXPECT_FALSE(app.widgets().plot_button->isEnabled());
     QPushButton* quit = button_with_text(*window.root, "Quit");
     ASSERT_NE(quit, nullptr);
     EXPECT_TRUE(quit->isEnabled());
     for (const char* text : {"Select LAS", "Select CSV", "Reset Depths"}) {
         ASSERT_NE(button_with_text(*window.root, text), nullptr) << text;
     }
-    EXPECT_FALSE(app.las_path.has_value());
-    EXPECT_FALSE(app.depth_limits.has_value());
-    EXPECT_EQ(app.depth_unit, DepthUnit::Feet);
-    EXPECT_FALSE(app.logo.has_value());
+    EXPECT_FALSE(app.well().has_value());
+    EXPECT_FALSE(open_depth_limits(app).has_value());
+    EXPECT_EQ(open_depth_unit(app), DepthUnit::Feet);
+    EXPECT_FALSE(app.logo().has_value());
 }
 
 TEST_F(MainWindow, PlacesEveryWidgetWhereTheLayoutSays) {
@@ -133,20 +138,20 @@ TEST_F(MainWindow, PlacesEveryWidgetWhereTheLayoutSays) {
               std::make_tuple(1, 0, 1));
     EXPECT_EQ(grid_place(app, button_with_text(*window.root, "Select CSV")),
               std::make_tuple(1, 1, 1));
-    EXPECT_EQ(grid_place(app, app.file_var), std::make_tuple(1, 2, 2));
-    EXPECT_EQ(grid_place(app, app.las_depth_range), std::make_tuple(2, 1, 2));
+    EXPECT_EQ(grid_place(app, app.widgets().file_var), std::make_tuple(1, 2, 2));
+    EXPECT_EQ(grid_place(app, app.widgets().las_depth_range), std::make_tuple(2, 1, 2));
     EXPECT_EQ(grid_place(app, button_with_text(*window.root, "Reset Depths")),
               std::make_tuple(2, 3, 1));
-    EXPECT_EQ(grid_place(app, app.depth_start), std::make_tuple(3, 1, 1));
-    EXPECT_EQ(grid_place(app, app.depth_end), std::make_tuple(3, 3, 1));
-    EXPECT_EQ(grid_place(app, app.vertical_scale_label), std::make_tuple(4, 2, 1));
-    EXPECT_EQ(grid_place(app, app.vertical_scale), std::make_tuple(4, 3, 1));
-    EXPECT_EQ(grid_place(app, app.track_count), std::make_tuple(4, 1, 1));
-    EXPECT_EQ(grid_place(app, app.track_lists[0].curve), std::make_tuple(6, 1, 1));
-    EXPECT_EQ(grid_place(app, app.track_lists[1].preset), std::make_tuple(7, 3, 1));
-    EXPECT_EQ(grid_place(app, app.open_browser), std::make_tuple(12, 0, 4));
-    EXPECT_EQ(grid_place(app, app.message), std::make_tuple(13, 0, 4));
-    EXPECT_EQ(grid_place(app, app.plot_button), std::make_tuple(14, 1, 1));
+    EXPECT_EQ(grid_place(app, app.widgets().depth_start), std::make_tuple(3, 1, 1));
+    EXPECT_EQ(grid_place(app, app.widgets().depth_end), std::make_tuple(3, 3, 1));
+    EXPECT_EQ(grid_place(app, app.widgets().vertical_scale_label), std::make_tuple(4, 2, 1));
+    EXPECT_EQ(grid_place(app, app.widgets().vertical_scale), std::make_tuple(4, 3, 1));
+    EXPECT_EQ(grid_place(app, app.widgets().track_count), std::make_tuple(4, 1, 1));
+    EXPECT_EQ(grid_place(app, app.widgets().track_lists[0].curve), std::make_tuple(6, 1, 1));
+    EXPECT_EQ(grid_place(app, app.widgets().track_lists[1].preset), std::make_tuple(7, 3, 1));
+    EXPECT_EQ(grid_place(app, app.widgets().open_browser), std::make_tuple(12, 0, 4));
+    EXPECT_EQ(grid_place(app, app.widgets().message), std::make_tuple(13, 0, 4));
+    EXPECT_EQ(grid_place(app, app.widgets().plot_button), std::make_tuple(14, 1, 1));
     EXPECT_EQ(grid_place(app, button_with_text(*window.root, "Quit")), std::make_tuple(14, 2, 1));
 
     // Padding is the cell frame's margin around the widget: Select CSV x 6, the file label x 8,
@@ -154,27 +159,30 @@ TEST_F(MainWindow, PlacesEveryWidgetWhereTheLayoutSays) {
     const QMargins csv =
         button_with_text(*window.root, "Select CSV")->parentWidget()->layout()->contentsMargins();
     EXPECT_EQ(csv, QMargins(6, 0, 6, 0));
-    EXPECT_EQ(app.file_var->parentWidget()->layout()->contentsMargins(), QMargins(8, 0, 8, 0));
-    EXPECT_EQ(app.las_depth_range->parentWidget()->layout()->contentsMargins(),
+    EXPECT_EQ(app.widgets().file_var->parentWidget()->layout()->contentsMargins(),
+              QMargins(8, 0, 8, 0));
+    EXPECT_EQ(app.widgets().las_depth_range->parentWidget()->layout()->contentsMargins(),
               QMargins(6, 8, 6, 0));
-    EXPECT_EQ(app.message->parentWidget()->layout()->contentsMargins(), QMargins(0, 14, 0, 14));
-    EXPECT_EQ(app.body_grid->contentsMargins(), QMargins(15, 15, 15, 15));
+    EXPECT_EQ(app.widgets().message->parentWidget()->layout()->contentsMargins(),
+              QMargins(0, 14, 0, 14));
+    EXPECT_EQ(app.widgets().body_grid->contentsMargins(), QMargins(15, 15, 15, 15));
 }
 
 TEST_F(MainWindow, SizesLabelsEntriesAndListsInCharacters) {
-    const int zero = QFontMetrics(app.file_var->font()).horizontalAdvance(QLatin1Char('0'));
-    EXPECT_EQ(app.file_var->width(), 46 * zero);
-    EXPECT_EQ(app.file_var->minimumWidth(), app.file_var->maximumWidth());
+    const int zero =
+        QFontMetrics(app.widgets().file_var->font()).horizontalAdvance(QLatin1Char('0'));
+    EXPECT_EQ(app.widgets().file_var->width(), 46 * zero);
+    EXPECT_EQ(app.widgets().file_var->minimumWidth(), app.widgets().file_var->maximumWidth());
     // Entries and lists hold their characters of text plus their frame and arrow.
-    EXPECT_GE(app.depth_start->minimumWidth(), 16 * zero);
-    EXPECT_EQ(app.depth_start->minimumWidth(), app.depth_end->maximumWidth());
-    EXPECT_GE(app.track_lists[0].curve->minimumWidth(), 24 * zero);
-    EXPECT_GE(app.track_lists[0].horizontal_scale->minimumWidth(), 13 * zero);
-    EXPECT_GE(app.vertical_scale->minimumWidth(), 8 * zero);
-    EXPECT_LT(app.vertical_scale->minimumWidth(),
-              app.track_lists[0].horizontal_scale->minimumWidth());
-    EXPECT_LT(app.track_lists[0].horizontal_scale->minimumWidth(),
-              app.track_lists[0].curve->minimumWidth());
+    EXPECT_GE(app.widgets().depth_start->minimumWidth(), 16 * zero);
+    EXPECT_EQ(app.widgets().depth_start->minimumWidth(), app.widgets().depth_end->maximumWidth());
+    EXPECT_GE(app.widgets().track_lists[0].curve->minimumWidth(), 24 * zero);
+    EXPECT_GE(app.widgets().track_lists[0].horizontal_scale->minimumWidth(), 13 * zero);
+    EXPECT_GE(app.widgets().vertical_scale->minimumWidth(), 8 * zero);
+    EXPECT_LT(app.widgets().vertical_scale->minimumWidth(),
+              app.widgets().track_lists[0].horizontal_scale->minimumWidth());
+    EXPECT_LT(app.widgets().track_lists[0].horizontal_scale->minimumWidth(),
+              app.widgets().track_lists[0].curve->minimumWidth());
 }
 
 TEST_F(MainWindow, TrackCountShowsAndHidesRowsWhichKeepTheirValues) {
@@ -182,26 +190,26 @@ TEST_F(MainWindow, TrackCountShowsAndHidesRowsWhichKeepTheirValues) {
     settle();
     const int height_with_two = window.root->height();
 
-    testing::user_picks(*app.track_count, "6");
+    testing::user_picks(*app.widgets().track_count, "6");
     settle();
     for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_TRUE(testing::row_shown(app, row)) << row;
     }
     EXPECT_GT(window.root->height(), height_with_two);
-    testing::user_picks(*app.track_lists[4].preset, "res");
-    testing::user_picks(*app.track_lists[5].horizontal_scale, "log");
-    testing::user_picks(*app.track_lists[1].preset, "gamma");
+    testing::user_picks(*app.widgets().track_lists[4].preset, "res");
+    testing::user_picks(*app.widgets().track_lists[5].horizontal_scale, "log");
+    testing::user_picks(*app.widgets().track_lists[1].preset, "gamma");
 
-    testing::user_picks(*app.track_count, "1");
+    testing::user_picks(*app.widgets().track_count, "1");
     settle();
     EXPECT_TRUE(testing::row_shown(app, 0));
     for (int row = 1; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_TRUE(testing::row_hidden(app, row)) << row;
-        EXPECT_FALSE(app.track_cells[row].curve.frame->isVisibleTo(window.root.get()));
+        EXPECT_FALSE(app.widgets().track_cells[row].curve.frame->isVisibleTo(window.root.get()));
     }
     EXPECT_LT(window.root->height(), height_with_two);
 
-    testing::user_picks(*app.track_count, "6");
+    testing::user_picks(*app.widgets().track_count, "6");
     for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_TRUE(testing::row_shown(app, row)) << row;
     }
@@ -209,7 +217,7 @@ TEST_F(MainWindow, TrackCountShowsAndHidesRowsWhichKeepTheirValues) {
     EXPECT_EQ(testing::row_values(app, 5), (std::vector<std::string>{"", "log", "auto"}));
     EXPECT_EQ(testing::row_values(app, 1), (std::vector<std::string>{"", "linear", "gamma"}));
     // Each row is back in its own grid row.
-    EXPECT_EQ(grid_place(app, app.track_lists[5].curve), std::make_tuple(11, 1, 1));
+    EXPECT_EQ(grid_place(app, app.widgets().track_lists[5].curve), std::make_tuple(11, 1, 1));
 }
 
 TEST_F(MainWindow, TheWindowTakesItsContentsSizeAndCannotBeResized) {
@@ -245,7 +253,7 @@ TEST_F(MainWindow, UserPicksCoupleEachRowsScaleAndPreset) {
         {"preset", "gamma", "linear", "gamma"},
         {"preset", "res", "log", "res"},
     };
-    const TrackLists& row = app.track_lists[1];
+    const TrackLists& row = app.widgets().track_lists[1];
     for (const CouplingStep& step : steps) {
         QComboBox& list = std::string(step.list) == "scale" ? *row.horizontal_scale : *row.preset;
         testing::user_picks(list, step.pick);
@@ -258,7 +266,7 @@ TEST_F(MainWindow, UserPicksCoupleEachRowsScaleAndPreset) {
 }
 
 TEST_F(MainWindow, ValuesSetByTheProgramDoNotTriggerTheCoupling) {
-    const TrackLists& row = app.track_lists[0];
+    const TrackLists& row = app.widgets().track_lists[0];
     set_list_value(*row.preset, "res");
     EXPECT_EQ(list_value(*row.horizontal_scale), "linear");
     set_list_value(*row.horizontal_scale, "log");
@@ -297,7 +305,7 @@ TEST(CouplingRules, FollowTheTableWithoutTheWindow) {
 TEST_F(MainWindow, ListsTakeTheWheelOnlyWhenFocused) {
     window.root->show();
     settle();
-    QComboBox& list = *app.vertical_scale;
+    QComboBox& list = *app.widgets().vertical_scale;
     ASSERT_EQ(list_value(list), "5");
     const auto turn_wheel = [&list] {
         const QPointF centre(list.width() / 2.0, list.height() / 2.0);
@@ -329,8 +337,8 @@ TEST_F(MainWindow, QuitClosesTheWindow) {
 }
 
 TEST_F(MainWindow, StatusLineWrapsAtFiveHundredThirtyPixels) {
-    EXPECT_TRUE(app.message->wordWrap());
-    EXPECT_LE(app.message->width(), 530);
+    EXPECT_TRUE(app.widgets().message->wordWrap());
+    EXPECT_LE(app.widgets().message->width(), 530);
     app.reset_depths();  // no well: nothing happens
     EXPECT_EQ(window.status(), "Select a LAS or CSV file to begin.");
 }
@@ -353,23 +361,23 @@ TEST(WindowLogo, ShowsEveryTwelfthPixelOfEveryTwelfthRow) {
                             "PNG"));
     WindowUnderTest window(folder.path());
     const LogPlotApp& app = *window.app;
-    ASSERT_TRUE(app.logo.has_value());
-    EXPECT_EQ(app.logo->size(), QSize(101, 50));
+    ASSERT_TRUE(app.logo().has_value());
+    EXPECT_EQ(app.logo()->size(), QSize(101, 50));
     for (const auto& [x, y] : {std::pair{0, 0}, {1, 1}, {100, 49}, {37, 21}, {64, 3}}) {
-        EXPECT_EQ(app.logo->pixel(x, y), source.pixel(12 * x, 12 * y)) << x << "," << y;
+        EXPECT_EQ(app.logo()->pixel(x, y), source.pixel(12 * x, 12 * y)) << x << "," << y;
     }
-    ASSERT_NE(app.logo_label, nullptr);
-    EXPECT_EQ(app.logo_label->pixmap().size(), QSize(101, 50));
-    EXPECT_EQ(grid_place(app, app.logo_label), std::make_tuple(15, 0, 4));
+    ASSERT_NE(app.widgets().logo_label, nullptr);
+    EXPECT_EQ(app.widgets().logo_label->pixmap().size(), QSize(101, 50));
+    EXPECT_EQ(grid_place(app, app.widgets().logo_label), std::make_tuple(15, 0, 4));
     EXPECT_EQ(window.status(), "Select a LAS or CSV file to begin.");
 }
 
 TEST(WindowLogo, WithoutALogoFileThereIsNoLogoRowAndNoMessage) {
     TempFolder folder;
     WindowUnderTest window(folder.path());
-    EXPECT_FALSE(window.app->logo.has_value());
-    EXPECT_EQ(window.app->logo_label, nullptr);
-    EXPECT_EQ(window.app->body_grid->itemAtPosition(15, 0), nullptr);
+    EXPECT_FALSE(window.app->logo().has_value());
+    EXPECT_EQ(window.app->widgets().logo_label, nullptr);
+    EXPECT_EQ(window.app->widgets().body_grid->itemAtPosition(15, 0), nullptr);
     EXPECT_EQ(window.status(), "Select a LAS or CSV file to begin.");
 }
 
@@ -383,13 +391,13 @@ TEST(WindowLogo, AnUndecodableLogoIsReportedAndEveryControlStillWorks) {
             testing::write_text(logo, "\x89PNG\r\n\x1a\n but then nothing of an image");
         }
         WindowUnderTest window(folder.path());
-        EXPECT_FALSE(window.app->logo.has_value());
-        EXPECT_EQ(window.app->logo_label, nullptr);
+        EXPECT_FALSE(window.app->logo().has_value());
+        EXPECT_EQ(window.app->widgets().logo_label, nullptr);
         EXPECT_EQ(window.status(), "Logo could not be displayed; plotting remains available.");
-        testing::user_picks(*window.app->track_count, "4");
+        testing::user_picks(*window.app->widgets().track_count, "4");
         EXPECT_TRUE(testing::row_shown(*window.app, 3));
-        testing::user_picks(*window.app->track_lists[0].preset, "res");
-        EXPECT_EQ(list_value(*window.app->track_lists[0].horizontal_scale), "log");
+        testing::user_picks(*window.app->widgets().track_lists[0].preset, "res");
+        EXPECT_EQ(list_value(*window.app->widgets().track_lists[0].horizontal_scale), "log");
     }
 }
 

@@ -155,7 +155,7 @@ class PlotCommand : public ::testing::Test {
     }
 
     void press_plot() {
-        app.plot_button->click();
+        app.widgets().plot_button->click();
         testing::wait_until_idle(app);
     }
 };
@@ -230,26 +230,27 @@ TEST_F(PlotCommand, TheWorkedExampleWritesAllThreeFilesAndReportsInOrder) {
               "file://" + fs::canonical(outputs / "well.html").string());
 
     // The command changes nothing of the form.
-    EXPECT_EQ(app.depth_start->text(), "1000");
-    EXPECT_EQ(app.depth_end->text(), "2000");
+    EXPECT_EQ(app.widgets().depth_start->text(), "1000");
+    EXPECT_EQ(app.widgets().depth_end->text(), "2000");
 }
 
 TEST_F(PlotCommand, TheRecordForcesScalesByPresetWithoutChangingTheForm) {
     const fs::path las = worked_example_well();
     app.load_las(las);
     testing::wait_until_idle(app);
-    testing::user_picks(*app.track_count, "3");
-    testing::user_picks(*app.track_lists[0].preset, "gamma");
-    testing::user_picks(*app.track_lists[0].horizontal_scale, "log");  // gamma stays beside log
-    set_list_value(*app.track_lists[1].curve, "ILD");
-    set_list_value(*app.track_lists[1].preset, "res");  // set without the coupling
-    set_list_value(*app.track_lists[1].horizontal_scale, "linear");
-    set_list_value(*app.track_lists[2].curve, "RHOB");
+    testing::user_picks(*app.widgets().track_count, "3");
+    testing::user_picks(*app.widgets().track_lists[0].preset, "gamma");
+    testing::user_picks(*app.widgets().track_lists[0].horizontal_scale,
+                        "log");  // gamma stays beside log
+    set_list_value(*app.widgets().track_lists[1].curve, "ILD");
+    set_list_value(*app.widgets().track_lists[1].preset, "res");  // set without the coupling
+    set_list_value(*app.widgets().track_lists[1].horizontal_scale, "linear");
+    set_list_value(*app.widgets().track_lists[2].curve, "RHOB");
     // Hidden rows are not part of the record, whatever they hold.
-    set_list_value(*app.track_lists[4].curve, "no such curve");
-    app.depth_start->setText(" 1.2e3 ");
-    app.depth_end->setText("1300");
-    app.open_browser->setChecked(false);
+    set_list_value(*app.widgets().track_lists[4].curve, "no such curve");
+    app.widgets().depth_start->setText(" 1.2e3 ");
+    app.widgets().depth_end->setText("1300");
+    app.widgets().open_browser->setChecked(false);
 
     ::testing::internal::CaptureStdout();
     press_plot();
@@ -278,7 +279,7 @@ TEST_F(PlotCommand, TheRecordForcesScalesByPresetWithoutChangingTheForm) {
     testing::wait_until_idle(app);
     EXPECT_EQ(window.status(), "Companion JSON loaded.");
     EXPECT_EQ(testing::row_values(app, 0), (std::vector<std::string>{"GR", "linear", "gamma"}));
-    EXPECT_EQ(app.depth_start->text(), "1200");
+    EXPECT_EQ(app.widgets().depth_start->text(), "1200");
 }
 
 TEST_F(PlotCommand, RefusedFormsWriteNothing) {
@@ -301,8 +302,8 @@ TEST_F(PlotCommand, RefusedFormsWriteNothing) {
     testing::wait_until_idle(app);
     for (const Case& c : cases) {
         window.desktop.errors.clear();
-        app.depth_start->setText(c.start);
-        app.depth_end->setText(c.end);
+        app.widgets().depth_start->setText(c.start);
+        app.widgets().depth_end->setText(c.end);
         press_plot();
         ASSERT_EQ(window.desktop.errors.size(), 1u) << c.start;
         EXPECT_EQ(window.desktop.errors[0].title, "Plot error");
@@ -311,7 +312,7 @@ TEST_F(PlotCommand, RefusedFormsWriteNothing) {
         EXPECT_FALSE(fs::exists(wells / "well.json"));
         EXPECT_TRUE(!fs::exists(outputs) || fs::is_empty(outputs));
     }
-    EXPECT_EQ(app.depth_start->text(), "nan");
+    EXPECT_EQ(app.widgets().depth_start->text(), "nan");
 }
 
 TEST_F(PlotCommand, AFaultOfTheFormsTextsIsNamedEvenWhenTheWellFileHasChanged) {
@@ -319,7 +320,7 @@ TEST_F(PlotCommand, AFaultOfTheFormsTextsIsNamedEvenWhenTheWellFileHasChanged) {
     app.load_las(las);
     testing::wait_until_idle(app);
     testing::write_text(las, "no longer a well\n");
-    app.depth_start->setText("12OO");
+    app.widgets().depth_start->setText("12OO");
     press_plot();
     ASSERT_EQ(window.desktop.errors.size(), 1u);
     EXPECT_EQ(window.desktop.errors[0].message, "Depth Start '12OO' is not a number.");
@@ -336,8 +337,8 @@ TEST_F(PlotCommand, OwnLimitsUnderAPresetAreRefusedInTheWindowsWordsWithTheWayTo
         track.right_limit->setText("100");
         track.ok_button->click();
     });
-    qobject_cast<QToolButton*>(app.track_cells[1].options.widget)->click();
-    testing::user_picks(*app.track_lists[1].preset, "res");
+    qobject_cast<QToolButton*>(app.widgets().track_cells[1].options.widget)->click();
+    testing::user_picks(*app.widgets().track_lists[1].preset, "res");
     press_plot();
     ASSERT_EQ(window.desktop.errors.size(), 1u);
     const std::string sentence =
@@ -348,7 +349,7 @@ TEST_F(PlotCommand, OwnLimitsUnderAPresetAreRefusedInTheWindowsWordsWithTheWayTo
     EXPECT_FALSE(fs::exists(wells / "well.json"));
 
     // Set back to auto, the same limits plot.
-    testing::user_picks(*app.track_lists[1].preset, "auto");
+    testing::user_picks(*app.widgets().track_lists[1].preset, "auto");
     press_plot();
     EXPECT_EQ(window.desktop.errors.size(), 1u);
     EXPECT_TRUE(fs::exists(wells / "well.json"));
@@ -360,22 +361,22 @@ TEST_F(PlotCommand, AWellWhoseLimitsNeedMoreThanTwelveDigitsPlotsWithEveryStatio
     app.load_las(wells / "exact.las");
     testing::wait_until_idle(app);
     ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors.front().message;
-    EXPECT_EQ(app.las_depth_range->text(), "1.524 \u2013 4.572 m");
+    EXPECT_EQ(app.widgets().las_depth_range->text(), "1.524 \u2013 4.572 m");
     // The entries read back as the very limits.
-    EXPECT_EQ(std::stod(app.depth_start->text().toStdString()), depths.front());
-    EXPECT_EQ(std::stod(app.depth_end->text().toStdString()), depths.back());
+    EXPECT_EQ(std::stod(app.widgets().depth_start->text().toStdString()), depths.front());
+    EXPECT_EQ(std::stod(app.widgets().depth_end->text().toStdString()), depths.back());
 
     const std::string whole_well = "Depth 1.524\u20134.572 m (trimmed 0 m leading, 0 m trailing)\n";
     // As opened, after Reset Depths, and with the limits typed as the label shows them.
     const std::function<void()> forms[] = {
         [] {},
         [&] {
-            app.depth_start->setText("2");
+            app.widgets().depth_start->setText("2");
             app.reset_depths();
         },
         [&] {
-            app.depth_start->setText(" 1.524");
-            app.depth_end->setText("4.57200000000");
+            app.widgets().depth_start->setText(" 1.524");
+            app.widgets().depth_end->setText("4.57200000000");
         },
     };
     for (const auto& fill : forms) {
@@ -404,7 +405,7 @@ TEST_F(PlotCommand, ACsvInFeetConvertedFromMetresPlotsWithEveryStation) {
     app.choose_csv();
     testing::wait_until_idle(app);
     ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors.front().message;
-    EXPECT_EQ(app.las_depth_range->text(), "3280.83989501 \u2013 3313.64829396 ft");
+    EXPECT_EQ(app.widgets().las_depth_range->text(), "3280.83989501 \u2013 3313.64829396 ft");
 
     ::testing::internal::CaptureStdout();
     press_plot();
@@ -417,7 +418,7 @@ TEST_F(PlotCommand, ACsvInFeetConvertedFromMetresPlotsWithEveryStation) {
 TEST_F(PlotCommand, ACurveMissingFromTheWellIsRefusedByValidation) {
     app.load_las(worked_example_well());
     testing::wait_until_idle(app);
-    set_list_value(*app.track_lists[1].curve, "SP");
+    set_list_value(*app.widgets().track_lists[1].curve, "SP");
     press_plot();
     ASSERT_EQ(window.desktop.errors.size(), 1u);
     EXPECT_EQ(window.desktop.errors[0].message, "Track 2 curve not found in LAS: SP");
@@ -428,8 +429,8 @@ TEST_F(PlotCommand, AnHtmlFailureLeavesThePdfAndTheCompanionFile) {
     testing::write_text(folder.path() / "cvn-logo.png", "GIF89a not a png");
     app.load_las(worked_example_well());
     testing::wait_until_idle(app);
-    app.depth_start->setText("1500");
-    app.depth_end->setText("1600");
+    app.widgets().depth_start->setText("1500");
+    app.widgets().depth_end->setText("1600");
     ::testing::internal::CaptureStdout();
     press_plot();
     ::testing::internal::GetCapturedStdout();
@@ -454,8 +455,8 @@ TEST_F(PlotCommand, AnHtmlFailureLeavesThePdfAndTheCompanionFile) {
 TEST_F(PlotCommand, ABrowserThatDoesNotStartOrFailsIsReportedOnTheStatusLine) {
     app.load_las(worked_example_well());
     testing::wait_until_idle(app);
-    app.depth_start->setText("1500");
-    app.depth_end->setText("1550");
+    app.widgets().depth_start->setText("1500");
+    app.widgets().depth_end->setText("1550");
     window.desktop.browser = [](const std::string&) { return false; };
     ::testing::internal::CaptureStdout();
     press_plot();
@@ -480,10 +481,10 @@ TEST_F(PlotCommand, AFailureToFormTheBrowserUriIsReportedLikeABrowserThatFails) 
     WindowUnderTest deep(app_folder.path());
     deep.app->load_las(worked_example_well());
     testing::wait_until_idle(*deep.app);
-    deep.app->depth_start->setText("1500");
-    deep.app->depth_end->setText("1550");
+    deep.app->widgets().depth_start->setText("1500");
+    deep.app->widgets().depth_end->setText("1550");
     ::testing::internal::CaptureStdout();
-    deep.app->plot_button->click();
+    deep.app->widgets().plot_button->click();
     testing::wait_until_idle(*deep.app);
     ::testing::internal::GetCapturedStdout();
 
@@ -501,8 +502,8 @@ TEST_F(PlotCommand, AFailureToFormTheBrowserUriIsReportedLikeABrowserThatFails) 
 TEST_F(PlotCommand, TheCompanionFileIsWrittenOnlyAfterThePdfAndItsFailureStopsTheCommand) {
     app.load_las(worked_example_well());
     testing::wait_until_idle(app);
-    app.depth_start->setText("1500");
-    app.depth_end->setText("1550");
+    app.widgets().depth_start->setText("1500");
+    app.widgets().depth_end->setText("1550");
     // A folder in place of the companion file: saving fails after the PDF is complete.
     fs::create_directory(wells / "well.json");
     ::testing::internal::CaptureStdout();
@@ -519,8 +520,8 @@ TEST_F(PlotCommand, TheCompanionFileIsWrittenOnlyAfterThePdfAndItsFailureStopsTh
 TEST_F(PlotCommand, ADeletedOutputFolderIsCreatedAgain) {
     app.load_las(worked_example_well());
     testing::wait_until_idle(app);
-    app.depth_start->setText("1500");
-    app.depth_end->setText("1520");
+    app.widgets().depth_start->setText("1500");
+    app.widgets().depth_end->setText("1520");
     fs::remove_all(outputs);
     ::testing::internal::CaptureStdout();
     press_plot();
@@ -535,8 +536,8 @@ TEST_F(PlotCommand, AWellInMetresIsPlottedAtItsRatioScale) {
                         {"RT", "OHMM", testing::curve_between(depths, 450, 700, 8)}});
     app.load_las(wells / "south.las");
     testing::wait_until_idle(app);
-    testing::user_picks(*app.vertical_scale, "500");
-    testing::user_picks(*app.track_count, "1");
+    testing::user_picks(*app.widgets().vertical_scale, "500");
+    testing::user_picks(*app.widgets().track_count, "1");
     ::testing::internal::CaptureStdout();
     press_plot();
     const std::string console = ::testing::internal::GetCapturedStdout();

@@ -45,7 +45,7 @@ TEST(SampleWells, EachOpensAndPlotsInTheWindow) {
         }
         ASSERT_TRUE(window.desktop.errors.empty())
             << c.file << ": " << window.desktop.errors[0].message;
-        EXPECT_EQ(window.app->las_depth_range->text().toStdString(), c.range);
+        EXPECT_EQ(window.app->widgets().las_depth_range->text().toStdString(), c.range);
         EXPECT_EQ(testing::row_values(*window.app, 0)[0], c.first_curve);
 
         ::testing::internal::CaptureStdout();

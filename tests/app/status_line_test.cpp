@@ -62,7 +62,8 @@ class StatusLine : public ::testing::Test {
     ButtonPlaces places() {
         settle();
         QPushButton* quit = button_with_text(*window.root, "Quit");
-        return {QRect(app.plot_button->mapTo(window.root.get(), QPoint()), app.plot_button->size()),
+        return {QRect(app.widgets().plot_button->mapTo(window.root.get(), QPoint()),
+                      app.widgets().plot_button->size()),
                 QRect(quit->mapTo(window.root.get(), QPoint()), quit->size()), window.root->size()};
     }
 
@@ -72,7 +73,7 @@ class StatusLine : public ::testing::Test {
         ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors[0].message;
     }
 
-    bool notes_shown() const { return app.notes_button->isVisibleTo(window.root.get()); }
+    bool notes_shown() const { return app.widgets().notes_button->isVisibleTo(window.root.get()); }
 };
 
 TEST_F(StatusLine, PlotAndQuitStayPutWhateverTheMessageAndALongOneIsCutButKept) {
@@ -84,15 +85,15 @@ TEST_F(StatusLine, PlotAndQuitStayPutWhateverTheMessageAndALongOneIsCutButKept) 
     EXPECT_EQ(window.status(), whole);
     EXPECT_EQ(places(), first);
     // The label shows the beginning and an ellipsis; its tip holds the whole message.
-    const QString shown = app.message->text();
+    const QString shown = app.widgets().message->text();
     EXPECT_TRUE(shown.endsWith(QStringLiteral("\u2026"))) << shown.toStdString();
     EXPECT_TRUE(QString::fromStdString(whole).startsWith(shown.chopped(1)));
-    EXPECT_EQ(app.message->toolTip().toStdString(), whole);
+    EXPECT_EQ(app.widgets().message->toolTip().toStdString(), whole);
 
     open_well();
     EXPECT_EQ(places(), first);
-    EXPECT_EQ(app.message->text().toStdString(), window.status());
-    EXPECT_EQ(app.message->toolTip(), QString());
+    EXPECT_EQ(app.widgets().message->text().toStdString(), window.status());
+    EXPECT_EQ(app.widgets().message->toolTip(), QString());
 }
 
 TEST_F(StatusLine, APlotsNotesAreCountedBesideTheStatusLineAndOneClickListsThem) {
@@ -105,26 +106,26 @@ TEST_F(StatusLine, APlotsNotesAreCountedBesideTheStatusLineAndOneClickListsThem)
     form.notes = {{"deep resistivity", "no candidate curve in this well."},
                   {"neutron porosity", "no candidate curve in this well."}};
     app.show_track_rows(form);
-    app.plot_button->click();
+    app.widgets().plot_button->click();
     testing::wait_until_idle(app);
     ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors[0].message;
     ASSERT_TRUE(notes_shown());
-    EXPECT_EQ(app.notes_button->text(), "2 notes");
+    EXPECT_EQ(app.widgets().notes_button->text(), "2 notes");
     EXPECT_EQ(places(), plain);
     EXPECT_TRUE(window.desktop.notes_lists.empty());
 
-    app.notes_button->click();
+    app.widgets().notes_button->click();
     ASSERT_EQ(window.desktop.notes_lists.size(), 1u);
     EXPECT_EQ(window.desktop.notes_lists[0].title, "Notes on well.las");
     EXPECT_EQ(window.desktop.notes_lists[0].notes, form.notes);
 
     // Another Plot of the same form tells them again; opening the well anew starts without them.
-    app.plot_button->click();
+    app.widgets().plot_button->click();
     testing::wait_until_idle(app);
-    EXPECT_EQ(app.notes_button->text(), "2 notes");
+    EXPECT_EQ(app.widgets().notes_button->text(), "2 notes");
     open_well();
     EXPECT_FALSE(notes_shown());
-    app.plot_button->click();
+    app.widgets().plot_button->click();
     testing::wait_until_idle(app);
     EXPECT_FALSE(notes_shown());
     EXPECT_EQ(places(), plain);
@@ -135,9 +136,9 @@ TEST_F(StatusLine, OneNoteIsCountedInTheSingular) {
     PlotForm form = app.form_values();
     form.notes = {{"GR", "-9999 read as missing at 20 stations."}};
     app.show_track_rows(form);
-    app.plot_button->click();
+    app.widgets().plot_button->click();
     testing::wait_until_idle(app);
-    EXPECT_EQ(app.notes_button->text(), "1 note");
+    EXPECT_EQ(app.widgets().notes_button->text(), "1 note");
 }
 
 }  // namespace

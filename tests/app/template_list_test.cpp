@@ -74,17 +74,17 @@ class TemplateList : public ::testing::Test {
         ASSERT_TRUE(window->desktop.errors.empty()) << window->desktop.errors[0].message;
     }
     void pick_template(const QString& name) {
-        testing::user_picks(*app().template_list, name);
+        testing::user_picks(*app().widgets().template_list, name);
         testing::wait_until_idle(app());
     }
     std::vector<TrackRequest> plotted_tracks(const fs::path& las) {
         return request_from_form(las, inspect_las(las), app().form_values()).tracks;
     }
-    int shown_track_count() { return list_value(*app().track_count).toInt(); }
+    int shown_track_count() { return list_value(*app().widgets().track_count).toInt(); }
 };
 
 TEST_F(TemplateList, TheListOffersTheShippedTemplatesAndStartsWithNone) {
-    QComboBox& list = *app().template_list;
+    QComboBox& list = *app().widgets().template_list;
     EXPECT_EQ(list_choices(list),
               (QStringList{"No template", "gr-resistivity", "porosity", "triple-combo"}));
     EXPECT_EQ(list_value(list), "No template");
@@ -92,8 +92,9 @@ TEST_F(TemplateList, TheListOffersTheShippedTemplatesAndStartsWithNone) {
     int column = 0;
     int row_span = 0;
     int column_span = 0;
-    app().body_grid->getItemPosition(app().body_grid->indexOf(list.parentWidget()), &row, &column,
-                                     &row_span, &column_span);
+    app().widgets().body_grid->getItemPosition(
+        app().widgets().body_grid->indexOf(list.parentWidget()), &row, &column, &row_span,
+        &column_span);
     EXPECT_EQ(std::make_tuple(row, column, column_span), std::make_tuple(4, 4, 1));
 
     // No template: the well opens on its first curves in file order, as always.
@@ -122,7 +123,7 @@ TEST_F(TemplateList, PickingATemplateFillsTheRowsAndTheirExtrasForTheOpenWell) {
     // Every member the template gives (limits, colours, overlays, fills) reaches the request.
     const std::vector<TrackRequest> expected = template_tracks(north_sea, "triple-combo");
     EXPECT_EQ(plotted_tracks(north_sea), expected);
-    auto* gamma_options = qobject_cast<QToolButton*>(app().track_cells[0].options.widget);
+    auto* gamma_options = qobject_cast<QToolButton*>(app().widgets().track_cells[0].options.widget);
     // The all-null caliper is dropped: bit size is the one overlay.
     EXPECT_EQ(gamma_options->toolTip().toStdString(),
               "Track options: own limits, colour, 1 overlay, 1 fill");
@@ -150,10 +151,10 @@ TEST_F(TemplateList, TheChoiceIsRememberedForTheNextWellWithoutACompanionFile) {
     EXPECT_EQ(window->status(),
               "Template triple-combo will fill the tracks of the next well opened without a "
               "companion file.");
-    EXPECT_FALSE(app().plot_button->isEnabled());
+    EXPECT_FALSE(app().widgets().plot_button->isEnabled());
 
     start_window();
-    EXPECT_EQ(list_value(*app().template_list), "triple-combo");
+    EXPECT_EQ(list_value(*app().widgets().template_list), "triple-combo");
     open(north_sea);
     EXPECT_EQ(window->status(),
               "No companion JSON found; template triple-combo applied (not yet saved).");
@@ -170,7 +171,7 @@ TEST_F(TemplateList, TheChoiceIsRememberedForTheNextWellWithoutACompanionFile) {
     EXPECT_EQ(window->status(), "Companion JSON loaded.");
     EXPECT_EQ(shown_track_count(), 1);
     EXPECT_EQ(testing::row_values(app(), 0), (std::vector<std::string>{"RT", "linear", "auto"}));
-    EXPECT_EQ(list_value(*app().template_list), "triple-combo");
+    EXPECT_EQ(list_value(*app().widgets().template_list), "triple-combo");
 
     // No template: the next well gets the default tracks again.
     fs::remove(config_path(north_sea));
@@ -179,7 +180,7 @@ TEST_F(TemplateList, TheChoiceIsRememberedForTheNextWellWithoutACompanionFile) {
               "No template: a well opened without a companion file gets the default tracks.");
     EXPECT_EQ(shown_track_count(), 1);  // the rows shown are left as they are
     start_window();
-    EXPECT_EQ(list_value(*app().template_list), "No template");
+    EXPECT_EQ(list_value(*app().widgets().template_list), "No template");
     open(north_sea);
     EXPECT_EQ(window->status(), "No companion JSON found; defaults loaded (not yet saved).");
     EXPECT_EQ(testing::row_values(app(), 0),
@@ -196,7 +197,7 @@ TEST_F(TemplateList, ATemplateThatFindsNoCurveChangesNothingAndSaysWhy) {
               "Template porosity finds none of its curves with values between 1000 and 1100 in "
               "this well.");
     EXPECT_EQ(plotted_tracks(unmatched), before);
-    EXPECT_TRUE(app().plot_button->isEnabled());
+    EXPECT_TRUE(app().widgets().plot_button->isEnabled());
 
     // Opened with that choice remembered, the well gets the default tracks and the reason.
     window->desktop.errors.clear();
@@ -210,7 +211,7 @@ TEST_F(TemplateList, ATemplateThatFindsNoCurveChangesNothingAndSaysWhy) {
 TEST_F(TemplateList, ARememberedTemplateNoLongerShippedIsNoChoice) {
     write_template_choice(folder.path(), "quad-combo");
     start_window();
-    EXPECT_EQ(list_value(*app().template_list), "No template");
+    EXPECT_EQ(list_value(*app().widgets().template_list), "No template");
     open(north_sea);
     EXPECT_EQ(window->status(), "No companion JSON found; defaults loaded (not yet saved).");
 }

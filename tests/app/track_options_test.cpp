@@ -36,12 +36,12 @@ using testing::WindowUnderTest;
 
 // Where the widget's padded cell sits in the body grid: row, column, column span.
 std::tuple<int, int, int> grid_place(const LogPlotApp& app, QWidget* widget) {
-    const int index = app.body_grid->indexOf(widget->parentWidget());
+    const int index = app.widgets().body_grid->indexOf(widget->parentWidget());
     if (index < 0) {
         return {-1, -1, -1};
     }
     int row = 0, column = 0, row_span = 0, column_span = 0;
-    app.body_grid->getItemPosition(index, &row, &column, &row_span, &column_span);
+    app.widgets().body_grid->getItemPosition(index, &row, &column, &row_span, &column_span);
     return {row, column, column_span};
 }
 
@@ -129,11 +129,11 @@ class TrackOptions : public ::testing::Test {
         app.load_las(las);
         testing::wait_until_idle(*window.app);
         ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors[0].message;
-        ASSERT_TRUE(app.plot_button->isEnabled()) << window.status();
+        ASSERT_TRUE(app.widgets().plot_button->isEnabled()) << window.status();
     }
 
     QToolButton* options_button(int row) const {
-        return qobject_cast<QToolButton*>(app.track_cells.at(row).options.widget);
+        return qobject_cast<QToolButton*>(app.widgets().track_cells.at(row).options.widget);
     }
 
     // Opens row `row`'s track dialog with `step` as what the user does in it.
@@ -152,7 +152,7 @@ TEST(TrackOptionsButton, SitsAtEachRowsEndAndWaitsForAWell) {
     WindowUnderTest window{folder.path()};
     const LogPlotApp& app = *window.app;
     for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
-        auto* button = qobject_cast<QToolButton*>(app.track_cells[row].options.widget);
+        auto* button = qobject_cast<QToolButton*>(app.widgets().track_cells[row].options.widget);
         ASSERT_NE(button, nullptr) << row;
         EXPECT_EQ(button->text(), QStringLiteral("\u2026"));
         EXPECT_EQ(button->toolTip(), "Track options");
@@ -163,14 +163,15 @@ TEST(TrackOptionsButton, SitsAtEachRowsEndAndWaitsForAWell) {
             EXPECT_EQ(grid_place(app, button), std::make_tuple(-1, -1, -1)) << row;
         }
         // The seed's widgets of the row keep their columns.
-        EXPECT_EQ(std::get<1>(grid_place(app, app.track_lists[row].preset)), row < 2 ? 3 : -1);
+        EXPECT_EQ(std::get<1>(grid_place(app, app.widgets().track_lists[row].preset)),
+                  row < 2 ? 3 : -1);
     }
-    EXPECT_EQ(grid_place(app, app.tops_button), std::make_tuple(1, 4, 1));
-    EXPECT_EQ(app.tops_button->text(), QStringLiteral("Tops\u2026"));
-    EXPECT_FALSE(app.tops_button->isEnabled());
-    EXPECT_EQ(grid_place(app, app.well_header), std::make_tuple(12, 4, 1));
-    EXPECT_EQ(app.well_header->text(), "Well header");
-    EXPECT_FALSE(app.well_header->isChecked());
+    EXPECT_EQ(grid_place(app, app.widgets().tops_button), std::make_tuple(1, 4, 1));
+    EXPECT_EQ(app.widgets().tops_button->text(), QStringLiteral("Tops\u2026"));
+    EXPECT_FALSE(app.widgets().tops_button->isEnabled());
+    EXPECT_EQ(grid_place(app, app.widgets().well_header), std::make_tuple(12, 4, 1));
+    EXPECT_EQ(app.widgets().well_header->text(), "Well header");
+    EXPECT_FALSE(app.widgets().well_header->isChecked());
     // Without a well the dialog is not run.
     window.app->edit_track_options(0);
     EXPECT_TRUE(window.desktop.dialog_titles.empty());
@@ -180,8 +181,8 @@ TEST(TrackOptionsButton, SitsAtEachRowsEndAndWaitsForAWell) {
 
 TEST_F(TrackOptions, OkKeepsTheOverlayAndFillForTheRowAndTheRequestCarriesThem) {
     EXPECT_TRUE(options_button(0)->isEnabled());
-    EXPECT_TRUE(app.tops_button->isEnabled());
-    set_list_value(*app.track_lists[0].curve, "GR");
+    EXPECT_TRUE(app.widgets().tops_button->isEnabled());
+    set_list_value(*app.widgets().track_lists[0].curve, "GR");
     open_dialog(0, then_ok(gamma_with_caliper_and_sand));
 
     ASSERT_EQ(window.desktop.dialog_titles, std::vector<std::string>{"Track 1 options"});
@@ -212,14 +213,14 @@ TEST_F(TrackOptions, OkKeepsTheOverlayAndFillForTheRowAndTheRequestCarriesThem) 
     EXPECT_EQ(request().tracks[0], expected);
 
     // Plot draws with them: every file is written and nothing is refused.
-    app.plot_button->click();
+    app.widgets().plot_button->click();
     testing::wait_until_idle(app);
     EXPECT_TRUE(window.desktop.errors.empty());
     EXPECT_TRUE(fs::exists(folder.path() / "output_files" / "combo.pdf"));
 }
 
 TEST_F(TrackOptions, CancelChangesNothing) {
-    set_list_value(*app.track_lists[0].curve, "GR");
+    set_list_value(*app.widgets().track_lists[0].curve, "GR");
     open_dialog(0, then_cancel(gamma_with_caliper_and_sand));
     EXPECT_EQ(window.desktop.dialog_titles.size(), 1u);
     EXPECT_FALSE(has_track_options(request().tracks[0]));
@@ -237,18 +238,18 @@ TEST_F(TrackOptions, CancelChangesNothing) {
 }
 
 TEST_F(TrackOptions, AnotherCurveSetsTheOptionsAsideAndTheirCurveBringsThemBack) {
-    set_list_value(*app.track_lists[1].curve, "GR");
+    set_list_value(*app.widgets().track_lists[1].curve, "GR");
     open_dialog(1, then_ok(gamma_with_caliper_and_sand));
     TrackRequest expected = gamma_row_with_options();
     const QString gamma_tip = options_button(1)->toolTip();
 
-    testing::user_picks(*app.track_lists[1].curve, "GR");
-    testing::user_picks(*app.track_lists[1].preset, "auto");
-    testing::user_picks(*app.track_count, "3");
+    testing::user_picks(*app.widgets().track_lists[1].curve, "GR");
+    testing::user_picks(*app.widgets().track_lists[1].preset, "auto");
+    testing::user_picks(*app.widgets().track_count, "3");
     EXPECT_EQ(request().tracks[1], expected);
 
     // Another curve plots plain: the options were made for GR.
-    testing::user_picks(*app.track_lists[1].curve, "ILD");
+    testing::user_picks(*app.widgets().track_lists[1].curve, "ILD");
     EXPECT_EQ(window.status(),
               "Track 2: ILD has no options of its own; those made for GR come back when it is "
               "picked again (not yet saved).");
@@ -259,19 +260,19 @@ TEST_F(TrackOptions, AnotherCurveSetsTheOptionsAsideAndTheirCurveBringsThemBack)
 
     // ILD gets options of its own; both curves keep theirs while the well stays open.
     open_dialog(1, then_ok([](TrackDialog& dialog) { dialog.color->setText("#0000ff"); }));
-    testing::user_picks(*app.track_lists[1].curve, "GR");
+    testing::user_picks(*app.widgets().track_lists[1].curve, "GR");
     EXPECT_EQ(window.status(), "Track 2: the options made for GR are back (not yet saved).");
     EXPECT_EQ(options_button(1)->toolTip(), gamma_tip);
     EXPECT_EQ(request().tracks[1], expected);
-    testing::user_picks(*app.track_lists[1].curve, "ILD");
+    testing::user_picks(*app.widgets().track_lists[1].curve, "ILD");
     EXPECT_EQ(request().tracks[1].color, (RgbColor{0, 0, 255}));
     EXPECT_TRUE(request().tracks[1].overlays.empty());
 
     // Opening the well again starts from its record: the options set aside are gone.
     app.load_las(las);
     testing::wait_until_idle(app);
-    set_list_value(*app.track_lists[1].curve, "GR");
-    testing::user_picks(*app.track_lists[1].curve, "GR");
+    set_list_value(*app.widgets().track_lists[1].curve, "GR");
+    testing::user_picks(*app.widgets().track_lists[1].curve, "GR");
     EXPECT_FALSE(has_track_options(request().tracks[1]));
 }
 
@@ -279,10 +280,10 @@ TEST_F(TrackOptions, OptionsStoredForACurveInAnotherLetterCaseStayWithThatCurve)
     PlotForm loaded = app.form_values();
     loaded.rows[0] = gamma_row_with_options();
     loaded.rows[0].curve = "gr";
-    set_list_value(*app.track_lists[0].curve, "gr");
+    set_list_value(*app.widgets().track_lists[0].curve, "gr");
     app.show_form_options(loaded);
 
-    testing::user_picks(*app.track_lists[0].curve, "GR");
+    testing::user_picks(*app.widgets().track_lists[0].curve, "GR");
     TrackRequest expected = gamma_row_with_options();
     EXPECT_EQ(request().tracks[0], expected);
 }
@@ -344,7 +345,7 @@ TEST_F(TrackOptions, AFaultIsShownAsASentenceAndTheDialogStaysOpen) {
          },
          "Track 2 fill 1: 'ILM' is not a curve of this track."},
     };
-    set_list_value(*app.track_lists[1].curve, "ILD");
+    set_list_value(*app.widgets().track_lists[1].curve, "ILD");
     for (const DialogFault& fault : faults) {
         bool stayed_open = false;
         open_dialog(1, [&](QDialog& dialog) {
@@ -359,7 +360,7 @@ TEST_F(TrackOptions, AFaultIsShownAsASentenceAndTheDialogStaysOpen) {
     }
 
     // A preset keeps its fixed limits: own limits need auto.
-    testing::user_picks(*app.track_lists[1].preset, "res");
+    testing::user_picks(*app.widgets().track_lists[1].preset, "res");
     open_dialog(1, [](QDialog& dialog) {
         TrackDialog& track = as_track_dialog(dialog);
         track.left_limit->setText("0.2");
@@ -378,7 +379,7 @@ TEST_F(TrackOptions, AFaultIsShownAsASentenceAndTheDialogStaysOpen) {
 }
 
 TEST_F(TrackOptions, TheDialogOffersTheWellsCurvesAndTheTracksCurvesForFills) {
-    set_list_value(*app.track_lists[0].curve, "NPHI");
+    set_list_value(*app.widgets().track_lists[0].curve, "NPHI");
     open_dialog(0, then_ok([](TrackDialog& dialog) {
                     EXPECT_EQ(dialog.windowTitle(), "Track 1 options");
                     EXPECT_EQ(
@@ -426,7 +427,7 @@ TEST_F(TrackOptions, ATopsFilePickedForTheOpenWellGoesIntoTheForm) {
     const fs::path tops_file = wells / "combo tops.csv";
     testing::write_text(tops_file, "Name,Depth\n\"Brent, upper\",1050.5\nDunlin,1120\n");
     window.desktop.file_answers.push_back(tops_file);
-    app.tops_button->click();
+    app.widgets().tops_button->click();
 
     ASSERT_EQ(window.desktop.open_file_calls.size(), 1u);
     const testing::OpenFileCall& call = window.desktop.open_file_calls[0];
@@ -438,7 +439,7 @@ TEST_F(TrackOptions, ATopsFilePickedForTheOpenWellGoesIntoTheForm) {
     const std::vector<FormationTop> expected = {{"Brent, upper", 1050.5}, {"Dunlin", 1120}};
     EXPECT_EQ(request().tops, expected);
     EXPECT_EQ(window.status(), "2 formation tops read from combo tops.csv (not yet saved).");
-    EXPECT_EQ(app.tops_button->toolTip(),
+    EXPECT_EQ(app.widgets().tops_button->toolTip(),
               "Formation tops for the open well: a CSV file of name and depth (2 tops kept)");
 
     // With tops kept, Tops... lists them first, and Read file... asks for a file again. A bad
@@ -446,17 +447,17 @@ TEST_F(TrackOptions, ATopsFilePickedForTheOpenWellGoesIntoTheForm) {
     testing::write_text(tops_file, "Brent,1050.5\nDunlin,deep\n");
     window.desktop.file_answers.push_back(tops_file);
     window.desktop.dialog_steps.push_back(press_in_tops_dialog(&TopsDialog::read_file_button));
-    app.tops_button->click();
+    app.widgets().tops_button->click();
     ASSERT_EQ(window.desktop.errors.size(), 1u);
     EXPECT_EQ(window.desktop.errors[0].title, "Tops file error");
     EXPECT_EQ(window.desktop.errors[0].message,
               "Tops CSV row 2: the depth 'deep' is not a finite number.");
     window.desktop.dialog_steps.push_back(press_in_tops_dialog(&TopsDialog::read_file_button));
-    app.tops_button->click();
+    app.widgets().tops_button->click();
     EXPECT_EQ(window.desktop.open_file_calls.size(), 3u);
     EXPECT_EQ(request().tops, expected);
 
-    app.well_header->click();
+    app.widgets().well_header->click();
     EXPECT_TRUE(request().well_header);
 }
 
@@ -464,7 +465,7 @@ TEST_F(TrackOptions, TopsShowsTheTopsKeptAndClearsThemOrKeepsThem) {
     const fs::path tops_file = wells / "tops.csv";
     testing::write_text(tops_file, "Name,Depth\nBrent,1050.5\nDunlin,1120\n");
     window.desktop.file_answers.push_back(tops_file);
-    app.tops_button->click();
+    app.widgets().tops_button->click();
     ASSERT_EQ(request().tops.size(), 2u);
 
     // The dialog lists them by name and depth in the well's unit; Close keeps them.
@@ -479,7 +480,7 @@ TEST_F(TrackOptions, TopsShowsTheTopsKeptAndClearsThemOrKeepsThem) {
         }
         tops.close_button->click();
     });
-    app.tops_button->click();
+    app.widgets().tops_button->click();
     EXPECT_EQ(window.desktop.dialog_titles.back(), "Formation tops");
     EXPECT_EQ(depth_heading, "Depth (ft)");
     EXPECT_EQ(listed,
@@ -489,25 +490,25 @@ TEST_F(TrackOptions, TopsShowsTheTopsKeptAndClearsThemOrKeepsThem) {
 
     // Clear tops empties the form's tops, and the next Tops... asks for a file at once.
     window.desktop.dialog_steps.push_back(press_in_tops_dialog(&TopsDialog::clear_button));
-    app.tops_button->click();
+    app.widgets().tops_button->click();
     EXPECT_TRUE(request().tops.empty());
     EXPECT_EQ(window.status(), "Formation tops cleared (not yet saved).");
-    EXPECT_EQ(app.tops_button->toolTip(),
+    EXPECT_EQ(app.widgets().tops_button->toolTip(),
               "Formation tops for the open well: a CSV file of name and depth");
     const std::size_t dialogs = window.desktop.dialog_titles.size();
-    app.tops_button->click();
+    app.widgets().tops_button->click();
     EXPECT_EQ(window.desktop.dialog_titles.size(), dialogs);
     EXPECT_EQ(window.desktop.open_file_calls.size(), 2u);
 }
 
 TEST_F(TrackOptions, OptionsTopsAndHeaderComeBackFromALoadedForm) {
-    set_list_value(*app.track_lists[1].curve, "GR");
+    set_list_value(*app.widgets().track_lists[1].curve, "GR");
     open_dialog(1, then_ok(gamma_with_caliper_and_sand));
     const fs::path tops_file = wells / "tops.csv";
     testing::write_text(tops_file, "Brent,1050.5\n");
     window.desktop.file_answers.push_back(tops_file);
-    app.tops_button->click();
-    app.well_header->setChecked(true);
+    app.widgets().tops_button->click();
+    app.widgets().well_header->setChecked(true);
     const PlotRequest sent = request();
 
     // The form of a loaded request, shown in a fresh window with the same well open.
@@ -515,20 +516,20 @@ TEST_F(TrackOptions, OptionsTopsAndHeaderComeBackFromALoadedForm) {
     WindowUnderTest other{other_folder.path()};
     other.app->load_las(las);
     testing::wait_until_idle(*other.app);
-    EXPECT_FALSE(other.app->well_header->isChecked());
+    EXPECT_FALSE(other.app->widgets().well_header->isChecked());
     const PlotForm loaded = form_from_request(inspect_las(las), sent);
     for (std::size_t i = 0; i < MAX_TRACKS; ++i) {
-        set_list_value(*other.app->track_lists[i].curve,
+        set_list_value(*other.app->widgets().track_lists[i].curve,
                        QString::fromStdString(loaded.rows[i].curve));
     }
     other.app->show_form_options(loaded);
-    EXPECT_TRUE(other.app->well_header->isChecked());
+    EXPECT_TRUE(other.app->widgets().well_header->isChecked());
     EXPECT_EQ(request_from_form(las, inspect_las(las), other.app->form_values()), sent);
 
     // Opening a well without a companion file starts without any of them.
     app.load_las(las);
     testing::wait_until_idle(*window.app);
-    EXPECT_FALSE(app.well_header->isChecked());
+    EXPECT_FALSE(app.widgets().well_header->isChecked());
     const PlotRequest fresh = request();
     EXPECT_TRUE(fresh.tops.empty());
     EXPECT_FALSE(has_track_options(fresh.tracks[1]));
@@ -542,15 +543,15 @@ TEST_F(TrackOptions, PlotSavesThemInTheCompanionRecordAndOpeningRestoresThem) {
     if (!probe_json.contains("tops") || !probe_json["tracks"][0].contains("overlays")) {
         GTEST_SKIP() << "the companion record does not hold tops and track options yet";
     }
-    set_list_value(*app.track_lists[0].curve, "GR");
+    set_list_value(*app.widgets().track_lists[0].curve, "GR");
     open_dialog(0, then_ok(gamma_with_caliper_and_sand));
     const fs::path tops_file = wells / "tops.csv";
     testing::write_text(tops_file, "name,depth\nBrent,1050.5\n");
     window.desktop.file_answers.push_back(tops_file);
-    app.tops_button->click();
-    app.well_header->setChecked(true);
+    app.widgets().tops_button->click();
+    app.widgets().well_header->setChecked(true);
     const PlotRequest sent = request();
-    app.plot_button->click();
+    app.widgets().plot_button->click();
     testing::wait_until_idle(app);
     ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors[0].message;
 
@@ -559,7 +560,7 @@ TEST_F(TrackOptions, PlotSavesThemInTheCompanionRecordAndOpeningRestoresThem) {
     other.app->load_las(las);
     testing::wait_until_idle(*other.app);
     ASSERT_EQ(other.status(), "Companion JSON loaded.");
-    EXPECT_TRUE(other.app->well_header->isChecked());
+    EXPECT_TRUE(other.app->widgets().well_header->isChecked());
     EXPECT_EQ(request_from_form(las, inspect_las(las), other.app->form_values()), sent);
 }
 

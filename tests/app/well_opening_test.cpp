@@ -16,6 +16,10 @@ namespace strata {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::open_curves;
+using testing::open_depth_limits;
+using testing::open_depth_unit;
+using testing::open_las_path;
 using testing::TempFolder;
 using testing::WindowUnderTest;
 using Row = std::vector<std::string>;
@@ -50,7 +54,9 @@ class WellOpening : public ::testing::Test {
         return path;
     }
 
-    QStringList curve_choices(int row) const { return list_choices(*app.track_lists[row].curve); }
+    QStringList curve_choices(int row) const {
+        return list_choices(*app.widgets().track_lists[row].curve);
+    }
 };
 
 TEST_F(WellOpening, AWellInFeetWithoutCompanionFileFillsTheFormWithTheDefaults) {
@@ -58,18 +64,19 @@ TEST_F(WellOpening, AWellInFeetWithoutCompanionFileFillsTheFormWithTheDefaults) 
     app.load_las(path);
     testing::wait_until_idle(app);
     EXPECT_TRUE(window.desktop.errors.empty());
-    EXPECT_EQ(app.las_path, path);
-    EXPECT_EQ(app.curves, (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(app.depth_limits, (std::pair{1000.5, 2500.0}));
-    EXPECT_EQ(app.depth_unit, DepthUnit::Feet);
-    EXPECT_EQ(app.las_depth_range->text(), "1000.5 \u2013 2500 ft");
-    EXPECT_EQ(app.file_var->text(), "north.las");
-    EXPECT_EQ(app.depth_start->text(), "1000.5");
-    EXPECT_EQ(app.depth_end->text(), "2500");
-    EXPECT_EQ(list_value(*app.track_count), "2");
-    EXPECT_EQ(app.vertical_scale_label->text(), "Vertical Scale (in / 100 ft)");
-    EXPECT_EQ(list_choices(*app.vertical_scale), QStringList({"1", "2", "5", "10", "20"}));
-    EXPECT_EQ(list_value(*app.vertical_scale), "5");
+    EXPECT_EQ(open_las_path(app), path);
+    EXPECT_EQ(open_curves(app), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(open_depth_limits(app), (std::pair{1000.5, 2500.0}));
+    EXPECT_EQ(open_depth_unit(app), DepthUnit::Feet);
+    EXPECT_EQ(app.widgets().las_depth_range->text(), "1000.5 \u2013 2500 ft");
+    EXPECT_EQ(app.widgets().file_var->text(), "north.las");
+    EXPECT_EQ(app.widgets().depth_start->text(), "1000.5");
+    EXPECT_EQ(app.widgets().depth_end->text(), "2500");
+    EXPECT_EQ(list_value(*app.widgets().track_count), "2");
+    EXPECT_EQ(app.widgets().vertical_scale_label->text(), "Vertical Scale (in / 100 ft)");
+    EXPECT_EQ(list_choices(*app.widgets().vertical_scale),
+              QStringList({"1", "2", "5", "10", "20"}));
+    EXPECT_EQ(list_value(*app.widgets().vertical_scale), "5");
     // Rows beyond the record take the curves in turn, linear and auto, and stay hidden.
     const std::vector<Row> rows = {{"A", "linear", "auto"}, {"B", "linear", "auto"},
                                    {"C", "linear", "auto"}, {"A", "linear", "auto"},
@@ -79,7 +86,7 @@ TEST_F(WellOpening, AWellInFeetWithoutCompanionFileFillsTheFormWithTheDefaults) 
         EXPECT_EQ(curve_choices(row), QStringList({"A", "B", "C"})) << row;
         EXPECT_EQ(testing::row_shown(app, row), row < 2) << row;
     }
-    EXPECT_TRUE(app.plot_button->isEnabled());
+    EXPECT_TRUE(app.widgets().plot_button->isEnabled());
     EXPECT_EQ(window.status(), "No companion JSON found; defaults loaded (not yet saved).");
     // Opening writes nothing.
     EXPECT_FALSE(fs::exists(wells / "north.json"));
@@ -88,11 +95,12 @@ TEST_F(WellOpening, AWellInFeetWithoutCompanionFileFillsTheFormWithTheDefaults) 
 TEST_F(WellOpening, AWellInMetresShowsTheRatioScales) {
     app.load_las(metre_well());
     testing::wait_until_idle(app);
-    EXPECT_EQ(app.depth_unit, DepthUnit::Metres);
-    EXPECT_EQ(app.las_depth_range->text(), "450 \u2013 1100 m");
-    EXPECT_EQ(app.vertical_scale_label->text(), "Vertical Scale (1:N)");
-    EXPECT_EQ(list_choices(*app.vertical_scale), QStringList({"1000", "500", "200", "100", "50"}));
-    EXPECT_EQ(list_value(*app.vertical_scale), "200");
+    EXPECT_EQ(open_depth_unit(app), DepthUnit::Metres);
+    EXPECT_EQ(app.widgets().las_depth_range->text(), "450 \u2013 1100 m");
+    EXPECT_EQ(app.widgets().vertical_scale_label->text(), "Vertical Scale (1:N)");
+    EXPECT_EQ(list_choices(*app.widgets().vertical_scale),
+              QStringList({"1000", "500", "200", "100", "50"}));
+    EXPECT_EQ(list_value(*app.widgets().vertical_scale), "200");
     EXPECT_EQ(testing::row_values(app, 0), (Row{"GR", "linear", "auto"}));
     EXPECT_EQ(testing::row_values(app, 1), (Row{"RT", "linear", "auto"}));
     EXPECT_EQ(testing::row_values(app, 2), (Row{"GR", "linear", "auto"}));
@@ -100,9 +108,10 @@ TEST_F(WellOpening, AWellInMetresShowsTheRatioScales) {
     // A well in feet afterwards turns the caption and the choices back.
     app.load_las(feet_well());
     testing::wait_until_idle(app);
-    EXPECT_EQ(app.vertical_scale_label->text(), "Vertical Scale (in / 100 ft)");
-    EXPECT_EQ(list_choices(*app.vertical_scale), QStringList({"1", "2", "5", "10", "20"}));
-    EXPECT_EQ(list_value(*app.vertical_scale), "5");
+    EXPECT_EQ(app.widgets().vertical_scale_label->text(), "Vertical Scale (in / 100 ft)");
+    EXPECT_EQ(list_choices(*app.widgets().vertical_scale),
+              QStringList({"1", "2", "5", "10", "20"}));
+    EXPECT_EQ(list_value(*app.widgets().vertical_scale), "5");
 }
 
 TEST_F(WellOpening, ACompanionFileFillsTheFormAsStored) {
@@ -124,10 +133,10 @@ TEST_F(WellOpening, ACompanionFileFillsTheFormAsStored) {
     app.load_las(path);
     testing::wait_until_idle(app);
     ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors[0].message;
-    EXPECT_EQ(app.depth_start->text(), "500.25");
-    EXPECT_EQ(app.depth_end->text(), "1000");
-    EXPECT_EQ(list_value(*app.vertical_scale), "500");
-    EXPECT_EQ(list_value(*app.track_count), "3");
+    EXPECT_EQ(app.widgets().depth_start->text(), "500.25");
+    EXPECT_EQ(app.widgets().depth_end->text(), "1000");
+    EXPECT_EQ(list_value(*app.widgets().vertical_scale), "500");
+    EXPECT_EQ(list_value(*app.widgets().track_count), "3");
     // A curve name stored in another letter case is shown as stored.
     EXPECT_EQ(testing::row_values(app, 0), (Row{"rt", "log", "res"}));
     EXPECT_EQ(testing::row_values(app, 1), (Row{"GR", "linear", "gamma"}));
@@ -144,7 +153,7 @@ TEST_F(WellOpening, AWellWithOneCurveGivesItToEveryRow) {
     testing::write_las(wells / "one.las", "ft", depths,
                        {{"GR", "GAPI", testing::curve_between(depths, 0, 300, 40)}});
     // Rows hidden before keep nothing of the earlier state.
-    testing::user_picks(*app.track_lists[4].preset, "res");
+    testing::user_picks(*app.widgets().track_lists[4].preset, "res");
     app.load_las(wells / "one.las");
     testing::wait_until_idle(app);
     for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
@@ -156,7 +165,7 @@ TEST_F(WellOpening, AFailedOpeningShowsTheErrorAndKeepsTheWellThatWasOpen) {
     const fs::path good = feet_well();
     app.load_las(good);
     testing::wait_until_idle(app);
-    app.depth_start->setText("1200");
+    app.widgets().depth_start->setText("1200");
     const auto depths = testing::depth_stations(0, 10, 1);
     testing::write_las(wells / "bad.las", "s", depths,
                        {{"GR", "GAPI", testing::curve_between(depths, 0, 10, 1)}});
@@ -168,13 +177,13 @@ TEST_F(WellOpening, AFailedOpeningShowsTheErrorAndKeepsTheWellThatWasOpen) {
         ASSERT_EQ(window.desktop.errors.size(), 1u);
         EXPECT_EQ(window.desktop.errors[0].title, "LAS / configuration error");
         EXPECT_FALSE(window.desktop.errors[0].message.empty());
-        EXPECT_EQ(app.las_path, good);
-        EXPECT_EQ(app.curves, (std::vector<std::string>{"A", "B", "C"}));
-        EXPECT_EQ(app.file_var->text(), "north.las");
-        EXPECT_EQ(app.las_depth_range->text(), "1000.5 \u2013 2500 ft");
-        EXPECT_EQ(app.depth_start->text(), "1200");
+        EXPECT_EQ(open_las_path(app), good);
+        EXPECT_EQ(open_curves(app), (std::vector<std::string>{"A", "B", "C"}));
+        EXPECT_EQ(app.widgets().file_var->text(), "north.las");
+        EXPECT_EQ(app.widgets().las_depth_range->text(), "1000.5 \u2013 2500 ft");
+        EXPECT_EQ(app.widgets().depth_start->text(), "1200");
         EXPECT_EQ(window.status(), "No companion JSON found; defaults loaded (not yet saved).");
-        EXPECT_TRUE(app.plot_button->isEnabled());
+        EXPECT_TRUE(app.widgets().plot_button->isEnabled());
     }
     app.load_las(wells / "bad.las");
     testing::wait_until_idle(app);
@@ -192,8 +201,8 @@ TEST_F(WellOpening, ACompanionFileThatDoesNotFitRefusesTheWell) {
     testing::wait_until_idle(app);
     ASSERT_EQ(window.desktop.errors.size(), 1u);
     EXPECT_EQ(window.desktop.errors[0].message, "Depth interval must be within 1000.5\u20132500.");
-    EXPECT_FALSE(app.las_path.has_value());
-    EXPECT_FALSE(app.plot_button->isEnabled());
+    EXPECT_FALSE(app.well().has_value());
+    EXPECT_FALSE(app.widgets().plot_button->isEnabled());
     EXPECT_EQ(window.status(), "Select a LAS or CSV file to begin.");
 }
 
@@ -216,15 +225,15 @@ TEST_F(WellOpening, SelectLasAsksForALasFileInTheInputFolder) {
     EXPECT_EQ(call.filters[1].label, "All files");
     EXPECT_EQ(call.filters[1].pattern, "*.*");
     // Cancelled: nothing changes, not even the status line.
-    EXPECT_FALSE(app.las_path.has_value());
+    EXPECT_FALSE(app.well().has_value());
     EXPECT_EQ(window.status(), "Select a LAS or CSV file to begin.");
 
     fs::remove_all(folder.path() / "input_files");
     app.choose_las();
     testing::wait_until_idle(app);
     EXPECT_TRUE(fs::is_directory(folder.path() / "input_files"));
-    EXPECT_EQ(app.las_path, path);
-    EXPECT_EQ(app.file_var->text(), "north.las");
+    EXPECT_EQ(open_las_path(app), path);
+    EXPECT_EQ(app.widgets().file_var->text(), "north.las");
 }
 
 TEST_F(WellOpening, AnInputFolderThatCannotBeMadeEndsTheCommandBeforeTheDialog) {
@@ -245,7 +254,7 @@ TEST_F(WellOpening, AnInputFolderThatCannotBeMadeEndsTheCommandBeforeTheDialog) 
     EXPECT_TRUE(window.desktop.open_file_calls.empty());
     EXPECT_TRUE(window.desktop.errors.empty());
     // The window stays usable and the well stays open.
-    EXPECT_EQ(app.file_var->text(), "north.las");
+    EXPECT_EQ(app.widgets().file_var->text(), "north.las");
     app.reset_depths();
     EXPECT_EQ(window.status(), "Plot interval reset to complete LAS depth range (not yet saved).");
 }
@@ -257,8 +266,8 @@ TEST_F(WellOpening, SelectLasFollowsSymbolicLinksToTheRealFile) {
     window.desktop.file_answers.push_back(link);
     app.choose_las();
     testing::wait_until_idle(app);
-    EXPECT_EQ(app.las_path, fs::canonical(path));
-    EXPECT_EQ(app.file_var->text(), "north.las");
+    EXPECT_EQ(open_las_path(app), fs::canonical(path));
+    EXPECT_EQ(app.widgets().file_var->text(), "north.las");
 }
 
 TEST_F(WellOpening, AChosenPathThatCannotBeResolvedIsShownInTheErrorDialog) {
@@ -280,7 +289,7 @@ TEST_F(WellOpening, AChosenPathThatCannotBeResolvedIsShownInTheErrorDialog) {
     EXPECT_EQ(window.desktop.errors[0].message, "Could not resolve the path " + loop.string() +
                                                     ": Too many levels of symbolic links.");
     // As for any failed opening, the well that was open stays open.
-    EXPECT_EQ(app.file_var->text(), "north.las");
+    EXPECT_EQ(app.widgets().file_var->text(), "north.las");
     EXPECT_EQ(window.status(), "No companion JSON found; defaults loaded (not yet saved).");
 }
 
@@ -292,34 +301,34 @@ TEST_F(WellOpening, SelectLasThroughTheButton) {
             testing::wait_until_idle(app);
         }
     }
-    EXPECT_EQ(app.file_var->text(), "north.las");
+    EXPECT_EQ(app.widgets().file_var->text(), "north.las");
 }
 
 TEST_F(WellOpening, ADisplayNameTakesThePlaceOfTheFileName) {
     const fs::path path = feet_well();
     app.load_las(path, "north.csv");
     testing::wait_until_idle(app);
-    EXPECT_EQ(app.file_var->text(), "north.csv");
-    EXPECT_EQ(app.las_path, path);
+    EXPECT_EQ(app.widgets().file_var->text(), "north.csv");
+    EXPECT_EQ(open_las_path(app), path);
     app.load_las(path, "");
     testing::wait_until_idle(app);
-    EXPECT_EQ(app.file_var->text(), "north.las");
+    EXPECT_EQ(app.widgets().file_var->text(), "north.las");
 }
 
 TEST_F(WellOpening, ResetDepthsRestoresTheFullRangeOfTheOpenWell) {
     app.reset_depths();
-    EXPECT_EQ(app.depth_start->text(), "");
+    EXPECT_EQ(app.widgets().depth_start->text(), "");
     EXPECT_EQ(window.status(), "Select a LAS or CSV file to begin.");
 
     app.load_las(feet_well());
     testing::wait_until_idle(app);
-    app.depth_start->setText("1500");
-    app.depth_end->setText("abc");
-    testing::user_picks(*app.track_count, "4");
+    app.widgets().depth_start->setText("1500");
+    app.widgets().depth_end->setText("abc");
+    testing::user_picks(*app.widgets().track_count, "4");
     app.reset_depths();
-    EXPECT_EQ(app.depth_start->text(), "1000.5");
-    EXPECT_EQ(app.depth_end->text(), "2500");
-    EXPECT_EQ(list_value(*app.track_count), "4");
+    EXPECT_EQ(app.widgets().depth_start->text(), "1000.5");
+    EXPECT_EQ(app.widgets().depth_end->text(), "2500");
+    EXPECT_EQ(list_value(*app.widgets().track_count), "4");
     EXPECT_EQ(window.status(), "Plot interval reset to complete LAS depth range (not yet saved).");
     EXPECT_FALSE(fs::exists(wells / "north.json"));
 }
@@ -337,27 +346,27 @@ TEST_F(WellOpening, DepthEntriesReadBackAsTheWellsOwnLimits) {
     testing::write_text(wells / "converted.las", text);
     app.load_las(wells / "converted.las");
     testing::wait_until_idle(app);
-    EXPECT_EQ(app.las_depth_range->text(), "3280.83989501 \u2013 3284.12073491 ft");
-    EXPECT_EQ(app.depth_start->text(), "3280.839895013123");
-    EXPECT_EQ(app.depth_end->text(), "3284.1207349081365");
-    app.depth_start->setText("3281");
+    EXPECT_EQ(app.widgets().las_depth_range->text(), "3280.83989501 \u2013 3284.12073491 ft");
+    EXPECT_EQ(app.widgets().depth_start->text(), "3280.839895013123");
+    EXPECT_EQ(app.widgets().depth_end->text(), "3284.1207349081365");
+    app.widgets().depth_start->setText("3281");
     app.reset_depths();
-    EXPECT_EQ(app.depth_start->text(), "3280.839895013123");
-    EXPECT_EQ(app.depth_end->text(), "3284.1207349081365");
+    EXPECT_EQ(app.widgets().depth_start->text(), "3280.839895013123");
+    EXPECT_EQ(app.widgets().depth_end->text(), "3284.1207349081365");
 }
 
 TEST_F(WellOpening, ReopeningAWellDiscardsUnsavedEditsOfTheForm) {
     const fs::path path = feet_well();
     app.load_las(path);
     testing::wait_until_idle(app);
-    app.depth_start->setText("1700");
-    testing::user_picks(*app.track_lists[0].preset, "gamma");
-    testing::user_picks(*app.track_count, "5");
+    app.widgets().depth_start->setText("1700");
+    testing::user_picks(*app.widgets().track_lists[0].preset, "gamma");
+    testing::user_picks(*app.widgets().track_count, "5");
     app.load_las(path);
     testing::wait_until_idle(app);
-    EXPECT_EQ(app.depth_start->text(), "1000.5");
+    EXPECT_EQ(app.widgets().depth_start->text(), "1000.5");
     EXPECT_EQ(testing::row_values(app, 0), (Row{"A", "linear", "auto"}));
-    EXPECT_EQ(list_value(*app.track_count), "2");
+    EXPECT_EQ(list_value(*app.widgets().track_count), "2");
     EXPECT_TRUE(testing::row_hidden(app, 2));
 }
 

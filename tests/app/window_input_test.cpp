@@ -20,6 +20,7 @@ namespace strata {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::open_las_path;
 using testing::TempFolder;
 using testing::WindowUnderTest;
 
@@ -99,7 +100,7 @@ TEST_F(WindowInput, ReturnEnterAndCtrlPPlotWhenPlotIsEnabledAndDoNothingBefore) 
         {"Enter", Qt::Key_Enter, Qt::KeypadModifier},
         {"Ctrl+P", Qt::Key_P, Qt::ControlModifier},
     };
-    EXPECT_TRUE(app.plot_button->isDefault());
+    EXPECT_TRUE(app.widgets().plot_button->isDefault());
     const fs::path pdf = folder.path() / "output_files" / "north.pdf";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,7 +110,7 @@ TEST_F(WindowInput, ReturnEnterAndCtrlPPlotWhenPlotIsEnabledAndDoNothingBefore) 
         idle.root->show();
         idle.root->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(idle.root.get()));
-        QTest::keyClick(idle.app->depth_start, c.key, c.modifiers);
+        QTest::keyClick(idle.app->widgets().depth_start, c.key, c.modifiers);
         EXPECT_FALSE(idle.app->busy());
         EXPECT_EQ(idle.status(), "Select a LAS or CSV file to begin.");
         EXPECT_TRUE(idle.desktop.errors.empty());
@@ -122,9 +123,9 @@ TEST_F(WindowInput, ReturnEnterAndCtrlPPlotWhenPlotIsEnabledAndDoNothingBefore) 
         testing::wait_until_idle(app);
         fs::remove(pdf);
         // From the depth entry, where the user has just typed the interval.
-        app.depth_start->setFocus();
-        app.depth_start->setText("1010");
-        QTest::keyClick(app.depth_start, c.key, c.modifiers);
+        app.widgets().depth_start->setFocus();
+        app.widgets().depth_start->setText("1010");
+        QTest::keyClick(app.widgets().depth_start, c.key, c.modifiers);
         testing::wait_until_idle(app);
         ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors.front().message;
         EXPECT_EQ(window.status().rfind("PDF: north.pdf | HTML: north.html | Depth 1010", 0), 0u)
@@ -140,16 +141,16 @@ TEST_F(WindowInput, CtrlOSelectsALasFileAndCtrlQQuits) {
     testing::wait_until_idle(app);
     ASSERT_EQ(window.desktop.open_file_calls.size(), 1u);
     EXPECT_EQ(window.desktop.open_file_calls[0].title, "Select LAS file");
-    EXPECT_EQ(app.las_path, path);
+    EXPECT_EQ(open_las_path(app), path);
     EXPECT_EQ(window.status(), NO_COMPANION);
 
     // Cancelling the dialog changes nothing, as with the button.
-    QTest::keyClick(app.depth_end, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(app.widgets().depth_end, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(window.desktop.open_file_calls.size(), 2u);
     EXPECT_FALSE(app.busy());
-    EXPECT_EQ(app.las_path, path);
+    EXPECT_EQ(open_las_path(app), path);
 
-    QTest::keyClick(app.depth_end, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(app.widgets().depth_end, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(window.root->isVisible());
     EXPECT_TRUE(window.desktop.errors.empty());
 }
@@ -199,8 +200,8 @@ TEST_F(WindowInput, ADroppedFileOpensAsItsButtonWouldOpenIt) {
         EXPECT_TRUE(drop_on(*fresh.root, {file_url(path)}));
         testing::wait_until_idle(*fresh.app);
 
-        EXPECT_EQ(fresh.app->las_path.has_value(), c.opens);
-        EXPECT_EQ(fresh.app->file_var->text().toStdString(), c.shown);
+        EXPECT_EQ(fresh.app->well().has_value(), c.opens);
+        EXPECT_EQ(fresh.app->widgets().file_var->text().toStdString(), c.shown);
         EXPECT_EQ(fresh.desktop.questions.size(), c.questions);
         EXPECT_TRUE(fresh.desktop.open_file_calls.empty());
         if (c.file == std::string("bad.csv")) {
@@ -227,7 +228,7 @@ TEST_F(WindowInput, OnlyADragOfOneLocalFileIsTaken) {
     EXPECT_FALSE(drop({file_url(path), file_url(wells / "south.las")}));
     EXPECT_FALSE(drop({QUrl("https://example.org/north.las")}));
     EXPECT_FALSE(app.busy());
-    EXPECT_FALSE(app.las_path.has_value());
+    EXPECT_FALSE(app.well().has_value());
     EXPECT_EQ(window.status(), "Select a LAS or CSV file to begin.");
 }
 

@@ -42,6 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::BarState;
+using testing::open_las_path;
 using testing::TempFolder;
 using testing::WindowUnderTest;
 
@@ -238,15 +239,15 @@ TEST(WindowJobs, OpeningAHeldWellKeepsTheWindowAnsweringAndHoldsItsControlsUntil
         testing::wait_until_idle(app);
         EXPECT_EQ(window.status(), c.status_after);
         EXPECT_EQ(window.desktop.errors.size(), c.opens ? 0u : 1u);
-        EXPECT_EQ(app.las_path.has_value(), c.opens);
+        EXPECT_EQ(app.well().has_value(), c.opens);
         EXPECT_FALSE(testing::bar_state(app).shown);
         // Every control is back as it was, and the controls that need a well (Plot, Tops... and
         // the track options buttons) follow the well.
         const auto needs_well = [&app](const QWidget* widget) {
-            if (widget == app.plot_button || widget == app.tops_button) {
+            if (widget == app.widgets().plot_button || widget == app.widgets().tops_button) {
                 return true;
             }
-            for (const TrackCells& cells : app.track_cells) {
+            for (const TrackCells& cells : app.widgets().track_cells) {
                 if (widget == cells.options.widget) {
                     return true;
                 }
@@ -293,13 +294,13 @@ TEST(WindowJobs, ShortcutsAndDropsDoNothingWhileAJobRuns) {
 
     held.release(content);
     testing::wait_until_idle(app);
-    EXPECT_EQ(app.las_path, held.path());
+    EXPECT_EQ(open_las_path(app), held.path());
     EXPECT_TRUE(window.desktop.errors.empty());
     EXPECT_TRUE(window.desktop.open_file_calls.empty());
     // Nothing was waiting to run after the job either.
     settle();
     EXPECT_FALSE(app.busy());
-    EXPECT_EQ(app.las_path, held.path());
+    EXPECT_EQ(open_las_path(app), held.path());
     EXPECT_FALSE(fs::exists(folder / "output_files" / "held.pdf"));
 }
 
@@ -318,10 +319,10 @@ class HeldPlot : public ::testing::Test {
         held.release(content);
         testing::wait_until_idle(app);
         held.wait_taken();
-        ASSERT_TRUE(app.las_path.has_value());
-        app.depth_start->setText("1500");
-        app.depth_end->setText("1600");
-        app.plot_button->click();
+        ASSERT_TRUE(app.well().has_value());
+        app.widgets().depth_start->setText("1500");
+        app.widgets().depth_end->setText("1600");
+        app.widgets().plot_button->click();
     }
 };
 
@@ -389,11 +390,11 @@ TEST(WindowJobs, APlotWritesWhatADirectPlotWritesAndShowsEveryStepInOrder) {
 
     window.app->load_las(folder / "window" / "well.las");
     testing::wait_until_idle(*window.app);
-    window.app->depth_start->setText("1200");
-    window.app->depth_end->setText("1800");
-    window.app->open_browser->setChecked(false);
+    window.app->widgets().depth_start->setText("1200");
+    window.app->widgets().depth_end->setText("1800");
+    window.app->widgets().open_browser->setChecked(false);
     ::testing::internal::CaptureStdout();
-    window.app->plot_button->click();
+    window.app->widgets().plot_button->click();
     testing::wait_until_idle(*window.app);
     const std::string console = ::testing::internal::GetCapturedStdout();
     ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors.front().message;
