@@ -523,11 +523,11 @@ TEST_F(CliRunTest, ATemplatePicksTheWellsCurvesAndItsTracksReplaceTheForms) {
         {"curve": "GR", "scale": "linear", "type": "auto", "limits": [0.0, 150.0],
          "color": "#008000",
          "fills": [{"from": {"curve": "GR"}, "to": {"value": 75.0}, "color": "#f2d600",
-                    "opacity": 0.5}]},
+                    "opacity": 0.5}], "width_in": 1.68},
         {"curve": "ILD", "scale": "log", "type": "auto", "limits": [0.2, 2000.0],
-         "color": "#d62728"},
+         "color": "#d62728", "width_in": 1.68},
         {"curve": "NPHI", "scale": "linear", "type": "auto", "limits": [0.45, -0.15],
-         "color": "#1f4fd6", "dash": "dashed"}])"));
+         "color": "#1f4fd6", "dash": "dashed", "width_in": 1.68}])"));
 
     // A template file of one's own. Its candidates are judged over the interval plotted: the
     // well's first stations hold no value, so over them the template finds no curve.
