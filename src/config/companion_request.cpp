@@ -549,7 +549,7 @@ CompanionJson request_json(const PlotRequest& request) {
     if (request.well_header) {
         record["well_header"] = true;
     }
-    if (request.paper != Paper{}) {
+    if (request.paper.size != PaperSize::Letter) {
         record["paper"] = paper_json(request.paper);
     }
     if (request.scale_ruler) {

@@ -437,13 +437,25 @@ TEST(ValidateRequest, ChecksTrackWidthsAndThePaperAfterTheTops) {
         {"infinite",
          [](PlotRequest& r) { r.tracks[0].width_in = std::numeric_limits<double>::infinity(); },
          "Track 1 width must be a number of inches, at least 0.5."},
-        {"roll too narrow", [](PlotRequest& r) { r.paper = {PaperSize::Roll, 8.4}; },
+        {"roll too narrow",
+         [](PlotRequest& r) {
+             r.paper = {PaperSize::Roll, 8.4};
+         },
          "Paper roll width must be a number of inches from 8.5 to 44."},
-        {"roll too wide", [](PlotRequest& r) { r.paper = {PaperSize::Roll, 44.5}; },
+        {"roll too wide",
+         [](PlotRequest& r) {
+             r.paper = {PaperSize::Roll, 44.5};
+         },
          "Paper roll width must be a number of inches from 8.5 to 44."},
-        {"roll of no width", [](PlotRequest& r) { r.paper = {PaperSize::Roll, std::nan("")}; },
+        {"roll of no width",
+         [](PlotRequest& r) {
+             r.paper = {PaperSize::Roll, std::nan("")};
+         },
          "Paper roll width must be a number of inches from 8.5 to 44."},
-        {"a cut sheet ignores the roll width", [](PlotRequest& r) { r.paper = {PaperSize::A3, 3}; },
+        {"a cut sheet ignores the roll width",
+         [](PlotRequest& r) {
+             r.paper = {PaperSize::A3, 3};
+         },
          "valid"},
         {"wider than Letter",
          [](PlotRequest& r) { r.tracks[0].width_in = 4.0, r.tracks[1].width_in = 3.3; },
@@ -460,7 +472,9 @@ TEST(ValidateRequest, ChecksTrackWidthsAndThePaperAfterTheTops) {
          "Track 2 does not fit the 7.118 in log column of A4 paper: the tracks up to it need "
          "7.32 in with their gaps."},
         {"a roll names its width",
-         [](PlotRequest& r) { r.tracks[0].width_in = 40.0, r.paper = {PaperSize::Roll, 40.0}; },
+         [](PlotRequest& r) {
+             r.tracks[0].width_in = 40.0, r.paper = {PaperSize::Roll, 40.0};
+         },
          "Track 1 does not fit the 38.85 in log column of 40 in roll paper: the tracks up to it "
          "need 40 in with their gaps."},
         // The order: a width with its track, the paper after the tops.
@@ -473,7 +487,9 @@ TEST(ValidateRequest, ChecksTrackWidthsAndThePaperAfterTheTops) {
          },
          "Top 1 name must be non-empty text."},
         {"the roll before the fit",
-         [](PlotRequest& r) { r.tracks[0].width_in = 9.0, r.paper = {PaperSize::Roll, 50.0}; },
+         [](PlotRequest& r) {
+             r.tracks[0].width_in = 9.0, r.paper = {PaperSize::Roll, 50.0};
+         },
          "Paper roll width must be a number of inches from 8.5 to 44."},
     };
     for (const Case& c : cases) {

@@ -34,7 +34,7 @@ TEST(PaperSheet, LetterIsTheClassicPageConstantByConstant) {
     EXPECT_EQ(letter.name_top_in, (1.0 - 0.942) * 11.0);
     EXPECT_EQ(letter.caption_left_in, 0.105 * 8.5);
     EXPECT_FALSE(letter.last_page_cut_to_log);
-    EXPECT_EQ(first_page_log_inches(letter), 11.0 - 1.5 - 0.25);  // 9.25
+    EXPECT_EQ(first_page_log_inches(letter), 11.0 - 1.5 - 0.25);   // 9.25
     EXPECT_EQ(later_page_log_inches(letter), 11.0 - 0.25 - 0.25);  // 10.5
 }
 
@@ -120,11 +120,7 @@ TEST(TrackLayout, TracksWithoutAWidthShareWhatTheGivenWidthsLeave) {
          {2.4, 2.4},
          {0.9, 3.42},
          {2.4, 2.4}},
-        {"one gamma-ray track on a wide roll",
-         {PaperSize::Roll, 36.0},
-         {2.4},
-         {0.9},
-         {2.4}},
+        {"one gamma-ray track on a wide roll", {PaperSize::Roll, 36.0}, {2.4}, {0.9}, {2.4}},
         {"sharing the rest of a Tabloid column",
          {PaperSize::Tabloid},
          {std::nullopt, 2.4, std::nullopt, 2.4},
@@ -152,11 +148,7 @@ TEST(TrackLayout, ATrackBeyondTheColumnIsTheFirstThatEndsPastIt) {
     const Case cases[] = {
         {"three decimal widths that fill Letter exactly", {}, {2.37, 2.37, 2.37}, {}, 0.0},
         {"four usual tracks are too wide for Letter", {}, {2.4, 2.4, 2.4, 2.4}, 2, 7.44},
-        {"a track without a width still needs half an inch",
-         {},
-         {3.5, 3.5, std::nullopt},
-         2,
-         7.74},
+        {"a track without a width still needs half an inch", {}, {3.5, 3.5, std::nullopt}, 2, 7.74},
         {"six least tracks fit", {}, std::vector<std::optional<double>>(6), {}, 0.0},
         {"four of 1.74 in fit Letter", {}, {1.74, 1.74, 1.74, 1.74}, {}, 0.0},
         {"but not A4", {PaperSize::A4}, {1.74, 1.74, 1.74, 1.74}, 3, 7.32},
