@@ -136,11 +136,11 @@ struct PaperWord {
     std::string_view text;
 };
 
-constexpr PaperWord PAPER_WORDS[] = {{PaperSize::Letter, "letter"},
-                                     {PaperSize::A4, "a4"},
-                                     {PaperSize::Legal, "legal"},
-                                     {PaperSize::Tabloid, "tabloid"},
-                                     {PaperSize::A3, "a3"}};
+constexpr std::array<PaperWord, 5> PAPER_WORDS{{{PaperSize::Letter, "letter"},
+                                                {PaperSize::A4, "a4"},
+                                                {PaperSize::Legal, "legal"},
+                                                {PaperSize::Tabloid, "tabloid"},
+                                                {PaperSize::A3, "a3"}}};
 
 }  // namespace
 
