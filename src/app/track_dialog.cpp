@@ -267,6 +267,7 @@ TrackRequest TrackDialog::shown_track() const {
     track.curve = given_.curve;
     track.horizontal_scale = given_.horizontal_scale;
     track.preset = given_.preset;
+    track.width_in = given_.width_in;  // no field of its own: kept as given
     const HorizontalScale track_scale =
         forced_horizontal_scale(given_.preset, given_.horizontal_scale);
 

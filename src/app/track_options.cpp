@@ -12,7 +12,7 @@ namespace strata {
 
 bool has_track_options(const TrackRequest& track) {
     return track.limits || track.color || track.dash || !track.overlays.empty() ||
-           !track.fills.empty();
+           !track.fills.empty() || track.width_in;
 }
 
 TrackRequest with_track_options(TrackRequest row, const TrackRequest& options) {
@@ -21,6 +21,7 @@ TrackRequest with_track_options(TrackRequest row, const TrackRequest& options) {
     row.dash = options.dash;
     row.overlays = options.overlays;
     row.fills = options.fills;
+    row.width_in = options.width_in;
     return row;
 }
 

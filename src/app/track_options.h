@@ -1,8 +1,8 @@
 #pragma once
 // A track row's options: the members of a track beyond its curve, horizontal scale and range
-// preset (own limits, colour, dash, overlays, fills), kept with the curve they were made for, and
-// the texts the track dialog shows for them. Plain C++; failures are UserError sentences that
-// name the track and the part of it ("Track 2 overlay 1: ...").
+// preset (own limits, colour, dash, overlays, fills, width), kept with the curve they were made
+// for, and the texts the track dialog shows for them. Plain C++; failures are UserError sentences
+// that name the track and the part of it ("Track 2 overlay 1: ...").
 
 #include <cstddef>
 #include <optional>
@@ -17,8 +17,8 @@ namespace strata {
 // True when `track` carries any member beyond curve, horizontal scale and range preset.
 bool has_track_options(const TrackRequest& track);
 
-// `row` with the option members of `options` (limits, colour, dash, overlays, fills); the row's
-// curve, horizontal scale and preset stay.
+// `row` with the option members of `options` (limits, colour, dash, overlays, fills, width); the
+// row's curve, horizontal scale and preset stay.
 TrackRequest with_track_options(TrackRequest row, const TrackRequest& options);
 
 // True when options made for the curve `made_for` still belong to a row that shows `curve`: the

@@ -132,6 +132,12 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
         if (options.well_header) {
             form.well_header = true;
         }
+        if (options.paper) {
+            form.paper = *options.paper;
+        }
+        if (options.scale_ruler) {
+            form.scale_ruler = true;
+        }
         return form;
     };
 

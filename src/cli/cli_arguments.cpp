@@ -1,6 +1,5 @@
 #include "cli/cli_arguments.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -8,7 +7,7 @@
 #include <string_view>
 
 #include "common/user_error.h"
-#include "csv_import/csv_number.h"
+#include "config/sheet.h"
 #include "workflow/form_texts.h"
 
 namespace strata::cli {
@@ -40,6 +39,7 @@ constexpr OptionShape PLOT_OPTIONS[] = {
     {"logo", 0, true},      {"header-logo", 0, true},  {"save-config", 0, false},
     {"jobs", 'j', true},    {"quiet", 'q', false},     {"fill", 0, true},
     {"tops", 0, true},      {"well-header", 0, false}, {"template", 0, true},
+    {"paper", 0, true},     {"scale-ruler", 0, false},
 };
 
 struct ParsedOption {
@@ -129,6 +129,30 @@ std::string depth_text(const std::string& text, std::string_view option) {
     return text;
 }
 
+// "letter", "a4", "legal", "tabloid", "a3" or "roll:W" with W in inches.
+Paper paper_option(const std::string& text) {
+    Paper paper;
+    if (const auto size = parse_paper_size(text)) {
+        paper.size = *size;
+        return paper;
+    }
+    const std::string_view width =
+        std::string_view(text).substr(std::min<std::size_t>(5, text.size()));
+    double inches = std::nan("");
+    const auto [end, error] = std::from_chars(width.data(), width.data() + width.size(), inches);
+    if (!text.starts_with("roll:") || width.empty() || error != std::errc{} ||
+        end != width.data() + width.size() ||
+        !(inches >= LEAST_ROLL_WIDTH_IN && inches <= WIDEST_ROLL_WIDTH_IN)) {
+        throw UsageError(
+            "--paper takes letter, a4, legal, tabloid, a3 or roll:W with W from 8.5 to 44 "
+            "inches, not '" +
+            text + "'");
+    }
+    paper.size = PaperSize::Roll;
+    paper.roll_width_in = inches;
+    return paper;
+}
+
 fs::path existing_file(const std::string& text, std::string_view option) {
     fs::path path(text);
     std::error_code error;
@@ -172,6 +196,10 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
             plot.tops_file = existing_file(value, name);
         } else if (name == "well-header") {
             plot.well_header = true;
+        } else if (name == "paper") {
+            plot.paper = paper_option(value);
+        } else if (name == "scale-ruler") {
+            plot.scale_ruler = true;
         } else if (name == "config") {
             plot.config_file = existing_file(value, name);
         } else if (name == "pdf-only") {
@@ -271,218 +299,7 @@ bool asks_for_help(const std::vector<std::string>& args) {
     return false;
 }
 
-std::vector<std::string> split_at(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t begin = 0;
-    while (true) {
-        const auto at = text.find(separator, begin);
-        parts.emplace_back(text.substr(begin, at - begin));
-        if (at == std::string_view::npos) {
-            return parts;
-        }
-        begin = at + 1;
-    }
-}
-
-// A decimal number as the CSV import reads one, finite, not "nan" or "inf".
-std::optional<double> decimal_number(std::string_view text) {
-    const std::string_view unsigned_text =
-        !text.empty() && (text.front() == '+' || text.front() == '-') ? text.substr(1) : text;
-    if (unsigned_text.empty() ||
-        !(std::isdigit(static_cast<unsigned char>(unsigned_text[0])) != 0 ||
-          unsigned_text[0] == '.')) {
-        return std::nullopt;
-    }
-    const auto value = parse_csv_number(text);
-    if (!value || !std::isfinite(*value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// True when a "+" ending `part` so far would be a number's sign rather than the start of the
-// next curve: in a field after the curve name, right after ":" or "..", or after the "e" of an
-// exponent ("2e+3").
-bool plus_is_a_sign(std::string_view part) {
-    const auto colon = part.rfind(':');
-    if (colon == std::string_view::npos) {
-        return false;
-    }
-    const std::string_view field = part.substr(colon + 1);
-    if (field.empty() || field.ends_with("..")) {
-        return true;
-    }
-    if (field.size() >= 2 && (field.back() == 'e' || field.back() == 'E')) {
-        const char before = field[field.size() - 2];
-        return std::isdigit(static_cast<unsigned char>(before)) != 0 || before == '.';
-    }
-    return false;
-}
-
-std::vector<std::string> curve_parts(std::string_view text) {
-    std::vector<std::string> parts(1);
-    for (const char c : text) {
-        if (c == '+' && !plus_is_a_sign(parts.back())) {
-            parts.emplace_back();
-        } else {
-            parts.back() += c;
-        }
-    }
-    return parts;
-}
-
-// "LEFT..RIGHT" as limits. A text such as "1...5" splits two ways and is refused.
-std::optional<CurveLimits> limits_text(std::string_view text) {
-    std::optional<CurveLimits> found;
-    int ways = 0;
-    for (auto at = text.find(".."); at != std::string_view::npos; at = text.find("..", at + 1)) {
-        const auto left = decimal_number(text.substr(0, at));
-        const auto right = decimal_number(text.substr(at + 2));
-        if (left && right) {
-            found = CurveLimits{*left, *right};
-            ++ways;
-        }
-    }
-    return ways == 1 ? found : std::nullopt;
-}
-
-// One curve of a --track text with its fields; `main` allows the res and gamma presets.
-struct CurvePart {
-    std::string curve;
-    std::optional<HorizontalScale> horizontal_scale;
-    std::optional<RangePreset> preset;
-    std::optional<CurveLimits> limits;
-};
-
-// True for a field of digits alone: the number the LAS reader gives a repeated mnemonic ("GR:2"
-// is the second GR). No scale, preset or limits field is a bare number.
-bool is_repeat_number(std::string_view field) {
-    return !field.empty() && field.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-CurvePart curve_part(const std::string& part, bool main, const std::string& text) {
-    const std::vector<std::string> fields = split_at(part, ':');
-    CurvePart result;
-    result.curve = fields.front();
-    if (result.curve.empty()) {
-        throw UsageError("--track needs a curve name: '" + text + "'");
-    }
-    std::size_t first_field = 1;
-    if (fields.size() > 1 && is_repeat_number(fields[1])) {
-        result.curve += ":" + fields[1];
-        first_field = 2;
-    }
-    const auto malformed = [&] {
-        return UsageError(
-            "--track takes CURVE[:linear|log][:auto|res|gamma|LEFT..RIGHT], several joined by +, "
-            "not '" +
-            text + "'");
-    };
-    bool have_range = false;  // a preset or limits, the last field
-    for (std::size_t i = first_field; i < fields.size(); ++i) {
-        const std::string& field = fields[i];
-        const auto scale = parse_horizontal_scale(field);
-        if (scale && !result.horizontal_scale && !have_range) {
-            result.horizontal_scale = *scale;
-            continue;
-        }
-        if (have_range) {
-            throw malformed();
-        }
-        have_range = true;
-        if (const auto preset = parse_range_preset(field)) {
-            if (!main && *preset != RangePreset::Auto) {
-                throw UsageError("--track: an overlay takes limits or auto, not the preset '" +
-                                 field + "'");
-            }
-            result.preset = *preset;
-        } else if (field.find("..") != std::string::npos) {
-            result.limits = limits_text(field);
-            if (!result.limits) {
-                throw UsageError("--track limits must be two finite numbers LEFT..RIGHT, not '" +
-                                 field + "'");
-            }
-        } else {
-            throw malformed();
-        }
-    }
-    return result;
-}
-
-FillSide fill_side_text(const std::string& text, const std::string& option) {
-    FillSide side;
-    if (text == "left" || text == "right") {
-        side.kind = text == "left" ? FillSide::Kind::LeftEdge : FillSide::Kind::RightEdge;
-        return side;
-    }
-    if (const auto value = decimal_number(text)) {
-        side.kind = FillSide::Kind::Value;
-        side.value = *value;
-        return side;
-    }
-    // A number out of range ("1e999") is no curve name, though "2ND_GR" may be one.
-    const bool number_like = text.find_first_not_of("0123456789.eE+-") == std::string::npos;
-    if (text.empty() || number_like) {
-        throw UsageError("--fill sides are a curve, a finite number, left or right, not '" + text +
-                         "' in '" + option + "'");
-    }
-    side.kind = FillSide::Kind::Curve;
-    side.curve = text;
-    return side;
-}
-
 }  // namespace
-
-TrackRequest parse_track_option(const std::string& text) {
-    const std::vector<std::string> parts = curve_parts(text);
-    if (parts.size() > 1 + MAX_OVERLAYS) {
-        throw UsageError("--track takes a curve and at most three overlays, not '" + text + "'");
-    }
-    const CurvePart main = curve_part(parts.front(), true, text);
-    TrackRequest track;
-    track.curve = main.curve;
-    track.horizontal_scale = main.horizontal_scale.value_or(HorizontalScale::Linear);
-    track.preset = main.preset.value_or(RangePreset::Auto);
-    track.limits = main.limits;
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-        const CurvePart part = curve_part(parts[i], false, text);
-        OverlayRequest overlay;
-        overlay.curve = part.curve;
-        overlay.horizontal_scale = part.horizontal_scale;
-        overlay.limits = part.limits;
-        track.overlays.push_back(std::move(overlay));
-    }
-    return track;
-}
-
-TrackFill parse_fill_option(const std::string& text) {
-    const std::vector<std::string> fields = split_at(text, ':');
-    if (fields.size() != 3 && fields.size() != 4) {
-        throw UsageError("--fill takes N:FROM:TO[:#rrggbb], not '" + text + "'");
-    }
-    TrackFill result;
-    int number = 0;
-    const std::string& number_text = fields[0];
-    const auto [end, error] =
-        std::from_chars(number_text.data(), number_text.data() + number_text.size(), number);
-    if (number_text.empty() || error != std::errc{} ||
-        end != number_text.data() + number_text.size() || number < 1 ||
-        static_cast<std::size_t>(number) > MAX_TRACKS) {
-        throw UsageError("--fill needs a track number from 1 to " + std::to_string(MAX_TRACKS) +
-                         ", not '" + number_text + "'");
-    }
-    result.track = static_cast<std::size_t>(number);
-    result.fill.from = fill_side_text(fields[1], text);
-    result.fill.to = fill_side_text(fields[2], text);
-    if (fields.size() == 4) {
-        const auto color = parse_rgb_color(fields[3]);
-        if (!color) {
-            throw UsageError("--fill colour must be #rrggbb, not '" + fields[3] + "'");
-        }
-        result.fill.color = *color;
-    }
-    return result;
-}
 
 CliArguments parse_arguments(const std::vector<std::string>& args, int default_jobs) {
     CliArguments parsed;
@@ -523,74 +340,6 @@ CliArguments parse_arguments(const std::vector<std::string>& args, int default_j
         parsed.plot = parse_plot(args, default_jobs);
     }
     return parsed;
-}
-
-std::string usage_text() {
-    return "usage: stratareel-cli inspect WELL.las\n"
-           "       stratareel-cli convert DATA.csv [-o OUT.las] [--force]\n"
-           "       stratareel-cli plot WELL.las [WELL.las ...] [options]\n"
-           "Try 'stratareel-cli --help' for the options.\n";
-}
-
-std::string help_text() {
-    return R"(usage: stratareel-cli COMMAND ...
-
-Plots well logs without the window, with the same settings, checks and output files.
-
-Commands:
-  inspect WELL.las         print the well's plottable curves, depth range and depth unit
-                           as one JSON object
-  convert DATA.csv         convert a CSV file of curves into a LAS 2.0 file and print its path
-      -o, --out OUT.las    the LAS file to write (default: DATA.las beside the CSV file)
-      --force              replace an existing LAS file
-  plot WELL.las ...        write WELL.pdf and WELL.html for each well, from its companion
-                           WELL.json (or the defaults) with the options below applied
-      -o, --out-dir DIR    output folder, created when missing (default: the current folder)
-      --start D, --end D   the depth interval
-      --scale N            vertical scale: 1, 2, 5, 10, 20 (in / 100 ft) for a well in feet,
-                           1000, 500, 200, 100, 50 (1:N) for a well in metres
-      --track CURVE[:linear|log][:auto|res|gamma|LEFT..RIGHT]
-                           a track (repeat for up to six; replaces all tracks); the preset
-                           res forces log and gamma forces linear; LEFT..RIGHT are the
-                           values at the track's edges (reversed when LEFT > RIGHT). Up to
-                           three more curves joined by + are drawn over the first, each
-                           with its own scale and limits (no preset):
-                           'NPHI:linear:0.45..-0.15+RHOB:linear:1.95..2.95'.
-                           A repeated mnemonic is named as inspect lists it: GR:2
-      --template NAME|FILE.json
-                           the tracks of a log template, its curves picked from each
-                           well's own (instead of --track); the shipped templates are
-                           triple-combo, gr-resistivity and porosity
-      --fill N:FROM:TO[:#rrggbb]
-                           shade track N where FROM lies left of TO; each side is a curve
-                           of the track, a number, left or right (the edges); black at 40%
-                           when no colour is given. The fills given for a track replace
-                           its saved ones
-      --tops FILE.csv      formation tops: rows of name and depth in the well's unit, an
-                           optional header row first (replaces the saved tops)
-      --well-header        show the well's name, company, field and the like from its
-                           ~Well section on the first page and in the HTML head
-      --config FILE.json   take the settings from this file instead of the companion file
-      --pdf-only           write only the PDF
-      --html-only          write only the HTML page
-      --segment-inches X   height of one HTML segment, 0.5 to 20 (default 8)
-      --logo PNG           faint watermark on every PDF page (default: none)
-      --header-logo PNG    logo in the HTML header (default: none)
-      --save-config        write the settings to the companion file after the PDF
-      -j, --jobs N         plot N wells at a time (default: the number of cores)
-      -q, --quiet          no progress and no lines for finished files on standard error
-
-Standard output receives the trim summary line of each well's PDF, in the order of the wells.
-Standard error receives progress (bars on a terminal, a line per written file otherwise) and
-every error as "FILE: message".
-
-Exit status: 0 when every well succeeded, 1 when any failed (the others are still
-written), 2 for a usage error.
-
-Other options:
-  -h, --help               this text
-  -V, --version            the program's version
-)";
 }
 
 }  // namespace strata::cli

@@ -4,18 +4,15 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "cli/cli_help.h"
+#include "cli/track_option.h"
+#include "cli/usage_error.h"
 #include "config/plot_request.h"
 
 namespace strata::cli {
-
-class UsageError : public std::runtime_error {
-  public:
-    explicit UsageError(const std::string& sentence) : std::runtime_error(sentence) {}
-};
 
 enum class Command { Help, Version, Inspect, Convert, Plot };
 
@@ -23,14 +20,6 @@ struct ConvertOptions {
     std::filesystem::path csv_path;
     std::optional<std::filesystem::path> las_path;  // -o; default: the CSV path with ".las"
     bool force = false;                             // replace an existing LAS file
-};
-
-// A --fill option: a shading for the track numbered `track` (from 1).
-struct TrackFill {
-    std::size_t track = 1;
-    FillRequest fill;
-
-    bool operator==(const TrackFill&) const = default;
 };
 
 // What `plot` replaces in each well's form, and where and how it writes.
@@ -49,6 +38,8 @@ struct PlotOptions {
     std::vector<TrackFill> fills;
     std::optional<std::filesystem::path> tops_file;    // replaces the form's tops
     bool well_header = false;                          // true: turns the well header on
+    std::optional<Paper> paper;                        // replaces the form's paper
+    bool scale_ruler = false;                          // true: turns the scale ruler on
     std::optional<std::filesystem::path> config_file;  // instead of the companion file
     bool write_pdf = true;
     bool write_html = true;
@@ -69,20 +60,5 @@ struct CliArguments {
 
 // `args` without the program name. `default_jobs` is the -j value when none is given.
 CliArguments parse_arguments(const std::vector<std::string>& args, int default_jobs);
-
-// "CURVE[:linear|log][:auto|res|gamma|LEFT..RIGHT]" as a track; several curves joined by "+"
-// are the main curve and its overlays ("NPHI:linear:0.45..-0.15+RHOB:1.95..2.95"), each with its
-// own scale and limits (an overlay takes no res or gamma preset). Limits are decimal numbers,
-// signs and exponents included ("2e-1..2e+3"); a "+" inside a number is its sign. Throws
-// UsageError.
-TrackRequest parse_track_option(const std::string& text);
-
-// "N:FROM:TO[:#rrggbb]": a fill of track N (1 to MAX_TRACKS) between two sides, each a curve
-// name, a decimal number, "left" or "right"; black when no colour is given, opacity 0.4.
-// Throws UsageError.
-TrackFill parse_fill_option(const std::string& text);
-
-std::string usage_text();  // the short usage shown with a usage error
-std::string help_text();   // the full --help text
 
 }  // namespace strata::cli

@@ -250,6 +250,12 @@ void read_track_extras(const CompanionJson& track, std::size_t n,
     for (std::size_t k = 0; k < fills.size(); ++k) {
         result.fills.push_back(fill_request(fills[k], n, k + 1, result));
     }
+    result.width_in = optional_member(track, "width_in", [&](const CompanionJson& value) {
+        const double width =
+            value.is_number() ? value.get<double>() : std::numeric_limits<double>::quiet_NaN();
+        check_track_width(n, width);
+        return width;
+    });
 }
 
 std::vector<FormationTop> formation_tops(const CompanionJson& data) {
@@ -287,6 +293,50 @@ bool well_header(const CompanionJson& data) {
         throw UserError("Configuration member well_header must be true or false.");
     }
     return member->get<bool>();
+}
+
+// "letter" | "a4" | "legal" | "tabloid" | "a3" | {"roll_width_in": W}; absent: Letter.
+Paper paper_member(const CompanionJson& data) {
+    const auto member = data.find("paper");
+    if (member == data.end()) {
+        return {};
+    }
+    Paper paper;
+    if (const auto size = parse_paper_size(text_of(*member))) {
+        paper.size = *size;
+    } else if (const auto width =
+                   member->is_object() ? member->find("roll_width_in") : member->end();
+               width != member->end()) {
+        paper.size = PaperSize::Roll;
+        paper.roll_width_in =
+            width->is_number() ? width->get<double>() : std::numeric_limits<double>::quiet_NaN();
+        check_paper(paper);
+    } else {
+        throw UserError(
+            "Configuration member paper must be letter, a4, legal, tabloid, a3 or "
+            "{\"roll_width_in\": W}.");
+    }
+    return paper;
+}
+
+bool scale_ruler(const CompanionJson& data) {
+    const auto member = data.find("scale_ruler");
+    if (member == data.end()) {
+        return false;
+    }
+    if (!member->is_boolean()) {
+        throw UserError("Configuration member scale_ruler must be true or false.");
+    }
+    return member->get<bool>();
+}
+
+CompanionJson paper_json(const Paper& paper) {
+    if (paper.size == PaperSize::Roll) {
+        CompanionJson roll = CompanionJson::object();
+        roll["roll_width_in"] = paper.roll_width_in;
+        return roll;
+    }
+    return paper_size_text(paper.size);
 }
 
 CompanionJson limits_json(const CurveLimits& limits) {
@@ -355,6 +405,9 @@ void write_track_extras(const TrackRequest& track, CompanionJson& row) {
             fills.push_back(std::move(item));
         }
         row["fills"] = std::move(fills);
+    }
+    if (track.width_in) {
+        row["width_in"] = *track.width_in;
     }
 }
 
@@ -457,6 +510,9 @@ PlotRequest request_from_json(const CompanionJson& data, const std::filesystem::
     }
     request.tops = formation_tops(data);
     request.well_header = well_header(data);
+    request.paper = paper_member(data);
+    check_track_widths_fit(request.tracks, request.paper);
+    request.scale_ruler = scale_ruler(data);
     return request;
 }
 
@@ -492,6 +548,12 @@ CompanionJson request_json(const PlotRequest& request) {
     }
     if (request.well_header) {
         record["well_header"] = true;
+    }
+    if (request.paper.size != PaperSize::Letter) {
+        record["paper"] = paper_json(request.paper);
+    }
+    if (request.scale_ruler) {
+        record["scale_ruler"] = true;
     }
     return record;
 }

@@ -10,9 +10,10 @@
 //   overlays [{curve, scale?, limits?, color?, dash?}, ...] (at most three) and
 //   fills [{from, to, color, opacity}, ...], each side {"curve": NAME}, {"value": NUMBER} or
 //   {"edge": "left"|"right"}. A fill read without color is black, without opacity 0.4; both are
-//   always written.
-// - after tracks: tops [{name, depth}, ...] (written when not empty) and well_header (written
-//   only when true).
+//   always written. Then width_in, the track's width in inches.
+// - after tracks: tops [{name, depth}, ...] (written when not empty), well_header (written
+//   only when true), paper "letter"|"a4"|"legal"|"tabloid"|"a3"|{"roll_width_in": W} (absent:
+//   Letter, written for any other paper) and scale_ruler (written only when true).
 
 #include <filesystem>
 
@@ -37,7 +38,8 @@ CompanionJson& prepare_scale_config(CompanionJson& data, DepthUnit well_unit);
 // object, schema version, source_las (the LAS file's name, ASCII letter case aside), depth
 // members, the interval, the depth unit (with the migration above), the scale member, the track
 // list and each track (member, curve, scale, preset, and the preset's scale, then limits, color,
-// dash, overlays and fills, each as it is read), then tops and well_header. Throws UserError
+// dash, overlays, fills and width, each as it is read), then tops, well_header, the paper, whether
+// the tracks' widths fit its column, and scale_ruler. Throws UserError
 // with the first failure's sentence (see request_validation.h for the rules on values; a member
 // of the wrong JSON type gets the sentence of its rule). Members it does not know are ignored.
 PlotRequest request_from_json(const CompanionJson& data, const std::filesystem::path& las_path,

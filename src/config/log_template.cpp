@@ -7,6 +7,7 @@
 
 #include "common/ascii_case.h"
 #include "common/user_error.h"
+#include "config/track_layout.h"
 
 namespace strata {
 
@@ -282,7 +283,9 @@ TemplateTrack template_track(const CompanionJson& object, const CurveFamilies& f
     TemplateTrack track;
     track.curve = curve_candidates(curve_member(object, place), families, place);
     check_members(
-        object, {"curve", "scale", "type", "limits", "color", "dash", "overlays", "fills"}, place);
+        object,
+        {"curve", "scale", "type", "limits", "color", "dash", "overlays", "fills", "width_in"},
+        place);
     track.horizontal_scale = scale_member(object, place).value_or(HorizontalScale::Linear);
     const auto type = object.find("type");
     if (type != object.end()) {
@@ -311,6 +314,13 @@ TemplateTrack template_track(const CompanionJson& object, const CurveFamilies& f
                                             [&](const CompanionJson& item, const Place& at) {
                                                 return template_fill(item, families, at);
                                             });
+    if (const auto width = object.find("width_in"); width != object.end()) {
+        if (!width->is_number() || !std::isfinite(width->get<double>()) ||
+            !(width->get<double>() >= LEAST_TRACK_WIDTH_IN)) {
+            place.fail(" width_in must be a number of inches, at least 0.5.");
+        }
+        track.width_in = width->get<double>();
+    }
     return track;
 }
 

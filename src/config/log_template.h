@@ -8,7 +8,8 @@
 //   {"curve": CURVES, "scale": "linear"|"log", "type": "auto"|"res"|"gamma",
 //    "limits": LIMITS, "color": "#rrggbb", "dash": "solid"|"dashed"|"dotted",
 //    "overlays": [{"curve": CURVES, "scale", "limits", "color", "dash"}, ...],
-//    "fills": [{"from": SIDE, "to": SIDE, "color": "#rrggbb", "opacity": 0..1}, ...]}
+//    "fills": [{"from": SIDE, "to": SIDE, "color": "#rrggbb", "opacity": 0..1}, ...],
+//    "width_in": INCHES}
 // CURVES is a mnemonic, a list of mnemonics and {"family": NAME} entries, or {"family": NAME}.
 // LIMITS is [left, right] whatever the unit, or {UNIT_FAMILY: [left, right], ...}.
 // SIDE is {"curve": CURVES}, {"value": NUMBER} or {"value": {UNIT_FAMILY: NUMBER, ...}}, or
@@ -81,6 +82,7 @@ struct TemplateTrack {
     std::optional<LineDash> dash;
     std::vector<TemplateOverlay> overlays;
     std::vector<TemplateFill> fills;
+    std::optional<double> width_in;  // carried to the track request as given
 };
 
 struct LogTemplate {
@@ -92,7 +94,8 @@ struct LogTemplate {
 // The template of `data`, family names expanded through `families`. Throws UserError opening
 // with "Template {name}" and naming the track and member of the first fault (unknown member or
 // family, bad colour, dash, scale or type, equal or non-finite limits, limits with a preset, a
-// limit not above zero on a log scale, more than three overlays, opacity outside 0..1).
+// limit not above zero on a log scale, more than three overlays, opacity outside 0..1, a width
+// under LEAST_TRACK_WIDTH_IN).
 LogTemplate log_template_from_json(const CompanionJson& data, const CurveFamilies& families,
                                    const std::string& name);
 

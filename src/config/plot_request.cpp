@@ -129,4 +129,37 @@ std::optional<LineDash> parse_line_dash(std::string_view text) {
     return std::nullopt;
 }
 
+namespace {
+
+struct PaperWord {
+    PaperSize size;
+    std::string_view text;
+};
+
+constexpr std::array<PaperWord, 5> PAPER_WORDS{{{PaperSize::Letter, "letter"},
+                                                {PaperSize::A4, "a4"},
+                                                {PaperSize::Legal, "legal"},
+                                                {PaperSize::Tabloid, "tabloid"},
+                                                {PaperSize::A3, "a3"}}};
+
+}  // namespace
+
+std::string_view paper_size_text(PaperSize size) {
+    for (const PaperWord& word : PAPER_WORDS) {
+        if (word.size == size) {
+            return word.text;
+        }
+    }
+    return "roll";
+}
+
+std::optional<PaperSize> parse_paper_size(std::string_view text) {
+    for (const PaperWord& word : PAPER_WORDS) {
+        if (word.text == text) {
+            return word.size;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace strata

@@ -89,6 +89,8 @@ struct TrackRequest {
     std::optional<LineDash> dash;       // default: solid
     std::vector<OverlayRequest> overlays;
     std::vector<FillRequest> fills;
+    // Inches across the track; without it the track shares what the log column leaves.
+    std::optional<double> width_in;
 
     bool operator==(const TrackRequest&) const = default;
 };
@@ -101,6 +103,17 @@ struct FormationTop {
     bool operator==(const FormationTop&) const = default;
 };
 
+// The paper a log is printed on, portrait: a cut sheet, or a roll of `roll_width_in` inches
+// (with PaperSize::Roll only) whose pages are as long as a PDF reader accepts.
+enum class PaperSize { Letter, A4, Legal, Tabloid, A3, Roll };
+
+struct Paper {
+    PaperSize size = PaperSize::Letter;
+    double roll_width_in = 0.0;
+
+    bool operator==(const Paper&) const = default;
+};
+
 struct PlotRequest {
     std::string source_las;  // the LAS file's name with its extension, no folder
     double depth_start = 0.0;
@@ -111,6 +124,8 @@ struct PlotRequest {
     // Optional members; absent, the log is drawn and written exactly as without them.
     std::vector<FormationTop> tops;
     bool well_header = false;  // the well's identity from the LAS ~Well section on the first page
+    Paper paper{};             // Letter unless chosen
+    bool scale_ruler = false;  // a ruler in the first page's margin to check the print's size
 
     bool operator==(const PlotRequest&) const = default;
 };
@@ -133,6 +148,11 @@ std::optional<RangePreset> parse_range_preset(std::string_view text);
 // else: no blanks, no short "#rgb" form, no colour names.
 std::string rgb_color_text(RgbColor color);
 std::optional<RgbColor> parse_rgb_color(std::string_view text);
+
+// The cut sheets' words "letter" | "a4" | "legal" | "tabloid" | "a3" (a roll has none); parsing
+// is exact (letter case counts) and gives nothing for a roll.
+std::string_view paper_size_text(PaperSize size);
+std::optional<PaperSize> parse_paper_size(std::string_view text);
 
 // "solid" | "dashed" | "dotted"; parsing is exact (letter case counts).
 std::string_view line_dash_text(LineDash dash);

@@ -6,6 +6,8 @@
 #include "common/ascii_case.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
+#include "config/sheet.h"
+#include "config/track_layout.h"
 #include "config/vertical_scales.h"
 
 namespace strata {
@@ -222,6 +224,32 @@ void check_formation_top_depth(std::size_t index, double depth) {
     }
 }
 
+void check_track_width(std::size_t number, double width_in) {
+    if (!std::isfinite(width_in) || !(width_in >= LEAST_TRACK_WIDTH_IN)) {
+        throw UserError(track_label(number) + " width must be a number of inches, at least 0.5.");
+    }
+}
+
+void check_paper(const Paper& paper) {
+    if (paper.size == PaperSize::Roll && !(paper.roll_width_in >= LEAST_ROLL_WIDTH_IN &&
+                                           paper.roll_width_in <= WIDEST_ROLL_WIDTH_IN)) {
+        throw UserError("Paper roll width must be a number of inches from 8.5 to 44.");
+    }
+}
+
+void check_track_widths_fit(const std::vector<TrackRequest>& tracks, const Paper& paper) {
+    const Sheet sheet = paper_sheet(paper);
+    const std::optional<ColumnOverflow> beyond =
+        first_track_beyond_column(sheet, requested_widths(tracks));
+    if (!beyond) {
+        return;
+    }
+    throw UserError(track_label(beyond->track + 1) + " does not fit the " +
+                    format_general(sheet.column_width_in, 4) + " in log column of " +
+                    paper_name(paper) + " paper: the tracks up to it need " +
+                    format_general(beyond->reach_in, 4) + " in with their gaps.");
+}
+
 void validate_request(const PlotRequest& request, const LasInspection& well) {
     check_depth_interval(request.depth_start, request.depth_end, well);
     check_depth_unit(request.depth_unit, well.depth_unit);
@@ -244,11 +272,16 @@ void validate_request(const PlotRequest& request, const LasInspection& well) {
             check_fill_values_on_scale(number, k + 1, track.fills[k], track);
             check_fill_opacity(number, k + 1, track.fills[k].opacity);
         }
+        if (track.width_in) {
+            check_track_width(number, *track.width_in);
+        }
     }
     for (std::size_t k = 0; k < request.tops.size(); ++k) {
         check_formation_top_name(k + 1, request.tops[k].name);
         check_formation_top_depth(k + 1, request.tops[k].depth);
     }
+    check_paper(request.paper);
+    check_track_widths_fit(request.tracks, request.paper);
 }
 
 }  // namespace strata

@@ -75,6 +75,19 @@ void check_fill_values_on_scale(std::size_t number, std::size_t index, const Fil
 // "Track {n} fill {k} opacity must be a number from 0 to 1."
 void check_fill_opacity(std::size_t number, std::size_t index, double opacity);
 
+// "Track {n} width must be a number of inches, at least 0.5." unless the width is finite and at
+// least LEAST_TRACK_WIDTH_IN (track_layout.h).
+void check_track_width(std::size_t number, double width_in);
+
+// "Paper roll width must be a number of inches from 8.5 to 44." for a roll outside
+// LEAST_ROLL_WIDTH_IN..WIDEST_ROLL_WIDTH_IN (sheet.h); a cut sheet always passes.
+void check_paper(const Paper& paper);
+
+// "Track {n} does not fit the {W} in log column of {paper} paper: the tracks up to it need {X} in
+// with their gaps." for the first track beyond the column of the paper's sheet
+// (first_track_beyond_column; widths as %.4g). `paper` must pass check_paper.
+void check_track_widths_fit(const std::vector<TrackRequest>& tracks, const Paper& paper);
+
 // "Top {k} name must be non-empty text." (white space alone is empty) and "Top {k} depth must
 // be a finite number."; a top outside the plotted interval is valid. `index` counts from 1.
 void check_formation_top_name(std::size_t index, const std::string& name);
@@ -82,8 +95,9 @@ void check_formation_top_depth(std::size_t index, double depth);
 
 // Every rule above in that order, for a request built by the Plot command: the interval, unit,
 // vertical scale and track count, then each track whole (curve, preset, limits, the overlay
-// count, each overlay's curve and limits, each fill's from, to and opacity) before the next,
-// then each top's name and depth. Throws UserError with the first failure's sentence.
+// count, each overlay's curve and limits, each fill's from, to and opacity, the width) before the
+// next, then each top's name and depth, then the paper and whether the tracks fit its column.
+// Throws UserError with the first failure's sentence.
 void validate_request(const PlotRequest& request, const LasInspection& well);
 
 }  // namespace strata

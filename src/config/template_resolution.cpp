@@ -302,6 +302,7 @@ std::optional<TrackRequest> track_request(const TemplateTrack& track, const Slot
                                  side_label(fill.to, families) + " left out: " + why + "."});
         }
     }
+    result.width_in = track.width_in;
     return result;
 }
 

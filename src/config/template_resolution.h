@@ -5,8 +5,8 @@
 // by unit_placement.h, and limits and fill values follow it; curves of one unit and scale in a
 // track share the track's scale; limits left automatic are rounded outward (nice_limits.h) and
 // written as the curve's limits. A fill between two curves is dropped when either lost the
-// limits the template gives it. Every slot filled or left empty, unit read or not placed, track
-// taken over and fill left out is said in a note.
+// limits the template gives it. A track keeps the template's width. Every slot filled or left
+// empty, unit read or not placed, track taken over and fill left out is said in a note.
 
 #include <string>
 #include <vector>
@@ -33,7 +33,7 @@ TemplateTracks resolve_template(const LogTemplate& log_template, const LasDataSe
                                 double depth_start, double depth_end);
 
 // Tracks in the companion record's form ("curve", "scale", "type", then "limits", "color",
-// "dash", "overlays" and "fills" where set), for a record's "tracks" member.
+// "dash", "overlays", "fills" and "width_in" where set), for a record's "tracks" member.
 CompanionJson tracks_json(const std::vector<TrackRequest>& tracks);
 
 }  // namespace strata

@@ -23,6 +23,8 @@ struct PlotForm {
     std::vector<TrackRequest> rows;  // every row, shown or hidden (MAX_TRACKS when filled here)
     std::vector<FormationTop> tops;  // carried to the request as they stand
     bool well_header = false;
+    Paper paper{};             // carried to the request as it stands
+    bool scale_ruler = false;  // carried to the request as it stands
     Notes notes{};  // what filling the form tolerated (a template's dropped slots); not a request
                     // member
 };

@@ -306,5 +306,47 @@ TEST(CliArguments, PlotTakesFillsTopsAndTheWellHeader) {
     }
 }
 
+TEST(CliArguments, PlotTakesThePaperAndTheScaleRuler) {
+    struct Case {
+        const char* text;
+        Paper paper;
+    };
+    const Case cases[] = {
+        {"letter", {}},
+        {"a4", {PaperSize::A4}},
+        {"legal", {PaperSize::Legal}},
+        {"tabloid", {PaperSize::Tabloid}},
+        {"a3", {PaperSize::A3}},
+        {"roll:36", {PaperSize::Roll, 36.0}},
+        {"roll:8.5", {PaperSize::Roll, 8.5}},
+        {"roll:44", {PaperSize::Roll, 44.0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parse_arguments({"plot", "w.las", "--paper", c.text}, 1).plot.paper, c.paper)
+            << c.text;
+    }
+    const auto plot = parse_arguments({"plot", "w.las", "--paper=a3", "--scale-ruler"}, 1).plot;
+    EXPECT_EQ(plot.paper, (Paper{PaperSize::A3}));
+    EXPECT_TRUE(plot.scale_ruler);
+    // Without them the form's paper and ruler stand.
+    const auto defaults = parse_arguments({"plot", "w.las"}, 1).plot;
+    EXPECT_FALSE(defaults.paper || defaults.scale_ruler);
+
+    for (const char* text : {"A4", "a5", "", "roll", "roll:", "roll:8.4", "roll:44.5", "roll:36in",
+                             "roll:nan", "roll:inf", "roll:+36", "36", "letter:36"}) {
+        try {
+            parse_arguments({"plot", "w.las", "--paper", text}, 1);
+            ADD_FAILURE() << text;
+        } catch (const UsageError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "--paper takes letter, a4, legal, tabloid, a3 or roll:W with W from 8.5 "
+                      "to 44 inches, not '" +
+                          std::string(text) + "'");
+        }
+    }
+    EXPECT_THROW(parse_arguments({"plot", "w.las", "--scale-ruler=yes"}, 1), UsageError);
+    EXPECT_THROW(parse_arguments({"plot", "w.las", "--paper"}, 1), UsageError);
+}
+
 }  // namespace
 }  // namespace strata::cli

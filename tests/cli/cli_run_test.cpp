@@ -134,6 +134,9 @@ TEST_F(CliRunTest, UsageErrorsExitWithTwoAShortUsageAndNoFiles) {
         {"plot", well_.string(), "-o", out_.string(), "--template", "triple-combo", "--track",
          "GR"},
         {"plot", well_.string(), "-o", out_.string(), "--template="},
+        {"plot", well_.string(), "-o", out_.string(), "--paper", "a5"},
+        {"plot", well_.string(), "-o", out_.string(), "--paper", "roll:50"},
+        {"plot", well_.string(), "-o", out_.string(), "--scale-ruler=1"},
         {"inspect", well_.string(), well_.string()},
         {"convert"},
     };
@@ -511,6 +514,36 @@ TEST_F(CliRunTest, ACompanionFileWithABadOverlayOrTopIsRefusedAndNothingIsWritte
     }
 }
 
+TEST_F(CliRunTest, ThePaperAndTheScaleRulerReachTheCompanionFileAndStayUntilReplaced) {
+    const CliRun run = plot({"--paper", "roll:36", "--scale-ruler", "--save-config", "-q"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto saved = nlohmann::ordered_json::parse(read_text(dir_ / "well.json"));
+    EXPECT_EQ(saved["paper"], nlohmann::ordered_json::parse(R"({"roll_width_in": 36.0})"));
+    EXPECT_EQ(saved["scale_ruler"], true);
+
+    // Read back from the companion file; --paper replaces it, the ruler stays on.
+    ASSERT_EQ(plot({"--paper", "a4", "--save-config", "-q"}).status, 0);
+    const auto replaced = nlohmann::ordered_json::parse(read_text(dir_ / "well.json"));
+    EXPECT_EQ(replaced["paper"], "a4");
+    EXPECT_EQ(replaced["scale_ruler"], true);
+
+    // Widths that do not fit the paper fail the well with the track's sentence, nothing written.
+    const std::string record = read_text(dir_ / "well.json");
+    fs::remove_all(out_);
+    const CliRun narrow = plot({"--paper", "a4", "--template", "gr-resistivity", "-q"});
+    ASSERT_EQ(narrow.status, 0) << "two 2.4 in tracks fit A4: " << narrow.err;
+    fs::remove_all(out_);
+    auto too_wide = nlohmann::ordered_json::parse(record);
+    too_wide["tracks"][0]["width_in"] = 7.0;
+    write_text(dir_ / "well.json", too_wide.dump());
+    const CliRun refused = plot({"-q"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, well_.string() +
+                               ": Track 2 does not fit the 7.118 in log column of A4 paper: the "
+                               "tracks up to it need 7.62 in with their gaps.\n");
+    EXPECT_FALSE(fs::exists(out_));
+}
+
 TEST_F(CliRunTest, ATemplatePicksTheWellsCurvesAndItsTracksReplaceTheForms) {
     // The shipped triple combo on a well of GR (GAPI), ILD (OHMM) and NPHI (V/V): no caliper,
     // medium or shallow resistivity, density or sonic, so those are left out.
@@ -523,11 +556,11 @@ TEST_F(CliRunTest, ATemplatePicksTheWellsCurvesAndItsTracksReplaceTheForms) {
         {"curve": "GR", "scale": "linear", "type": "auto", "limits": [0.0, 150.0],
          "color": "#008000",
          "fills": [{"from": {"curve": "GR"}, "to": {"value": 75.0}, "color": "#f2d600",
-                    "opacity": 0.5}]},
+                    "opacity": 0.5}], "width_in": 1.68},
         {"curve": "ILD", "scale": "log", "type": "auto", "limits": [0.2, 2000.0],
-         "color": "#d62728"},
+         "color": "#d62728", "width_in": 1.68},
         {"curve": "NPHI", "scale": "linear", "type": "auto", "limits": [0.45, -0.15],
-         "color": "#1f4fd6", "dash": "dashed"}])"));
+         "color": "#1f4fd6", "dash": "dashed", "width_in": 1.68}])"));
 
     // A template file of one's own. Its candidates are judged over the interval plotted: the
     // well's first stations hold no value, so over them the template finds no curve.

@@ -64,7 +64,8 @@ TEST(LogTemplate, TrackMembersDefaultAndParse) {
         {"curve": "ILD"},
         {"curve": "GR", "scale": "linear", "type": "gamma"},
         {"curve": "ILD", "scale": "linear", "type": "res"},
-        {"curve": "GR", "scale": "log", "limits": [1, 100], "color": "#A0b1C2", "dash": "dotted"}
+        {"curve": "GR", "scale": "log", "limits": [1, 100], "color": "#A0b1C2", "dash": "dotted",
+         "width_in": 2.4}
     ]})");
     EXPECT_EQ(t.tracks[0].horizontal_scale, HorizontalScale::Linear);
     EXPECT_EQ(t.tracks[0].preset, RangePreset::Auto);
@@ -76,6 +77,8 @@ TEST(LogTemplate, TrackMembersDefaultAndParse) {
     EXPECT_EQ(t.tracks[3].limits, (std::vector<UnitLimits>{{{}, {1.0, 100.0}}}));
     EXPECT_EQ(t.tracks[3].color, (RgbColor{0xa0, 0xb1, 0xc2}));
     EXPECT_EQ(t.tracks[3].dash, LineDash::Dotted);
+    EXPECT_FALSE(t.tracks[0].width_in);
+    EXPECT_EQ(t.tracks[3].width_in, 2.4);
 }
 
 TEST(LogTemplate, LimitsAndFillValuesAreNamedPerUnitFamilyInTheirOrder) {
@@ -126,6 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"curve": "A"}, {"curve": "A"}, {"curve": "A"}]})",
                   "Template t must hold a list of one to 6 tracks."},
         FaultCase{R"({"tracks": ["GR"]})", "Template t track 1 must be a JSON object."},
+        FaultCase{R"({"tracks": [{"curve": "GR"}, {"curve": "GR", "width_in": 0.4}]})",
+                  "Template t track 2 width_in must be a number of inches, at least 0.5."},
+        FaultCase{R"({"tracks": [{"curve": "GR", "width_in": "2.4"}]})",
+                  "Template t track 1 width_in must be a number of inches, at least 0.5."},
         FaultCase{R"({"tracks": [{"scale": "log"}]})",
                   "Template t track 1 member curve is missing."},
         FaultCase{R"({"tracks": [{"curve": []}]})",

@@ -395,5 +395,109 @@ TEST(ValidateRequest, ChecksLimitsOverlaysFillsAndTopsAfterTodaysRules) {
     }
 }
 
+TEST(PaperWords, ReadBackExactlyAndARollHasNone) {
+    for (const PaperSize size :
+         {PaperSize::Letter, PaperSize::A4, PaperSize::Legal, PaperSize::Tabloid, PaperSize::A3}) {
+        EXPECT_EQ(parse_paper_size(paper_size_text(size)), size);
+    }
+    for (const char* text : {"A4", "Letter", "roll", "a5", "", " a4"}) {
+        EXPECT_FALSE(parse_paper_size(text)) << text;
+    }
+}
+
+// Track widths and the paper come after every rule of today: a track's width with the track, the
+// paper and whether the tracks fit its column after the tops.
+TEST(ValidateRequest, ChecksTrackWidthsAndThePaperAfterTheTops) {
+    struct Case {
+        const char* what;
+        void (*change)(PlotRequest&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"two usual tracks on Letter", [](PlotRequest&) {}, "valid"},
+        {"the least width", [](PlotRequest& r) { r.tracks[0].width_in = 0.5; }, "valid"},
+        {"widths that fill Letter exactly",
+         [](PlotRequest& r) { r.tracks[0].width_in = 3.615, r.tracks[1].width_in = 3.615; },
+         "valid"},
+        {"a roll at either end of its widths",
+         [](PlotRequest& r) {
+             r.paper = {PaperSize::Roll, 8.5};
+             PlotRequest wide = r;
+             wide.paper.roll_width_in = 44.0;
+             validate_request(wide, kWell);
+         },
+         "valid"},
+        {"a scale ruler", [](PlotRequest& r) { r.scale_ruler = true; }, "valid"},
+        {"too narrow", [](PlotRequest& r) { r.tracks[1].width_in = 0.49; },
+         "Track 2 width must be a number of inches, at least 0.5."},
+        {"zero", [](PlotRequest& r) { r.tracks[0].width_in = 0.0; },
+         "Track 1 width must be a number of inches, at least 0.5."},
+        {"no number", [](PlotRequest& r) { r.tracks[0].width_in = std::nan(""); },
+         "Track 1 width must be a number of inches, at least 0.5."},
+        {"infinite",
+         [](PlotRequest& r) { r.tracks[0].width_in = std::numeric_limits<double>::infinity(); },
+         "Track 1 width must be a number of inches, at least 0.5."},
+        {"roll too narrow",
+         [](PlotRequest& r) {
+             r.paper = {PaperSize::Roll, 8.4};
+         },
+         "Paper roll width must be a number of inches from 8.5 to 44."},
+        {"roll too wide",
+         [](PlotRequest& r) {
+             r.paper = {PaperSize::Roll, 44.5};
+         },
+         "Paper roll width must be a number of inches from 8.5 to 44."},
+        {"roll of no width",
+         [](PlotRequest& r) {
+             r.paper = {PaperSize::Roll, std::nan("")};
+         },
+         "Paper roll width must be a number of inches from 8.5 to 44."},
+        {"a cut sheet ignores the roll width",
+         [](PlotRequest& r) {
+             r.paper = {PaperSize::A3, 3};
+         },
+         "valid"},
+        {"wider than Letter",
+         [](PlotRequest& r) { r.tracks[0].width_in = 4.0, r.tracks[1].width_in = 3.3; },
+         "Track 2 does not fit the 7.35 in log column of Letter paper: the tracks up to it need "
+         "7.42 in with their gaps."},
+        {"the track sharing the rest needs its half inch",
+         [](PlotRequest& r) { r.tracks[0].width_in = 6.8; },
+         "Track 2 does not fit the 7.35 in log column of Letter paper: the tracks up to it need "
+         "7.42 in with their gaps."},
+        {"fits Letter, not A4",
+         [](PlotRequest& r) {
+             r.tracks[0].width_in = 3.6, r.tracks[1].width_in = 3.6, r.paper = {PaperSize::A4};
+         },
+         "Track 2 does not fit the 7.118 in log column of A4 paper: the tracks up to it need "
+         "7.32 in with their gaps."},
+        {"a roll names its width",
+         [](PlotRequest& r) {
+             r.tracks[0].width_in = 40.0, r.paper = {PaperSize::Roll, 40.0};
+         },
+         "Track 1 does not fit the 38.85 in log column of 40 in roll paper: the tracks up to it "
+         "need 40 in with their gaps."},
+        // The order: a width with its track, the paper after the tops.
+        {"width before the next track",
+         [](PlotRequest& r) { r.tracks[0].width_in = 0.1, r.tracks[1].curve = "X"; },
+         "Track 1 width must be a number of inches, at least 0.5."},
+        {"tops before the paper",
+         [](PlotRequest& r) {
+             r.tops = {{"", 1200.0}}, r.paper = {PaperSize::Roll, 2.0};
+         },
+         "Top 1 name must be non-empty text."},
+        {"the roll before the fit",
+         [](PlotRequest& r) {
+             r.tracks[0].width_in = 9.0, r.paper = {PaperSize::Roll, 50.0};
+         },
+         "Paper roll width must be a number of inches from 8.5 to 44."},
+    };
+    for (const Case& c : cases) {
+        PlotRequest request = valid_request();
+        c.change(request);
+        EXPECT_EQ(validation_of(request), c.message) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace strata

@@ -17,6 +17,7 @@
 #include "config/las_inspection.h"
 #include "config/template_files.h"
 #include "config/template_resolution.h"
+#include "config/track_layout.h"
 #include "las/las_reader.h"
 #include "support/temp_folder.h"
 #include "support/whole_files.h"
@@ -96,6 +97,24 @@ TEST(ShippedTemplates, AreListedByNameAndEachLoadsWithTheShippedFamilies) {
     EXPECT_EQ(triple.tracks[1].horizontal_scale, HorizontalScale::Log);
     EXPECT_EQ(triple.tracks[1].overlays.size(), 2u);
     EXPECT_EQ(triple.tracks[2].fills.size(), 1u);
+}
+
+// A shipped template prints its tracks at the same widths on every cut sheet: they fit the
+// narrowest column, A4's, and every track has a width.
+TEST(ShippedTemplates, GiveEveryTrackAWidthThatFitsEveryCutSheet) {
+    for (const std::string& name : template_names(SHIPPED)) {
+        std::vector<std::optional<double>> widths;
+        for (const TemplateTrack& track : load_log_template(name, SHIPPED).tracks) {
+            EXPECT_TRUE(track.width_in) << name;
+            widths.push_back(track.width_in);
+        }
+        for (const PaperSize size : {PaperSize::Letter, PaperSize::A4, PaperSize::Legal,
+                                     PaperSize::Tabloid, PaperSize::A3}) {
+            EXPECT_FALSE(first_track_beyond_column(paper_sheet({size}), widths))
+                << name << " on " << paper_size_text(size);
+        }
+    }
+    EXPECT_EQ(load_log_template("gr-resistivity", SHIPPED).tracks[0].width_in, 2.4);
 }
 
 TEST(ShippedTemplates, ResolvedTracksReadBackAsACompanionRecordOfTheWell) {

@@ -214,6 +214,23 @@ TEST_P(LimitsByUnit, FollowTheCurvesUnitOrStayAutomatic) {
     EXPECT_EQ(tracks[0].preset, RangePreset::Auto);
 }
 
+// A track keeps the template's width, also when an overlay takes over its missing main curve;
+// a track without one shares the column.
+TEST(TemplateTracks, KeepTheTemplatesWidths) {
+    const auto tracks = tracks_of(
+        template_of(R"([{"curve": "GR", "width_in": 2.4},
+                        {"curve": "ILD", "overlays": [{"curve": "ILM"}], "width_in": 3},
+                        {"curve": "RHOB"}])"),
+        well_of({{"GR", "", VALUES}, {"ILM", "", VALUES}, {"RHOB", "", VALUES}}), 100, 105);
+    ASSERT_EQ(tracks.size(), 3u);
+    EXPECT_EQ(tracks[0].width_in, 2.4);
+    EXPECT_EQ(tracks[1].curve, "ILM");
+    EXPECT_EQ(tracks[1].width_in, 3.0);
+    EXPECT_FALSE(tracks[2].width_in);
+    EXPECT_EQ(tracks_json(tracks)[1]["width_in"], 3.0);
+    EXPECT_FALSE(tracks_json(tracks)[2].contains("width_in"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Units, LimitsByUnit,
                          ::testing::Values(UnitCase{"g/cm3", CurveLimits{1.95, 2.95}},
                                            UnitCase{"G/C3", CurveLimits{1.95, 2.95}},
