@@ -146,8 +146,8 @@ void BM_PdfPages(benchmark::State& state) {
     const LasDataSet well = read_las(f.las);
     int pages = 0;
     for (auto _ : state) {
-        plot_log(well, request, out, "strataReel", std::nullopt, [&](int, int n) { pages = n; },
-                 {});
+        write_pdf_log(well, request, out, "strataReel", std::nullopt,
+                      [&](int, int n) { pages = n; }, {});
     }
     if (pages < PDF_PAGES - 1 || fs::file_size(out) == 0) {
         state.SkipWithError("the PDF has not got its pages");
@@ -171,7 +171,7 @@ void BM_HtmlSegments(benchmark::State& state) {
         resolve_vertical_scale(request, well.curves.front().unit, VerticalScaleWording::Html);
     const std::vector<TrackCurve> curves = look_up_track_curves(well, request);
     const DepthInterval effective = trim_track_curves(depth, curves, requested_interval(request));
-    const std::vector<TrackInfo> tracks = prepare_tracks(depth, curves, effective);
+    const std::vector<PreparedTrack> tracks = prepare_tracks(depth, curves, effective);
     const TrackColumns columns = track_columns(static_cast<int>(tracks.size()));
     const std::vector<SegmentRange> segments =
         segment_ranges(effective.start, effective.end, scale.inches_per_unit, 8.0);

@@ -65,7 +65,7 @@ void check_sentence(const strata::UserError& error, std::string_view where) {
 struct PreparedLog {
     strata::VerticalScale vertical_scale;
     strata::DepthInterval effective;
-    std::vector<strata::TrackInfo> tracks;
+    std::vector<strata::PreparedTrack> tracks;
 };
 
 std::optional<PreparedLog> prepare(const strata::LasDataSet& well,
@@ -170,11 +170,11 @@ void draw_html(const strata::LasDataSet& well, const strata::PlotRequest& reques
     const std::vector<double>& depth = well.index();
     const strata::TrackColumns columns = strata::track_columns(static_cast<int>(log.tracks.size()));
     for (std::size_t i = 0; i < log.tracks.size(); ++i) {
-        const strata::TrackInfo& track = log.tracks[i];
+        const strata::PreparedTrack& track = log.tracks[i];
         check_text(strata::has_curve_extras(track)
                        ? strata::curve_rows_cell(track, static_cast<int>(i))
                        : strata::track_header_cell(
-                             track.curve, track.units, track.limits.first, track.limits.second,
+                             track.curve, track.units, track.limits.left, track.limits.right,
                              strata::horizontal_scale_text(track.horizontal_scale)),
                    "an HTML track header");
     }
