@@ -25,10 +25,9 @@
 #include "render/data_window.h"
 #include "render/html_segments.h"
 #include "render/log_plot.h"
+#include "render/prepared_log.h"
 #include "render/segment_ranges.h"
 #include "render/track_columns.h"
-#include "render/track_preparation.h"
-#include "render/vertical_scale.h"
 #include "six_track_request.h"
 
 namespace {
@@ -138,15 +137,14 @@ void BM_SegmentSvg(benchmark::State& state) {
     const PlotRequest settings = settings_for(START + LENGTH);
     const LasDataSet well = read_las(fixture.las);
     const std::vector<double>& depth = well.index();
-    const VerticalScale scale =
-        resolve_vertical_scale(settings, well.curves.front().unit, VerticalScaleWording::Html);
-    const std::vector<TrackCurve> curves = look_up_track_curves(well, settings);
-    const DepthInterval effective = trim_track_curves(depth, curves, requested_interval(settings));
-    const std::vector<PreparedTrack> tracks = prepare_tracks(depth, curves, effective);
+    const PreparedLog log = prepare_log(well, settings, VerticalScaleWording::Html);
+    const VerticalScale& scale = log.vertical_scale;
+    const DepthInterval& effective = log.effective;
+    const std::vector<PreparedTrack>& tracks = log.tracks;
     const TrackColumns columns = track_columns(static_cast<int>(tracks.size()));
-    const std::vector<SegmentRange> segments =
-        segment_ranges(effective.start, effective.end, scale.inches_per_unit, 8.0);
-    const bool ascending = is_ascending_index(depth);
+    const std::vector<SegmentRange> segments = segment_ranges(
+        effective.start, effective.end, scale.inches_per_unit, DEFAULT_SEGMENT_INCHES);
+    const bool ascending = log.depth_ascending;
     std::size_t bytes = 0, largest = 0;
     for (auto _ : state) {
         bytes = 0;

@@ -179,7 +179,7 @@ PlotRequest choices_request(const std::vector<TrackChoice>& choices) {
     return tracks_request(std::move(tracks));
 }
 
-TEST(TrackPreparation, BuildsOneTrackInfoPerTrackWithPresetsFixingTheScale) {
+TEST(TrackPreparation, BuildsOnePreparedTrackPerTrackWithPresetsFixingTheScale) {
     const LasDataSet well = small_well();
     const PlotRequest request = choices_request(
         {{"GR", LOG, GAMMA}, {"res", LINEAR, RES}, {"CAL", LINEAR, AUTO}, {"GR", LOG, AUTO}});
