@@ -2,8 +2,8 @@
 // fresh process (this program re-run with --measure), which prints the rise of its resident
 // high-water mark over the resident size before the call and the wall time:
 //   inspect   inspect_las, as opening the well in the window does;
-//   pdf       plot_log of a 500 ft window from the middle of the well at 5 in / 100 ft;
-//   html      plot_continuous_html of the same window.
+//   pdf       write_pdf_log of a 500 ft window from the middle of the well at 5 in / 100 ft;
+//   html      write_html_log of the same window.
 // Each rise must stay below the LAS reader's bound: the file size plus twice the doubles read.
 // Usage: large_las_bench [--las-megabytes=N] (default 1000). Opt-in: it writes N MB to the
 // temporary folder and runs for a minute or more.
@@ -110,9 +110,9 @@ int measure(int argc, char** argv) {
         const strata::LasInspection well = strata::inspect_las(las);
         benchmark::DoNotOptimize(well.depth_max);
     } else if (what == "pdf") {
-        strata::plot_log(strata::read_las(las), settings, out, "strataReel");
+        strata::write_pdf_log(strata::read_las(las), settings, out, "strataReel");
     } else {
-        strata::plot_continuous_html(strata::read_las(las), settings, out, "strataReel");
+        strata::write_html_log(strata::read_las(las), settings, out, "strataReel");
     }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();

@@ -1,4 +1,4 @@
-// plot_continuous_html over a 20,000 ft well sampled every 0.5 ft with six tracks at
+// write_html_log over a 20,000 ft well sampled every 0.5 ft with six tracks at
 // 20 in / 100 ft and 8-inch segments: 10 segments against the whole well (500 segments).
 // Targets: the whole page in under a second; peak memory the same for 10 and 500 segments; at
 // most 10 KB and 0.15 ms per full 8-inch segment. Peak memory is measured in a fresh process
@@ -25,10 +25,9 @@
 #include "render/data_window.h"
 #include "render/html_segments.h"
 #include "render/log_plot.h"
+#include "render/prepared_log.h"
 #include "render/segment_ranges.h"
 #include "render/track_columns.h"
-#include "render/track_preparation.h"
-#include "render/vertical_scale.h"
 #include "six_track_request.h"
 
 namespace {
@@ -82,7 +81,7 @@ int render_once(const char* las, const char* out, const char* end) {
     const PlotRequest settings = settings_for(std::strtod(end, nullptr));
     const long before = bench::status_kib("VmRSS:");
     bench::reset_peak_memory();
-    plot_continuous_html(read_las(las), settings, out, "strataReel");
+    write_html_log(read_las(las), settings, out, "strataReel");
     std::printf("%ld %ld\n", bench::status_kib("VmHWM:") - before, bench::status_kib("VmHWM:"));
     return 0;
 }
@@ -116,8 +115,8 @@ void BM_ContinuousHtml(benchmark::State& state) {
     const fs::path out = fixture.dir / "long_well.html";
     int total = 0;
     for (auto _ : state) {
-        plot_continuous_html(read_las(fixture.las), settings, out, "strataReel",
-                             [&](int, int n) { total = n; });
+        write_html_log(read_las(fixture.las), settings, out, "strataReel",
+                       [&](int, int n) { total = n; });
     }
     const auto bytes = static_cast<double>(fs::file_size(out));
     const auto [rise_kb, peak_kb] = fresh_process_peak(fixture.las, out, end);
@@ -138,15 +137,14 @@ void BM_SegmentSvg(benchmark::State& state) {
     const PlotRequest settings = settings_for(START + LENGTH);
     const LasDataSet well = read_las(fixture.las);
     const std::vector<double>& depth = well.index();
-    const VerticalScale scale =
-        resolve_vertical_scale(settings, well.curves.front().unit, VerticalScaleWording::Html);
-    const std::vector<TrackCurve> curves = look_up_track_curves(well, settings);
-    const DepthInterval effective = trim_track_curves(depth, curves, requested_interval(settings));
-    const std::vector<TrackInfo> tracks = prepare_tracks(depth, curves, effective);
+    const PreparedLog log = prepare_log(well, settings, VerticalScaleWording::Html);
+    const VerticalScale& scale = log.vertical_scale;
+    const DepthInterval& effective = log.effective;
+    const std::vector<PreparedTrack>& tracks = log.tracks;
     const TrackColumns columns = track_columns(static_cast<int>(tracks.size()));
-    const std::vector<SegmentRange> segments =
-        segment_ranges(effective.start, effective.end, scale.inches_per_unit, 8.0);
-    const bool ascending = is_ascending_index(depth);
+    const std::vector<SegmentRange> segments = segment_ranges(
+        effective.start, effective.end, scale.inches_per_unit, DEFAULT_SEGMENT_INCHES);
+    const bool ascending = log.depth_ascending;
     std::size_t bytes = 0, largest = 0;
     for (auto _ : state) {
         bytes = 0;

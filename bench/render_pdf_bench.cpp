@@ -1,7 +1,7 @@
-// plot_log over a 20,000 ft well sampled every 0.5 ft with six tracks and a 1200 x 600 PNG logo:
-// 10 pages against the whole well at 20 in / 100 ft (about 380 pages). Counters: pages, PDF size,
-// and the peak resident memory during the call above the resident memory before it (VmHWM reset
-// through /proc/self/clear_refs), which must not grow with the number of pages.
+// write_pdf_log over a 20,000 ft well sampled every 0.5 ft with six tracks and a 1200 x 600 PNG
+// logo: 10 pages against the whole well at 20 in / 100 ft (about 380 pages). Counters: pages, PDF
+// size, and the peak resident memory during the call above the resident memory before it (VmHWM
+// reset through /proc/self/clear_refs), which must not grow with the number of pages.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -58,7 +58,8 @@ PlotRequest settings_for(double end);
 // One short log first, so that fonts and the painter's caches are loaded before memory is measured.
 struct WarmFixture : Fixture {
     WarmFixture() {
-        plot_log(read_las(las), settings_for(START + 100), dir / "warm.pdf", "strataReel", logo);
+        write_pdf_log(read_las(las), settings_for(START + 100), dir / "warm.pdf", "strataReel",
+                      logo);
     }
 };
 
@@ -79,7 +80,7 @@ void BM_PlotLog(benchmark::State& state) {
     for (auto _ : state) {
         const long before = bench::status_kib("VmRSS:");
         bench::reset_peak_memory();
-        plot_log(read_las(fixture.las), settings, out, "strataReel", fixture.logo);
+        write_pdf_log(read_las(fixture.las), settings, out, "strataReel", fixture.logo);
         const long peak = bench::status_kib("VmHWM:");
         growth_kb = std::max(growth_kb, peak - before);
         peak_kb = std::max(peak_kb, peak);

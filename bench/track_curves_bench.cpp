@@ -25,10 +25,9 @@
 #include "render/data_window.h"
 #include "render/html_segments.h"
 #include "render/log_plot.h"
+#include "render/prepared_log.h"
 #include "render/segment_ranges.h"
 #include "render/track_columns.h"
-#include "render/track_preparation.h"
-#include "render/vertical_scale.h"
 
 namespace {
 
@@ -146,8 +145,8 @@ void BM_PdfPages(benchmark::State& state) {
     const LasDataSet well = read_las(f.las);
     int pages = 0;
     for (auto _ : state) {
-        plot_log(well, request, out, "strataReel", std::nullopt, [&](int, int n) { pages = n; },
-                 {});
+        write_pdf_log(well, request, out, "strataReel", std::nullopt,
+                      [&](int, int n) { pages = n; }, {});
     }
     if (pages < PDF_PAGES - 1 || fs::file_size(out) == 0) {
         state.SkipWithError("the PDF has not got its pages");
@@ -167,15 +166,14 @@ void BM_HtmlSegments(benchmark::State& state) {
     const PlotRequest request = request_of(static_cast<int>(state.range(0)))(START + LENGTH);
     const LasDataSet well = read_las(f.las);
     const std::vector<double>& depth = well.index();
-    const VerticalScale scale =
-        resolve_vertical_scale(request, well.curves.front().unit, VerticalScaleWording::Html);
-    const std::vector<TrackCurve> curves = look_up_track_curves(well, request);
-    const DepthInterval effective = trim_track_curves(depth, curves, requested_interval(request));
-    const std::vector<TrackInfo> tracks = prepare_tracks(depth, curves, effective);
+    const PreparedLog log = prepare_log(well, request, VerticalScaleWording::Html);
+    const VerticalScale& scale = log.vertical_scale;
+    const DepthInterval& effective = log.effective;
+    const std::vector<PreparedTrack>& tracks = log.tracks;
     const TrackColumns columns = track_columns(static_cast<int>(tracks.size()));
-    const std::vector<SegmentRange> segments =
-        segment_ranges(effective.start, effective.end, scale.inches_per_unit, 8.0);
-    const bool ascending = is_ascending_index(depth);
+    const std::vector<SegmentRange> segments = segment_ranges(
+        effective.start, effective.end, scale.inches_per_unit, DEFAULT_SEGMENT_INCHES);
+    const bool ascending = log.depth_ascending;
     // The three shadings' colours, each to be found somewhere in the log.
     const std::array<const char*, 3> shading_colors = {"#e6c800", "#ffc800", "#964b00"};
     std::array<bool, 3> shaded{};

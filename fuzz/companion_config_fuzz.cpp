@@ -1,7 +1,7 @@
-// Fuzzes the companion configuration: the input is the companion file of a small well. load_config
-// reads and validates it from disk; parse_companion_json and request_from_json take it for a well
-// in feet and one in metres. Every refusal is a UserError sentence. A request that passes
-// validation is saved, and the saved file must load again to the same request.
+// Fuzzes the companion configuration: the input is the companion file of a small well.
+// load_companion reads and validates it from disk; parse_companion_json and request_from_json take
+// it for a well in feet and one in metres. Every refusal is a UserError sentence. A request that
+// passes validation is saved, and the saved file must load again to the same request.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -50,8 +50,8 @@ void check_sentence(const strata::UserError& error) {
 // A request that passed validation: saving it and loading it again gives the same request.
 void check_round_trip(const strata::PlotRequest& request) {
     const Well& w = well();
-    strata::save_config(w.las, request);
-    const strata::LoadedConfig again = strata::load_config(w.las, w.inspection);
+    strata::save_companion(w.las, request);
+    const strata::LoadedCompanion again = strata::load_companion(w.las, w.inspection);
     if (!again.existed || again.request != request) {
         std::fprintf(stderr, "Saved and loaded again as:\n%s\n",
                      strata::request_json(again.request).dump().c_str());
@@ -64,7 +64,7 @@ void check_round_trip(const strata::PlotRequest& request) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Well& w = well();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const fs::path json = strata::config_path(w.las);
+    const fs::path json = strata::companion_path(w.las);
 
     for (const strata::DepthUnit unit : {strata::DepthUnit::Feet, strata::DepthUnit::Metres}) {
         try {
@@ -77,9 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     strata::fuzz::write_bytes(json, data, size);
-    strata::LoadedConfig loaded;
+    strata::LoadedCompanion loaded;
     try {
-        loaded = strata::load_config(w.las, w.inspection);
+        loaded = strata::load_companion(w.las, w.inspection);
     } catch (const strata::UserError& error) {
         check_sentence(error);
         return 0;

@@ -36,6 +36,7 @@
 #include "render/log_plot.h"
 #include "render/page_ranges.h"
 #include "render/pdf_page.h"
+#include "render/prepared_log.h"
 #include "render/segment_ranges.h"
 #include "render/track_cell.h"
 #include "render/track_header.h"
@@ -61,26 +62,13 @@ void check_sentence(const strata::UserError& error, std::string_view where) {
     }
 }
 
-// The log as both renderers prepare it, or nothing when they refuse it with a sentence.
-struct PreparedLog {
-    strata::VerticalScale vertical_scale;
-    strata::DepthInterval effective;
-    std::vector<strata::TrackInfo> tracks;
-};
+using strata::PreparedLog;
 
+// The log as both writers draw it, or nothing when it is refused with a sentence.
 std::optional<PreparedLog> prepare(const strata::LasDataSet& well,
                                    const strata::PlotRequest& request) {
     try {
-        const std::vector<double>& depth = well.index();
-        PreparedLog log;
-        log.vertical_scale = strata::resolve_vertical_scale(request, well.curves.front().unit,
-                                                            strata::VerticalScaleWording::Pdf);
-        const strata::DepthInterval requested = strata::requested_interval(request);
-        strata::check_interval(depth, requested);
-        const auto curves = strata::look_up_track_curves(well, request);
-        log.effective = strata::trim_track_curves(depth, curves, requested);
-        log.tracks = strata::prepare_tracks(depth, curves, log.effective);
-        return log;
+        return strata::prepare_log(well, request);
     } catch (const strata::UserError& error) {
         check_sentence(error, "the preparation of the log");
         return std::nullopt;
@@ -170,11 +158,11 @@ void draw_html(const strata::LasDataSet& well, const strata::PlotRequest& reques
     const std::vector<double>& depth = well.index();
     const strata::TrackColumns columns = strata::track_columns(static_cast<int>(log.tracks.size()));
     for (std::size_t i = 0; i < log.tracks.size(); ++i) {
-        const strata::TrackInfo& track = log.tracks[i];
+        const strata::PreparedTrack& track = log.tracks[i];
         check_text(strata::has_curve_extras(track)
                        ? strata::curve_rows_cell(track, static_cast<int>(i))
                        : strata::track_header_cell(
-                             track.curve, track.units, track.limits.first, track.limits.second,
+                             track.curve, track.units, track.limits.left, track.limits.right,
                              strata::horizontal_scale_text(track.horizontal_scale)),
                    "an HTML track header");
     }

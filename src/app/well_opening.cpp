@@ -55,7 +55,7 @@ WellForm read_well_form(const std::filesystem::path& path, const TemplateInUse& 
     const LasDataSet data = read_las(path);
     form.well = inspect_las(data);
     const LasInspection& well = form.well;
-    const LoadedConfig loaded = load_config(path, well);
+    const LoadedCompanion loaded = load_companion(path, well);
     form.values = form_from_request(well, loaded.request);
     if (loaded.existed) {
         form.status = "Companion JSON loaded.";

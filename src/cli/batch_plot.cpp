@@ -50,7 +50,7 @@ std::string read_config_file(const fs::path& path) {
 PlotRequest opening_request(const PlotOptions& options, const fs::path& las_path,
                             const LasInspection& well) {
     if (!options.config_file) {
-        return load_config(las_path, well).request;
+        return load_companion(las_path, well).request;
     }
     return request_from_json(
         parse_companion_json(read_config_file(*options.config_file), *options.config_file),

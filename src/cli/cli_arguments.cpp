@@ -8,6 +8,7 @@
 
 #include "common/user_error.h"
 #include "config/sheet.h"
+#include "render/segment_ranges.h"
 #include "workflow/form_texts.h"
 
 namespace strata::cli {
@@ -15,11 +16,6 @@ namespace strata::cli {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The HTML segment heights the renderer accepts; checked here so that a bad value fails before
-// any PDF is written rather than after it.
-constexpr double MIN_SEGMENT_INCHES = 0.5;
-constexpr double MAX_SEGMENT_INCHES = 20.0;
 
 struct OptionShape {
     std::string_view long_name;  // without "--"
@@ -211,7 +207,7 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
             const auto [end, error] =
                 std::from_chars(value.data(), value.data() + value.size(), inches);
             if (value.empty() || error != std::errc{} || end != value.data() + value.size() ||
-                !(inches >= MIN_SEGMENT_INCHES && inches <= MAX_SEGMENT_INCHES)) {
+                !is_segment_height(inches)) {  // before any PDF is written, not after it
                 throw UsageError("--segment-inches must be a number from 0.5 to 20, not '" + value +
                                  "'");
             }

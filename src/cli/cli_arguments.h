@@ -11,6 +11,7 @@
 #include "cli/track_option.h"
 #include "cli/usage_error.h"
 #include "config/plot_request.h"
+#include "render/segment_ranges.h"
 
 namespace strata::cli {
 
@@ -43,7 +44,7 @@ struct PlotOptions {
     std::optional<std::filesystem::path> config_file;  // instead of the companion file
     bool write_pdf = true;
     bool write_html = true;
-    double segment_inches = 8.0;
+    double segment_inches = DEFAULT_SEGMENT_INCHES;
     std::optional<std::filesystem::path> logo;         // PDF watermark
     std::optional<std::filesystem::path> header_logo;  // HTML header logo
     bool save_config = false;

@@ -52,7 +52,7 @@ std::string read_companion_bytes(const fs::path& path) {
 
 }  // namespace
 
-fs::path config_path(const fs::path& las_path) {
+fs::path companion_path(const fs::path& las_path) {
     fs::path path = las_path;
     path.replace_extension(".json");
     return path;
@@ -77,8 +77,8 @@ PlotRequest default_request(const fs::path& las_path, const LasInspection& well)
     return request;
 }
 
-LoadedConfig load_config(const fs::path& las_path, const LasInspection& well) {
-    const fs::path path = config_path(las_path);
+LoadedCompanion load_companion(const fs::path& las_path, const LasInspection& well) {
+    const fs::path path = companion_path(las_path);
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) {
@@ -92,8 +92,8 @@ LoadedConfig load_config(const fs::path& las_path, const LasInspection& well) {
     return {request_from_json(data, las_path, well), true};
 }
 
-fs::path save_config(const fs::path& las_path, const PlotRequest& request) {
-    fs::path path = config_path(las_path);
+fs::path save_companion(const fs::path& las_path, const PlotRequest& request) {
+    fs::path path = companion_path(las_path);
     if (path == las_path) {
         throw UserError("The plot settings of " + las_path.string() +
                         " cannot be saved: the companion file would replace the LAS file itself.");

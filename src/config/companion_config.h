@@ -10,7 +10,7 @@
 namespace strata {
 
 // The LAS path with its extension replaced by ".json" (appended when there is none).
-std::filesystem::path config_path(const std::filesystem::path& las_path);
+std::filesystem::path companion_path(const std::filesystem::path& las_path);
 
 // Two tracks of the first two curves (the first twice when there is one), linear, auto, the full
 // depth range, scale 5 in / 100 ft or 1:200, and the formation tops the LAS file itself holds
@@ -18,19 +18,19 @@ std::filesystem::path config_path(const std::filesystem::path& las_path);
 // interval). Throws UserError "LAS file does not contain any plottable curves." without curves.
 PlotRequest default_request(const std::filesystem::path& las_path, const LasInspection& well);
 
-struct LoadedConfig {
+struct LoadedCompanion {
     PlotRequest request;
     bool existed = false;  // true when a companion file was found (and validated)
 };
 
 // The request of the companion file, validated against the well (request_from_json), or the
 // defaults when none exists. No fallback on any failure; loading never writes.
-LoadedConfig load_config(const std::filesystem::path& las_path, const LasInspection& well);
+LoadedCompanion load_companion(const std::filesystem::path& las_path, const LasInspection& well);
 
 // Writes the request in the companion layout, replacing the file only once the new content is
 // complete on disk (through a symbolic link, keeping a replaced file's permission bits). Returns
 // the path written. Does not validate and creates no folder.
-std::filesystem::path save_config(const std::filesystem::path& las_path,
-                                  const PlotRequest& request);
+std::filesystem::path save_companion(const std::filesystem::path& las_path,
+                                     const PlotRequest& request);
 
 }  // namespace strata

@@ -26,8 +26,29 @@ struct Color {
 
 enum class AxisScale { Linear, Log };
 
+// Figures are measured in inches, canvases in points.
+inline constexpr double POINTS_PER_INCH = 72.0;
+
 // How a line is stroked: whole, in dashes, or in dots (lengths in multiples of its width).
 enum class Dash { Solid, Dashed, Dotted };
+
+// One stroke and one space of a dashed or dotted line, in multiples of its width: the pattern
+// every canvas draws. A solid line has none.
+struct DashPattern {
+    double on = 0.0;
+    double off = 0.0;
+};
+constexpr std::optional<DashPattern> dash_pattern(Dash dash) {
+    switch (dash) {
+        case Dash::Dashed:
+            return DashPattern{6.0, 3.0};
+        case Dash::Dotted:
+            return DashPattern{1.0, 2.0};
+        case Dash::Solid:
+            break;
+    }
+    return std::nullopt;
+}
 
 // A horizontal scale of a line's own across its axes: `left` at the left edge, `right` at the
 // right edge (left > right runs the scale reversed).

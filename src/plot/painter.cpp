@@ -15,7 +15,6 @@ namespace {
 
 constexpr double INF = std::numeric_limits<double>::infinity();
 
-constexpr double kPointsPerInch = 72.0;
 // Distance between the y axis label and the outermost tick label, as common plotting tools use.
 constexpr double kYLabelPadPt = 4.0;
 // Automatic linear ticks: about one label per three label heights along x, two along y.
@@ -343,8 +342,8 @@ class AxesPainter {
 }  // namespace
 
 Rect axes_rect_pt(const Figure& figure, const Axes& axes) {
-    const double w = figure.width_in * kPointsPerInch;
-    const double h = figure.height_in * kPointsPerInch;
+    const double w = figure.width_in * POINTS_PER_INCH;
+    const double h = figure.height_in * POINTS_PER_INCH;
     return Rect{axes.left * w, (1.0 - axes.bottom - axes.height) * h, axes.width * w,
                 axes.height * h};
 }
@@ -452,9 +451,9 @@ PlacedText place_text(double width_pt, const FontMetrics& metrics, Point anchor,
 }
 
 void paint_figure(const Figure& figure, Canvas& canvas) {
-    const double w_pt = figure.width_in * kPointsPerInch;
-    const double h_pt = figure.height_in * kPointsPerInch;
-    const double px_to_pt = kPointsPerInch / figure.dpi;
+    const double w_pt = figure.width_in * POINTS_PER_INCH;
+    const double h_pt = figure.height_in * POINTS_PER_INCH;
+    const double px_to_pt = POINTS_PER_INCH / figure.dpi;
 
     // Images and axes in z-order; on equal z-order images go first, each kind in its own order.
     struct Item {

@@ -52,8 +52,8 @@ class AtomicFileDevice final : public QIODevice {
 };
 
 QPageLayout page_layout(const Figure& figure) {
-    const double w = figure.width_in * 72.0;
-    const double h = figure.height_in * 72.0;
+    const double w = figure.width_in * POINTS_PER_INCH;
+    const double h = figure.height_in * POINTS_PER_INCH;
     const bool landscape = w > h;
     // An exact match keeps odd sizes as they are and still names 612 x 792 pt "Letter".
     const QPageSize size(QSizeF(landscape ? h : w, landscape ? w : h), QPageSize::Point, QString(),

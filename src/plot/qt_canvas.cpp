@@ -43,10 +43,6 @@ constexpr double kPathUnitsPerPoint = 1000.0;
 // millionth of its height difference per point it runs on the page.
 constexpr double kMaxPathUnits = 4e9;
 
-// Dash patterns in line widths, the same on every canvas.
-constexpr double kDashOn = 6.0, kDashOff = 3.0;
-constexpr double kDotOn = 1.0, kDotOff = 2.0;
-
 double path_units(double pt) {
     return std::nearbyint(pt * kPathUnitsPerPoint);
 }
@@ -63,11 +59,8 @@ QPen qpen(const Pen& pen, Qt::PenCapStyle cap, Qt::PenJoinStyle join) {
     q.setCapStyle(cap);
     q.setJoinStyle(join);
     // Qt counts a dash pattern in pen widths.
-    if (pen.dash == Dash::Dashed) {
-        q.setDashPattern({kDashOn, kDashOff});
-    }
-    if (pen.dash == Dash::Dotted) {
-        q.setDashPattern({kDotOn, kDotOff});
+    if (const std::optional<DashPattern> pattern = dash_pattern(pen.dash)) {
+        q.setDashPattern({pattern->on, pattern->off});
     }
     return q;
 }

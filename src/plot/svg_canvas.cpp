@@ -62,7 +62,7 @@ void SvgCanvas::Box::include(const Box& other) {
 }
 
 SvgCanvas::SvgCanvas(double dpi, std::string id_prefix, const std::optional<TextOverflow>& overflow)
-    : px_per_pt_(dpi / 72.0), id_prefix_(std::move(id_prefix)) {
+    : px_per_pt_(dpi / POINTS_PER_INCH), id_prefix_(std::move(id_prefix)) {
     elements_.reserve(64);
     if (overflow) {
         // The frame cuts everything as the viewport would; texts get the frame stretched up and
@@ -408,14 +408,13 @@ void SvgCanvas::stroke_attributes(std::string& out, const Pen& pen) const {
         append_number(out, pen.color.alpha);
         out += '"';
     }
-    // Dash patterns in line widths, as on the PDF canvas.
-    if (pen.dash != Dash::Solid) {
+    // SVG counts a dash pattern in pixels, not in line widths.
+    if (const std::optional<DashPattern> pattern = dash_pattern(pen.dash)) {
         const double w = pen.width_pt * px_per_pt_;
-        const bool dashed = pen.dash == Dash::Dashed;
         out += " stroke-dasharray=\"";
-        append_number(out, (dashed ? 6.0 : 1.0) * w);
+        append_number(out, pattern->on * w);
         out += ' ';
-        append_number(out, (dashed ? 3.0 : 2.0) * w);
+        append_number(out, pattern->off * w);
         out += '"';
     }
 }

@@ -8,18 +8,12 @@
 
 namespace strata::plot {
 
-namespace {
-
-constexpr double kPointsPerInch = 72.0;
-
-}  // namespace
-
 std::string render_svg(const Figure& figure, const SvgOptions& options) {
     const bool overflow = options.texts_beyond_top_pt > 0 || options.texts_beyond_bottom_pt > 0;
     std::optional<TextOverflow> texts;
     if (overflow) {
         texts = TextOverflow{
-            {0.0, 0.0, figure.width_in * kPointsPerInch, figure.height_in * kPointsPerInch},
+            {0.0, 0.0, figure.width_in * POINTS_PER_INCH, figure.height_in * POINTS_PER_INCH},
             options.texts_beyond_top_pt,
             options.texts_beyond_bottom_pt};
     }

@@ -9,7 +9,7 @@ namespace strata {
 
 namespace {
 
-constexpr double POINTS_PER_INCH = 72.0;
+using plot::POINTS_PER_INCH;
 constexpr double BAR_WIDTH_PT = 2.0;
 constexpr double TICK_LENGTH_PT = 5.0;
 constexpr double TICK_WIDTH_PT = 1.0;

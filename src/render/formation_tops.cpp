@@ -12,7 +12,7 @@ namespace strata {
 
 namespace {
 
-constexpr double POINTS_PER_INCH = 72.0;
+using plot::POINTS_PER_INCH;
 // The tolerance of the depth ticks: a top on a band's edge belongs to the band.
 constexpr double EDGE_TOLERANCE = 1e-9;
 constexpr int TOPS_ZORDER = 4;  // over the track panels (2) and their curves

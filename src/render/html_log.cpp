@@ -8,8 +8,6 @@
 
 #include "common/atomic_file.h"
 #include "common/user_error.h"
-#include "render/data_window.h"
-#include "render/depth_gaps.h"
 #include "render/html_document.h"
 #include "render/html_segments.h"
 #include "render/log_plot.h"
@@ -17,52 +15,56 @@
 #include "render/segment_ranges.h"
 #include "render/track_cell.h"
 #include "render/track_columns.h"
-#include "render/track_preparation.h"
-#include "render/vertical_scale.h"
 #include "render/well_header.h"
 
 namespace strata {
 
 namespace {
 
-constexpr double MIN_SEGMENT_INCHES = 0.5;
-constexpr double MAX_SEGMENT_INCHES = 20.0;
+// Checked before anything is read or written; NaN fails too.
+void check_segment_height(double segment_inches) {
+    if (!is_segment_height(segment_inches)) {
+        throw UserError("segment_inches must be between 0.5 and 20.");
+    }
+}
 
-std::string track_header_cells(const std::vector<TrackInfo>& tracks) {
+std::string track_header_cells(const std::vector<PreparedTrack>& tracks) {
     std::string cells;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        const TrackInfo& track = tracks[i];
+        const PreparedTrack& track = tracks[i];
         if (shows_curve_rows(track)) {
             cells += curve_rows_cell(track, static_cast<int>(i));
             continue;
         }
-        cells +=
-            track_header_cell(track.curve, track.units, track.limits.first, track.limits.second,
-                              horizontal_scale_text(track.horizontal_scale));
+        cells += track_header_cell(track.curve, track.units, track.limits.left, track.limits.right,
+                                   horizontal_scale_text(track.horizontal_scale));
     }
     return cells;
 }
 
 }  // namespace
 
-std::filesystem::path plot_continuous_html(
-    const LasDataSet& well, const PlotRequest& request, const std::filesystem::path& out_file,
-    const std::string& app_title, const ProgressCallback& progress, double segment_inches,
-    const std::optional<std::filesystem::path>& header_logo_path) {
-    // Checked before anything is read; NaN fails the comparison too.
-    if (!(segment_inches >= MIN_SEGMENT_INCHES && segment_inches <= MAX_SEGMENT_INCHES)) {
-        throw UserError("segment_inches must be between 0.5 and 20.");
-    }
+std::filesystem::path write_html_log(const LasDataSet& well, const PlotRequest& request,
+                                     const std::filesystem::path& out_file,
+                                     const std::string& app_title, const ProgressCallback& progress,
+                                     double segment_inches,
+                                     const std::optional<std::filesystem::path>& header_logo_path) {
+    check_segment_height(segment_inches);
+    return write_html_log(well, prepare_log(well, request, VerticalScaleWording::Html), request,
+                          out_file, app_title, progress, segment_inches, header_logo_path);
+}
 
+std::filesystem::path write_html_log(const LasDataSet& well, const PreparedLog& log,
+                                     const PlotRequest& request,
+                                     const std::filesystem::path& out_file,
+                                     const std::string& app_title, const ProgressCallback& progress,
+                                     double segment_inches,
+                                     const std::optional<std::filesystem::path>& header_logo_path) {
+    check_segment_height(segment_inches);
     const std::vector<double>& depth = well.index();
-    const VerticalScale vertical_scale = resolve_vertical_scale(
-        request, well.curves.empty() ? std::string_view{} : well.curves.front().unit,
-        VerticalScaleWording::Html);
-    const DepthInterval requested = requested_interval(request);
-    check_interval(depth, requested);
-    const std::vector<TrackCurve> track_curves = look_up_track_curves(well, request);
-    const DepthInterval effective = trim_track_curves(depth, track_curves, requested);
-    const std::vector<TrackInfo> tracks = prepare_tracks(depth, track_curves, effective);
+    const VerticalScale& vertical_scale = log.vertical_scale;
+    const DepthInterval& effective = log.effective;
+    const std::vector<PreparedTrack>& tracks = log.tracks;
     const TrackColumns columns = track_columns(static_cast<int>(tracks.size()));
 
     const std::vector<SegmentRange> segments = segment_ranges(
@@ -99,11 +101,9 @@ std::filesystem::path plot_continuous_html(
         file.write(track_header_row(cells));
         file.write(horizontal_scale_strip_svg(tracks, columns));
         file.write("\n");
-        const bool depth_ascending = is_ascending_index(depth);
-        const double gaps = gap_step(depth);
         for (const SegmentRange& segment : segments) {
-            file.write(segment_svg(depth, tracks, segment, vertical_scale, columns, depth_ascending,
-                                   request.tops, gaps));
+            file.write(segment_svg(depth, tracks, segment, vertical_scale, columns,
+                                   log.depth_ascending, request.tops, log.gap_step));
             file.write("\n");
             if (progress) {
                 progress(segment.number + 1, total);

@@ -33,7 +33,7 @@ plot::Figure html_figure(double height_in) {
 // The strip's horizontal axis is the one that tops the tracks of the first PDF page (the
 // resistivity ticks, marks and labels on the top edge only, label size, pad and rotation), so
 // the panel of that page is taken and stripped of everything but its top axis.
-plot::Axes strip_panel(const TrackInfo& track, int position, const TrackColumns& columns,
+plot::Axes strip_panel(const PreparedTrack& track, int position, const TrackColumns& columns,
                        double strip_height_in) {
     // Depth plays no part in the strip: an axes from 0 to 1 with a nominal grid interval, whose
     // depth ticks are removed below.
@@ -85,7 +85,7 @@ std::string svg_element_text(const plot::Figure& figure, std::string_view css_cl
     return plot::render_svg(figure, options);
 }
 
-std::string horizontal_scale_strip_svg(const std::vector<TrackInfo>& tracks,
+std::string horizontal_scale_strip_svg(const std::vector<PreparedTrack>& tracks,
                                        const TrackColumns& columns) {
     const double height_in = scale_strip_height_in(tracks);
     plot::Figure figure = html_figure(height_in);
@@ -98,7 +98,7 @@ std::string horizontal_scale_strip_svg(const std::vector<TrackInfo>& tracks,
     return svg_element_text(figure, "x-scale", height_in, "x-");
 }
 
-std::string segment_svg(std::span<const double> depth, const std::vector<TrackInfo>& tracks,
+std::string segment_svg(std::span<const double> depth, const std::vector<PreparedTrack>& tracks,
                         const SegmentRange& segment, const VerticalScale& vertical_scale,
                         const TrackColumns& columns, bool depth_ascending,
                         std::span<const FormationTop> tops, double gap_step) {

@@ -34,7 +34,7 @@ std::string svg_element_text(const plot::Figure& figure, std::string_view css_cl
 // The strip (class "x-scale", 0.78 in high) carrying every track's horizontal ticks and labels on
 // the top edge of an empty axes in the track's column, and above them the curve rows of tracks
 // that have them (track_header.h), for which the strip grows taller. Ids start with "x-".
-std::string horizontal_scale_strip_svg(const std::vector<TrackInfo>& tracks,
+std::string horizontal_scale_strip_svg(const std::vector<PreparedTrack>& tracks,
                                        const TrackColumns& columns);
 
 // One segment (class "segment", `segment.height_in` high): every track's panel over the segment's
@@ -44,7 +44,7 @@ std::string horizontal_scale_strip_svg(const std::vector<TrackInfo>& tracks,
 // `depth_ascending` (is_ascending_index of `depth`) lets the segment's data window be found by
 // binary search. The formation tops `tops` that lie in the segment are drawn over its tracks.
 // Curves are broken where stations lie further apart than `gap_step` (depth_gaps.h).
-std::string segment_svg(std::span<const double> depth, const std::vector<TrackInfo>& tracks,
+std::string segment_svg(std::span<const double> depth, const std::vector<PreparedTrack>& tracks,
                         const SegmentRange& segment, const VerticalScale& vertical_scale,
                         const TrackColumns& columns, bool depth_ascending = false,
                         std::span<const FormationTop> tops = {},

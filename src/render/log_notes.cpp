@@ -4,12 +4,9 @@
 
 #include "common/number_format.h"
 #include "render/data_window.h"
-#include "render/depth_gaps.h"
 #include "render/edge_markers.h"
 #include "render/log_plot.h"
 #include "render/track_curves.h"
-#include "render/track_preparation.h"
-#include "render/vertical_scale.h"
 
 namespace strata {
 
@@ -54,10 +51,11 @@ void note_off_track(Notes& notes, const std::string& curve, const std::vector<do
     }
 }
 
-void note_gaps(Notes& notes, std::span<const double> depth, const DepthInterval& effective,
-               std::string_view unit) {
-    const std::optional<DataWindow> window = data_window(
-        depth, effective.start, effective.end, is_ascending_index(depth), gap_step(depth));
+void note_gaps(Notes& notes, std::span<const double> depth, const PreparedLog& log) {
+    const DepthInterval& effective = log.effective;
+    const std::string unit(depth_unit_text(log.vertical_scale.unit));
+    const std::optional<DataWindow> window =
+        data_window(depth, effective.start, effective.end, log.depth_ascending, log.gap_step);
     if (!window) {
         return;
     }
@@ -68,26 +66,21 @@ void note_gaps(Notes& notes, std::span<const double> depth, const DepthInterval&
         if (a < effective.start || b > effective.end) {
             continue;
         }
-        notes.push_back(
-            {"depth " + format_depth(a) + "\u2013" + format_depth(b) + " " + std::string(unit),
-             "no stations over " + format_depth_difference(b, a) + " " + std::string(unit) +
-                 "; curves are not joined across the gap."});
+        notes.push_back({"depth " + format_depth(a) + "\u2013" + format_depth(b) + " " + unit,
+                         "no stations over " + format_depth_difference(b, a) + " " + unit +
+                             "; curves are not joined across the gap."});
     }
 }
 
 }  // namespace
 
 Notes log_notes(const LasDataSet& well, const PlotRequest& request) {
-    const std::vector<double>& depth = well.index();
-    const VerticalScale vertical_scale = resolve_vertical_scale(
-        request, well.curves.empty() ? std::string_view{} : well.curves.front().unit,
-        VerticalScaleWording::Pdf);
-    const DepthInterval requested = requested_interval(request);
-    check_interval(depth, requested);
-    const std::vector<TrackCurve> curves = look_up_track_curves(well, request);
-    const DepthInterval effective = trim_track_curves(depth, curves, requested);
-    const std::vector<TrackInfo> tracks = prepare_tracks(depth, curves, effective);
+    return log_notes(well, prepare_log(well, request));
+}
 
+Notes log_notes(const LasDataSet& well, const PreparedLog& log) {
+    const std::vector<double>& depth = well.index();
+    const DepthInterval& effective = log.effective;
     std::vector<std::size_t> selection;
     for (std::size_t i = 0; i < depth.size(); ++i) {
         if (std::isfinite(depth[i]) && effective.start <= depth[i] && depth[i] <= effective.end) {
@@ -95,13 +88,13 @@ Notes log_notes(const LasDataSet& well, const PlotRequest& request) {
         }
     }
     Notes notes;
-    for (const TrackInfo& track : tracks) {
+    for (const PreparedTrack& track : log.tracks) {
         note_off_track(notes, track.curve, track.samples, selection, main_curve_map(track));
-        for (const OverlayInfo& overlay : track.overlays) {
+        for (const PreparedOverlay& overlay : track.overlays) {
             note_off_track(notes, overlay.curve, overlay.samples, selection, overlay_map(overlay));
         }
     }
-    note_gaps(notes, depth, effective, depth_unit_text(vertical_scale.unit));
+    note_gaps(notes, depth, log);
     return notes;
 }
 

@@ -1,54 +1,56 @@
-// The print-accurate PDF log: preparation, the page division, then one page at a time into a
+// The print-accurate PDF log of a prepared log: the page division, then one page at a time into a
 // document written beside the target and renamed over it only when complete.
 
 #include <filesystem>
 
 #include "common/atomic_file.h"
 #include "plot/pdf_document.h"
-#include "render/data_window.h"
-#include "render/depth_gaps.h"
 #include "render/log_plot.h"
 #include "render/page_ranges.h"
 #include "render/pdf_page.h"
 #include "render/track_header.h"
-#include "render/track_preparation.h"
-#include "render/vertical_scale.h"
 #include "render/watermark.h"
 
 namespace strata {
 
-std::filesystem::path plot_log(const LasDataSet& well, const PlotRequest& request,
-                               const std::filesystem::path& out_file, const std::string& app_title,
-                               const std::optional<std::filesystem::path>& watermark_path,
-                               const ProgressCallback& progress, const StatusCallback& status) {
+std::filesystem::path write_pdf_log(const LasDataSet& well, const PlotRequest& request,
+                                    const std::filesystem::path& out_file,
+                                    const std::string& app_title,
+                                    const std::optional<std::filesystem::path>& watermark_path,
+                                    const ProgressCallback& progress,
+                                    const StatusCallback& status) {
+    const PreparedLog log =
+        prepare_log(well, request, VerticalScaleWording::Pdf,
+                    [&](const DepthInterval& requested, const DepthInterval& effective) {
+                        if (status) {
+                            status(requested.start, requested.end, effective.start, effective.end);
+                        }
+                    });
+    return write_pdf_log(well, log, request, out_file, app_title, watermark_path, progress);
+}
+
+std::filesystem::path write_pdf_log(const LasDataSet& well, const PreparedLog& log,
+                                    const PlotRequest& request,
+                                    const std::filesystem::path& out_file,
+                                    const std::string& app_title,
+                                    const std::optional<std::filesystem::path>& watermark_path,
+                                    const ProgressCallback& progress) {
     const std::vector<double>& depth = well.index();
-    const DepthInterval requested = requested_interval(request);
-    const VerticalScale vertical_scale = resolve_vertical_scale(
-        request, well.curves.empty() ? std::string_view{} : well.curves.front().unit,
-        VerticalScaleWording::Pdf);
-    check_interval(depth, requested);
-    const std::vector<TrackCurve> curves = look_up_track_curves(well, request);
-    const DepthInterval effective = trim_track_curves(depth, curves, requested);
-
-    if (status) {
-        status(requested.start, requested.end, effective.start, effective.end);
-    }
-
-    const std::vector<TrackInfo> tracks = prepare_tracks(depth, curves, effective);
-
+    const std::vector<PreparedTrack>& tracks = log.tracks;
     create_parent_folder(out_file);
 
-    const std::vector<PageRange> pages = all_page_ranges(
-        effective.start, effective.end, vertical_scale.inches_per_unit, first_plot_top(tracks));
+    const std::vector<PageRange> pages =
+        all_page_ranges(log.effective.start, log.effective.end, log.vertical_scale.inches_per_unit,
+                        first_plot_top(tracks));
     const int total = static_cast<int>(pages.size());
     if (progress) {
         progress(0, total);
     }
 
-    PdfLogContent content{depth,     is_ascending_index(depth), tracks, vertical_scale,
-                          app_title, request.source_las,        nullptr};
+    PdfLogContent content{depth,     log.depth_ascending, tracks, log.vertical_scale,
+                          app_title, request.source_las,  nullptr};
     content.tops = request.tops;
-    content.gap_step = gap_step(depth);
+    content.gap_step = log.gap_step;
     if (request.well_header) {
         content.well_identity = well_identity(well);
         content.footer_name = request.source_las;

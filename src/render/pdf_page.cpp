@@ -47,7 +47,7 @@ PdfLogLayout pdf_log_layout(const PdfLogContent& content) {
     PdfLogLayout layout;
     layout.columns = track_columns(static_cast<int>(content.tracks.size()));
     layout.horizontal.reserve(content.tracks.size());
-    for (const TrackInfo& track : content.tracks) {
+    for (const PreparedTrack& track : content.tracks) {
         layout.horizontal.push_back(horizontal_ticks(track, layout.columns));
     }
     return layout;

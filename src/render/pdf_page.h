@@ -26,7 +26,7 @@ namespace strata {
 struct PdfLogContent {
     std::span<const double> depth;
     bool depth_ascending = false;  // is_ascending_index(depth), examined once per log
-    std::span<const TrackInfo> tracks;
+    std::span<const PreparedTrack> tracks;
     VerticalScale vertical_scale;  // of the well's depth unit
     std::string app_title;
     std::string las_name;  // the LAS file's name with its extension

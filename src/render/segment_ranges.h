@@ -6,6 +6,17 @@
 
 namespace strata {
 
+// The heights of one HTML segment a log accepts, in inches, and the height used unless one is
+// asked for. Callers check a height before anything is written; the renderer checks it again.
+inline constexpr double MIN_SEGMENT_INCHES = 0.5;
+inline constexpr double MAX_SEGMENT_INCHES = 20.0;
+inline constexpr double DEFAULT_SEGMENT_INCHES = 8.0;
+
+// Whether `inches` lies in MIN_SEGMENT_INCHES..MAX_SEGMENT_INCHES (NaN does not).
+constexpr bool is_segment_height(double inches) {
+    return inches >= MIN_SEGMENT_INCHES && inches <= MAX_SEGMENT_INCHES;
+}
+
 // One depth segment of the HTML column; `height_in` = (segment_end - segment_start) x inches per
 // depth unit.
 struct SegmentRange {

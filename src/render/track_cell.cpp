@@ -11,13 +11,12 @@ namespace strata {
 
 namespace {
 
-std::string curve_block(std::string_view curve, std::string_view units,
-                        std::pair<double, double> limits, HorizontalScale scale,
-                        const plot::Color& color) {
+std::string curve_block(std::string_view curve, std::string_view units, CurveLimits limits,
+                        HorizontalScale scale, const plot::Color& color) {
     return "<div class=\"curve\" style=\"color:" + css_hex_color(color) + "\"><strong>" +
            html_escape(header_track_title(curve, units)) + "</strong><small>" +
            html_escape(
-               header_track_range(limits.first, limits.second, horizontal_scale_text(scale))) +
+               header_track_range(limits.left, limits.right, horizontal_scale_text(scale))) +
            "</small></div>";
 }
 
@@ -34,12 +33,12 @@ std::string css_hex_color(const plot::Color& color) {
     return text;
 }
 
-std::string curve_rows_cell(const TrackInfo& track, int position) {
+std::string curve_rows_cell(const PreparedTrack& track, int position) {
     std::string cell = "<div class=\"track\">";
     // Top to bottom as the drawn rows read: the last overlay highest, the main curve nearest the
     // scale.
     for (std::size_t k = track.overlays.size(); k-- > 0;) {
-        const OverlayInfo& overlay = track.overlays[k];
+        const PreparedOverlay& overlay = track.overlays[k];
         cell += curve_block(overlay.curve, overlay.units, overlay.limits, overlay.horizontal_scale,
                             overlay_color(track, position, k));
     }

@@ -14,6 +14,6 @@ namespace strata {
 std::string css_hex_color(const plot::Color& color);
 
 // The cell of the track at `position`, texts escaped. Only for a track with extras.
-std::string curve_rows_cell(const TrackInfo& track, int position);
+std::string curve_rows_cell(const PreparedTrack& track, int position);
 
 }  // namespace strata

@@ -43,11 +43,11 @@ struct CurveOfTrack {
     plot::HorizontalMap map;
 };
 
-std::optional<CurveOfTrack> curve_named(const TrackInfo& track, const std::string& name) {
+std::optional<CurveOfTrack> curve_named(const PreparedTrack& track, const std::string& name) {
     if (ascii_equal_ignoring_case(track.curve, name)) {
         return CurveOfTrack{&track.samples, main_curve_map(track)};
     }
-    for (const OverlayInfo& overlay : track.overlays) {
+    for (const PreparedOverlay& overlay : track.overlays) {
         if (ascii_equal_ignoring_case(overlay.curve, name)) {
             return CurveOfTrack{&overlay.samples, overlay_map(overlay)};
         }
@@ -55,7 +55,7 @@ std::optional<CurveOfTrack> curve_named(const TrackInfo& track, const std::strin
     return std::nullopt;
 }
 
-CurveOfTrack fill_curve(const TrackInfo& track, const FillSide& side) {
+CurveOfTrack fill_curve(const PreparedTrack& track, const FillSide& side) {
     std::optional<CurveOfTrack> curve = curve_named(track, side.curve);
     if (!curve) {
         throw UserError("A fill names the curve " + side.curve + ", which is not in the track of " +
@@ -66,8 +66,8 @@ CurveOfTrack fill_curve(const TrackInfo& track, const FillSide& side) {
 
 // The place of one side across the track at every station of `window`. A value lies on the
 // scale of the curve at the other side, or of the main curve when the other side is none.
-std::vector<double> side_places(const TrackInfo& track, const FillSide& side, const FillSide& other,
-                                const DataWindow& window) {
+std::vector<double> side_places(const PreparedTrack& track, const FillSide& side,
+                                const FillSide& other, const DataWindow& window) {
     std::vector<double> places(window.size(), NAN);
     switch (side.kind) {
         case FillSide::Kind::LeftEdge:
@@ -119,15 +119,15 @@ plot::Color color_of(const RgbColor& color) {
     return {color.red / 255.0, color.green / 255.0, color.blue / 255.0, 1.0};
 }
 
-plot::Color main_curve_color(const TrackInfo& track, int position) {
+plot::Color main_curve_color(const PreparedTrack& track, int position) {
     if (track.color) {
         return color_of(*track.color);
     }
     return plot::Color::parse(std::string(PALETTE.at(static_cast<std::size_t>(position))));
 }
 
-plot::Color overlay_color(const TrackInfo& track, int position, std::size_t overlay) {
-    const OverlayInfo& curve = track.overlays.at(overlay);
+plot::Color overlay_color(const PreparedTrack& track, int position, std::size_t overlay) {
+    const PreparedOverlay& curve = track.overlays.at(overlay);
     if (curve.color) {
         return color_of(*curve.color);
     }
@@ -135,15 +135,15 @@ plot::Color overlay_color(const TrackInfo& track, int position, std::size_t over
     return plot::Color::parse(std::string(PALETTE[next]));
 }
 
-plot::HorizontalMap main_curve_map(const TrackInfo& track) {
-    return {axis_scale_of(track.horizontal_scale), track.limits.first, track.limits.second};
+plot::HorizontalMap main_curve_map(const PreparedTrack& track) {
+    return {axis_scale_of(track.horizontal_scale), track.limits.left, track.limits.right};
 }
 
-plot::HorizontalMap overlay_map(const OverlayInfo& overlay) {
-    return {axis_scale_of(overlay.horizontal_scale), overlay.limits.first, overlay.limits.second};
+plot::HorizontalMap overlay_map(const PreparedOverlay& overlay) {
+    return {axis_scale_of(overlay.horizontal_scale), overlay.limits.left, overlay.limits.right};
 }
 
-void add_track_curves(plot::Axes& axes, const TrackInfo& track, int position,
+void add_track_curves(plot::Axes& axes, const PreparedTrack& track, int position,
                       std::span<const double> depth, const DataWindow& window,
                       double track_width_in) {
     const std::vector<double> depths = window_values(depth, window);
@@ -161,7 +161,7 @@ void add_track_curves(plot::Axes& axes, const TrackInfo& track, int position,
         }
     }
     for (std::size_t k = 0; k < track.overlays.size(); ++k) {
-        const OverlayInfo& overlay = track.overlays[k];
+        const PreparedOverlay& overlay = track.overlays[k];
         plot::LineSeries line;
         line.x = window_values(overlay.samples, window);
         line.y = depths;

@@ -19,17 +19,17 @@ plot::Dash dash_of(LineDash dash);
 plot::Color color_of(const RgbColor& color);
 
 // The colour of the main curve of the track at `position`, and of its overlay number `overlay`.
-plot::Color main_curve_color(const TrackInfo& track, int position);
-plot::Color overlay_color(const TrackInfo& track, int position, std::size_t overlay);
+plot::Color main_curve_color(const PreparedTrack& track, int position);
+plot::Color overlay_color(const PreparedTrack& track, int position, std::size_t overlay);
 
 // The horizontal scale of the main curve (limits left and right) and of an overlay.
-plot::HorizontalMap main_curve_map(const TrackInfo& track);
-plot::HorizontalMap overlay_map(const OverlayInfo& overlay);
+plot::HorizontalMap main_curve_map(const PreparedTrack& track);
+plot::HorizontalMap overlay_map(const PreparedOverlay& overlay);
 
 // Adds to `axes` (the panel of `track` at `position`, `track_width_in` wide) the overlays' lines
 // with their edge markers (edge_markers.h) and the fills' shadings over the stations of `window`,
 // broken at its gaps. Throws UserError when a fill names a curve that is not in its track.
-void add_track_curves(plot::Axes& axes, const TrackInfo& track, int position,
+void add_track_curves(plot::Axes& axes, const PreparedTrack& track, int position,
                       std::span<const double> depth, const DataWindow& window,
                       double track_width_in);
 

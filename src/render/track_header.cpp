@@ -13,7 +13,7 @@ namespace strata {
 
 namespace {
 
-constexpr double POINTS_PER_INCH = 72.0;
+using plot::POINTS_PER_INCH;
 // Row geometry in points above the tracks' top edge: the baseline of the lowest row's values
 // clears the top scale's labels (rotated ones included), each row above stands a pitch higher.
 constexpr double ROW_BASE_PT = 21.0;
@@ -146,26 +146,26 @@ FittedText fitted_title(const std::string& title, double room_pt) {
     return {text + ellipsis, NAME_FONT};
 }
 
-std::vector<CurveHeaderRow> curve_header_rows(const TrackInfo& track, int position) {
+std::vector<CurveHeaderRow> curve_header_rows(const PreparedTrack& track, int position) {
     std::vector<CurveHeaderRow> rows;
     if (!shows_curve_rows(track)) {
         return rows;
     }
-    rows.push_back({track_title(track), edge_value(track.limits.first),
-                    edge_value(track.limits.second), main_curve_color(track, position),
+    rows.push_back({track_title(track), edge_value(track.limits.left),
+                    edge_value(track.limits.right), main_curve_color(track, position),
                     dash_of(track.dash.value_or(LineDash::Solid)), track.limits});
     for (std::size_t k = 0; k < track.overlays.size(); ++k) {
-        const OverlayInfo& overlay = track.overlays[k];
-        rows.push_back({curve_title(overlay.curve, overlay.units), edge_value(overlay.limits.first),
-                        edge_value(overlay.limits.second), overlay_color(track, position, k),
+        const PreparedOverlay& overlay = track.overlays[k];
+        rows.push_back({curve_title(overlay.curve, overlay.units), edge_value(overlay.limits.left),
+                        edge_value(overlay.limits.right), overlay_color(track, position, k),
                         dash_of(overlay.dash), overlay.limits});
     }
     return rows;
 }
 
-double curve_header_reach_pt(std::span<const TrackInfo> tracks) {
+double curve_header_reach_pt(std::span<const PreparedTrack> tracks) {
     std::size_t most = 0;
-    for (const TrackInfo& track : tracks) {
+    for (const PreparedTrack& track : tracks) {
         if (shows_curve_rows(track)) {
             most = std::max(most, 1 + track.overlays.size());
         }
@@ -173,7 +173,7 @@ double curve_header_reach_pt(std::span<const TrackInfo> tracks) {
     return reach_of(most);
 }
 
-void add_curve_headers(plot::Figure& figure, std::span<const TrackInfo> tracks,
+void add_curve_headers(plot::Figure& figure, std::span<const PreparedTrack> tracks,
                        const TrackColumns& columns, double top_in) {
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const std::vector<CurveHeaderRow> rows = curve_header_rows(tracks[i], static_cast<int>(i));
@@ -190,8 +190,8 @@ void add_curve_headers(plot::Figure& figure, std::span<const TrackInfo> tracks,
             const double base =
                 top_in + (ROW_BASE_PT + static_cast<double>(k) * ROW_PITCH_PT) / POINTS_PER_INCH;
             const FittedText title = fitted_title(row.title, width_pt - 2 * TITLE_CLEARANCE_PT);
-            const FittedText lower = fitted_edge_value(row.limits.first, value_room_pt);
-            const FittedText upper = fitted_edge_value(row.limits.second, value_room_pt);
+            const FittedText lower = fitted_edge_value(row.limits.left, value_room_pt);
+            const FittedText upper = fitted_edge_value(row.limits.right, value_room_pt);
             figure.texts.push_back(
                 row_text((left + right) / 2, base + NAME_RAISE_PT / POINTS_PER_INCH, figure,
                          title.text, title.font, plot::HAlign::Center, row.color));
@@ -204,13 +204,13 @@ void add_curve_headers(plot::Figure& figure, std::span<const TrackInfo> tracks,
     }
 }
 
-double first_plot_top(std::span<const TrackInfo> tracks) {
+double first_plot_top(std::span<const PreparedTrack> tracks) {
     const double reach = curve_header_reach_pt(tracks);
     const double needed = PAGE_HEADER_BOTTOM_IN + (reach + CLEARANCE_PT) / POINTS_PER_INCH;
     return reach > 0.0 && needed > FIRST_PLOT_TOP ? in_steps(needed) : FIRST_PLOT_TOP;
 }
 
-double scale_strip_height_in(std::span<const TrackInfo> tracks) {
+double scale_strip_height_in(std::span<const PreparedTrack> tracks) {
     const double room_in = STRIP_HEIGHT_IN - STRIP_AXES_TOP_IN;
     const double needed_in = (curve_header_reach_pt(tracks) + CLEARANCE_PT) / POINTS_PER_INCH;
     return needed_in > room_in ? STRIP_HEIGHT_IN + in_steps(needed_in - room_in) : STRIP_HEIGHT_IN;

@@ -23,7 +23,7 @@ struct CurveHeaderRow {
     std::string right;  // the value at the right edge
     plot::Color color;
     plot::Dash dash = plot::Dash::Solid;
-    std::pair<double, double> limits;  // the edge values the two texts show
+    CurveLimits limits;  // the edge values the two texts show
 };
 
 // A header text fitted into `room_pt`: the text, and the font it is drawn in.
@@ -39,23 +39,23 @@ FittedText fitted_title(const std::string& title, double room_pt);
 
 // The rows of the track at `position`, main curve first; none for a track without extras
 // (shows_curve_rows), which keeps its title.
-std::vector<CurveHeaderRow> curve_header_rows(const TrackInfo& track, int position);
+std::vector<CurveHeaderRow> curve_header_rows(const PreparedTrack& track, int position);
 
 // How far above the top edge of the tracks the highest row reaches, in points; 0 when no track
 // has rows.
-double curve_header_reach_pt(std::span<const TrackInfo> tracks);
+double curve_header_reach_pt(std::span<const PreparedTrack> tracks);
 
 // Adds every track's rows to `figure` above the tracks' top edge at `top_in` inches from the
 // figure's bottom.
-void add_curve_headers(plot::Figure& figure, std::span<const TrackInfo> tracks,
+void add_curve_headers(plot::Figure& figure, std::span<const PreparedTrack> tracks,
                        const TrackColumns& columns, double top_in);
 
 // Inches from the first page's top to its plot area: FIRST_PLOT_TOP, or more (in steps of
 // 0.05 in) when the rows would reach the page's header.
-double first_plot_top(std::span<const TrackInfo> tracks);
+double first_plot_top(std::span<const PreparedTrack> tracks);
 
 // Height of the HTML scale strip: SCALE_STRIP_HEIGHT_IN, or more (in steps of 0.05 in) when the
 // rows need it.
-double scale_strip_height_in(std::span<const TrackInfo> tracks);
+double scale_strip_height_in(std::span<const PreparedTrack> tracks);
 
 }  // namespace strata

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 
+#include "config/range_presets.h"
 #include "plot/tick_layout.h"
 #include "render/depth_ticks.h"
 #include "render/edge_markers.h"
@@ -14,7 +16,7 @@ namespace strata {
 
 namespace {
 
-constexpr double POINTS_PER_INCH = 72.0;
+using plot::POINTS_PER_INCH;
 constexpr double CURVE_WIDTH_PT = 0.8;
 constexpr double TITLE_RAISE_PT = 29.0;
 constexpr double TITLE_SIZE_PT = 9.0;
@@ -27,16 +29,16 @@ constexpr double DEPTH_TICK_LABEL_SIZE_PT = 8.0;
 
 constexpr plot::TickSides NO_TICKS{false, false, false, false};
 
-plot::AxisScale axis_scale(const TrackInfo& track) {
+plot::AxisScale axis_scale(const PreparedTrack& track) {
     return track.horizontal_scale == HorizontalScale::Log ? plot::AxisScale::Log
                                                           : plot::AxisScale::Linear;
 }
 
-void set_horizontal_axis(plot::Axes& axes, const TrackInfo& track, const plot::AxisTicks& ticks,
+void set_horizontal_axis(plot::Axes& axes, const PreparedTrack& track, const plot::AxisTicks& ticks,
                          const TrackColumns& columns, PanelVariant variant) {
     axes.xscale = axis_scale(track);
-    axes.xmin = track.limits.first;
-    axes.xmax = track.limits.second;
+    axes.xmin = track.limits.left;
+    axes.xmax = track.limits.right;
     plot::AxisStyle& x = axes.xaxis;
     // Every variant takes the same positions, so that the grid of a later page or a segment runs
     // on under the ticks the first page and the strip label.
@@ -84,34 +86,35 @@ void set_depth_axis(plot::Axes& axes, const PanelPlace& place,
 
 }  // namespace
 
-plot::AxisTicks horizontal_ticks(const TrackInfo& track, const TrackColumns& columns) {
+plot::AxisTicks horizontal_ticks(const PreparedTrack& track, const TrackColumns& columns) {
     plot::AxisStyle style;
-    if (track.preset == RangePreset::Resistivity) {
-        style.major.positions = std::vector<double>{0.2, 2.0, 20.0, 200.0, 2000.0};
-        style.major.labels = std::vector<std::string>{"0.2", "2", "20", "200", "2000"};
+    if (std::optional<PresetTicks> fixed = preset_major_ticks(track.preset)) {
+        style.major.positions = std::move(fixed->positions);
+        style.major.labels = std::move(fixed->labels);
     }
     const plot::LabelRoom room{columns.width * POINTS_PER_INCH, plot::Font{X_LABEL_SIZE_PT, false},
                                columns.label_rotation_deg};
     // A reversed scale has the ticks of its span; the axes place them right to left.
-    const auto [lo, hi] = std::minmax(track.limits.first, track.limits.second);
+    const auto [lo, hi] = std::minmax(track.limits.left, track.limits.right);
     return plot::legible_ticks(style, axis_scale(track), lo, hi, room);
 }
 
-std::string track_title(const TrackInfo& track) {
+std::string track_title(const PreparedTrack& track) {
     if (track.units.empty()) {
         return track.curve;
     }
     return track.curve + "  (" + track.units + ")";
 }
 
-plot::Axes track_panel(const TrackInfo& track, const PanelPlace& place, const TrackColumns& columns,
-                       std::span<const double> depth, const std::optional<DataWindow>& window,
-                       const VerticalScale& vertical_scale, DepthUnit unit, PanelVariant variant) {
+plot::Axes track_panel(const PreparedTrack& track, const PanelPlace& place,
+                       const TrackColumns& columns, std::span<const double> depth,
+                       const std::optional<DataWindow>& window, const VerticalScale& vertical_scale,
+                       DepthUnit unit, PanelVariant variant) {
     return track_panel(track, horizontal_ticks(track, columns), place, columns, depth, window,
                        vertical_scale, unit, variant);
 }
 
-plot::Axes track_panel(const TrackInfo& track, const plot::AxisTicks& horizontal,
+plot::Axes track_panel(const PreparedTrack& track, const plot::AxisTicks& horizontal,
                        const PanelPlace& place, const TrackColumns& columns,
                        std::span<const double> depth, const std::optional<DataWindow>& window,
                        const VerticalScale& vertical_scale, DepthUnit unit, PanelVariant variant) {

@@ -32,12 +32,13 @@ struct PanelPlace {
 
 // The panel of `track` at `place`, drawing `depth`/`track.samples` over `window` (nothing when
 // empty). `unit` is the well's depth unit for the label "Depth ({unit})".
-plot::Axes track_panel(const TrackInfo& track, const PanelPlace& place, const TrackColumns& columns,
-                       std::span<const double> depth, const std::optional<DataWindow>& window,
-                       const VerticalScale& vertical_scale, DepthUnit unit, PanelVariant variant);
+plot::Axes track_panel(const PreparedTrack& track, const PanelPlace& place,
+                       const TrackColumns& columns, std::span<const double> depth,
+                       const std::optional<DataWindow>& window, const VerticalScale& vertical_scale,
+                       DepthUnit unit, PanelVariant variant);
 // The same with the track's horizontal ticks already chosen by horizontal_ticks, for a log that
 // draws many panels of one track.
-plot::Axes track_panel(const TrackInfo& track, const plot::AxisTicks& horizontal,
+plot::Axes track_panel(const PreparedTrack& track, const plot::AxisTicks& horizontal,
                        const PanelPlace& place, const TrackColumns& columns,
                        std::span<const double> depth, const std::optional<DataWindow>& window,
                        const VerticalScale& vertical_scale, DepthUnit unit, PanelVariant variant);
@@ -47,9 +48,9 @@ plot::Axes track_panel(const TrackInfo& track, const plot::AxisTicks& horizontal
 // every panel of the track, on every PDF page, in the HTML strip and in every segment, draws its
 // marks, labels and vertical grid lines at these positions. The resistivity preset has its fixed
 // decades 0.2 to 2000; other tracks the legible automatic ticks of their axis.
-plot::AxisTicks horizontal_ticks(const TrackInfo& track, const TrackColumns& columns);
+plot::AxisTicks horizontal_ticks(const PreparedTrack& track, const TrackColumns& columns);
 
 // "{curve}  ({units})", or the mnemonic alone when the unit text is empty.
-std::string track_title(const TrackInfo& track);
+std::string track_title(const PreparedTrack& track);
 
 }  // namespace strata

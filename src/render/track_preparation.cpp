@@ -7,6 +7,7 @@
 #include "common/ascii_case.h"
 #include "common/blank_text.h"
 #include "common/user_error.h"
+#include "config/range_presets.h"
 
 namespace strata {
 
@@ -33,12 +34,12 @@ bool share_unit_family(std::string_view a, std::string_view b) {
     return !left.empty() && ascii_equal_ignoring_case(left, trim_blanks(b));
 }
 
-bool has_curve_extras(const TrackInfo& track) {
+bool has_curve_extras(const PreparedTrack& track) {
     return track.own_limits || track.color || track.dash || !track.overlays.empty() ||
            !track.fills.empty();
 }
 
-bool shows_curve_rows(const TrackInfo& track) {
+bool shows_curve_rows(const PreparedTrack& track) {
     return track.in_row_form || has_curve_extras(track);
 }
 
@@ -82,16 +83,16 @@ DepthInterval trim_track_curves(std::span<const double> depth,
     return {start, end};
 }
 
-std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
-                                      const std::vector<TrackCurve>& tracks,
-                                      const DepthInterval& effective) {
+std::vector<PreparedTrack> prepare_tracks(std::span<const double> depth,
+                                          const std::vector<TrackCurve>& tracks,
+                                          const DepthInterval& effective) {
     std::vector<std::size_t> selection;
     for (std::size_t i = 0; i < depth.size(); ++i) {
         if (within(depth[i], effective.start, effective.end)) {
             selection.push_back(i);
         }
     }
-    std::vector<TrackInfo> result;
+    std::vector<PreparedTrack> result;
     result.reserve(tracks.size());
     std::vector<double> values;
     for (std::size_t n = 0; n < tracks.size(); ++n) {
@@ -99,12 +100,12 @@ std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
         const TrackRequest& request = track.track;
         const std::vector<double>& samples = track.curve->samples;
         selected_values(samples, selection, values);
-        TrackInfo info;
+        PreparedTrack info;
         info.curve = request.curve;
         info.samples = samples;
         info.horizontal_scale = forced_horizontal_scale(request.preset, request.horizontal_scale);
         if (request.limits && request.preset == RangePreset::Auto) {
-            info.limits = {request.limits->left, request.limits->right};
+            info.limits = *request.limits;
             info.own_limits = true;
         } else {
             info.limits = horizontal_limits(values, request.preset, info.horizontal_scale);
@@ -116,12 +117,12 @@ std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
         info.fills = request.fills;
         for (std::size_t k = 0; k < request.overlays.size() && k < track.overlays.size(); ++k) {
             const OverlayRequest& asked = request.overlays[k];
-            OverlayInfo overlay;
+            PreparedOverlay overlay;
             overlay.curve = asked.curve;
             overlay.samples = track.overlays[k]->samples;
             overlay.horizontal_scale = asked.horizontal_scale.value_or(info.horizontal_scale);
             if (asked.limits) {
-                overlay.limits = {asked.limits->left, asked.limits->right};
+                overlay.limits = *asked.limits;
             } else if (overlay.horizontal_scale == info.horizontal_scale &&
                        share_unit_family(track.overlays[k]->unit, track.curve->unit)) {
                 overlay.limits = info.limits;
@@ -146,7 +147,7 @@ std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
     }
     // One header form across a log: a plain track beside one with rows shows a row too.
     if (std::any_of(result.begin(), result.end(), has_curve_extras)) {
-        for (TrackInfo& info : result) {
+        for (PreparedTrack& info : result) {
             info.in_row_form = true;
         }
     }
@@ -188,17 +189,14 @@ std::pair<double, double> trim_null_edges(
     return {lowest, highest};
 }
 
-std::pair<double, double> horizontal_limits(std::span<const double> values, RangePreset preset,
-                                            HorizontalScale horizontal_scale) {
+CurveLimits horizontal_limits(std::span<const double> values, RangePreset preset,
+                              HorizontalScale horizontal_scale) {
     const bool log = horizontal_scale == HorizontalScale::Log;
     double lower = 0.0;
     double upper = 0.0;
-    if (preset == RangePreset::Resistivity) {
-        lower = 0.2;
-        upper = 2000.0;
-    } else if (preset == RangePreset::Gamma) {
-        lower = 0.0;
-        upper = 200.0;
+    if (const std::optional<CurveLimits> fixed = preset_limits(preset)) {
+        lower = fixed->left;
+        upper = fixed->right;
     } else {
         bool any = false;
         lower = std::numeric_limits<double>::infinity();

@@ -1,7 +1,6 @@
 #pragma once
-// From a well and a plot request to the effective interval and one prepared track per track
-// request. Both renderers run the steps in this order: resolve_vertical_scale, check_interval,
-// look_up_track_curves, trim_track_curves, (the PDF's status), prepare_tracks.
+// The steps from a well and a plot request to the effective interval and one prepared track per
+// track request; prepare_log (prepared_log.h) runs them in their order for both writers.
 
 #include <optional>
 #include <span>
@@ -16,30 +15,30 @@
 namespace strata {
 
 // A curve drawn across a track over its main curve, on its own horizontal scale.
-struct OverlayInfo {
+struct PreparedOverlay {
     std::string curve;  // mnemonic as the request names it
     std::vector<double> samples;
     HorizontalScale horizontal_scale = HorizontalScale::Linear;
-    std::pair<double, double> limits;  // values at the left and the right edge
+    CurveLimits limits;
     std::string units;
     std::optional<RgbColor> color;
     LineDash dash = LineDash::Solid;
 };
 
-struct TrackInfo {
+struct PreparedTrack {
     std::string curve;            // mnemonic as the track request names it
     std::vector<double> samples;  // every station of the curve, NaN where NULL; not cut
     HorizontalScale horizontal_scale = HorizontalScale::Linear;  // forced by the preset
-    // Values at the left and the right edge: lower < upper unless the request gives limits of
-    // its own, whose left may be the greater (a reversed scale).
-    std::pair<double, double> limits;
+    // Left below right unless the request gives limits of its own, whose left may be the greater
+    // (a reversed scale).
+    CurveLimits limits;
     std::string units;  // the curve's unit text, possibly empty
     RangePreset preset = RangePreset::Auto;
     // The request's optional members; a track without any draws as a one-curve track.
     bool own_limits = false;
     std::optional<RgbColor> color;
     std::optional<LineDash> dash;
-    std::vector<OverlayInfo> overlays;
+    std::vector<PreparedOverlay> overlays;
     std::vector<FillRequest> fills;
     // Set by prepare_tracks on every track of a log in which any track has extras: all of them
     // then show their header in the same row form.
@@ -47,10 +46,10 @@ struct TrackInfo {
 };
 
 // Whether a track uses any optional member.
-bool has_curve_extras(const TrackInfo& track);
+bool has_curve_extras(const PreparedTrack& track);
 // Whether a track shows a header row per curve instead of its title: it has extras, or another
 // track of its log has.
-bool shows_curve_rows(const TrackInfo& track);
+bool shows_curve_rows(const PreparedTrack& track);
 
 struct DepthInterval {
     double start = 0.0;
@@ -84,16 +83,16 @@ DepthInterval trim_track_curves(std::span<const double> depth,
 // text, blanks around it and letter case aside, and not empty.
 bool share_unit_family(std::string_view a, std::string_view b);
 
-// One TrackInfo per track, limits taken over the stations within the effective interval. The
+// One PreparedTrack per track, limits taken over the stations within the effective interval. The
 // preset forces the horizontal scale (forced_horizontal_scale). Limits given by the request are
 // kept as they are. An overlay without them shares the main curve's limits when both curves share
 // a unit family and the overlay is on the track's scale (a second resistivity on one resistivity
 // scale); otherwise it has the automatic limits of its own curve on its own scale (the track's
 // unless it names one); throws UserError "Track {n} overlay {k} curve {X}
 // has no valid values in the depth interval." when there are none to take them from.
-std::vector<TrackInfo> prepare_tracks(std::span<const double> depth,
-                                      const std::vector<TrackCurve>& tracks,
-                                      const DepthInterval& effective);
+std::vector<PreparedTrack> prepare_tracks(std::span<const double> depth,
+                                          const std::vector<TrackCurve>& tracks,
+                                          const DepthInterval& effective);
 
 // (effective_start, effective_end): the least and greatest finite depth within [requested_start,
 // requested_end] at which at least one curve has a finite sample. Throws UserError "No valid
@@ -104,12 +103,12 @@ std::pair<double, double> trim_null_edges(
     std::span<const double> depth, const std::vector<std::span<const double>>& selected_curves,
     double requested_start, double requested_end);
 
-// Horizontal limits of a track: resistivity 0.2..2000, gamma 0..200, otherwise the extremes of
+// Horizontal limits of a track: the preset's (preset_limits), otherwise the extremes of
 // the finite (on a log scale: positive) values, pulled in to a quarter of the largest double, a
 // constant (on a log scale: one logarithm) widened by 5 % of its size (1.0 at zero). Throws
 // UserError "Selected curve has no valid values in the depth interval." or "Logarithmic horizontal
 // scale requires a positive lower limit."
-std::pair<double, double> horizontal_limits(std::span<const double> values, RangePreset preset,
-                                            HorizontalScale horizontal_scale);
+CurveLimits horizontal_limits(std::span<const double> values, RangePreset preset,
+                              HorizontalScale horizontal_scale);
 
 }  // namespace strata

@@ -12,7 +12,7 @@ namespace strata {
 
 namespace {
 
-constexpr double POINTS_PER_INCH = 72.0;
+using plot::POINTS_PER_INCH;
 // The header texts of the first page (pdf_page): the title and file name centred with their
 // tops 0.264 in and 0.638 in below the page's top, the scale caption at 0.8925 in from the left,
 // 8 pt, its top 0.264 in below the page's top.

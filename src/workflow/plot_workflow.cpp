@@ -34,10 +34,14 @@ PlotOutcome plot_well(const std::filesystem::path& las_path, const FormOfWellDat
     const PlotRequest request = request_from_form(las_path, well, form);
     validate_request(request, well);
 
+    // Prepared once for both logs, in the wording of the first log written.
+    const PreparedLog log = prepare_log(
+        data, request, outputs.write_pdf ? VerticalScaleWording::Pdf : VerticalScaleWording::Html);
+
     PlotOutcome outcome;
     outcome.notes = data.notes;
     outcome.notes.insert(outcome.notes.end(), form.notes.begin(), form.notes.end());
-    const Notes drawing = log_notes(data, request);
+    const Notes drawing = log_notes(data, log);
     outcome.notes.insert(outcome.notes.end(), drawing.begin(), drawing.end());
     if (events.noted) {
         events.noted(outcome.notes);
@@ -51,31 +55,28 @@ PlotOutcome plot_well(const std::filesystem::path& las_path, const FormOfWellDat
         }
     };
 
+    outcome.trim_summary =
+        trim_summary_text(log.requested.start, log.requested.end, log.effective.start,
+                          log.effective.end, depth_unit_text(well.depth_unit));
+    if (events.trimmed) {
+        events.trimmed(outcome.trim_summary);
+    }
+
     if (outputs.write_pdf) {
-        const std::filesystem::path pdf = folder / (stem + ".pdf");
-        const StatusCallback trimmed = [&](double requested_start, double requested_end,
-                                           double effective_start, double effective_end) {
-            outcome.trim_summary =
-                trim_summary_text(requested_start, requested_end, effective_start, effective_end,
-                                  depth_unit_text(well.depth_unit));
-            if (events.trimmed) {
-                events.trimmed(outcome.trim_summary);
-            }
-        };
-        outcome.pdf_file = plot_log(data, request, pdf, app_title, outputs.watermark_logo,
-                                    events.pdf_progress, trimmed);
+        outcome.pdf_file = write_pdf_log(data, log, request, folder / (stem + ".pdf"), app_title,
+                                         outputs.watermark_logo, events.pdf_progress);
         wrote(outcome.pdf_file);
         // The companion file records a plot whose PDF exists; it is written only after it.
         if (outputs.save_companion) {
-            outcome.companion_file = save_config(las_path, request);
+            outcome.companion_file = save_companion(las_path, request);
             wrote(outcome.companion_file);
         }
     }
     if (outputs.write_html) {
         try {
-            outcome.html_file = plot_continuous_html(data, request, folder / (stem + ".html"),
-                                                     app_title, events.html_progress,
-                                                     outputs.segment_inches, outputs.header_logo);
+            outcome.html_file =
+                write_html_log(data, log, request, folder / (stem + ".html"), app_title,
+                               events.html_progress, outputs.segment_inches, outputs.header_logo);
         } catch (...) {
             outcome.html_failure = std::current_exception();
             return outcome;

@@ -1,7 +1,8 @@
 #pragma once
 // The road of one Plot, the same for the window and the command-line tool: the well read once,
-// the form of that well, a fresh request, validation, the PDF log, the companion file and the HTML
-// log. Each step reports through the callbacks given; nothing is printed or shown here.
+// the form of that well, a fresh request, validation, the log prepared once, the PDF log, the
+// companion file and the HTML log. Each step reports through the callbacks given; nothing is
+// printed or shown here.
 
 #include <exception>
 #include <filesystem>
@@ -25,7 +26,7 @@ struct PlotOutputs {
     bool save_companion = true;  // only with the PDF: the file records a plot whose PDF exists
     std::optional<std::filesystem::path> watermark_logo;  // faint logo on every PDF page
     std::optional<std::filesystem::path> header_logo;     // logo in the HTML page's header
-    double segment_inches = 8.0;
+    double segment_inches = DEFAULT_SEGMENT_INCHES;
 };
 
 // What one Plot reports, in this order: the notes, the trim summary, the PDF's pages, the PDF
@@ -52,7 +53,7 @@ struct PlotOutcome {
     std::filesystem::path pdf_file;        // empty when not written
     std::filesystem::path companion_file;  // empty when not written
     std::filesystem::path html_file;       // empty when not written (or failed)
-    std::string trim_summary;              // empty without a PDF
+    std::string trim_summary;              // the requested and the drawn interval
     Notes notes;                           // as reported to PlotEvents::noted
     // The HTML page's failure, after the PDF and the companion file were written and kept.
     std::exception_ptr html_failure;

@@ -133,7 +133,7 @@ TEST_F(TemplateList, PickingATemplateFillsTheRowsAndTheirExtrasForTheOpenWell) {
     app().make_plot();
     testing::wait_until_idle(app());
     ASSERT_TRUE(window->desktop.errors.empty()) << window->desktop.errors[0].message;
-    const LoadedConfig saved = load_config(north_sea, inspect_las(north_sea));
+    const LoadedCompanion saved = load_companion(north_sea, inspect_las(north_sea));
     ASSERT_TRUE(saved.existed);
     EXPECT_EQ(saved.request.tracks, expected);
 
@@ -162,11 +162,11 @@ TEST_F(TemplateList, TheChoiceIsRememberedForTheNextWellWithoutACompanionFile) {
     EXPECT_EQ(plotted_tracks(north_sea), template_tracks(north_sea, "triple-combo"));
 
     // A well with a companion file opens on its own tracks; the choice stays for the next one.
-    PlotRequest own = load_config(north_sea, inspect_las(north_sea)).request;
+    PlotRequest own = load_companion(north_sea, inspect_las(north_sea)).request;
     TrackRequest resistivity;
     resistivity.curve = "RT";
     own.tracks = {resistivity};
-    save_config(north_sea, own);
+    save_companion(north_sea, own);
     open(north_sea);
     EXPECT_EQ(window->status(), "Companion JSON loaded.");
     EXPECT_EQ(shown_track_count(), 1);
@@ -174,7 +174,7 @@ TEST_F(TemplateList, TheChoiceIsRememberedForTheNextWellWithoutACompanionFile) {
     EXPECT_EQ(list_value(*app().widgets().template_list), "triple-combo");
 
     // No template: the next well gets the default tracks again.
-    fs::remove(config_path(north_sea));
+    fs::remove(companion_path(north_sea));
     pick_template("No template");
     EXPECT_EQ(window->status(),
               "No template: a well opened without a companion file gets the default tracks.");

@@ -381,7 +381,7 @@ TEST_F(CliRunTest, ConfigOptionReplacesTheCompanionFileAndIsValidatedAgainstTheW
         "depth_end": 1060, "tracks": [{"curve": "GR", "scale": "linear", "type": "gamma"}]})");
     const CliRun run = plot({"--config", config.string(), "--html-only"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "");  // the trim summary comes from the PDF renderer
+    EXPECT_EQ(run.out, "Depth 1030\u20131060 ft (trimmed 0 ft leading, 0 ft trailing)\n");
     EXPECT_EQ(files_in(out_), (std::set<std::string>{"well.html"}));
     EXPECT_NE(read_text(out_ / "well.html").find("Depth 1030\u20131060 ft"), std::string::npos);
 

@@ -94,13 +94,13 @@ std::string validation_of(const Json& data, std::string_view unit = "ft",
 }
 
 // ---------------------------------------------------------------------------------------------
-// config_path
+// companion_path
 
 TEST(ConfigPath, ReplacesTheExtensionOfTheFileNameOnly) {
-    EXPECT_EQ(config_path("A.las"), fs::path("A.json"));
-    EXPECT_EQ(config_path("WELL.LAS"), fs::path("WELL.json"));
-    EXPECT_EQ(config_path(fs::path("d.ir") / "WELL"), fs::path("d.ir") / "WELL.json");
-    EXPECT_EQ(config_path(fs::path("x") / "A.b.las"), fs::path("x") / "A.b.json");
+    EXPECT_EQ(companion_path("A.las"), fs::path("A.json"));
+    EXPECT_EQ(companion_path("WELL.LAS"), fs::path("WELL.json"));
+    EXPECT_EQ(companion_path(fs::path("d.ir") / "WELL"), fs::path("d.ir") / "WELL.json");
+    EXPECT_EQ(companion_path(fs::path("x") / "A.b.las"), fs::path("x") / "A.b.json");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -706,7 +706,7 @@ TEST(ValidateConfig, FormatsTheDepthRangeAsTwelveSignificantDigits) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// load_config and save_config, with real files
+// load_companion and save_companion, with real files
 
 class CompanionFileTest : public ::testing::Test {
   protected:
@@ -715,8 +715,8 @@ class CompanionFileTest : public ::testing::Test {
         write_all(las_, "~V\n");
     }
 
-    LoadedConfig load(std::string_view unit = "ft") const {
-        return load_config(las_, well_of(unit));
+    LoadedCompanion load(std::string_view unit = "ft") const {
+        return load_companion(las_, well_of(unit));
     }
     std::string load_error() const {
         try {
@@ -733,7 +733,7 @@ class CompanionFileTest : public ::testing::Test {
 };
 
 TEST_F(CompanionFileTest, WithoutACompanionFileLoadsDefaultsAndWritesNothing) {
-    const LoadedConfig loaded = load("m");
+    const LoadedCompanion loaded = load("m");
     EXPECT_FALSE(loaded.existed);
     EXPECT_EQ(loaded.request, default_request(las_, well_of("m")));
     EXPECT_FALSE(fs::exists(dir_ / "A-1.json"));
@@ -741,14 +741,14 @@ TEST_F(CompanionFileTest, WithoutACompanionFileLoadsDefaultsAndWritesNothing) {
 
 TEST_F(CompanionFileTest, SavesThePlotRecordAndLoadsItBackValidated) {
     const PlotRequest record = imperial_request();
-    EXPECT_EQ(save_config(las_, record), dir_ / "A-1.json");
+    EXPECT_EQ(save_companion(las_, record), dir_ / "A-1.json");
     std::ifstream golden(fs::path(STRATA_TEST_DATA_DIR) / "config" / "imperial.json",
                          std::ios::binary);
     std::ostringstream expected;
     expected << golden.rdbuf();
     EXPECT_EQ(read_all(dir_ / "A-1.json"), expected.str());
 
-    const LoadedConfig loaded = load();
+    const LoadedCompanion loaded = load();
     EXPECT_TRUE(loaded.existed);
     EXPECT_EQ(loaded.request, record);
 }
@@ -770,15 +770,15 @@ TEST_F(CompanionFileTest, ARecordWithEveryMemberSavesInTheHouseLayoutAndLoadsBac
     record.tops = {{"Brent \u00e9", 1200.25}, {"Deep", 9000.0}};
     record.well_header = true;
 
-    save_config(las_, record);
+    save_companion(las_, record);
     std::ifstream golden(fs::path(STRATA_TEST_DATA_DIR) / "config" / "every_member.json",
                          std::ios::binary);
     std::ostringstream expected;
     expected << golden.rdbuf();
     EXPECT_EQ(read_all(dir_ / "A-1.json"), expected.str());
 
-    const LoadedConfig loaded =
-        load_config(las_, {{"GR", "ILD", "RHOB"}, kMin, kMax, DepthUnit::Feet});
+    const LoadedCompanion loaded =
+        load_companion(las_, {{"GR", "ILD", "RHOB"}, kMin, kMax, DepthUnit::Feet});
     EXPECT_TRUE(loaded.existed);
     EXPECT_EQ(loaded.request, record);
 }
@@ -788,7 +788,7 @@ TEST_F(CompanionFileTest, SavesTheRequestUnchangedWithoutValidating) {
     odd.tracks.clear();
     odd.vertical_scale = 3;
     odd.depth_start = -0.0;
-    save_config(las_, odd);
+    save_companion(las_, odd);
     EXPECT_EQ(read_all(dir_ / "A-1.json"),
               "{\n    \"schema_version\": 1,\n    \"source_las\": \"A-1.las\",\n"
               "    \"depth_start\": -0.0,\n    \"depth_end\": 2500.5,\n"
@@ -829,19 +829,19 @@ TEST_F(CompanionFileTest, ACompanionFileForAnotherCaseOfTheNameIsAccepted) {
     las_ = dir_ / "a-1.LAS";
     Json data = imperial_record();
     write_all(dir_ / "a-1.json", data.dump(4) + "\n");
-    const LoadedConfig loaded = load();
+    const LoadedCompanion loaded = load();
     EXPECT_TRUE(loaded.existed);
     EXPECT_EQ(loaded.request.source_las, "A-1.las");
 }
 
 TEST_F(CompanionFileTest, SavingIntoAMissingFolderFailsWithoutCreatingIt) {
-    EXPECT_THROW(save_config(dir_ / "missing" / "A-1.las", imperial_request()), UserError);
+    EXPECT_THROW(save_companion(dir_ / "missing" / "A-1.las", imperial_request()), UserError);
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 
 TEST_F(CompanionFileTest, RefusesToSaveOverTheLasFileItself) {
     write_all(dir_ / "W.json", "~Version\n");
-    EXPECT_THROW(save_config(dir_ / "W.json", imperial_request()), UserError);
+    EXPECT_THROW(save_companion(dir_ / "W.json", imperial_request()), UserError);
     EXPECT_EQ(read_all(dir_ / "W.json"), "~Version\n");
 }
 
@@ -849,7 +849,7 @@ TEST_F(CompanionFileTest, ReplacesACompanionReachedThroughALinkWhereItReallyIs) 
     fs::create_directory(dir_ / "kept");
     write_all(dir_ / "kept" / "real.json", "old");
     fs::create_symlink(dir_ / "kept" / "real.json", dir_ / "A-1.json");
-    save_config(las_, imperial_request());
+    save_companion(las_, imperial_request());
     EXPECT_TRUE(fs::is_symlink(dir_ / "A-1.json"));
     EXPECT_EQ(read_all(dir_ / "kept" / "real.json"), companion_json_text(imperial_record()));
 }
@@ -858,14 +858,14 @@ using test_support::FileSizeLimit;
 
 TEST_F(CompanionFileTest, AFailedSaveKeepsTheOldCompanionFileAndLeavesNoTemporaryFile) {
     const PlotRequest old = plot_request(las_, 1000.0, 2000.0, DepthUnit::Feet, 5, {track("GR")});
-    save_config(las_, old);
+    save_companion(las_, old);
     const std::string before = read_all(dir_ / "A-1.json");
 
     PlotRequest bigger = old;
     bigger.tracks[0].curve = std::string(8192, 'x');  // larger than the limit below
     {
         FileSizeLimit limit(2048);
-        EXPECT_THROW(save_config(las_, bigger), UserError);
+        EXPECT_THROW(save_companion(las_, bigger), UserError);
     }
     EXPECT_EQ(read_all(dir_ / "A-1.json"), before);
     std::vector<std::string> names;

@@ -131,9 +131,9 @@ TEST_F(FailureInjection, AFolderHoldingTheOutputsNameIsAnErrorAndStaysAsItWas) {
     EXPECT_EQ(snapshot(wells_), before_wells);
     // Opening the well then names the companion file it cannot read.
     EXPECT_EQ(user_error_of([&] {
-                  load_config(las_, {{"GR", "ILD"}, 1000.0, 1100.0, DepthUnit::Feet});
+                  load_companion(las_, {{"GR", "ILD"}, 1000.0, 1100.0, DepthUnit::Feet});
               }),
-              "Companion JSON file " + config_path(las_).string() +
+              "Companion JSON file " + companion_path(las_).string() +
                   " could not be read: Is a directory.");
 }
 

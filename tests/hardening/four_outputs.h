@@ -42,10 +42,11 @@ struct OutputsWell {
         const fs::path html = out / fs::u8path(stem + ".html");
         const fs::path converted = out / fs::u8path(stem + ".las");
         return {
-            {"PDF log", pdf, [=, this] { plot_log(read_las(las), settings, pdf, "strataReel"); }},
+            {"PDF log", pdf,
+             [=, this] { write_pdf_log(read_las(las), settings, pdf, "strataReel"); }},
             {"HTML log", html,
-             [=, this] { plot_continuous_html(read_las(las), settings, html, "strataReel"); }},
-            {"companion file", config_path(las), [this] { save_config(las, settings); }},
+             [=, this] { write_html_log(read_las(las), settings, html, "strataReel"); }},
+            {"companion file", companion_path(las), [this] { save_companion(las, settings); }},
             {"converted LAS", converted, [=, this] { convert_csv_to_las(csv, converted); }},
         };
     }

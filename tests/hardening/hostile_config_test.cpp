@@ -42,7 +42,7 @@ TEST(HostileConfig, ACompanionFileNestedAMillionLevelsDeepIsRefusedBeforeParsing
     const fs::path json = folder / "well.json";
     for (const auto& c : cases) {
         write_file(json, c.text);
-        EXPECT_EQ(user_error_of([&] { load_config(las, well); }),
+        EXPECT_EQ(user_error_of([&] { load_companion(las, well); }),
                   "Companion JSON file " + json.string() +
                       " is not a plot configuration: its JSON values are nested more than 256 "
                       "levels deep.")
@@ -51,7 +51,7 @@ TEST(HostileConfig, ACompanionFileNestedAMillionLevelsDeepIsRefusedBeforeParsing
     }
     // The same record without the deep member loads.
     write_file(json, valid_record + "}");
-    EXPECT_TRUE(load_config(las, well).existed);
+    EXPECT_TRUE(load_companion(las, well).existed);
 }
 
 }  // namespace

@@ -57,15 +57,14 @@ TEST(HostileNames, MarkupQuotesAndNonAsciiLettersShowAsTextInThePdfAndTheHtml) {
     const PlotRequest settings = test_settings(las, HOSTILE_CURVES);
     const LasDataSet data = read_las(las);
 
-    const fs::path pdf = plot_log(data, settings, folder / "out/log.pdf", "strataReel");
+    const fs::path pdf = write_pdf_log(data, settings, folder / "out/log.pdf", "strataReel");
     const std::string pdf_text = run_tool({"pdftotext", "-layout", pdf.string(), "-"});
     EXPECT_TRUE(contains(pdf_text, HOSTILE_FILE)) << pdf_text;
     for (const TestCurve& curve : HOSTILE_CURVES) {
         EXPECT_TRUE(contains(pdf_text, curve.mnemonic)) << curve.mnemonic << "\n" << pdf_text;
     }
 
-    const fs::path html =
-        plot_continuous_html(data, settings, folder / "out/log.html", "strataReel");
+    const fs::path html = write_html_log(data, settings, folder / "out/log.html", "strataReel");
     const std::string page = read_file(html);
     EXPECT_FALSE(contains(page, "<script")) << "markup from a name reached the page";
     EXPECT_FALSE(contains(page, "&lt;u>")) << "an entity from a unit reached the page unescaped";
@@ -104,23 +103,23 @@ TEST(HostilePaths, SpacesAndNonAsciiLettersInEveryPathMakeTheWholeRound) {
     const fs::path las = convert_csv_to_las(csv);
     EXPECT_EQ(las, wells / fs::u8path("Puits Émilie n°1.las"));
     const LasInspection well = inspect_las(las);
-    const LoadedConfig first = load_config(las, well);
+    const LoadedCompanion first = load_companion(las, well);
     EXPECT_FALSE(first.existed);
-    EXPECT_EQ(save_config(las, first.request), wells / fs::u8path("Puits Émilie n°1.json"));
-    const LoadedConfig again = load_config(las, well);
+    EXPECT_EQ(save_companion(las, first.request), wells / fs::u8path("Puits Émilie n°1.json"));
+    const LoadedCompanion again = load_companion(las, well);
     EXPECT_TRUE(again.existed);
     EXPECT_EQ(again.request, first.request);
 
     const fs::path out = folder / "sortie à Québec/résultats";
     const LasDataSet data = read_las(las);
     const fs::path pdf =
-        plot_log(data, again.request, out / fs::u8path("Puits Émilie n°1.pdf"), "strataReel");
+        write_pdf_log(data, again.request, out / fs::u8path("Puits Émilie n°1.pdf"), "strataReel");
     const std::string info = run_tool({"pdfinfo", pdf.string()});
     EXPECT_TRUE(contains(info, "Pages:")) << info;
     EXPECT_TRUE(contains(run_tool({"pdftotext", pdf.string(), "-"}), "Puits Émilie n°1.las"));
 
-    const fs::path html = plot_continuous_html(
-        data, again.request, out / fs::u8path("Puits Émilie n°1.html"), "strataReel");
+    const fs::path html = write_html_log(data, again.request,
+                                         out / fs::u8path("Puits Émilie n°1.html"), "strataReel");
     EXPECT_TRUE(contains(read_file(html), "Puits Émilie n°1.las"));
     EXPECT_EQ(folder_names(out),
               (std::vector<std::string>{"Puits Émilie n°1.html", "Puits Émilie n°1.pdf"}));

@@ -164,13 +164,13 @@ TEST(OutputFiles, ATemporaryFileThatCannotBeRemovedAfterAFailureIsReported) {
     const std::vector<Case> cases = {
         {"PDF log", out / "well.pdf",
          [&](const ProgressCallback& progress) {
-             plot_log(read_las(well.las), well.settings, out / "well.pdf", "strataReel",
-                      std::nullopt, progress);
+             write_pdf_log(read_las(well.las), well.settings, out / "well.pdf", "strataReel",
+                           std::nullopt, progress);
          }},
         {"HTML log", out / "well.html",
          [&](const ProgressCallback& progress) {
-             plot_continuous_html(read_las(well.las), well.settings, out / "well.html",
-                                  "strataReel", progress);
+             write_html_log(read_las(well.las), well.settings, out / "well.html", "strataReel",
+                            progress);
          }},
     };
     for (const Case& c : cases) {

@@ -300,9 +300,9 @@ class MessyWell : public ::testing::Test {
     }
 
     std::vector<Drawing> drawings() {
-        const fs::path pdf = plot_log(well_, request_, folder_.path() / "messy.pdf", "test");
+        const fs::path pdf = write_pdf_log(well_, request_, folder_.path() / "messy.pdf", "test");
         const fs::path html =
-            plot_continuous_html(well_, request_, folder_.path() / "messy.html", "test");
+            write_html_log(well_, request_, folder_.path() / "messy.html", "test");
         const auto curves = look_up_track_curves(well_, request_);
         const auto tracks = prepare_tracks(well_.index(), curves, {1000, 1100});
         const std::string page = read_all(html);

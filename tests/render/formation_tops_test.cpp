@@ -38,7 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::track;
 
-constexpr double POINTS_PER_INCH = 72.0;
+using plot::POINTS_PER_INCH;
 constexpr double TOLERANCE_PT = 0.001 * POINTS_PER_INCH;  // a thousandth of an inch
 
 // A well of GR and RES beside DEPT from `start` to `end` every `step`.
@@ -145,7 +145,7 @@ TEST_F(FormationTopsTest, EachTopIsDrawnAtItsDepthOnEveryPageThatHoldsItAndNamed
         const std::vector<PageRange> pages = all_page_ranges(c.start, c.end, scale.inches_per_unit);
         ASSERT_GE(pages.size(), 2u);
         const PlotRequest request = request_of(c, las, pages);
-        const fs::path pdf = plot_log(well, request, dir_ / "well.pdf", "strataReel");
+        const fs::path pdf = write_pdf_log(well, request, dir_ / "well.pdf", "strataReel");
         ASSERT_EQ(test_support::pdf_page_count(pdf), static_cast<int>(pages.size()));
 
         const TrackColumns columns = track_columns(c.tracks);
@@ -210,7 +210,7 @@ TEST_F(FormationTopsTest, NamesOfTopsCloseTogetherDoNotMeet) {
     PlotRequest request =
         test_support::plot_request(las, 1000, 1200, DepthUnit::Feet, 1, {track("GR")});
     request.tops = {{"Shale", 1100.0}, {"Sand", 1100.5}, {"Lime", 1101.0}, {"Coal", 1101.5}};
-    const fs::path pdf = plot_log(read_las(las), request, dir_ / "close.pdf", "strataReel");
+    const fs::path pdf = write_pdf_log(read_las(las), request, dir_ / "close.pdf", "strataReel");
     std::vector<test_support::PdfWord> names;
     for (const auto& word : test_support::pdf_page_words(pdf, 1)) {
         for (const FormationTop& top : request.tops) {
@@ -247,7 +247,7 @@ TEST_F(FormationTopsTest, ACurveCrossingANameLeavesItReadable) {
     gamma.limits = CurveLimits{0, 100};
     PlotRequest request = test_support::plot_request(las, 1000, 1200, DepthUnit::Feet, 5, {gamma});
     request.tops = {{"Shale", 1100.0}};
-    const fs::path pdf = plot_log(read_las(las), request, dir_ / "crossed.pdf", "strataReel");
+    const fs::path pdf = write_pdf_log(read_las(las), request, dir_ / "crossed.pdf", "strataReel");
     constexpr double DPI = 300.0;
     test_support::command_output("pdftoppm -r 300 -f 1 -l 1 -png " +
                                  test_support::shell_quoted(pdf) + " " +
@@ -299,12 +299,12 @@ TEST_F(FormationTopsTest, TopsOutsideThePageAddNothingToItsDrawing) {
     const fs::path las = write_well(dir_ / "well.las", "ft", 1000, 1500, 0.5);
     const LasDataSet well = read_las(las);
     const std::vector<double>& depth = well.index();
-    const std::vector<TrackInfo> tracks = {{"GR",
-                                            well.curve("GR").samples,
-                                            HorizontalScale::Linear,
-                                            {0, 200},
-                                            "GAPI",
-                                            RangePreset::Gamma}};
+    const std::vector<PreparedTrack> tracks = {{"GR",
+                                                well.curve("GR").samples,
+                                                HorizontalScale::Linear,
+                                                {0, 200},
+                                                "GAPI",
+                                                RangePreset::Gamma}};
     const std::vector<FormationTop> outside = {{"Above", 999.0}, {"Below", 1185.5}};
     PdfLogContent content{depth,        true,       tracks, vertical_scale_of(DepthUnit::Feet, 5),
                           "strataReel", "well.las", nullptr};
@@ -377,8 +377,8 @@ TEST_F(FormationTopsTest, EachTopIsDrawnInEveryHtmlSegmentThatHoldsItAndNamedOnc
                         {"Mannville", middle},
                         {"Lea", c.end},
                         {"Below", c.end + 50}};
-        const fs::path html = plot_continuous_html(read_las(las), request, dir_ / "well.html",
-                                                   "strataReel", {}, c.segment_inches);
+        const fs::path html = write_html_log(read_las(las), request, dir_ / "well.html",
+                                             "strataReel", {}, c.segment_inches);
         std::ifstream in(html, std::ios::binary);
         const std::string page{std::istreambuf_iterator<char>(in), {}};
 

@@ -235,7 +235,7 @@ TEST(HtmlLog, SegmentHeightIsCheckedBeforeAnythingElse) {
         SCOPED_TRACE(inches);
         bool progressed = false;
         EXPECT_EQ(error_of([&] {
-                      plot_continuous_html(
+                      write_html_log(
                           LasDataSet{}, settings, folder.path() / "out" / "x.html", "t",
                           [&](int, int) { progressed = true; }, inches);
                   }),

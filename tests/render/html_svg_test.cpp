@@ -122,21 +122,21 @@ void expect_root(const std::string& text, const std::string& css_class, const st
     EXPECT_EQ(svg.root().attributes.at("height"), height);
 }
 
-TrackInfo track(const std::string& curve, std::vector<double> samples, std::string_view xscale,
-                double lower, double upper, std::string_view preset) {
-    return TrackInfo{curve,
-                     std::move(samples),
-                     parse_horizontal_scale(xscale).value(),
-                     {lower, upper},
-                     "",
-                     parse_range_preset(preset).value()};
+PreparedTrack track(const std::string& curve, std::vector<double> samples, std::string_view xscale,
+                    double lower, double upper, std::string_view preset) {
+    return PreparedTrack{curve,
+                         std::move(samples),
+                         parse_horizontal_scale(xscale).value(),
+                         {lower, upper},
+                         "",
+                         parse_range_preset(preset).value()};
 }
 
 // Feet from 1000 to 1330 every 0.5 ft with a gamma, a resistivity, an automatic linear and an
 // automatic logarithmic track.
 struct Column {
     std::vector<double> depth;
-    std::vector<TrackInfo> tracks;
+    std::vector<PreparedTrack> tracks;
 };
 
 Column four_track_column(double start = 1000.0, double end = 1330.0, double step = 0.5) {
@@ -410,21 +410,21 @@ TEST(HtmlSvg, ElementTextWritesTheRootAttributesForAnyHeight) {
 // Tracks of every kind with the limits a well gives them: gamma ray and resistivity presets,
 // automatic linear tracks (gamma ray 20 to 140, density, neutron porosity, caliper) and automatic
 // logarithmic ones (less than two decades, and three).
-TrackInfo scale_track(const std::string& kind, const std::string& xscale, double lower,
-                      double upper, std::size_t stations) {
+PreparedTrack scale_track(const std::string& kind, const std::string& xscale, double lower,
+                          double upper, std::size_t stations) {
     const double middle = xscale == "log" ? std::sqrt(lower * upper) : (lower + upper) / 2;
     return track("T", std::vector<double>(stations, middle), xscale, lower, upper, kind);
 }
 
-std::vector<std::vector<TrackInfo>> scale_layouts(std::size_t stations) {
-    const TrackInfo gamma = scale_track("gamma", "linear", 0, 200, stations);
-    const TrackInfo res = scale_track("res", "log", 0.2, 2000, stations);
-    const TrackInfo gr = scale_track("auto", "linear", 20, 140, stations);
-    const TrackInfo rhob = scale_track("auto", "linear", 1.95, 2.95, stations);
-    const TrackInfo nphi = scale_track("auto", "linear", 0.05, 0.45, stations);
-    const TrackInfo cali = scale_track("auto", "linear", 6, 12, stations);
-    const TrackInfo narrow_log = scale_track("auto", "log", 2.7, 20, stations);
-    const TrackInfo wide_log = scale_track("auto", "log", 0.03, 30, stations);
+std::vector<std::vector<PreparedTrack>> scale_layouts(std::size_t stations) {
+    const PreparedTrack gamma = scale_track("gamma", "linear", 0, 200, stations);
+    const PreparedTrack res = scale_track("res", "log", 0.2, 2000, stations);
+    const PreparedTrack gr = scale_track("auto", "linear", 20, 140, stations);
+    const PreparedTrack rhob = scale_track("auto", "linear", 1.95, 2.95, stations);
+    const PreparedTrack nphi = scale_track("auto", "linear", 0.05, 0.45, stations);
+    const PreparedTrack cali = scale_track("auto", "linear", 6, 12, stations);
+    const PreparedTrack narrow_log = scale_track("auto", "log", 2.7, 20, stations);
+    const PreparedTrack wide_log = scale_track("auto", "log", 0.03, 30, stations);
     return {{gamma, res, gr, narrow_log, rhob, nphi}, {res, rhob, gamma, cali, wide_log, gamma}};
 }
 
@@ -469,8 +469,8 @@ TEST(HtmlSvg, SegmentGridLinesStandUnderTheStripsMajorTicksForEveryTrack) {
         for (std::size_t count = 1; count <= 6; ++count) {
             SCOPED_TRACE("layout " + std::to_string(layout) + ", " + std::to_string(count) +
                          " tracks");
-            const std::vector<TrackInfo> tracks(layouts[layout].begin(),
-                                                layouts[layout].begin() + count);
+            const std::vector<PreparedTrack> tracks(layouts[layout].begin(),
+                                                    layouts[layout].begin() + count);
             const TrackColumns columns = track_columns(static_cast<int>(count));
             const ParsedSvg strip = parse_svg(horizontal_scale_strip_svg(tracks, columns));
             ASSERT_EQ(strip.error, "");
@@ -561,8 +561,8 @@ TEST(HtmlSvg, StripLabelsStayInsideTheirTrackAndClearOfEachOther) {
         for (std::size_t count = 2; count <= 6; ++count) {
             SCOPED_TRACE("layout " + std::to_string(layout) + ", " + std::to_string(count) +
                          " tracks");
-            const std::vector<TrackInfo> tracks(layouts[layout].begin(),
-                                                layouts[layout].begin() + count);
+            const std::vector<PreparedTrack> tracks(layouts[layout].begin(),
+                                                    layouts[layout].begin() + count);
             const TrackColumns columns = track_columns(static_cast<int>(count));
             const ParsedSvg strip = parse_svg(horizontal_scale_strip_svg(tracks, columns));
             ASSERT_EQ(strip.error, "");
@@ -600,7 +600,7 @@ TEST(HtmlSvg, StripLabelsOfAnyLimitsStayInsideTheirTrackAndClearOfEachOther) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (int round = 0; round < 300; ++round) {
         const std::size_t count = 1 + round % 6;
-        std::vector<TrackInfo> tracks;
+        std::vector<PreparedTrack> tracks;
         std::string described;
         for (std::size_t i = 0; i < count; ++i) {
             const bool log = unit(random) < 0.4;

@@ -25,13 +25,13 @@ namespace fs = std::filesystem;
 using test_support::plot_request;
 using test_support::track;
 
-// plot_continuous_html of the well in the LAS file at `las`.
+// write_html_log of the well in the LAS file at `las`.
 inline fs::path plot_html_of(const fs::path& las, const PlotRequest& request, const fs::path& out,
                              const std::string& app_title, const ProgressCallback& progress = {},
                              double segment_inches = 8.0,
                              const std::optional<fs::path>& header_logo = {}) {
-    return plot_continuous_html(read_las(las), request, out, app_title, progress, segment_inches,
-                                header_logo);
+    return write_html_log(read_las(las), request, out, app_title, progress, segment_inches,
+                          header_logo);
 }
 
 struct TestCurve {

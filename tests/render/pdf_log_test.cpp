@@ -89,12 +89,12 @@ PlotRequest settings_for(double start, double end, const std::string& unit, int 
         std::vector<TrackRequest>(curves.begin(), curves.begin() + tracks));
 }
 
-// plot_log of the well in the LAS file at `las`, under that file's name.
+// write_pdf_log of the well in the LAS file at `las`, under that file's name.
 fs::path plot_log_of(const fs::path& las, PlotRequest request, const fs::path& out,
                      const std::string& app_title, const std::optional<fs::path>& logo = {},
                      const ProgressCallback& progress = {}, const StatusCallback& status = {}) {
     request.source_las = las.filename().string();
-    return plot_log(read_las(las), request, out, app_title, logo, progress, status);
+    return write_pdf_log(read_las(las), request, out, app_title, logo, progress, status);
 }
 
 class PdfLogTest : public ::testing::Test {

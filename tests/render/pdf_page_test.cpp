@@ -26,7 +26,7 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 struct Log {
     std::vector<double> depth;
-    std::vector<TrackInfo> tracks;
+    std::vector<PreparedTrack> tracks;
 };
 
 // `count` tracks over 1000..1500 ft sampled every foot; track 1 is a resistivity track.
@@ -35,12 +35,12 @@ Log sample_log(int count) {
     for (int i = 0; i <= 500; ++i) log.depth.push_back(1000 + i);
     for (int t = 0; t < count; ++t) {
         const std::string number = std::to_string(t);
-        TrackInfo track;
+        PreparedTrack track;
         track.curve = "C" + number;
         track.units = t == 2 ? "" : "u" + number;
         track.preset = t == 1 ? RangePreset::Resistivity : RangePreset::Auto;
         track.horizontal_scale = t == 1 ? HorizontalScale::Log : HorizontalScale::Linear;
-        track.limits = t == 1 ? std::make_pair(0.2, 2000.0) : std::make_pair(0.0, 10.0);
+        track.limits = t == 1 ? CurveLimits{0.2, 2000.0} : CurveLimits{0.0, 10.0};
         for (std::size_t i = 0; i < log.depth.size(); ++i) track.samples.push_back(i % 10);
         log.tracks.push_back(track);
     }

@@ -214,8 +214,8 @@ class TrackCurvesTest : public ::testing::Test {
         las_ = folder_->path() / "combo.las";
         html_test::write_las(las_, "FT", stations(1000, 1400, 1.0), CURVES);
         pdf_ = folder_->path() / "combo.pdf";
-        plot_log(read_las(las_), triple_combo_request(1000, 1400), pdf_, "strataReel", std::nullopt,
-                 {}, {});
+        write_pdf_log(read_las(las_), triple_combo_request(1000, 1400), pdf_, "strataReel",
+                      std::nullopt, {}, {});
     }
     static void TearDownTestSuite() {
         delete folder_;
@@ -381,8 +381,8 @@ TEST_F(TrackCurvesTest, PagesJoinExactlyUnderATallerFirstHeader) {
 
 TEST_F(TrackCurvesTest, HtmlSegmentsShadeTheSameCrossingsAndGap) {
     const fs::path page = folder_->path() / "combo.html";
-    plot_continuous_html(read_las(las_), triple_combo_request(1000, 1400), page, "strataReel", {},
-                         8.0, std::nullopt);
+    write_html_log(read_las(las_), triple_combo_request(1000, 1400), page, "strataReel", {}, 8.0,
+                   std::nullopt);
     const std::string html = read_all(page);
     const TrackColumns columns = track_columns(4);
     const double x_middle = (columns.lefts[0] + columns.width / 2) * 100.0;  // figure pixels
@@ -408,8 +408,8 @@ TEST_F(TrackCurvesTest, HtmlSegmentsShadeTheSameCrossingsAndGap) {
 
 TEST_F(TrackCurvesTest, TheHtmlScaleStripShowsEveryCurvesRowInItsColour) {
     const fs::path page = folder_->path() / "strip.html";
-    plot_continuous_html(read_las(las_), triple_combo_request(1000, 1400), page, "strataReel", {},
-                         8.0, std::nullopt);
+    write_html_log(read_las(las_), triple_combo_request(1000, 1400), page, "strataReel", {}, 8.0,
+                   std::nullopt);
     const std::string html = read_all(page);
     std::smatch strip;
     ASSERT_TRUE(
@@ -460,7 +460,7 @@ TEST(TrackCurvesPanel, OverlaysAndShadingsFollowTheirOwnScalesColoursAndDashes) 
     const LasDataSet well = read_las(las);
     const PlotRequest request = triple_combo_request(1000, 1100);
     const std::vector<TrackCurve> curves = look_up_track_curves(well, request);
-    const std::vector<TrackInfo> tracks = prepare_tracks(well.index(), curves, {1000, 1100});
+    const std::vector<PreparedTrack> tracks = prepare_tracks(well.index(), curves, {1000, 1100});
     const TrackColumns columns = track_columns(4);
     const VerticalScale scale = vertical_scale_of(DepthUnit::Feet, 5);
     const DataWindow window{0, well.index().size() - 1};
@@ -497,8 +497,8 @@ TEST(TrackCurvesPanel, OverlaysAndShadingsFollowTheirOwnScalesColoursAndDashes) 
     EXPECT_EQ(drawn[2]->color, plot::Color::parse("brown"));
     EXPECT_EQ(drawn[2]->dash, plot::Dash::Dotted);
     EXPECT_EQ(drawn[1]->x_map->scale, plot::AxisScale::Log);
-    EXPECT_EQ(drawn[1]->x_map->left, tracks[3].limits.first);
-    EXPECT_EQ(drawn[2]->x_map->right, tracks[3].limits.second);
+    EXPECT_EQ(drawn[1]->x_map->left, tracks[3].limits.left);
+    EXPECT_EQ(drawn[2]->x_map->right, tracks[3].limits.right);
 
     // A value lies on the scale of the curve at the other side: 75 on gamma's automatic limits;
     // an edge is the track's edge.
@@ -524,7 +524,7 @@ TEST(TrackCurvesPanel, OverlaysAndShadingsFollowTheirOwnScalesColoursAndDashes) 
     // A shading to a value far off the track keeps every corner a number, held off the edge.
     for (const double far_value :
          {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
-        TrackInfo far = tracks[2];
+        PreparedTrack far = tracks[2];
         far.fills[1].to = FillSide{FillSide::Kind::Value, "", far_value};
         const plot::Axes shaded =
             track_panel(far, {2, 0.1, 0.8, 1000, 1100}, columns, well.index(), window, scale,
@@ -540,7 +540,7 @@ TEST(TrackCurvesPanel, OverlaysAndShadingsFollowTheirOwnScalesColoursAndDashes) 
     }
 
     // A shading that names a curve outside its track is refused in a sentence.
-    TrackInfo wrong = tracks[2];
+    PreparedTrack wrong = tracks[2];
     wrong.fills[0].to.curve = "RHOB";
     try {
         track_panel(wrong, {2, 0.1, 0.8, 1000, 1100}, columns, well.index(), window, scale,
@@ -552,17 +552,17 @@ TEST(TrackCurvesPanel, OverlaysAndShadingsFollowTheirOwnScalesColoursAndDashes) 
 }
 
 TEST(TrackHeader, RowsAndTheRoomTheyNeed) {
-    TrackInfo plain;
+    PreparedTrack plain;
     plain.curve = "GR";
     plain.units = "GAPI";
     plain.limits = {0, 150};
     EXPECT_TRUE(curve_header_rows(plain, 0).empty());
-    const std::vector<TrackInfo> plain_log{plain, plain};
+    const std::vector<PreparedTrack> plain_log{plain, plain};
     EXPECT_EQ(curve_header_reach_pt(plain_log), 0.0);
     EXPECT_EQ(first_plot_top(plain_log), FIRST_PLOT_TOP);
     EXPECT_EQ(scale_strip_height_in(plain_log), 0.78);
 
-    TrackInfo reversed = plain;
+    PreparedTrack reversed = plain;
     reversed.limits = {150, 0};
     reversed.own_limits = true;
     const std::vector<CurveHeaderRow> rows = curve_header_rows(reversed, 1);
@@ -582,12 +582,12 @@ TEST(TrackHeader, RowsAndTheRoomTheyNeed) {
     // ends 0.9 in from its top and the strip has 0.5304 in above its axes; 2 pt to spare.
     for (const Case& c :
          {Case{0, 1.5, 0.78}, Case{1, 1.7, 1.03}, Case{2, 1.95, 1.33}, Case{3, 2.25, 1.58}}) {
-        TrackInfo track = reversed;
-        OverlayInfo overlay;
+        PreparedTrack track = reversed;
+        PreparedOverlay overlay;
         overlay.curve = "X";
         overlay.limits = {0, 1};
         track.overlays.resize(c.overlays, overlay);
-        const std::vector<TrackInfo> log{plain, track};
+        const std::vector<PreparedTrack> log{plain, track};
         SCOPED_TRACE(std::to_string(c.overlays) + " overlays");
         EXPECT_NEAR(first_plot_top(log), c.plot_top_in, 1e-12);
         EXPECT_NEAR(scale_strip_height_in(log), c.strip_in, 1e-12);

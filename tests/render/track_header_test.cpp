@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using html_test::stations;
 using test_support::PdfWord;
 
-constexpr double PT_PER_IN = 72.0;
+constexpr double PT_PER_IN = plot::POINTS_PER_INCH;
 
 // Six narrow tracks: a density-corrected gamma ray whose limits are its own unrounded extremes,
 // with HCGR over it; five plain tracks beside it.
@@ -49,7 +49,7 @@ class SixTrackHeader : public ::testing::Test {
              test_support::track("RHOB"), test_support::track("NPHI_VERY_LONG_NAME"),
              test_support::track("PE")});
         request_.tracks[0].overlays = {test_support::overlay("HCGR")};
-        pdf_ = plot_log(read_las(las_), request_, folder_.path() / "six.pdf", "strataReel");
+        pdf_ = write_pdf_log(read_las(las_), request_, folder_.path() / "six.pdf", "strataReel");
         words_ = test_support::pdf_page_words(pdf_, 1);
     }
 

@@ -69,10 +69,10 @@ TEST(NullEdgeTrimming, RefusesNoDataOneStationAndNoCurves) {
 
 TEST(HorizontalLimits, PresetsAndAutomaticExtremes) {
     const std::vector<double> values = {NaN, 3, -2, INF, 8};
-    EXPECT_EQ(horizontal_limits(values, RES, LOG), std::make_pair(0.2, 2000.0));
-    EXPECT_EQ(horizontal_limits(values, GAMMA, LINEAR), std::make_pair(0.0, 200.0));
-    EXPECT_EQ(horizontal_limits(values, AUTO, LINEAR), std::make_pair(-2.0, 8.0));
-    EXPECT_EQ(horizontal_limits(values, AUTO, LOG), std::make_pair(3.0, 8.0));
+    EXPECT_EQ(horizontal_limits(values, RES, LOG), (CurveLimits{0.2, 2000.0}));
+    EXPECT_EQ(horizontal_limits(values, GAMMA, LINEAR), (CurveLimits{0.0, 200.0}));
+    EXPECT_EQ(horizontal_limits(values, AUTO, LINEAR), (CurveLimits{-2.0, 8.0}));
+    EXPECT_EQ(horizontal_limits(values, AUTO, LOG), (CurveLimits{3.0, 8.0}));
 }
 
 TEST(HorizontalLimits, ConstantCurvesAreWidened) {
@@ -179,7 +179,7 @@ PlotRequest choices_request(const std::vector<TrackChoice>& choices) {
     return tracks_request(std::move(tracks));
 }
 
-TEST(TrackPreparation, BuildsOneTrackInfoPerTrackWithPresetsFixingTheScale) {
+TEST(TrackPreparation, BuildsOnePreparedTrackPerTrackWithPresetsFixingTheScale) {
     const LasDataSet well = small_well();
     const PlotRequest request = choices_request(
         {{"GR", LOG, GAMMA}, {"res", LINEAR, RES}, {"CAL", LINEAR, AUTO}, {"GR", LOG, AUTO}});
@@ -187,31 +187,31 @@ TEST(TrackPreparation, BuildsOneTrackInfoPerTrackWithPresetsFixingTheScale) {
     const DepthInterval effective = trim_track_curves(well.index(), curves, {100, 105});
     EXPECT_EQ(effective.start, 101);
     EXPECT_EQ(effective.end, 105);
-    const std::vector<TrackInfo> tracks = prepare_tracks(well.index(), curves, effective);
+    const std::vector<PreparedTrack> tracks = prepare_tracks(well.index(), curves, effective);
     ASSERT_EQ(tracks.size(), 4u);
     EXPECT_EQ(tracks[0].curve, "GR");
     EXPECT_EQ(tracks[0].horizontal_scale, LINEAR);
-    EXPECT_EQ(tracks[0].limits, std::make_pair(0.0, 200.0));
+    EXPECT_EQ(tracks[0].limits, (CurveLimits{0.0, 200.0}));
     EXPECT_EQ(tracks[0].units, "GAPI");
     EXPECT_EQ(tracks[0].preset, GAMMA);
     EXPECT_EQ(tracks[0].samples.size(), 6u);  // never cut to the interval
     EXPECT_EQ(tracks[1].curve, "res");        // as the setting names it
     EXPECT_EQ(tracks[1].horizontal_scale, LOG);
-    EXPECT_EQ(tracks[1].limits, std::make_pair(0.2, 2000.0));
+    EXPECT_EQ(tracks[1].limits, (CurveLimits{0.2, 2000.0}));
     EXPECT_EQ(tracks[1].units, "ohm.m");
     EXPECT_EQ(tracks[2].units, "");
-    EXPECT_DOUBLE_EQ(tracks[2].limits.first, 7.6);  // constant 8 widened by 5 %
-    EXPECT_DOUBLE_EQ(tracks[2].limits.second, 8.4);
+    EXPECT_DOUBLE_EQ(tracks[2].limits.left, 7.6);  // constant 8 widened by 5 %
+    EXPECT_DOUBLE_EQ(tracks[2].limits.right, 8.4);
     EXPECT_EQ(tracks[3].horizontal_scale, LOG);
-    EXPECT_EQ(tracks[3].limits, std::make_pair(60.0, 80.0));
+    EXPECT_EQ(tracks[3].limits, (CurveLimits{60.0, 80.0}));
 }
 
 TEST(TrackPreparation, LimitsComeFromTheEffectiveIntervalOnly) {
     const LasDataSet well = small_well();
     const PlotRequest request = tracks_request({track("GR")});
     const std::vector<TrackCurve> curves = look_up_track_curves(well, request);
-    const std::vector<TrackInfo> tracks = prepare_tracks(well.index(), curves, {102, 104});
-    EXPECT_EQ(tracks[0].limits, std::make_pair(70.0, 80.0));
+    const std::vector<PreparedTrack> tracks = prepare_tracks(well.index(), curves, {102, 104});
+    EXPECT_EQ(tracks[0].limits, (CurveLimits{70.0, 80.0}));
 }
 
 TEST(TrackPreparation, AnOverlayWithoutValuesIsNamedByItsTrackAndPlace) {
@@ -229,7 +229,7 @@ TEST(TrackPreparation, AnOverlayWithoutValuesIsNamedByItsTrackAndPlace) {
     request.tracks[1].overlays[1].limits = CurveLimits{0.2, 2000.0};
     const std::vector<TrackCurve> limited = look_up_track_curves(well, request);
     EXPECT_EQ(prepare_tracks(well.index(), limited, {104, 105})[1].overlays[1].limits,
-              std::make_pair(0.2, 2000.0));
+              (CurveLimits{0.2, 2000.0}));
 }
 
 TEST(TrackPreparation, AnOverlayOfTheMainCurvesUnitSharesItsLimitsOthersKeepTheirOwn) {
@@ -244,7 +244,7 @@ TEST(TrackPreparation, AnOverlayOfTheMainCurvesUnitSharesItsLimitsOthersKeepThei
         const char* what;
         std::string main, overlay;
         std::optional<HorizontalScale> overlay_scale;
-        std::pair<double, double> limits;
+        CurveLimits limits;
     };
     const std::vector<Case> cases = {
         {"same unit, case and blanks aside: the main curve's scale", "RD", "RS", {}, {0.1, 1258}},

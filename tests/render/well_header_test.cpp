@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 using test_support::PdfWord;
 using test_support::track;
 
-constexpr double POINTS_PER_INCH = 72.0;
+using plot::POINTS_PER_INCH;
 
 // A LAS 2.0 well of GR and RES from 1000 to 1300 ft in Latin-1 (a company with an accent and an
 // ampersand) with `well_lines` in its ~Well section.
@@ -98,7 +98,7 @@ class WellHeaderTest : public ::testing::Test {
             las, 1000, 1300, DepthUnit::Feet, 5,
             std::vector<TrackRequest>(rows.begin(), rows.begin() + tracks));
         request.well_header = well_header;
-        return plot_log(read_las(las), request, dir_ / out, "strataReel");
+        return write_pdf_log(read_las(las), request, dir_ / out, "strataReel");
     }
 
     test_support::TempFolder folder_;
@@ -272,7 +272,7 @@ TEST_F(WellHeaderTest, TheHtmlHeadShowsTheIdentityEscapedAndOnlyWhenAskedFor) {
                                                          {track("GR", "linear", "gamma")});
         request.well_header = well_header;
         const fs::path html =
-            plot_continuous_html(read_las(las), request, dir_ / "well.html", "strataReel");
+            write_html_log(read_las(las), request, dir_ / "well.html", "strataReel");
         std::ifstream in(html, std::ios::binary);
         return std::string{std::istreambuf_iterator<char>(in), {}};
     };

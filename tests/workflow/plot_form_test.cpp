@@ -167,7 +167,7 @@ TEST(PlotForm, AFreshLas30WellTakesItsOwnTopsAsItsDefaultTops) {
     const std::vector<FormationTop> tops = {{"Viking", 545.5}, {"Basal Quartz", 602.0}};
 
     const LasInspection well = inspect_las(las);
-    const LoadedConfig loaded = load_config(las, well);
+    const LoadedCompanion loaded = load_companion(las, well);
     EXPECT_FALSE(loaded.existed);
     EXPECT_EQ(loaded.request.tops, tops);
     const PlotForm form = form_from_request(well, loaded.request);

@@ -117,7 +117,8 @@ TEST(PlotWell, ReadsTheWellOnceAndReportsEveryStepInOrder) {
     EXPECT_TRUE(html_test::read_all(out / "well.pdf").starts_with("%PDF-"));
     EXPECT_NE(html_test::read_all(out / "well.html").find("well.las"), std::string::npos);
     // The companion file holds the request the form gave.
-    const LoadedConfig saved = load_config(las, {{"GR", "ILD"}, 1000.0, 2000.0, DepthUnit::Feet});
+    const LoadedCompanion saved =
+        load_companion(las, {{"GR", "ILD"}, 1000.0, 2000.0, DepthUnit::Feet});
     EXPECT_TRUE(saved.existed);
     EXPECT_EQ(saved.request,
               plot_request(las, 1000.0, 2000.0, DepthUnit::Feet, 5, {track("GR"), track("ILD")}));
@@ -268,7 +269,7 @@ TEST(PlotWell, AnHtmlFailureComesBackAndLeavesThePdfAndTheCompanionFile) {
               (std::vector<std::string>{"page*", "wrote well.pdf", "wrote well.json", "segment*"}));
 }
 
-TEST(PlotWell, WithoutThePdfThereIsNoCompanionFileAndNoTrimSummary) {
+TEST(PlotWell, WithoutThePdfThereIsNoCompanionFileButStillATrimSummary) {
     TempFolder folder;
     const fs::path las = worked_example_well(folder.path());
     RecordedPlot run(folder.path() / "out");
@@ -276,8 +277,11 @@ TEST(PlotWell, WithoutThePdfThereIsNoCompanionFileAndNoTrimSummary) {
     const PlotOutcome outcome = plot_well(
         las, [&](const LasInspection& well) { return opening_form(las, well); }, run.outputs,
         run.callbacks, "t");
-    EXPECT_EQ(run.steps(), (std::vector<std::string>{"segment*", "wrote well.html"}));
-    EXPECT_TRUE(outcome.trim_summary.empty());
+    const std::string trim =
+        "Depth 1010.5\u2013"
+        "1995 ft (trimmed 10.5 ft leading, 5 ft trailing)";
+    EXPECT_EQ(run.steps(), (std::vector<std::string>{trim, "segment*", "wrote well.html"}));
+    EXPECT_EQ(outcome.trim_summary, trim);
     EXPECT_TRUE(outcome.companion_file.empty());
     EXPECT_FALSE(fs::exists(folder.path() / "wells" / "well.json"));
 
