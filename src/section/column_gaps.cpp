@@ -27,7 +27,11 @@ std::vector<double> proportional_gaps(const std::vector<double>& distances, doub
             }
         }
         if (free_distance <= 0.0 || free_total <= 0.0) {
-            break;  // every remaining gap takes the least
+            // Nothing left to share (or the wells stand at one place): the rest take the least.
+            for (std::size_t i = 0; i < gaps.size(); ++i) {
+                gaps[i] = at_least[i] ? gaps[i] : least;
+            }
+            break;
         }
         for (std::size_t i = 0; i < distances.size(); ++i) {
             if (at_least[i]) {
