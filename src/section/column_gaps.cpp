@@ -64,10 +64,12 @@ std::vector<double> neighbour_distances(const std::vector<SectionWell>& wells) {
             }
         }
         const auto only = [&](bool want_map) {
-            return std::find_if(wells.begin(), wells.end(), [&](const SectionWell& w) {
-                return w.coordinates.map.has_value() == want_map &&
-                       w.coordinates.geographic.has_value() != want_map;
-            })->file_name;
+            return std::find_if(wells.begin(), wells.end(),
+                                [&](const SectionWell& w) {
+                                    return w.coordinates.map.has_value() == want_map &&
+                                           w.coordinates.geographic.has_value() != want_map;
+                                })
+                ->file_name;
         };
         throw UserError("The wells do not all state one kind of coordinates: " + only(true) +
                         " states X and Y alone, " + only(false) + " LATI and LONG alone.");

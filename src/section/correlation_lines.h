@@ -43,9 +43,9 @@ struct ZonePolygon {
 
 // The lines of every top shared by two wells, ordered by the left column, then by depth there.
 // `colors` gives the colour of a name_key where the tops table chose one; others take top_color.
-std::vector<CorrelationLine> correlation_lines(
-    const std::vector<SectionWell>& wells, const std::vector<WellHanging>& hangings,
-    const std::map<std::string, RgbColor>& colors = {});
+std::vector<CorrelationLine> correlation_lines(const std::vector<SectionWell>& wells,
+                                               const std::vector<WellHanging>& hangings,
+                                               const std::map<std::string, RgbColor>& colors = {});
 
 // The zone's polygons, left to right; none when fewer than two wells hold both tops.
 std::vector<ZonePolygon> zone_polygons(const std::vector<SectionWell>& wells,

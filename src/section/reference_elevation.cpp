@@ -29,8 +29,7 @@ std::optional<double> stated_length(const LasDataSet& well, std::string_view mne
 
 }  // namespace
 
-std::optional<ReferenceElevation> reference_elevation(const LasDataSet& well,
-                                                      DepthUnit well_unit) {
+std::optional<ReferenceElevation> reference_elevation(const LasDataSet& well, DepthUnit well_unit) {
     for (const std::string_view mnemonic : ELEVATION_MNEMONICS) {
         const std::optional<double> value = stated_length(well, mnemonic, well_unit);
         if (!value) {

@@ -16,9 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<std::string_view, 19> MEMBERS{
-    "name",     "wells",  "datum",     "datum_top", "above",     "below",     "unit",
-    "scale",    "template", "tops_table", "alias_table", "spacing", "gap", "least_gap",
-    "leave_out", "zone",  "paper",     "roll_width", "tiles"};
+    "name",      "wells",    "datum",      "datum_top",   "above",   "below", "unit",
+    "scale",     "template", "tops_table", "alias_table", "spacing", "gap",   "least_gap",
+    "leave_out", "zone",     "paper",      "roll_width",  "tiles"};
 constexpr std::array<std::string_view, 3> ZONE_MEMBERS{"top", "base", "color"};
 
 std::string relative_text(const fs::path& path, const fs::path& folder) {
@@ -264,9 +264,8 @@ SectionRequest section_from_json(const CompanionJson& data, const fs::path& fold
     if (const std::optional<std::string> table = reader.text("alias_table")) {
         request.alias_table = from_folder(*table, folder);
     }
-    request.spacing.kind =
-        reader.word("spacing", parse_spacing_kind, "fixed or proportional").value_or(
-            SpacingKind::Fixed);
+    request.spacing.kind = reader.word("spacing", parse_spacing_kind, "fixed or proportional")
+                               .value_or(SpacingKind::Fixed);
     for (const auto& [member, value] :
          {std::pair{"gap", &request.spacing.gap_inches},
           std::pair{"least_gap", &request.spacing.least_gap_inches}}) {

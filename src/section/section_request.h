@@ -39,7 +39,7 @@ inline constexpr double DEFAULT_LEAST_GAP_INCHES = 0.5;
 
 struct ColumnSpacing {
     SpacingKind kind = SpacingKind::Fixed;
-    double gap_inches = DEFAULT_COLUMN_GAP_INCHES;  // fixed; the mean gap when proportional
+    double gap_inches = DEFAULT_COLUMN_GAP_INCHES;       // fixed; the mean gap when proportional
     double least_gap_inches = DEFAULT_LEAST_GAP_INCHES;  // proportional only
 
     bool operator==(const ColumnSpacing&) const = default;
@@ -71,8 +71,8 @@ struct SectionRequest {
     std::string name;                          // the output's name; empty: "section"
     std::vector<std::filesystem::path> wells;  // LAS files, left to right
     SectionDatum datum;
-    std::optional<double> above;  // distance shown above the datum, in the section's unit
-    std::optional<double> below;  // distance shown below the datum
+    std::optional<double> above;          // distance shown above the datum, in the section's unit
+    std::optional<double> below;          // distance shown below the datum
     std::optional<DepthUnit> depth_unit;  // default: the first well's
     std::optional<int> vertical_scale;    // default: default_vertical_scale of the unit
     std::string log_template;  // a template name or file; empty: each well's companion tracks

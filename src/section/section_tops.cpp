@@ -18,8 +18,7 @@ std::optional<std::string> stated_key(const SectionWell& well, std::string_view 
 
 }  // namespace
 
-std::vector<std::size_t> wells_named(const std::vector<SectionWell>& wells,
-                                     std::string_view cell) {
+std::vector<std::size_t> wells_named(const std::vector<SectionWell>& wells, std::string_view cell) {
     const std::string key = name_key(cell);
     using Matches = std::function<bool(const SectionWell&)>;
     const std::array<Matches, 3> levels{
@@ -46,7 +45,7 @@ TableTops assign_section_tops(std::vector<SectionWell>& wells, const std::vector
                               const TopAliases& aliases) {
     TableTops result;
     std::vector<std::optional<std::vector<FormationTop>>> from_table(wells.size());
-    std::map<std::string, std::vector<std::size_t>> named_by;  // well cell key -> wells
+    std::map<std::string, std::vector<std::size_t>> named_by;              // well cell key -> wells
     std::map<std::string, std::pair<std::string, std::size_t>> unmatched;  // key -> cell, rows
     std::vector<std::string> unmatched_order;
     for (const TableTop& row : table) {

@@ -20,7 +20,7 @@ struct SectionWell {
     std::filesystem::path path;
     std::string file_name;  // the name every sentence about the well gives: "WELL.las"
     LasDataSet data;
-    LasInspection inspection;  // curves, depth range and unit; tops in the well's unit
+    LasInspection inspection;        // curves, depth range and unit; tops in the well's unit
     std::vector<FormationTop> tops;  // in the well's unit, as its own files give them
     std::optional<ReferenceElevation> elevation;
     WellCoordinates coordinates;

@@ -22,8 +22,8 @@ DepthSpan section_window(std::optional<double> above, std::optional<double> belo
     std::optional<DepthSpan> data;
     for (std::size_t i = 0; i < wells.size(); ++i) {
         const DepthSpan span = hung_data_span(wells[i], hangings[i]);
-        data = data ? DepthSpan{std::min(data->top, span.top), std::max(data->base, span.base)}
-                    : span;
+        data =
+            data ? DepthSpan{std::min(data->top, span.top), std::max(data->base, span.base)} : span;
     }
     DepthSpan window = data.value_or(DepthSpan{});
     if (above) {

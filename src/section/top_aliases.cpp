@@ -1,6 +1,5 @@
 #include "section/top_aliases.h"
 
-
 #include "common/ascii_case.h"
 #include "common/blank_text.h"
 #include "common/number_format.h"
@@ -52,8 +51,7 @@ TopAliases read_top_aliases(const std::filesystem::path& path) {
         const std::string row = label + " row " + std::to_string(reader.row());
         if (cells != ALIAS_COLUMNS) {
             throw UserError(row + " has " + std::to_string(cells) +
-                            (cells == 1 ? " column" : " columns") +
-                            "; expected 2 (alias, name).");
+                            (cells == 1 ? " column" : " columns") + "; expected 2 (alias, name).");
         }
         const std::string_view alias = trim_cell(record.fields[0]);
         const std::string_view name = trim_cell(record.fields[1]);
@@ -63,9 +61,9 @@ TopAliases read_top_aliases(const std::filesystem::path& path) {
         const std::string key = name_key(alias);
         const auto [entry, added] = aliases.names.emplace(key, std::string(name));
         if (!added && name_key(entry->second) != name_key(name)) {
-            throw UserError(row + " gives " + strata::quoted(alias) + " the name " + strata::quoted(name) +
-                            ", and row " + std::to_string(rows[key]) + " the name " +
-                            strata::quoted(entry->second) + ".");
+            throw UserError(row + " gives " + strata::quoted(alias) + " the name " +
+                            strata::quoted(name) + ", and row " + std::to_string(rows[key]) +
+                            " the name " + strata::quoted(entry->second) + ".");
         }
         rows.emplace(key, reader.row());
     }

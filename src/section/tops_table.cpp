@@ -57,8 +57,8 @@ TableTop table_top(const CsvRecord& record, const TableColumns& columns, std::si
     const std::string_view well = trim_cell(record.fields[columns.well]);
     const std::string_view name = trim_cell(record.fields[columns.name]);
     const std::string_view depth_cell = trim_cell(record.fields[columns.depth]);
-    for (const auto& [cell, what] : {std::pair{well, "well"}, std::pair{name, "name"},
-                                     std::pair{depth_cell, "depth"}}) {
+    for (const auto& [cell, what] :
+         {std::pair{well, "well"}, std::pair{name, "name"}, std::pair{depth_cell, "depth"}}) {
         if (cell.empty()) {
             throw UserError(row_label(row) + ": the " + what + " is empty.");
         }
@@ -75,7 +75,8 @@ TableTop table_top(const CsvRecord& record, const TableColumns& columns, std::si
             top.color = parse_rgb_color(color_cell);
             if (!top.color) {
                 throw UserError(row_label(row) + ": the colour " +
-                                strata::quoted(printable(color_cell)) + " is not written as #rrggbb.");
+                                strata::quoted(printable(color_cell)) +
+                                " is not written as #rrggbb.");
             }
         }
     }

@@ -25,8 +25,8 @@ std::optional<double> top_depth(const SectionWell& well, std::string_view top) {
     return std::nullopt;
 }
 
-WellHanging hang_well(const SectionWell& well, const SectionDatum& datum,
-                      DepthUnit section_unit, const TopAliases& aliases) {
+WellHanging hang_well(const SectionWell& well, const SectionDatum& datum, DepthUnit section_unit,
+                      const TopAliases& aliases) {
     WellHanging hanging{well.unit(), section_unit, 0.0};
     switch (datum.kind) {
         case DatumKind::Depth:

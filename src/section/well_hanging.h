@@ -36,8 +36,8 @@ std::optional<double> top_depth(const SectionWell& well, std::string_view top);
 // The hanging of `well` on `datum`; the datum top's name stands as `aliases` merge it. Throws
 // UserError "{file} has no top named {top}." or "{file} states no reference elevation (EKB, EDF,
 // EGL, EPD, APD or ELEV)." when the well lacks what the datum needs.
-WellHanging hang_well(const SectionWell& well, const SectionDatum& datum,
-                      DepthUnit section_unit, const TopAliases& aliases = {});
+WellHanging hang_well(const SectionWell& well, const SectionDatum& datum, DepthUnit section_unit,
+                      const TopAliases& aliases = {});
 
 // The wells that hang, in their order, and their hangings. A well that cannot hang is the
 // sentence of hang_well, or with `leave_out` is left out with a note (subject its file name,

@@ -13,8 +13,8 @@ namespace {
 using test_support::fixture_well;
 
 SectionWell at_x(const std::string& file, double x_metres) {
-    return fixture_well(file, {"FT", 1000, 1100, 10,
-                               " X.M " + std::to_string(x_metres) + " :\n Y.M 0 :\n"});
+    return fixture_well(
+        file, {"FT", 1000, 1100, 10, " X.M " + std::to_string(x_metres) + " :\n Y.M 0 :\n"});
 }
 
 TEST(ColumnGaps, FixedGapsAreTheGapBetweenEveryPairOfNeighbours) {
@@ -25,8 +25,8 @@ TEST(ColumnGaps, FixedGapsAreTheGapBetweenEveryPairOfNeighbours) {
 }
 
 TEST(ColumnGaps, ProportionalGapsFollowTheDistancesAndKeepTheLeastGap) {
-    const std::vector<SectionWell> wells{at_x("A.las", 0), at_x("B.las", 1000),
-                                         at_x("C.las", 4000), at_x("D.las", 4010)};
+    const std::vector<SectionWell> wells{at_x("A.las", 0), at_x("B.las", 1000), at_x("C.las", 4000),
+                                         at_x("D.las", 4010)};
     const ColumnSpacing spacing{SpacingKind::Proportional, 1.0, 0.5};
     struct Case {
         std::optional<double> total;
@@ -50,7 +50,8 @@ TEST(ColumnGaps, ProportionalGapsFollowTheDistancesAndKeepTheLeastGap) {
 
 TEST(ColumnGaps, ProportionalGapsUseLatitudeAndLongitudeWhenNotEveryWellStatesXAndY) {
     const std::vector<SectionWell> wells{
-        fixture_well("A.las", {"FT", 1000, 1100, 10, " LATI. 0 :\n LONG. 0 :\n X.M 5 :\n Y.M 0 :\n"}),
+        fixture_well("A.las",
+                     {"FT", 1000, 1100, 10, " LATI. 0 :\n LONG. 0 :\n X.M 5 :\n Y.M 0 :\n"}),
         fixture_well("B.las", {"FT", 1000, 1100, 10, " LATI. 0 :\n LONG. 1 :\n"}),
         fixture_well("C.las", {"FT", 1000, 1100, 10, " LATI. 0 :\n LONG. 4 :\n"})};
     const std::vector<double> distances = neighbour_distances(wells);
@@ -62,7 +63,8 @@ TEST(ColumnGaps, AWellWithoutCoordinatesUnderProportionalSpacingIsOneSentence) {
     const std::vector<std::pair<std::vector<SectionWell>, std::string>> cases{
         {{at_x("A.las", 0), fixture_well("B.las")},
          "B.las states no coordinates (X and Y, or LATI and LONG) for proportional spacing."},
-        {{at_x("A.las", 0), fixture_well("B.las", {"FT", 1000, 1100, 10, " LAT. 1 :\n LON. 2 :\n"})},
+        {{at_x("A.las", 0),
+          fixture_well("B.las", {"FT", 1000, 1100, 10, " LAT. 1 :\n LON. 2 :\n"})},
          "The wells do not all state one kind of coordinates: A.las states X and Y alone, B.las "
          "LATI and LONG alone."},
     };

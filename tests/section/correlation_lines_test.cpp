@@ -20,11 +20,12 @@ struct HungFixture {
 // Four wells hung on Brent: A in feet, B in metres, C lacking Ness, D in feet.
 HungFixture four_wells() {
     HungFixture f;
-    f.wells = {fixture_well("A.las", {"FT", 1000, 2000, 10},
-                            {{"Brent", 1200.0}, {"Ness", 1250.0}, {"Etive", 1300.0}}),
-               fixture_well("B.las", {"M", 300, 600, 1}, {{"BRENT", 400.0}, {"Ness", 410.0}}),
-               fixture_well("C.las", {"FT", 1000, 2000, 10}, {{"Brent", 1500.0}, {"Etive", 1600.0}}),
-               fixture_well("D.las", {"FT", 1000, 2000, 10}, {{"Ness", 1700.0}, {"Brent", 1650.0}})};
+    f.wells = {
+        fixture_well("A.las", {"FT", 1000, 2000, 10},
+                     {{"Brent", 1200.0}, {"Ness", 1250.0}, {"Etive", 1300.0}}),
+        fixture_well("B.las", {"M", 300, 600, 1}, {{"BRENT", 400.0}, {"Ness", 410.0}}),
+        fixture_well("C.las", {"FT", 1000, 2000, 10}, {{"Brent", 1500.0}, {"Etive", 1600.0}}),
+        fixture_well("D.las", {"FT", 1000, 2000, 10}, {{"Ness", 1700.0}, {"Brent", 1650.0}})};
     for (const SectionWell& well : f.wells) {
         f.hangings.push_back(hang_well(well, {DatumKind::Top, "Brent"}, DepthUnit::Feet));
     }
@@ -42,11 +43,9 @@ TEST(CorrelationLines, JoinNeighboursSharingATopAndRunDashedOverWellsLackingIt) 
         double right_depth;
         bool dashed;
     } expected[] = {
-        {"Brent", 0, 1, 0.0, 0.0, false},
-        {"Ness", 0, 1, 50.0, 10.0 / 0.3048, false},
+        {"Brent", 0, 1, 0.0, 0.0, false},    {"Ness", 0, 1, 50.0, 10.0 / 0.3048, false},
         {"Etive", 0, 2, 100.0, 100.0, true},  // over B, which lacks it
-        {"BRENT", 1, 2, 0.0, 0.0, false},
-        {"Ness", 1, 3, 10.0 / 0.3048, 50.0, true},  // over C
+        {"BRENT", 1, 2, 0.0, 0.0, false},    {"Ness", 1, 3, 10.0 / 0.3048, 50.0, true},  // over C
         {"Brent", 2, 3, 0.0, 0.0, false},
     };
     ASSERT_EQ(lines.size(), std::size(expected));
@@ -65,8 +64,7 @@ TEST(CorrelationLines, JoinNeighboursSharingATopAndRunDashedOverWellsLackingIt) 
 TEST(CorrelationLines, TakeTheTableColourOfATopAndOtherwiseOneStableColourPerName) {
     const HungFixture f = four_wells();
     const RgbColor chosen{10, 20, 30};
-    for (const CorrelationLine& line :
-         correlation_lines(f.wells, f.hangings, {{"ness", chosen}})) {
+    for (const CorrelationLine& line : correlation_lines(f.wells, f.hangings, {{"ness", chosen}})) {
         if (name_key(line.top) == "ness") {
             EXPECT_EQ(line.color, chosen);
         } else {
@@ -75,7 +73,8 @@ TEST(CorrelationLines, TakeTheTableColourOfATopAndOtherwiseOneStableColourPerNam
     }
     EXPECT_EQ(top_color("Brent"), top_color(" BRENT"));
     std::set<std::tuple<int, int, int>> colours;
-    for (const char* name : {"Brent", "Ness", "Etive", "Rannoch", "Tarbert", "Dunlin", "Statfjord"}) {
+    for (const char* name :
+         {"Brent", "Ness", "Etive", "Rannoch", "Tarbert", "Dunlin", "Statfjord"}) {
         const RgbColor c = top_color(name);
         colours.insert({c.red, c.green, c.blue});
     }

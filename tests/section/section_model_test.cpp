@@ -74,8 +74,9 @@ TEST(SectionModel, HangsFeetAndMetreWellsOnATopAndJoinTheirTops) {
     EXPECT_NEAR(model.lines[1].right_depth, 25.5 / 0.3048, 1e-9);
     EXPECT_EQ(model.lines[1].color, (RgbColor{0, 255, 0}));
     EXPECT_EQ(model.notes,
-              (Notes{{"Delta", "No well of the section is named so; its 1 tops table row is left "
-                               "out."}}));
+              (Notes{{"Delta",
+                      "No well of the section is named so; its 1 tops table row is left "
+                      "out."}}));
 }
 
 TEST(SectionModel, HangsOnElevationOrDepthInTheUnitAskedFor) {

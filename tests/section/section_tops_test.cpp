@@ -40,8 +40,9 @@ TEST(TopAliases, AFaultyAliasTableIsOneSentenceNamingTheRow) {
         const char* sentence;
     } cases[] = {
         {"a,b,c\n", "Alias table aliases.csv row 1 has 3 columns; expected 2 (alias, name)."},
-        {"Top Brent,Brent\n ,Ness\n", "Alias table aliases.csv row 2: the alias or the name is "
-                                      "empty."},
+        {"Top Brent,Brent\n ,Ness\n",
+         "Alias table aliases.csv row 2: the alias or the name is "
+         "empty."},
         {"Top Brent,Brent\nTOP BRENT,Ness\n",
          "Alias table aliases.csv row 2 gives 'TOP BRENT' the name 'Ness', and row 1 the name "
          "'Brent'."},
@@ -72,8 +73,9 @@ TEST(TopsTable, AFaultyRowIsOneSentenceNamingIt) {
         const char* sentence;
     } cases[] = {
         {"A,Brent\n", "Tops table row 1 has 2 columns; expected 3 (well, name, depth)."},
-        {"Well,Top,MD,Color\nA,Brent,10\n", "Tops table row 2 has 3 columns; expected 4 (as the "
-                                            "header)."},
+        {"Well,Top,MD,Color\nA,Brent,10\n",
+         "Tops table row 2 has 3 columns; expected 4 (as the "
+         "header)."},
         {" ,Brent,10\n", "Tops table row 1: the well is empty."},
         {"A, ,10\n", "Tops table row 1: the name is empty."},
         {"A,Brent, \n", "Tops table row 1: the depth is empty."},
@@ -81,8 +83,9 @@ TEST(TopsTable, AFaultyRowIsOneSentenceNamingIt) {
         {"Well,Top,MD,Color\nA,Brent,10,red\n",
          "Tops table row 2: the colour 'red' is not written as #rrggbb."},
         {"Well,Top,MD\n", "The tops table holds no tops."},
-        {"A|Brent|10\n", "The tops CSV separates its columns with '|'; use commas, semicolons or "
-                         "tabs."},
+        {"A|Brent|10\n",
+         "The tops CSV separates its columns with '|'; use commas, semicolons or "
+         "tabs."},
     };
     for (const Case& c : cases) {
         write_file(folder / "tops.csv", c.text);
@@ -104,8 +107,8 @@ TEST(SectionTops, ATableWellIsMatchedByUwiOrApiThenWellNameThenFileStem) {
         const char* cell;
         std::vector<std::size_t> expected;
     } cases[] = {
-        {"100/01", {0}},   {"42 - 1", {1}},  {"north 1", {0}},  {"MIDDLE", {1}},
-        {"south", {2}},    {"north", {0}},   {"unknown", {}},   {"West", {}},
+        {"100/01", {0}}, {"42 - 1", {1}}, {"north 1", {0}}, {"MIDDLE", {1}},
+        {"south", {2}},  {"north", {0}},  {"unknown", {}},  {"West", {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(wells_named(wells, c.cell), c.expected) << c.cell;
@@ -130,8 +133,9 @@ TEST(SectionTops, TableRowsReplaceTheTopsOfTheWellsTheyNameAndOthersKeepTheirOwn
     EXPECT_EQ(wells[2].tops, (std::vector<FormationTop>{{"Brent", 1060.0}}));
     EXPECT_EQ(result.colors, (std::map<std::string, RgbColor>{{"brent", RgbColor{1, 2, 3}}}));
     EXPECT_EQ(result.notes,
-              (Notes{{"West", "No well of the section is named so; its 2 tops table rows are left "
-                              "out."}}));
+              (Notes{{"West",
+                      "No well of the section is named so; its 2 tops table rows are left "
+                      "out."}}));
 }
 
 }  // namespace

@@ -108,8 +108,9 @@ TEST(WellHanging, LeavingOutKeepsTheOrderOfTheOthersAndNotesEachWellLeftOut) {
     EXPECT_EQ(hung.wells[0].file_name, "A.las");
     EXPECT_EQ(hung.wells[1].file_name, "C.las");
     EXPECT_EQ(hung.hangings[1].shift, -1020.0);
-    EXPECT_EQ(hung.notes, (Notes{{"B.las", "Left out of the section: B.las has no top named Brent."},
-                                 {"D.las", "Left out of the section: D.las has no top named Brent."}}));
+    EXPECT_EQ(hung.notes,
+              (Notes{{"B.las", "Left out of the section: B.las has no top named Brent."},
+                     {"D.las", "Left out of the section: D.las has no top named Brent."}}));
     EXPECT_THROW(hang_wells(wells, {DatumKind::Top, "Brent"}, DepthUnit::Feet, false), UserError);
 }
 
