@@ -88,7 +88,8 @@ std::vector<double> column_gaps(const ColumnSpacing& spacing, const std::vector<
                                 std::optional<double> total_inches) {
     const std::size_t count = wells.empty() ? 0 : wells.size() - 1;
     if (spacing.kind == SpacingKind::Fixed || count == 0) {
-        return std::vector<double>(count, spacing.gap_inches);
+        std::vector<double> gaps(count, spacing.gap_inches);
+        return gaps;
     }
     const double total = total_inches.value_or(spacing.gap_inches * static_cast<double>(count));
     return proportional_gaps(neighbour_distances(wells), total, spacing.least_gap_inches);
