@@ -1,11 +1,12 @@
 # Fails when a source file includes a folder its layer may not use, or a Qt header below the
 # Qt layers. Run as: cmake -DSOURCE_DIR=<folder holding common/, las/, ...> -P source_layers.cmake
 #
-# The layers, lowest first: common; las, plot; config, csv_import; render; workflow; app, cli.
+# The layers, lowest first: common; las, plot; config, csv_import; section; render; workflow;
+# app, cli.
 # A folder uses its own files and the layers below it. Peers do not include each other, with one
 # exception: csv_import reads formation tops into the request's FormationTop, so it uses config.
-# Only plot, render, workflow, app and cli use Qt, so config and csv_import, plain C++ on top of
-# las, do not include plot either.
+# Only plot, render, workflow, app and cli use Qt, so config, csv_import and section, plain C++
+# on top of las, do not include plot either.
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "Give the source folder as -DSOURCE_DIR=<folder>.")
 endif()
@@ -16,12 +17,13 @@ set(allowed_las common las)
 set(allowed_plot common plot)
 set(allowed_config common las config)
 set(allowed_csv_import common las config csv_import)
-set(allowed_render common las plot config csv_import render)
-set(allowed_workflow common las plot config csv_import render workflow)
-set(allowed_app common las plot config csv_import render workflow app)
-set(allowed_cli common las plot config csv_import render workflow cli)
-set(layers common las plot config csv_import render workflow app cli)
-set(without_qt common las config csv_import)
+set(allowed_section common las config csv_import section)
+set(allowed_render common las plot config csv_import section render)
+set(allowed_workflow common las plot config csv_import section render workflow)
+set(allowed_app common las plot config csv_import section render workflow app)
+set(allowed_cli common las plot config csv_import section render workflow cli)
+set(layers common las plot config csv_import section render workflow app cli)
+set(without_qt common las config csv_import section)
 
 set(violations "")
 foreach(layer IN LISTS layers)
