@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -68,9 +69,20 @@ PlotRequest default_request(const fs::path& las_path, const LasInspection& well)
     request.depth_end = well.depth_max;
     request.depth_unit = well.depth_unit;
     request.vertical_scale = default_vertical_scale(well.depth_unit);
+    // A curve without a single value would only make Plot refuse the defaults.
+    std::vector<std::string> candidates;
+    for (const std::string& curve : well.curves) {
+        if (std::find(well.curves_without_values.begin(), well.curves_without_values.end(),
+                      curve) == well.curves_without_values.end()) {
+            candidates.push_back(curve);
+        }
+    }
+    if (candidates.empty()) {
+        candidates = well.curves;
+    }
     for (std::size_t i = 0; i < 2; ++i) {
         TrackRequest track;
-        track.curve = well.curves[i % well.curves.size()];
+        track.curve = candidates[i % candidates.size()];
         request.tracks.push_back(std::move(track));
     }
     request.tops = well.tops;

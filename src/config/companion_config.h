@@ -12,7 +12,8 @@ namespace strata {
 // The LAS path with its extension replaced by ".json" (appended when there is none).
 std::filesystem::path companion_path(const std::filesystem::path& las_path);
 
-// Two tracks of the first two curves (the first twice when there is one), linear, auto, the full
+// Two tracks of the first two curves that hold a value (the first twice when there is one; all
+// curves when none holds a value), linear, auto, the full
 // depth range, scale 5 in / 100 ft or 1:200, and the formation tops the LAS file itself holds
 // (LasInspection::tops; none for most files). Not validated (a well of one station gives an empty
 // interval). Throws UserError "LAS file does not contain any plottable curves." without curves.

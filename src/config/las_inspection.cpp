@@ -66,6 +66,10 @@ LasInspection inspect_las(const LasDataSet& data) {
         const std::string name = ascii_upper(written_name(curve));
         if (name != "DEPT" && name != "DEPTH" && name != index_name) {
             result.curves.push_back(curve.mnemonic);
+            if (std::none_of(curve.samples.begin(), curve.samples.end(),
+                             [](double v) { return std::isfinite(v); })) {
+                result.curves_without_values.push_back(curve.mnemonic);
+            }
         }
     }
     if (result.curves.empty()) {

@@ -21,6 +21,8 @@ struct LasInspection {
     // depth_unit: a top given in the other unit is converted, one in a unit that is neither feet
     // nor metres is left out.
     std::vector<FormationTop> tops{};
+    // The plottable curves without a single value (every station missing), in file order.
+    std::vector<std::string> curves_without_values{};
 };
 
 // Throws UserError with one of: "LAS file contains no depth samples.",

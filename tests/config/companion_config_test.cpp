@@ -143,6 +143,20 @@ TEST(DefaultRequest, ASingleCurveFillsBothTracksAndSingleStationIsNotRefused) {
     EXPECT_EQ(request.depth_start, request.depth_end);
 }
 
+TEST(DefaultRequest, CurvesWithoutASingleValueAreNotDefaultTracks) {
+    LasInspection well{{"SP", "SN", "GR", "ILD"}, kMin, kMax, DepthUnit::Feet};
+    well.curves_without_values = {"SP", "SN"};
+    EXPECT_EQ(default_request("D.las", well).tracks,
+              (std::vector<TrackRequest>{track("GR"), track("ILD")}));
+    well.curves_without_values = {"SP", "SN", "ILD"};
+    EXPECT_EQ(default_request("D.las", well).tracks,
+              (std::vector<TrackRequest>{track("GR"), track("GR")}));
+    // A well whose every curve is empty keeps the first curves: Plot then says why.
+    well.curves_without_values = well.curves;
+    EXPECT_EQ(default_request("D.las", well).tracks,
+              (std::vector<TrackRequest>{track("SP"), track("SN")}));
+}
+
 TEST(DefaultRequest, RefusesAWellWithoutPlottableCurves) {
     try {
         default_request("C.las", {{}, 1.0, 2.0, DepthUnit::Feet});

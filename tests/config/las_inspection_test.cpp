@@ -76,6 +76,15 @@ TEST_F(LasInspectionTest, GivesPlottableCurvesDepthRangeAndUnit) {
     EXPECT_EQ(depth_unit_text(well.depth_unit), "ft");
 }
 
+TEST_F(LasInspectionTest, NamesTheCurvesWithoutASingleValue) {
+    // SP holds only the declared NULL; SN only an undeclared -9999 far from nothing else.
+    const LasInspection well = inspect_las(
+        write({{"DEPT", "FT"}, {"SP", "MV"}, {"SN", "OHMM"}, {"GR", "GAPI"}},
+              {"1000.0 -999.25 -9999 50", "1000.5 -999.25 -9999 60", "1001.0 -999.25 -9999 70"}));
+    EXPECT_EQ(well.curves, (std::vector<std::string>{"SP", "SN", "GR"}));
+    EXPECT_EQ(well.curves_without_values, (std::vector<std::string>{"SP", "SN"}));
+}
+
 TEST_F(LasInspectionTest, ExcludesDepthColumnsAndTheIndexWhereverTheyStand) {
     struct Case {
         std::vector<Curve> curves;
