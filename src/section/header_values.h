@@ -7,6 +7,7 @@
 
 #include "config/depth_units.h"
 #include "las/las_dataset.h"
+#include "las/las_header_value.h"
 
 namespace strata {
 
@@ -14,9 +15,6 @@ namespace strata {
 // something: not blank, not the file's NULL (as text or number), nor "UNKNOWN", "NONE", "N/A" or
 // "-" (letter case aside), as the well's identity reads it. nullptr when neither holds one.
 const LasHeaderItem* stated_header_item(const LasDataSet& well, std::string_view mnemonic);
-
-// The number an item's value writes ("1234.5", "+12", "-3e2"); nullopt for any other text.
-std::optional<double> header_number(std::string_view value);
 
 // The unit of a length item: feet or metres from its unit text, the well's own depth unit when
 // it has none, nullopt for any other unit.
