@@ -32,7 +32,8 @@ struct ChildSettings {
     std::filesystem::path cwd{};  // empty: the caller's own folder
     // Environment changes: a value sets the variable, nullopt removes it.
     std::vector<std::pair<std::string, std::optional<std::string>>> env{};
-    bool terminal = false;  // standard error is a pseudo-terminal of 100 columns
+    bool terminal = false;     // standard error is a pseudo-terminal of 100 columns
+    int silence_seconds = 60;  // how long it may print nothing before it counts as hung; 0: no end
 };
 
 namespace child_process_detail {
@@ -55,16 +56,18 @@ namespace child_process_detail {
 }
 
 // Reads both descriptors to their end (a pseudo-terminal ends with EIO once the child is gone).
-inline void drain(int out_fd, int err_fd, const std::string& program, std::string& out,
-                  std::string& err) {
+inline void drain(int out_fd, int err_fd, int silence_seconds, const std::string& program,
+                  std::string& out, std::string& err) {
     std::array<pollfd, 2> fds{pollfd{out_fd, POLLIN, 0}, pollfd{err_fd, POLLIN, 0}};
     std::array<std::string*, 2> sinks{&out, &err};
     int open_count = 2;
     std::array<char, 8192> buffer{};
     while (open_count > 0) {
-        if (::poll(fds.data(), fds.size(), 60000) <= 0) {
+        const int wait_ms = silence_seconds > 0 ? silence_seconds * 1000 : -1;
+        if (::poll(fds.data(), fds.size(), wait_ms) <= 0) {
             if (errno == EINTR) continue;
-            throw std::runtime_error(program + " printed nothing for a minute");
+            throw std::runtime_error(program + " printed nothing for " +
+                                     std::to_string(silence_seconds) + " seconds");
         }
         for (std::size_t i = 0; i < fds.size(); ++i) {
             if (fds[i].fd < 0 || fds[i].revents == 0) continue;
@@ -83,7 +86,8 @@ inline void drain(int out_fd, int err_fd, const std::string& program, std::strin
 }  // namespace child_process_detail
 
 // Runs `argv` (argv[0] a path, or a name looked up on PATH) with standard input empty, and waits
-// for it. Throws std::runtime_error when it cannot start or prints nothing for a minute.
+// for it. Throws std::runtime_error when it cannot start or prints nothing for longer than
+// `settings.silence_seconds`.
 inline ChildRun run_child(const std::vector<std::string>& argv,
                           const ChildSettings& settings = {}) {
     using namespace child_process_detail;
@@ -118,7 +122,8 @@ inline ChildRun run_child(const std::vector<std::string>& argv,
     ::close(out_pipe[1]);
 
     ChildRun run;
-    drain(out_pipe[0], err_fd, argv.empty() ? "" : argv[0], run.out, run.err);
+    drain(out_pipe[0], err_fd, settings.silence_seconds, argv.empty() ? "" : argv[0], run.out,
+          run.err);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
