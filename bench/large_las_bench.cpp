@@ -26,10 +26,12 @@
 #include "plot/qt_startup.h"
 #include "process_memory.h"
 #include "render/log_plot.h"
+#include "support/las_columns.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using strata::test_support::append_fixed;
 
 constexpr int CURVES = 20;
 constexpr double START_FT = 1000.0;
@@ -57,25 +59,17 @@ std::size_t generate(const fs::path& path, std::size_t target_bytes) {
     std::size_t written = text.size();
     std::size_t station = 0;
     std::string block;
-    char number[64];
     while (written < target_bytes) {
         const double depth = START_FT + static_cast<double>(station) * STEP_FT;
         // Fixed decimals, as logging companies write them: two for the depth, four for values.
-        const auto fixed = [&](double value, int decimals) {
-            return std::to_chars(number, number + sizeof number, value, std::chars_format::fixed,
-                                 decimals)
-                .ptr;
-        };
-        block.append(number, fixed(depth, 2));
+        append_fixed(block, depth, 2);
         for (int c = 1; c < CURVES; ++c) {
             const std::size_t mix = station * 2654435761u + static_cast<std::size_t>(c) * 40503u;
             if (mix % 97 == 0) {
                 block += "  -999.2500";
                 continue;
             }
-            char* const end = fixed(static_cast<double>(mix % 200000) / 1000.0 + c, 4);
-            block.append(11 - static_cast<std::size_t>(end - number), ' ');
-            block.append(number, end);
+            append_fixed(block, static_cast<double>(mix % 200000) / 1000.0 + c, 4, 11);
         }
         block += '\n';
         ++station;

@@ -12,8 +12,6 @@
 // VmHWM over the resident size before reading: it must stay below the file size plus twice the
 // size of the doubles read.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,10 +31,13 @@
 #include "las/las_file_bytes.h"
 #include "las/las_reader.h"
 #include "process_memory.h"
+#include "support/child_process.h"
+#include "support/las_columns.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using strata::test_support::append_fixed;
 
 constexpr int CURVES = 20;
 constexpr double STEP_FT = 0.1;
@@ -53,14 +54,6 @@ struct Fixture {
 Fixture& fixture() {
     static Fixture f;
     return f;
-}
-
-void append_number(std::string& out, double value, int decimals) {
-    char buffer[64];
-    const auto [ptr, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    (void)ec;
-    out.append(buffer, ptr);
 }
 
 // A log as logging companies write it: right-aligned columns, a NULL value here and there.
@@ -89,7 +82,7 @@ void generate(const fs::path& path) {
     while (written < TARGET_BYTES) {
         row.clear();
         const double depth = 1000.0 + static_cast<double>(station) * STEP_FT;
-        append_number(row, depth, 1);
+        append_fixed(row, depth, 1);
         for (int c = 1; c < CURVES; ++c) {
             row += "  ";
             const std::size_t mix = station * 2654435761u + static_cast<std::size_t>(c) * 40503u;
@@ -97,9 +90,7 @@ void generate(const fs::path& path) {
                 row += "-999.2500";
             } else {
                 const double value = static_cast<double>(mix % 200000) / 1000.0 + c;
-                const std::size_t at = row.size();
-                append_number(row, value, 4);
-                row.insert(at, row.size() - at < 9 ? 9 - (row.size() - at) : 0, ' ');
+                append_fixed(row, value, 4, 9);
             }
         }
         row += '\n';
@@ -257,11 +248,11 @@ std::size_t generate_well(const fs::path& path) {
     out << text;
     std::string rows;
     for (std::size_t station = 0; station < WELL_STATIONS; ++station) {
-        append_number(rows, 1000.0 + static_cast<double>(station) / 10.0, 1);
+        append_fixed(rows, 1000.0 + static_cast<double>(station) / 10.0, 1);
         for (int c = 1; c < WELL_CURVES; ++c) {
             const std::size_t mix = station * 2654435761u + static_cast<std::size_t>(c) * 40503u;
             rows += ' ';
-            append_number(rows, static_cast<double>(mix % 2000000) / 10000.0 - 50.0, 4);
+            append_fixed(rows, static_cast<double>(mix % 2000000) / 10000.0 - 50.0, 4);
         }
         rows += '\n';
         if (rows.size() > (1u << 20)) {
@@ -276,42 +267,20 @@ std::size_t generate_well(const fs::path& path) {
 // Runs `argv` with its output into `output` (when given) or thrown away; the wall seconds from
 // the start to the exit, or nothing when it could not run or failed.
 std::optional<double> run_process(const std::vector<std::string>& argv, std::string* output) {
-    int pipe_ends[2];
-    if (::pipe(pipe_ends) != 0) {
+    const auto start = std::chrono::steady_clock::now();
+    strata::test_support::ChildRun run;
+    try {
+        run = strata::test_support::run_child(argv, {.silence_seconds = 0});
+    } catch (const std::runtime_error&) {
         return std::nullopt;
     }
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(pipe_ends[1], STDOUT_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, STDERR_FILENO);
-        ::close(pipe_ends[0]);
-        std::vector<char*> args;
-        for (const std::string& arg : argv) {
-            args.push_back(const_cast<char*>(arg.c_str()));
-        }
-        args.push_back(nullptr);
-        ::execvp(args[0], args.data());
-        ::_exit(127);
-    }
-    ::close(pipe_ends[1]);
-    std::string text;
-    char buffer[4096];
-    ssize_t got = 0;
-    while ((got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0) {
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(pipe_ends[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
+    if (run.status != 0) {
         return std::nullopt;
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (output != nullptr) {
-        *output = text;
+        *output = std::move(run.out);
     }
     return seconds;
 }

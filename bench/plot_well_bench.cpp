@@ -17,6 +17,7 @@
 
 #include "config/companion_config.h"
 #include "las/las_reader.h"
+#include "support/las_columns.h"
 #include "workflow/plot_workflow.h"
 
 namespace {
@@ -30,13 +31,8 @@ constexpr double STEP_FT = 0.1;
 constexpr double WINDOW_FT = 500.0;
 
 // Fixed decimals, right-aligned in eight columns: about 56 bytes per station.
-void append_fixed(std::string& line, double value, int decimals) {
-    char number[32];
-    char* const end =
-        std::to_chars(number, number + sizeof number, value, std::chars_format::fixed, decimals)
-            .ptr;
-    line.append(8 - std::min<std::size_t>(8, static_cast<std::size_t>(end - number)), ' ');
-    line.append(number, static_cast<std::size_t>(end - number));
+void append_column(std::string& line, double value, int decimals) {
+    strata::test_support::append_fixed(line, value, decimals, 8);
 }
 
 struct Fixture {
@@ -72,13 +68,13 @@ struct Fixture {
         std::string block;
         for (long i = 0; i < STATIONS; ++i) {
             const double d = START_FT + static_cast<double>(i) * STEP_FT;
-            append_fixed(block, d, 1);
-            append_fixed(block, 75 + 45 * std::sin(d / 23.0), 3);
-            append_fixed(block, std::exp(2.5 + 2 * std::sin(d / 41.0)), 3);
-            append_fixed(block, 2.45 + 0.15 * std::sin(d / 17.0), 4);
-            append_fixed(block, 0.22 + 0.08 * std::cos(d / 13.0), 4);
-            append_fixed(block, 8.5 + 0.6 * std::sin(d / 7.0), 4);
-            append_fixed(block, -40 + 30 * std::sin(d / 97.0), 3);
+            append_column(block, d, 1);
+            append_column(block, 75 + 45 * std::sin(d / 23.0), 3);
+            append_column(block, std::exp(2.5 + 2 * std::sin(d / 41.0)), 3);
+            append_column(block, 2.45 + 0.15 * std::sin(d / 17.0), 4);
+            append_column(block, 0.22 + 0.08 * std::cos(d / 13.0), 4);
+            append_column(block, 8.5 + 0.6 * std::sin(d / 7.0), 4);
+            append_column(block, -40 + 30 * std::sin(d / 97.0), 3);
             block += '\n';
             if (block.size() > (1u << 20)) {
                 file << block;

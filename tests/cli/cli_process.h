@@ -2,27 +2,20 @@
 // Runs the built stratareel-cli as a child process and collects what it prints, as a script or a
 // terminal user would see it.
 
-#include <filesystem>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "support/child_process.h"
 
 namespace strata::cli::testing {
 
-struct CliRun {
-    int status = -1;  // exit status; -1 when the process did not exit normally
-    std::string out;  // standard output
-    std::string err;  // standard error (the terminal's text when run on a terminal)
-};
+using CliRun = test_support::ChildRun;
+using RunSettings = test_support::ChildSettings;
 
-struct RunSettings {
-    std::filesystem::path cwd{};  // empty: the test's own folder
-    // Environment changes: a value sets the variable, nullopt removes it.
-    std::vector<std::pair<std::string, std::optional<std::string>>> env{};
-    bool terminal = false;  // standard error is a pseudo-terminal of 100 columns
-};
-
-CliRun run_cli(const std::vector<std::string>& args, const RunSettings& settings = {});
+inline CliRun run_cli(const std::vector<std::string>& args, const RunSettings& settings = {}) {
+    std::vector<std::string> argv{STRATA_CLI_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return test_support::run_child(argv, settings);
+}
 
 }  // namespace strata::cli::testing

@@ -23,27 +23,15 @@ namespace fs = std::filesystem;
 
 // Every PDF written by this test run, its pages and producer checked by a real reader.
 int pdf_pages(const fs::path& pdf) {
-    const std::string command = "pdfinfo '" + pdf.string() + "' 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return -1;
-    std::string text;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
-    ::pclose(pipe);
+    const std::string text = test_support::run_child({"pdfinfo", pdf.string()}).out;
     std::smatch match;
     if (!std::regex_search(text, match, std::regex("Pages:\\s+(\\d+)"))) return -1;
     return std::stoi(match[1]);
 }
 
 int pdf_image_count(const fs::path& pdf) {
-    const std::string command = "pdfimages -list '" + pdf.string() + "' 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return -1;
-    int lines = 0;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) ++lines;
-    ::pclose(pipe);
-    return lines - 2;  // two header lines
+    const std::string text = test_support::run_child({"pdfimages", "-list", pdf.string()}).out;
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n')) - 2;  // two header lines
 }
 
 std::size_t count_of(const std::string& text, const std::string& piece) {
@@ -190,7 +178,7 @@ TEST_F(CliRunTest, ConvertWritesBesideTheCsvAndRefusesToReplaceWithoutForce) {
     const CliRun first = run_cli({"convert", csv.string()});
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out, (dir_ / "data.las").string() + "\n");
-    const std::string converted = read_text(dir_ / "data.las");
+    const std::string converted = read_file(dir_ / "data.las");
     EXPECT_NE(converted.find("~A"), std::string::npos);
 
     write_text(dir_ / "data.las", "kept\n");
@@ -201,11 +189,11 @@ TEST_F(CliRunTest, ConvertWritesBesideTheCsvAndRefusesToReplaceWithoutForce) {
               std::string::npos)
         << refused.err;
     EXPECT_NE(refused.err.find("--force"), std::string::npos);
-    EXPECT_EQ(read_text(dir_ / "data.las"), "kept\n");
+    EXPECT_EQ(read_file(dir_ / "data.las"), "kept\n");
 
     const CliRun forced = run_cli({"convert", csv.string(), "--force"});
     EXPECT_EQ(forced.status, 0) << forced.err;
-    EXPECT_EQ(read_text(dir_ / "data.las"), converted);
+    EXPECT_EQ(read_file(dir_ / "data.las"), converted);
 
     // -o names the LAS file; the written well then plots like any other.
     const CliRun named = run_cli({"convert", csv.string(), "-o", (dir_ / "named.las").string()});
@@ -241,7 +229,7 @@ TEST_F(CliRunTest, PlotWritesPdfAndHtmlAndPrintsTheTrimSummary) {
     EXPECT_EQ(run.out, std::string(TRIMMED_SUMMARY) + "\n");
     EXPECT_EQ(files_in(out_), (std::set<std::string>{"well.pdf", "well.html"}));
     EXPECT_EQ(pdf_pages(out_ / "well.pdf"), 1);
-    const std::string html = read_text(out_ / "well.html");
+    const std::string html = read_file(out_ / "well.html");
     EXPECT_NE(html.find("(not print-calibrated)"), std::string::npos);
     EXPECT_EQ(html.find("data:image/png"), std::string::npos);  // no logo by default
     EXPECT_EQ(pdf_image_count(out_ / "well.pdf"), 0);           // no watermark by default
@@ -275,7 +263,7 @@ TEST_F(CliRunTest, OptionsReplaceTheFormAndSaveConfigWritesTheRecordAfterThePdf)
               "--track", "ILD:res", "--track", "nphi", "--save-config"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "Depth 1010\u20131050.5 ft (trimmed 0 ft leading, 0 ft trailing)\n");
-    const auto saved = nlohmann::ordered_json::parse(read_text(dir_ / "well.json"));
+    const auto saved = nlohmann::ordered_json::parse(read_file(dir_ / "well.json"));
     std::vector<std::string> keys;
     for (const auto& item : saved.items()) keys.push_back(item.key());
     EXPECT_EQ(keys,
@@ -349,7 +337,7 @@ TEST_F(CliRunTest, ARepeatedMnemonicIsPlottedByTheNameInspectGivesIt) {
     const CliRun run = run_cli({"plot", (dir_ / "repeat.las").string(), "-o", out_.string(), "-q",
                                 "--track", "GR:2:100..200+GR:0..100", "--save-config"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto saved = nlohmann::ordered_json::parse(read_text(dir_ / "repeat.json"));
+    const auto saved = nlohmann::ordered_json::parse(read_file(dir_ / "repeat.json"));
     EXPECT_EQ(saved["tracks"][0]["curve"], "GR:2");
     EXPECT_EQ(saved["tracks"][0]["overlays"][0]["curve"], "GR");
     const auto words = test_support::pdf_page_words(out_ / "repeat.pdf", 1);
@@ -367,7 +355,7 @@ TEST_F(CliRunTest, CompanionFileFillsTheFormAndAMetricScaleComesFromItsFamily) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "Depth 1020\u20131080 m (trimmed 0 m leading, 0 m trailing)\n");
     EXPECT_EQ(files_in(out_), (std::set<std::string>{"metric.pdf"}));
-    const auto saved = nlohmann::ordered_json::parse(read_text(dir_ / "metric.json"));
+    const auto saved = nlohmann::ordered_json::parse(read_file(dir_ / "metric.json"));
     EXPECT_EQ(saved["metric_scale"], 500);
     EXPECT_FALSE(saved.contains("vertical_scale"));
     EXPECT_EQ(saved["tracks"][0]["curve"], "ild");  // as stored, letter case kept
@@ -383,7 +371,7 @@ TEST_F(CliRunTest, ConfigOptionReplacesTheCompanionFileAndIsValidatedAgainstTheW
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "Depth 1030\u20131060 ft (trimmed 0 ft leading, 0 ft trailing)\n");
     EXPECT_EQ(files_in(out_), (std::set<std::string>{"well.html"}));
-    EXPECT_NE(read_text(out_ / "well.html").find("Depth 1030\u20131060 ft"), std::string::npos);
+    EXPECT_NE(read_file(out_ / "well.html").find("Depth 1030\u20131060 ft"), std::string::npos);
 
     write_text(config, R"({"schema_version": 1, "source_las": "other.las", "depth_start": 1030,
         "depth_end": 1060, "tracks": [{"curve": "GR", "scale": "linear", "type": "gamma"}]})");
@@ -449,7 +437,7 @@ TEST_F(CliRunTest, OverlaysFillsTopsAndTheWellHeaderArePlottedAndSavedInTheCompa
     EXPECT_EQ(files_in(out_), (std::set<std::string>{"well.pdf", "well.html"}));
     EXPECT_EQ(pdf_pages(out_ / "well.pdf"), 1);
 
-    const std::string first_record = read_text(dir_ / "well.json");
+    const std::string first_record = read_file(dir_ / "well.json");
     const auto saved = nlohmann::ordered_json::parse(first_record);
     EXPECT_EQ(saved["tracks"], nlohmann::ordered_json::parse(R"([
         {"curve": "NPHI", "scale": "linear", "type": "auto", "limits": [0.45, -0.15],
@@ -475,12 +463,12 @@ TEST_F(CliRunTest, OverlaysFillsTopsAndTheWellHeaderArePlottedAndSavedInTheCompa
     expected["tracks"][1]["fills"] = nlohmann::ordered_json::parse(
         R"([{"from": {"value": 0.2}, "to": {"curve": "ILD"}, "color": "#0000ff",
              "opacity": 0.4}])");
-    EXPECT_EQ(nlohmann::ordered_json::parse(read_text(dir_ / "well.json")), expected);
+    EXPECT_EQ(nlohmann::ordered_json::parse(read_file(dir_ / "well.json")), expected);
 
     // A plot without options writes the record it read, byte for byte.
-    const std::string second_record = read_text(dir_ / "well.json");
+    const std::string second_record = read_file(dir_ / "well.json");
     ASSERT_EQ(plot({"--save-config", "-q"}).status, 0);
-    EXPECT_EQ(read_text(dir_ / "well.json"), second_record);
+    EXPECT_EQ(read_file(dir_ / "well.json"), second_record);
 }
 
 TEST_F(CliRunTest, ACompanionFileWithABadOverlayOrTopIsRefusedAndNothingIsWritten) {
@@ -510,25 +498,25 @@ TEST_F(CliRunTest, ACompanionFileWithABadOverlayOrTopIsRefusedAndNothingIsWritte
         EXPECT_EQ(run.status, 1) << c.message;
         EXPECT_EQ(run.err, well_.string() + ": " + c.message + "\n");
         EXPECT_FALSE(fs::exists(out_)) << c.message;
-        EXPECT_EQ(read_text(dir_ / "well.json"), record) << c.message;
+        EXPECT_EQ(read_file(dir_ / "well.json"), record) << c.message;
     }
 }
 
 TEST_F(CliRunTest, ThePaperAndTheScaleRulerReachTheCompanionFileAndStayUntilReplaced) {
     const CliRun run = plot({"--paper", "roll:36", "--scale-ruler", "--save-config", "-q"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto saved = nlohmann::ordered_json::parse(read_text(dir_ / "well.json"));
+    const auto saved = nlohmann::ordered_json::parse(read_file(dir_ / "well.json"));
     EXPECT_EQ(saved["paper"], nlohmann::ordered_json::parse(R"({"roll_width_in": 36.0})"));
     EXPECT_EQ(saved["scale_ruler"], true);
 
     // Read back from the companion file; --paper replaces it, the ruler stays on.
     ASSERT_EQ(plot({"--paper", "a4", "--save-config", "-q"}).status, 0);
-    const auto replaced = nlohmann::ordered_json::parse(read_text(dir_ / "well.json"));
+    const auto replaced = nlohmann::ordered_json::parse(read_file(dir_ / "well.json"));
     EXPECT_EQ(replaced["paper"], "a4");
     EXPECT_EQ(replaced["scale_ruler"], true);
 
     // Widths that do not fit the paper fail the well with the track's sentence, nothing written.
-    const std::string record = read_text(dir_ / "well.json");
+    const std::string record = read_file(dir_ / "well.json");
     fs::remove_all(out_);
     const CliRun narrow = plot({"--paper", "a4", "--template", "gr-resistivity", "-q"});
     ASSERT_EQ(narrow.status, 0) << "two 2.4 in tracks fit A4: " << narrow.err;
@@ -551,7 +539,7 @@ TEST_F(CliRunTest, ATemplatePicksTheWellsCurvesAndItsTracksReplaceTheForms) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, std::string(TRIMMED_SUMMARY) + "\n");
     EXPECT_EQ(files_in(out_), (std::set<std::string>{"well.pdf", "well.html"}));
-    EXPECT_EQ(nlohmann::ordered_json::parse(read_text(dir_ / "well.json"))["tracks"],
+    EXPECT_EQ(nlohmann::ordered_json::parse(read_file(dir_ / "well.json"))["tracks"],
               nlohmann::ordered_json::parse(R"([
         {"curve": "GR", "scale": "linear", "type": "auto", "limits": [0.0, 150.0],
          "color": "#008000",
@@ -575,14 +563,14 @@ TEST_F(CliRunTest, ATemplatePicksTheWellsCurvesAndItsTracksReplaceTheForms) {
                            "this well.\n");
     const CliRun kept = plot({"--template", mine.string(), "--save-config", "-q"});
     ASSERT_EQ(kept.status, 0) << kept.err;
-    EXPECT_EQ(nlohmann::ordered_json::parse(read_text(dir_ / "well.json"))["tracks"],
+    EXPECT_EQ(nlohmann::ordered_json::parse(read_file(dir_ / "well.json"))["tracks"],
               nlohmann::ordered_json::parse(R"([
         {"curve": "GR", "scale": "log", "type": "auto", "limits": [20.0, 200.0]},
         {"curve": "NPHI", "scale": "linear", "type": "auto", "limits": [0.6, 0.0]}])"))
         << "automatic limits of a template's track are rounded outward around the curve";
 
     // An unknown name fails the well with a sentence naming the shipped templates.
-    const std::string record = read_text(dir_ / "well.json");
+    const std::string record = read_file(dir_ / "well.json");
     fs::remove_all(out_);
     const CliRun unknown = plot({"--template", "quad-combo", "--save-config", "-q"});
     EXPECT_EQ(unknown.status, 1);
@@ -590,7 +578,7 @@ TEST_F(CliRunTest, ATemplatePicksTheWellsCurvesAndItsTracksReplaceTheForms) {
                                ": There is no template named quad-combo; the shipped templates "
                                "are gr-resistivity, porosity, triple-combo.\n");
     EXPECT_FALSE(fs::exists(out_));
-    EXPECT_EQ(read_text(dir_ / "well.json"), record);
+    EXPECT_EQ(read_file(dir_ / "well.json"), record);
 }
 
 TEST_F(CliRunTest, LogosGoWhereAsked) {
@@ -600,13 +588,13 @@ TEST_F(CliRunTest, LogosGoWhereAsked) {
         plot({"--logo", logo.string(), "--header-logo", logo.string(), "--segment-inches", "0.5"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_GE(pdf_image_count(out_ / "well.pdf"), 1);
-    const std::string html = read_text(out_ / "well.html");
+    const std::string html = read_file(out_ / "well.html");
     EXPECT_NE(html.find("data:image/png;base64,"), std::string::npos);
 
     // Segments of half an inch instead of eight: the same log in many more SVG pieces.
     const CliRun coarse = run_cli({"plot", well_.string(), "-o", (dir_ / "coarse").string()});
     ASSERT_EQ(coarse.status, 0) << coarse.err;
-    EXPECT_GT(count_of(html, "<svg"), count_of(read_text(dir_ / "coarse" / "well.html"), "<svg"));
+    EXPECT_GT(count_of(html, "<svg"), count_of(read_file(dir_ / "coarse" / "well.html"), "<svg"));
 }
 
 TEST_F(CliRunTest, AnHtmlFailureKeepsThePdfAndTheCompanionFileAndFails) {
@@ -684,7 +672,7 @@ TEST_F(CliRunTest, ParallelRunWritesExactlyWhatASequentialRunWrites) {
     EXPECT_EQ(files_in(dir_ / "par"), names);
     // The PDF writer stamps the time of writing; everything else must match byte for byte.
     const auto undated = [](const fs::path& file) {
-        return std::regex_replace(read_text(file), std::regex("/CreationDate \\([^)]*\\)"), "");
+        return std::regex_replace(read_file(file), std::regex("/CreationDate \\([^)]*\\)"), "");
     };
     for (const auto& name : names) {
         EXPECT_TRUE(undated(dir_ / "seq" / name) == undated(dir_ / "par" / name)) << name;

@@ -1,14 +1,18 @@
 #pragma once
-// Small wells written as plain LAS 2.0 text into temporary folders, and file helpers for the
-// command-line tests.
+// Small wells for the command-line tests, written with the shared synthetic-well builder into
+// temporary folders, and whole-file writes that make the folder first.
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
+
+#include "support/synthetic_well.h"
+#include "support/whole_files.h"
 
 namespace strata::cli::testing {
+
+using test_support::read_file;
 
 // A well of three curves (GR, ILD, NPHI) at regular stations. The first `leading_nulls` and the
 // last `trailing_nulls` stations hold the NULL value in every curve, so plotting trims them.
@@ -23,55 +27,35 @@ struct WellShape {
 };
 
 inline std::string las_text(const WellShape& well) {
-    const double stop = well.start + well.step * (well.stations - 1);
-    std::ostringstream text;
-    text.precision(10);
-    text << "~Version Information\n"
-         << " VERS.                 2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n"
-         << " WRAP.                  NO : ONE LINE PER DEPTH STEP\n"
-         << "~Well Information\n"
-         << " STRT." << well.depth_unit << "  " << well.start << " : START DEPTH\n"
-         << " STOP." << well.depth_unit << "  " << stop << " : STOP DEPTH\n"
-         << " STEP." << well.depth_unit << "  " << well.step << " : STEP\n"
-         << " NULL.             -999.25 : NULL VALUE\n"
-         << " WELL.         TEST WELL 1 : WELL\n"
-         << "~Curve Information\n"
-         << " DEPT." << well.depth_unit << "           : DEPTH\n"
-         << " GR.GAPI            : GAMMA RAY\n"
-         << " ILD.OHMM           : DEEP RESISTIVITY\n"
-         << " NPHI.V/V           : NEUTRON POROSITY\n"
-         << "~A\n";
+    const std::vector<double> depths = test_support::depth_stations(
+        well.start, well.start + well.step * (well.stations - 1), well.step);
+    std::vector<test_support::SyntheticCurve> curves{
+        {"GR", "GAPI", {}}, {"ILD", "OHMM", {}}, {"NPHI", "V/V", {}}};
     for (int i = 0; i < well.stations; ++i) {
-        const double depth = well.start + well.step * i;
-        text << depth;
         if (i < well.leading_nulls || i >= well.stations - well.trailing_nulls) {
-            text << " -999.25 -999.25 -999.25\n";
+            for (auto& curve : curves) curve.values.push_back(std::nan(""));
             continue;
         }
         const double x = 0.05 * i + well.phase;
-        text << ' ' << std::round((75.0 + 50.0 * std::sin(x)) * 1000.0) / 1000.0 << ' '
-             << std::round(std::exp(2.0 + 2.0 * std::cos(0.7 * x)) * 1000.0) / 1000.0 << ' '
-             << std::round((0.25 + 0.1 * std::sin(1.3 * x)) * 10000.0) / 10000.0 << '\n';
+        curves[0].values.push_back(std::round((75.0 + 50.0 * std::sin(x)) * 1000.0) / 1000.0);
+        curves[1].values.push_back(std::round(std::exp(2.0 + 2.0 * std::cos(0.7 * x)) * 1000.0) /
+                                   1000.0);
+        curves[2].values.push_back(std::round((0.25 + 0.1 * std::sin(1.3 * x)) * 10000.0) /
+                                   10000.0);
     }
-    return text.str();
+    return test_support::synthetic_las_text(well.depth_unit, depths, curves);
 }
 
+// Writes `text` to `path`, making its folder first.
 inline void write_text(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    test_support::write_file(path, text);
 }
 
 inline std::filesystem::path write_well(const std::filesystem::path& path,
                                         const WellShape& well = {}) {
     write_text(path, las_text(well));
     return path;
-}
-
-inline std::string read_text(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace strata::cli::testing

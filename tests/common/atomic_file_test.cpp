@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <csignal>
-#include <fstream>
 #include <vector>
 
 #include "common/user_error.h"
@@ -20,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using test_support::read_file;
+using test_support::write_file;
 
 class AtomicFileTest : public ::testing::Test {
   protected:
@@ -40,7 +40,7 @@ std::vector<std::string> names_in(const fs::path& folder) {
 
 TEST_F(AtomicFileTest, ReplacesTheTargetOnlyOnCommit) {
     const fs::path target = dir_ / "well.json";
-    std::ofstream(target) << "old";
+    write_file(target, "old");
     {
         AtomicFile file(target);
         file.write("new content");
@@ -55,7 +55,7 @@ TEST_F(AtomicFileTest, ReplacesTheTargetOnlyOnCommit) {
 
 TEST_F(AtomicFileTest, AbandonedWriteRemovesTheTemporaryFileAndKeepsTheTarget) {
     const fs::path target = dir_ / "well.json";
-    std::ofstream(target) << "old";
+    write_file(target, "old");
     {
         AtomicFile file(target);
         file.write("partial");
@@ -153,7 +153,7 @@ TEST_F(AtomicFileTest, TheFoldersOfATargetAreCreatedOnce) {
     EXPECT_TRUE(fs::is_directory(dir_ / "a" / "b"));
     create_parent_folder(dir_ / "a" / "b" / "log.pdf");  // an existing folder is no error
     create_parent_folder("log.pdf");                     // a bare name needs no folder
-    std::ofstream(dir_ / "file") << "x";
+    write_file(dir_ / "file", "x");
     try {
         create_parent_folder(dir_ / "file" / "sub" / "log.pdf");
         FAIL() << "expected an error";
@@ -167,7 +167,7 @@ TEST_F(AtomicFileTest, TheFoldersOfATargetAreCreatedOnce) {
 
 TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     const fs::path target = dir_ / "well.json";
-    std::ofstream(target) << "old settings";
+    write_file(target, "old settings");
     const std::string big(1 << 20, 'x');
     {
         FileSizeLimit limit(4096);

@@ -1,14 +1,11 @@
 #include "config/app_folders.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
-#include <fstream>
-
+#include "support/child_process.h"
 #include "support/temp_folder.h"
+#include "support/whole_files.h"
 
 namespace strata {
 namespace {
@@ -20,26 +17,11 @@ struct ProbeRun {
     std::string out;
 };
 
-// Runs `program` with one argument, collecting its standard output (and standard error when
-// asked).
+// Runs `program` with one argument, collecting its standard output (and standard error after it
+// when asked), without the last line end.
 ProbeRun run(const fs::path& program, const char* argument, bool with_errors = false) {
-    std::string command = "'";
-    command += program.string();
-    command += "' ";
-    command += argument;
-    command += with_errors ? " 2>&1" : " 2>/dev/null";
-    ProbeRun result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        result.out.append(buffer.data(), n);
-    }
-    const int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const test_support::ChildRun child = test_support::run_child({program.string(), argument});
+    ProbeRun result{child.status, child.out + (with_errors ? child.err : "")};
     if (!result.out.empty() && result.out.back() == '\n') {
         result.out.pop_back();
     }
@@ -84,7 +66,7 @@ TEST_F(AppFoldersTest, WorkingFoldersAreCreatedOnEveryCallAndExistingContentIsKe
         const fs::path folder = dir_ / "bin" / (std::string(which) + "_files");
         EXPECT_EQ(run(probe_, which).out, folder.string());
         ASSERT_TRUE(fs::is_directory(folder)) << which;
-        std::ofstream(folder / "kept.las") << "x";
+        test_support::write_file(folder / "kept.las", "x");
         EXPECT_EQ(run(probe_, which).status, 0);
         EXPECT_TRUE(fs::exists(folder / "kept.las"));
         fs::remove_all(folder);  // deleted while the program runs: made again on the next call
@@ -94,8 +76,8 @@ TEST_F(AppFoldersTest, WorkingFoldersAreCreatedOnEveryCallAndExistingContentIsKe
 }
 
 TEST_F(AppFoldersTest, AFileInPlaceOfAWorkingFolderIsAnError) {
-    std::ofstream(dir_ / "bin" / "input_files") << "not a folder";
-    std::ofstream(dir_ / "bin" / "output_files") << "not a folder";
+    test_support::write_file(dir_ / "bin" / "input_files", "not a folder");
+    test_support::write_file(dir_ / "bin" / "output_files", "not a folder");
     const ProbeRun input = run(probe_, "input", true);
     EXPECT_NE(input.status, 0);
     EXPECT_NE(input.out.find((dir_ / "bin" / "input_files").string()), std::string::npos)

@@ -6,7 +6,6 @@
 
 #include <csignal>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "common/user_error.h"
@@ -16,6 +15,7 @@
 #include "support/plot_requests.h"
 #include "support/temp_folder.h"
 #include "support/track_extras.h"
+#include "support/whole_files.h"
 
 namespace strata {
 namespace {
@@ -31,17 +31,8 @@ std::vector<std::string> keys_of(const Json& object) {
     return keys;
 }
 
-std::string read_all(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_all(const fs::path& path, std::string_view text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
+using test_support::read_file;
+using test_support::write_file;
 
 // A valid imperial record for the well of WellFixture.
 Json imperial_record() {
@@ -726,7 +717,7 @@ class CompanionFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         las_ = dir_ / "A-1.las";
-        write_all(las_, "~V\n");
+        write_file(las_, "~V\n");
     }
 
     LoadedCompanion load(std::string_view unit = "ft") const {
@@ -756,11 +747,8 @@ TEST_F(CompanionFileTest, WithoutACompanionFileLoadsDefaultsAndWritesNothing) {
 TEST_F(CompanionFileTest, SavesThePlotRecordAndLoadsItBackValidated) {
     const PlotRequest record = imperial_request();
     EXPECT_EQ(save_companion(las_, record), dir_ / "A-1.json");
-    std::ifstream golden(fs::path(STRATA_TEST_DATA_DIR) / "config" / "imperial.json",
-                         std::ios::binary);
-    std::ostringstream expected;
-    expected << golden.rdbuf();
-    EXPECT_EQ(read_all(dir_ / "A-1.json"), expected.str());
+    EXPECT_EQ(read_file(dir_ / "A-1.json"),
+              read_file(fs::path(STRATA_TEST_DATA_DIR) / "config" / "imperial.json"));
 
     const LoadedCompanion loaded = load();
     EXPECT_TRUE(loaded.existed);
@@ -785,11 +773,8 @@ TEST_F(CompanionFileTest, ARecordWithEveryMemberSavesInTheHouseLayoutAndLoadsBac
     record.well_header = true;
 
     save_companion(las_, record);
-    std::ifstream golden(fs::path(STRATA_TEST_DATA_DIR) / "config" / "every_member.json",
-                         std::ios::binary);
-    std::ostringstream expected;
-    expected << golden.rdbuf();
-    EXPECT_EQ(read_all(dir_ / "A-1.json"), expected.str());
+    EXPECT_EQ(read_file(dir_ / "A-1.json"),
+              read_file(fs::path(STRATA_TEST_DATA_DIR) / "config" / "every_member.json"));
 
     const LoadedCompanion loaded =
         load_companion(las_, {{"GR", "ILD", "RHOB"}, kMin, kMax, DepthUnit::Feet});
@@ -803,7 +788,7 @@ TEST_F(CompanionFileTest, SavesTheRequestUnchangedWithoutValidating) {
     odd.vertical_scale = 3;
     odd.depth_start = -0.0;
     save_companion(las_, odd);
-    EXPECT_EQ(read_all(dir_ / "A-1.json"),
+    EXPECT_EQ(read_file(dir_ / "A-1.json"),
               "{\n    \"schema_version\": 1,\n    \"source_las\": \"A-1.las\",\n"
               "    \"depth_start\": -0.0,\n    \"depth_end\": 2500.5,\n"
               "    \"depth_units\": \"ft\",\n    \"vertical_scale\": 3,\n    \"tracks\": []\n}\n");
@@ -827,9 +812,9 @@ TEST_F(CompanionFileTest, LoadingHasNoFallback) {
          "Configuration member depth_start is missing."},
     };
     for (const auto& [text, message] : cases) {
-        write_all(json, text);
+        write_file(json, text);
         EXPECT_EQ(load_error(), message) << text;
-        EXPECT_EQ(read_all(json), text) << "loading must never write";
+        EXPECT_EQ(read_file(json), text) << "loading must never write";
     }
 }
 
@@ -842,7 +827,7 @@ TEST_F(CompanionFileTest, AnUnreadableCompanionIsAnErrorNotDefaults) {
 TEST_F(CompanionFileTest, ACompanionFileForAnotherCaseOfTheNameIsAccepted) {
     las_ = dir_ / "a-1.LAS";
     Json data = imperial_record();
-    write_all(dir_ / "a-1.json", data.dump(4) + "\n");
+    write_file(dir_ / "a-1.json", data.dump(4) + "\n");
     const LoadedCompanion loaded = load();
     EXPECT_TRUE(loaded.existed);
     EXPECT_EQ(loaded.request.source_las, "A-1.las");
@@ -854,18 +839,18 @@ TEST_F(CompanionFileTest, SavingIntoAMissingFolderFailsWithoutCreatingIt) {
 }
 
 TEST_F(CompanionFileTest, RefusesToSaveOverTheLasFileItself) {
-    write_all(dir_ / "W.json", "~Version\n");
+    write_file(dir_ / "W.json", "~Version\n");
     EXPECT_THROW(save_companion(dir_ / "W.json", imperial_request()), UserError);
-    EXPECT_EQ(read_all(dir_ / "W.json"), "~Version\n");
+    EXPECT_EQ(read_file(dir_ / "W.json"), "~Version\n");
 }
 
 TEST_F(CompanionFileTest, ReplacesACompanionReachedThroughALinkWhereItReallyIs) {
     fs::create_directory(dir_ / "kept");
-    write_all(dir_ / "kept" / "real.json", "old");
+    write_file(dir_ / "kept" / "real.json", "old");
     fs::create_symlink(dir_ / "kept" / "real.json", dir_ / "A-1.json");
     save_companion(las_, imperial_request());
     EXPECT_TRUE(fs::is_symlink(dir_ / "A-1.json"));
-    EXPECT_EQ(read_all(dir_ / "kept" / "real.json"), companion_json_text(imperial_record()));
+    EXPECT_EQ(read_file(dir_ / "kept" / "real.json"), companion_json_text(imperial_record()));
 }
 
 using test_support::FileSizeLimit;
@@ -873,7 +858,7 @@ using test_support::FileSizeLimit;
 TEST_F(CompanionFileTest, AFailedSaveKeepsTheOldCompanionFileAndLeavesNoTemporaryFile) {
     const PlotRequest old = plot_request(las_, 1000.0, 2000.0, DepthUnit::Feet, 5, {track("GR")});
     save_companion(las_, old);
-    const std::string before = read_all(dir_ / "A-1.json");
+    const std::string before = read_file(dir_ / "A-1.json");
 
     PlotRequest bigger = old;
     bigger.tracks[0].curve = std::string(8192, 'x');  // larger than the limit below
@@ -881,7 +866,7 @@ TEST_F(CompanionFileTest, AFailedSaveKeepsTheOldCompanionFileAndLeavesNoTemporar
         FileSizeLimit limit(2048);
         EXPECT_THROW(save_companion(las_, bigger), UserError);
     }
-    EXPECT_EQ(read_all(dir_ / "A-1.json"), before);
+    EXPECT_EQ(read_file(dir_ / "A-1.json"), before);
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir_)) {
         names.push_back(entry.path().filename().string());

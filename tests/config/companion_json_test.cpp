@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <vector>
 
 #include "common/user_error.h"
 #include "config/companion_request.h"
 #include "config/json_double.h"
 #include "support/plot_requests.h"
+#include "support/whole_files.h"
 
 namespace strata {
 namespace {
@@ -22,10 +21,7 @@ using test_support::plot_request;
 using test_support::track;
 
 std::string read_golden(const char* name) {
-    std::ifstream in(fs::path(STRATA_TEST_DATA_DIR) / "config" / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return test_support::read_file(fs::path(STRATA_TEST_DATA_DIR) / "config" / name);
 }
 
 TEST(JsonDoubleText, WritesTheShortestRoundTripDigitsWithAFractionOrAnExponent) {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <vector>
 
 #include "common/user_error.h"
 #include "support/temp_folder.h"
+#include "support/whole_files.h"
 
 namespace strata {
 namespace {
@@ -50,7 +50,7 @@ class LasInspectionTest : public ::testing::Test {
   protected:
     fs::path write(const std::vector<Curve>& curves, const std::vector<std::string>& rows) {
         const fs::path path = dir_ / ("well" + std::to_string(++count_) + ".las");
-        std::ofstream(path, std::ios::binary) << las_text(curves, rows);
+        test_support::write_file(path, las_text(curves, rows));
         return path;
     }
     std::string error_of(const fs::path& path) {

@@ -5,40 +5,33 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/user_error.h"
 #include "support/temp_folder.h"
+#include "support/whole_files.h"
 
 namespace strata {
 namespace {
 
 namespace fs = std::filesystem;
 using test_support::TempFolder;
-
-void write_text(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::read_file;
+using test_support::write_file;
 
 TEST(TemplateChoice, IsWrittenWholeAndReadBack) {
     TempFolder folder;
     EXPECT_EQ(read_template_choice(folder.path()), std::nullopt);
 
     write_template_choice(folder.path(), "triple-combo");
-    EXPECT_EQ(read_text(folder / TEMPLATE_CHOICE_FILE),
+    EXPECT_EQ(read_file(folder / TEMPLATE_CHOICE_FILE),
               "{\n    \"template\": \"triple-combo\"\n}\n");
     EXPECT_EQ(read_template_choice(folder.path()), "triple-combo");
 
     write_template_choice(folder.path(), std::nullopt);
-    EXPECT_EQ(read_text(folder / TEMPLATE_CHOICE_FILE), "{\n    \"template\": null\n}\n");
+    EXPECT_EQ(read_file(folder / TEMPLATE_CHOICE_FILE), "{\n    \"template\": null\n}\n");
     EXPECT_EQ(read_template_choice(folder.path()), std::nullopt);
     // Nothing but the choice is left in the folder.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
@@ -61,7 +54,7 @@ TEST(TemplateChoice, ADamagedFileIsNoChoice) {
     };
     for (const DamagedChoice& damaged : cases) {
         TempFolder folder;
-        write_text(folder / TEMPLATE_CHOICE_FILE, damaged.text);
+        write_file(folder / TEMPLATE_CHOICE_FILE, damaged.text);
         EXPECT_EQ(read_template_choice(folder.path()), std::nullopt) << damaged.what;
     }
     // A folder in the file's place is no choice either.
@@ -74,7 +67,7 @@ TEST(TemplateChoice, AFolderThatRefusesTheFileIsASentence) {
     TempFolder folder;
     // An application folder that is a file: no file can be made inside it.
     const fs::path not_a_folder = folder / "program";
-    write_text(not_a_folder, "binary");
+    write_file(not_a_folder, "binary");
     try {
         write_template_choice(not_a_folder, "porosity");
         FAIL() << "no error";
@@ -86,7 +79,7 @@ TEST(TemplateChoice, AFolderThatRefusesTheFileIsASentence) {
             << text;
         EXPECT_EQ(text.back(), '.') << text;
     }
-    EXPECT_EQ(read_text(not_a_folder), "binary");
+    EXPECT_EQ(read_file(not_a_folder), "binary");
 }
 
 }  // namespace

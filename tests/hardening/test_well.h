@@ -1,6 +1,6 @@
 #pragma once
 // A small well for the output tests: DEPT in feet from 1000 to 1100 every 0.5 ft and the curves
-// named by the caller, written with our own LAS writer.
+// named by the caller, written with the shared synthetic-well builder.
 
 #include <cmath>
 #include <filesystem>
@@ -9,8 +9,8 @@
 
 #include "config/plot_request.h"
 #include "hardening_support.h"
-#include "las/las_writer.h"
 #include "support/plot_requests.h"
+#include "support/synthetic_well.h"
 
 namespace strata::hardening {
 
@@ -20,23 +20,17 @@ struct TestCurve {
 };
 
 inline void write_test_well(const fs::path& path, const std::vector<TestCurve>& curves) {
-    LasDataSet well;
-    well.well = {{"STRT", "FT", "1000.0", ""},
-                 {"STOP", "FT", "1100.0", ""},
-                 {"STEP", "FT", "0.5", ""},
-                 {"NULL", "", "-999.25", ""}};
-    well.curves.push_back({"DEPT", "FT", "Depth", {}});
+    const std::vector<double> depths = test_support::depth_stations(1000.0, 1100.0, 0.5);
+    std::vector<test_support::SyntheticCurve> columns;
     for (const TestCurve& curve : curves) {
-        well.curves.push_back({curve.mnemonic, curve.unit, "", {}});
-    }
-    for (int i = 0; i <= 200; ++i) {
-        const double depth = 1000.0 + 0.5 * i;
-        well.curves[0].samples.push_back(depth);
-        for (std::size_t c = 1; c < well.curves.size(); ++c) {
-            well.curves[c].samples.push_back(50.0 + 30.0 * std::sin(depth / (7.0 + c)));
+        const double period = 7.0 + static_cast<double>(columns.size() + 1);
+        std::vector<double> values;
+        for (const double depth : depths) {
+            values.push_back(50.0 + 30.0 * std::sin(depth / period));
         }
+        columns.push_back({curve.mnemonic, curve.unit, values});
     }
-    write_file(path, las_text(well));
+    test_support::write_synthetic_well(path, "FT", depths, columns);
 }
 
 // A request for all of `curves` (one track each) over the whole well at 5 in / 100 ft.

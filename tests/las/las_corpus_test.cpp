@@ -20,6 +20,7 @@
 #include "common/user_error.h"
 #include "las/las_missing_markers.h"
 #include "las/las_reader.h"
+#include "support/whole_files.h"
 
 namespace strata {
 namespace {
@@ -450,9 +451,7 @@ TEST_F(LasCorpus, EveryFileReadsAlikeOnSeveralThreads) {
     for (const char* folder : {"lasio-examples", "wild", "not-las"}) {
         for (const fs::path& path : las_files_under(CORPUS / folder)) {
             const std::string name = fs::relative(path, CORPUS).generic_string();
-            std::ifstream in(path, std::ios::binary);
-            const std::string bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
+            const std::string bytes = test_support::read_file(path);
             const Outcome single = outcome_of(bytes, {1, 1});
             for (const LasDataSplit split :
                  {LasDataSplit{3, 1}, LasDataSplit{2, 64}, LasDataSplit{4, 4096}}) {

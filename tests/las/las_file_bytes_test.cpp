@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "support/temp_folder.h"
+#include "support/whole_files.h"
 
 namespace strata {
 namespace {
@@ -39,10 +40,7 @@ TEST_F(FileBytesTest, LargeAndSmallFilesReadWholeAndInOrder) {
           (std::size_t{16} << 20) - 1, std::size_t{16} << 20, (std::size_t{37} << 20) + 123}) {
         const std::string bytes = pattern(size);
         const fs::path path = folder_ / "file.bin";
-        {
-            std::ofstream out(path, std::ios::binary);
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        }
+        test_support::write_file(path, bytes);
         const FileBytes read(path);
         EXPECT_TRUE(read.view() == bytes) << size << " bytes";
     }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -13,7 +12,9 @@
 #include <vector>
 
 #include "common/user_error.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
+#include "support/whole_files.h"
 
 namespace strata {
 namespace {
@@ -205,8 +206,9 @@ TEST(LasReaderNotes, TheDeclaredNullIsNoNoteAndTheDepthsStayAsWritten) {
 
 TEST(LasReaderNotes, UndeclaredMarkersAreClearedWhicheverWayTheRowsAreRead) {
     // Long enough to be read on several threads: the rule runs once the columns are whole.
-    std::string text = "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n~C\nDEPT.M :\n"
-                       "GR.API :\n~A\n";
+    std::string text =
+        "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n~C\nDEPT.M :\n"
+        "GR.API :\n~A\n";
     for (int i = 0; i < 20000; ++i) {
         text += std::to_string(1000 + i) + (i % 4 == 0 ? " -9999\n" : " 75.5\n");
     }
@@ -486,8 +488,7 @@ TEST(LasReader, ColumnTitlesThatDoNotConfirmTheCurvesLeaveTheRowRefused) {
 // In a child process whose address space ends `headroom` bytes above what it uses: 0 when
 // read_las refuses `path` with the memory sentence, another code for any other outcome.
 int read_with_little_memory(const std::filesystem::path& path, std::size_t headroom) {
-    const pid_t child = ::fork();
-    if (child == 0) {
+    return test_support::exit_code_in_child([&] {
         std::ifstream status("/proc/self/status");
         std::string line;
         std::size_t used_kib = 0;
@@ -500,18 +501,15 @@ int read_with_little_memory(const std::filesystem::path& path, std::size_t headr
         ::setrlimit(RLIMIT_AS, &limit);
         try {
             read_las(path);
-            ::_exit(4);
+            return 4;
         } catch (const UserError& e) {
             const std::string expected =
                 "Cannot read the LAS file " + path.string() + ": Cannot allocate memory.";
-            ::_exit(e.what() == expected ? 0 : 2);
+            return e.what() == expected ? 0 : 2;
         } catch (...) {
-            ::_exit(3);
+            return 3;
         }
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+    });
 }
 
 TEST(LasReader, AFileLargerThanTheMemoryLeftIsASentence) {
@@ -522,12 +520,12 @@ TEST(LasReader, AFileLargerThanTheMemoryLeftIsASentence) {
     const auto path = folder / "dense.las";
     {
         // 32 MB of one-digit values: 128 MB as doubles.
-        std::ofstream out(path, std::ios::binary);
-        out << "~V\nVERS. 2.0 :\nWRAP. NO :\n~C\nDEPT.M :\nA. :\nB. :\nC. :\n~A\n";
+        std::string text = "~V\nVERS. 2.0 :\nWRAP. NO :\n~C\nDEPT.M :\nA. :\nB. :\nC. :\n~A\n";
         const std::string row = "1 2 3 4\n";
         for (int i = 0; i < 4 * 1024 * 1024; ++i) {
-            out << row;
+            text += row;
         }
+        test_support::write_file(path, text);
     }
     EXPECT_EQ(read_with_little_memory(path, 16u << 20), 0) << "the file's bytes do not fit";
     EXPECT_EQ(read_with_little_memory(path, 96u << 20), 0) << "its samples do not fit";
@@ -538,10 +536,7 @@ TEST(LasReader, ReadsAFileFromDiskAndNamesOneItCannotRead) {
     const test_support::TempFolder temp;
     const auto& folder = temp.path();
     const auto path = folder / "well.las";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << SAMPLE_20;
-    }
+    test_support::write_file(path, SAMPLE_20);
     EXPECT_EQ(read_las(path).station_count(), 3u);
     try {
         read_las(folder / "missing.las");
