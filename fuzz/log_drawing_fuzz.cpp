@@ -87,8 +87,8 @@ void draw_pdf(const strata::LasDataSet& well, const strata::PlotRequest& request
               const PreparedLog& log) {
     const std::vector<double>& depth = well.index();
     const std::vector<strata::PageRange> pages = strata::all_page_ranges(
-        log.effective.start, log.effective.end, log.vertical_scale.inches_per_unit,
-        strata::first_plot_top(log.tracks));
+        log.sheet, log.effective.start, log.effective.end, log.vertical_scale.inches_per_unit,
+        strata::first_plot_top(log.sheet, log.tracks));
     strata::PdfLogContent content{depth,
                                   strata::is_ascending_index(depth),
                                   log.tracks,
@@ -97,6 +97,9 @@ void draw_pdf(const strata::LasDataSet& well, const strata::PlotRequest& request
                                   request.source_las,
                                   nullptr};
     content.tops = request.tops;
+    content.sheet = log.sheet;
+    content.columns = log.columns;
+    content.scale_ruler = request.scale_ruler;
     if (request.well_header) {
         content.well_identity = strata::well_identity(well);
         content.footer_name = request.source_las;
@@ -136,7 +139,7 @@ void check_segment_panels(const std::vector<double>& depth, const PreparedLog& l
                           const strata::SegmentRange& segment, const strata::TrackColumns& columns,
                           const strata::PlotRequest& request, bool ascending) {
     strata::plot::Figure figure;
-    figure.width_in = strata::PAGE_WIDTH;
+    figure.width_in = columns.page_width;
     figure.height_in = segment.height_in;
     figure.dpi = strata::HTML_FIGURE_DPI;
     const auto window =
@@ -156,7 +159,7 @@ void check_segment_panels(const std::vector<double>& depth, const PreparedLog& l
 void draw_html(const strata::LasDataSet& well, const strata::PlotRequest& request,
                const PreparedLog& log, double segment_inches) {
     const std::vector<double>& depth = well.index();
-    const strata::TrackColumns columns = strata::track_columns(static_cast<int>(log.tracks.size()));
+    const strata::TrackColumns& columns = log.columns;
     for (std::size_t i = 0; i < log.tracks.size(); ++i) {
         const strata::PreparedTrack& track = log.tracks[i];
         check_text(strata::has_curve_extras(track)

@@ -1,6 +1,6 @@
 // The window's choices beyond a row's three lists: each track row's options button and its track
-// dialog, the formation tops file of the open well and the well-header check box, and the form
-// as Plot reads it.
+// dialog, the formation tops file of the open well, the well-header and scale-ruler check boxes,
+// the paper list, and the form as Plot reads it.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <array>
 
 #include "app/form_widgets.h"
 #include "app/handler_guard.h"
@@ -15,6 +16,7 @@
 #include "app/tops_dialog.h"
 #include "app/track_dialog.h"
 #include "app/track_options.h"
+#include "config/sheet.h"
 #include "csv_import/tops_csv.h"
 #include "workflow/form_texts.h"
 
@@ -23,7 +25,14 @@ namespace strata {
 namespace {
 
 constexpr int TOPS_GRID_ROW = 1;
+constexpr int PAPER_GRID_ROW = 2;
+constexpr int SCALE_RULER_GRID_ROW = 3;
 constexpr int WELL_HEADER_GRID_ROW = 12;
+constexpr int PAPER_LIST_CHARACTERS = 12;
+// The cut sheets the paper list offers, in its order; a roll is a command-line and companion-file
+// choice the list shows when a form has one.
+constexpr std::array<PaperSize, 5> CUT_PAPERS{PaperSize::Letter, PaperSize::A4, PaperSize::Legal,
+                                              PaperSize::Tabloid, PaperSize::A3};
 constexpr int OPTIONS_GRID_COLUMN = 4;
 
 const QString TRACK_OPTIONS_TIP = QStringLiteral("Track options");
@@ -32,6 +41,36 @@ const QString TOPS_TIP =
 
 QString qt_text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList cut_paper_names() {
+    QStringList names;
+    for (const PaperSize size : CUT_PAPERS) {
+        names.push_back(qt_text(paper_name(Paper{size, 0.0})));
+    }
+    return names;
+}
+
+// Shows `paper` in the list, offering a roll as one more choice that carries its width.
+void show_paper(QComboBox& list, const Paper& paper) {
+    while (list.count() > static_cast<int>(CUT_PAPERS.size())) {
+        list.removeItem(list.count() - 1);
+    }
+    if (paper.size == PaperSize::Roll) {
+        list.addItem(qt_text(paper_name(paper)), paper.roll_width_in);
+    }
+    set_list_value(list, qt_text(paper_name(paper)));
+}
+
+Paper paper_of(const QComboBox& list) {
+    const int index = list.currentIndex();
+    if (index >= 0 && index < static_cast<int>(CUT_PAPERS.size())) {
+        return Paper{CUT_PAPERS.at(static_cast<std::size_t>(index)), 0.0};
+    }
+    if (index >= 0) {
+        return Paper{PaperSize::Roll, list.itemData(index).toDouble()};
+    }
+    return Paper{};
 }
 
 std::string text_of(const QLineEdit& entry) {
@@ -97,6 +136,17 @@ void LogPlotApp::build_form_options() {
         QStringLiteral("Show the well's name, company, field and location on the first page"));
     place_in_grid(grid, widgets_.well_header,
                   {WELL_HEADER_GRID_ROW, OPTIONS_GRID_COLUMN, 1, pad_xy(6, 10, 0), CellSide::left});
+
+    widgets_.paper_list =
+        make_choice_list(cut_paper_names(), cut_paper_names().front(), PAPER_LIST_CHARACTERS);
+    widgets_.paper_list->setToolTip(QStringLiteral("The paper the PDF log is printed on"));
+    place_in_grid(grid, widgets_.paper_list,
+                  {PAPER_GRID_ROW, OPTIONS_GRID_COLUMN, 1, pad_xy(6, 8, 0), CellSide::left});
+    widgets_.scale_ruler = new QCheckBox(QStringLiteral("Scale ruler"));
+    widgets_.scale_ruler->setToolTip(
+        QStringLiteral("A ruler on the first page to check that a print is at actual size"));
+    place_in_grid(grid, widgets_.scale_ruler,
+                  {SCALE_RULER_GRID_ROW, OPTIONS_GRID_COLUMN, 1, pad_x(6), CellSide::left});
 
     QObject::connect(widgets_.tops_button, &QPushButton::clicked, widgets_.tops_button,
                      [this] { run_guarded([&] { choose_tops(); }); });
@@ -223,6 +273,8 @@ PlotForm LogPlotApp::form_values() const {
     }
     form.tops = tops_;
     form.well_header = widgets_.well_header->isChecked();
+    form.paper = paper_of(*widgets_.paper_list);
+    form.scale_ruler = widgets_.scale_ruler->isChecked();
     form.notes = form_notes_;
     return form;
 }
@@ -254,6 +306,8 @@ void LogPlotApp::show_form_options(const PlotForm& form) {
     tops_ = form.tops;
     show_tops();
     widgets_.well_header->setChecked(form.well_header);
+    show_paper(*widgets_.paper_list, form.paper);
+    widgets_.scale_ruler->setChecked(form.scale_ruler);
     widgets_.tops_button->setEnabled(true);
 }
 

@@ -58,6 +58,9 @@ struct WindowWidgets {
     GridCell progress_cell;
     QPushButton* tops_button = nullptr;
     QCheckBox* well_header = nullptr;
+    // The paper of the PDF log: Letter, A4, Legal, Tabloid, A3, and a roll when the form has one.
+    QComboBox* paper_list = nullptr;
+    QCheckBox* scale_ruler = nullptr;
     // "No template", then the templates found in the application folder's "templates".
     QComboBox* template_list = nullptr;
     // Beside the status line, shown only with notes: "3 notes" (notes_dialog's button).

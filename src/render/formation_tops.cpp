@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "plot/text_metrics.h"
-#include "render/plot_geometry.h"
 
 namespace strata {
 
@@ -115,7 +114,7 @@ void add_formation_tops(plot::Figure& figure, std::span<const FormationTop> tops
     });
 
     const double band_left = columns.lefts.front();
-    const double band_right = columns.lefts.back() + columns.width;
+    const double band_right = columns.lefts.back() + columns.widths.back();
     plot::Axes axes;
     axes.left = band_left / figure.width_in;
     axes.width = (band_right - band_left) / figure.width_in;

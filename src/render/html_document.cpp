@@ -17,6 +17,8 @@ namespace strata {
 namespace {
 
 constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
+// The width the stylesheet gives the column, its strip and its segments: a Letter page.
+constexpr double STYLESHEET_COLUMN_PX = 816.0;
 
 std::string read_whole_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -108,8 +110,23 @@ std::string document_head(std::string_view file_name) {
     return head;
 }
 
-std::string log_column_open(double pad_left_px, double pad_right_px, double gap_px) {
-    return "<div class=\"log\" style=\"--left:" + format_fixed(pad_left_px, 8) +
+std::string fixed_width_cell(std::string_view cell, double width_px) {
+    constexpr std::string_view OPENING = "<div class=\"track\"";
+    std::string sized(cell);
+    if (sized.starts_with(OPENING)) {
+        sized.insert(OPENING.size(), " style=\"flex:0 0 " + format_fixed(width_px, 8) + "px\"");
+    }
+    return sized;
+}
+
+std::string log_column_open(double pad_left_px, double pad_right_px, double gap_px,
+                            double width_px) {
+    std::string open;
+    if (width_px != STYLESHEET_COLUMN_PX) {
+        const std::string width = format_fixed(width_px, 8) + "px";
+        open = "<style>.log, .x-scale, .segment { width: " + width + "; }</style>\n";
+    }
+    return open + "<div class=\"log\" style=\"--left:" + format_fixed(pad_left_px, 8) +
            "px;--right:" + format_fixed(pad_right_px, 8) + "px;--gap:" + format_fixed(gap_px, 8) +
            "px\">\n";
 }

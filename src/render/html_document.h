@@ -25,6 +25,9 @@ std::string header_track_range(double lower, double upper, std::string_view xsca
 // One title cell of the track row, title and range escaped.
 std::string track_header_cell(std::string_view curve, std::string_view units, double lower,
                               double upper, std::string_view xscale);
+// A cell of the track row (track_header_cell, curve_rows_cell) made `width_px` wide instead of
+// sharing the row with the others.
+std::string fixed_width_cell(std::string_view cell, double width_px);
 
 // Everything the header shows, as plain (unescaped) texts and numbers.
 struct HtmlHeader {
@@ -40,8 +43,11 @@ struct HtmlHeader {
 
 // Doctype, head and the title element, then the stylesheet (which opens the body).
 std::string document_head(std::string_view file_name);
-// The opening of the log column with its inset and gap variables in CSS pixels (%.8f).
-std::string log_column_open(double pad_left_px, double pad_right_px, double gap_px);
+// The opening of the log column with its inset and gap variables in CSS pixels (%.8f). A column
+// `width_px` wide other than the stylesheet's 816 px (a Letter page) is preceded by a rule that
+// gives it, its scale strip and its segments that width.
+std::string log_column_open(double pad_left_px, double pad_right_px, double gap_px,
+                            double width_px);
 // The header: application title, file name, effective depth interval, display scale and logo.
 std::string header_block(const HtmlHeader& header);
 // The row of track header cells, given already joined in track order.

@@ -2,16 +2,18 @@
 // strip and the column of depth segments, streamed segment by segment into a temporary file that
 // replaces the target only when the page is complete.
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/atomic_file.h"
 #include "common/user_error.h"
+#include "config/track_layout.h"
 #include "render/html_document.h"
 #include "render/html_segments.h"
 #include "render/log_plot.h"
-#include "render/plot_geometry.h"
 #include "render/segment_ranges.h"
 #include "render/track_cell.h"
 #include "render/track_columns.h"
@@ -28,16 +30,25 @@ void check_segment_height(double segment_inches) {
     }
 }
 
-std::string track_header_cells(const std::vector<PreparedTrack>& tracks) {
+std::string header_cell_of(const PreparedTrack& track, int position) {
+    if (shows_curve_rows(track)) {
+        return curve_rows_cell(track, position);
+    }
+    return track_header_cell(track.curve, track.units, track.limits.left, track.limits.right,
+                             horizontal_scale_text(track.horizontal_scale));
+}
+
+// Tracks that share the column share the row of cells alike; tracks of given widths have their
+// cells as wide as their columns.
+std::string track_header_cells(const std::vector<PreparedTrack>& tracks,
+                               const std::vector<std::optional<double>>& widths,
+                               const TrackColumns& columns) {
+    const bool sized = std::any_of(widths.begin(), widths.end(),
+                                   [](const std::optional<double>& width) { return width; });
     std::string cells;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        const PreparedTrack& track = tracks[i];
-        if (shows_curve_rows(track)) {
-            cells += curve_rows_cell(track, static_cast<int>(i));
-            continue;
-        }
-        cells += track_header_cell(track.curve, track.units, track.limits.left, track.limits.right,
-                                   horizontal_scale_text(track.horizontal_scale));
+        const std::string cell = header_cell_of(tracks[i], static_cast<int>(i));
+        cells += sized ? fixed_width_cell(cell, columns.widths.at(i) * CSS_PIXELS_PER_INCH) : cell;
     }
     return cells;
 }
@@ -65,7 +76,8 @@ std::filesystem::path write_html_log(const LasDataSet& well, const PreparedLog& 
     const VerticalScale& vertical_scale = log.vertical_scale;
     const DepthInterval& effective = log.effective;
     const std::vector<PreparedTrack>& tracks = log.tracks;
-    const TrackColumns columns = track_columns(static_cast<int>(tracks.size()));
+    const TrackColumns& columns = log.columns;
+    const Sheet& sheet = log.sheet;
 
     const std::vector<SegmentRange> segments = segment_ranges(
         effective.start, effective.end, vertical_scale.inches_per_unit, segment_inches);
@@ -75,8 +87,8 @@ std::filesystem::path write_html_log(const LasDataSet& well, const PreparedLog& 
     }
 
     create_parent_folder(out_file);
-    const double pad_left_px = PLOT_LEFT * CSS_PIXELS_PER_INCH;
-    const double pad_right_px = PLOT_RIGHT * CSS_PIXELS_PER_INCH;
+    const double pad_left_px = sheet.column_left_in * CSS_PIXELS_PER_INCH;
+    const double pad_right_px = (sheet.width_in - column_right_in(sheet)) * CSS_PIXELS_PER_INCH;
     const double gap_px = columns.gap * CSS_PIXELS_PER_INCH;
 
     HtmlHeader header;
@@ -90,13 +102,14 @@ std::filesystem::path write_html_log(const LasDataSet& well, const PreparedLog& 
     if (request.well_header) {
         header.well_identity = well_identity_html(well_identity(well));
     }
-    const std::string cells = track_header_cells(tracks);
+    const std::string cells = track_header_cells(tracks, requested_widths(request.tracks), columns);
 
     // Written as it is drawn: the file buffers a little and passes the rest through, so memory
     // stays flat whatever the number of segments. Any failure removes the temporary file.
     write_atomically(out_file, "the HTML page", [&](AtomicFile& file) {
         file.write(document_head(header.file_name));
-        file.write(log_column_open(pad_left_px, pad_right_px, gap_px));
+        file.write(log_column_open(pad_left_px, pad_right_px, gap_px,
+                                   sheet.width_in * CSS_PIXELS_PER_INCH));
         file.write(header_block(header));
         file.write(track_header_row(cells));
         file.write(horizontal_scale_strip_svg(tracks, columns));

@@ -4,7 +4,6 @@
 #include "plot/svg_writer.h"
 #include "render/data_window.h"
 #include "render/formation_tops.h"
-#include "render/plot_geometry.h"
 #include "render/track_header.h"
 #include "render/track_panel.h"
 
@@ -22,9 +21,9 @@ std::string css_pixels(double inches) {
     return format_fixed(inches * CSS_PIXELS_PER_INCH, 8) + "px";
 }
 
-plot::Figure html_figure(double height_in) {
+plot::Figure html_figure(double width_in, double height_in) {
     plot::Figure figure;
-    figure.width_in = PAGE_WIDTH;
+    figure.width_in = width_in;
     figure.height_in = height_in;
     figure.dpi = HTML_FIGURE_DPI;
     return figure;
@@ -77,7 +76,7 @@ std::string svg_element_text(const plot::Figure& figure, std::string_view css_cl
                              double texts_beyond_top_pt, double texts_beyond_bottom_pt) {
     plot::SvgOptions options;
     options.css_class = std::string(css_class);
-    options.width = css_pixels(PAGE_WIDTH);
+    options.width = css_pixels(figure.width_in);
     options.height = css_pixels(height_in);
     options.id_prefix = std::string(id_prefix);
     options.texts_beyond_top_pt = texts_beyond_top_pt;
@@ -88,7 +87,7 @@ std::string svg_element_text(const plot::Figure& figure, std::string_view css_cl
 std::string horizontal_scale_strip_svg(const std::vector<PreparedTrack>& tracks,
                                        const TrackColumns& columns) {
     const double height_in = scale_strip_height_in(tracks);
-    plot::Figure figure = html_figure(height_in);
+    plot::Figure figure = html_figure(columns.page_width, height_in);
     figure.axes.reserve(tracks.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         figure.axes.push_back(strip_panel(tracks[i], static_cast<int>(i), columns, height_in));
@@ -102,7 +101,7 @@ std::string segment_svg(std::span<const double> depth, const std::vector<Prepare
                         const SegmentRange& segment, const VerticalScale& vertical_scale,
                         const TrackColumns& columns, bool depth_ascending,
                         std::span<const FormationTop> tops, double gap_step) {
-    plot::Figure figure = html_figure(segment.height_in);
+    plot::Figure figure = html_figure(columns.page_width, segment.height_in);
     const std::optional<DataWindow> window =
         data_window(depth, segment.segment_start, segment.segment_end, depth_ascending, gap_step);
     const PanelPlace place_of_first{0, 0.0, 1.0, segment.segment_start, segment.segment_end};

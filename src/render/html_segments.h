@@ -25,7 +25,7 @@ inline constexpr double HTML_FIGURE_DPI = 100.0;
 inline constexpr double CSS_PIXELS_PER_INCH = 96.0;
 
 // The whole figure as one <svg> element: SVG as the default namespace, XLink as `xlink`, `class`
-// `css_class`, width PAGE_WIDTH x 96 and height `height_in` x 96 as "%.8fpx", no declaration.
+// `css_class`, width the figure's x 96 and height `height_in` x 96 as "%.8fpx", no declaration.
 // Texts may be seen `texts_beyond_top_pt` above and `texts_beyond_bottom_pt` below the element.
 std::string svg_element_text(const plot::Figure& figure, std::string_view css_class,
                              double height_in, std::string_view id_prefix,

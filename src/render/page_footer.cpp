@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "common/number_format.h"
-#include "render/plot_geometry.h"
 
 namespace strata {
 
@@ -23,11 +22,11 @@ std::string page_footer_text(std::string_view well_name, const PageRange& page, 
     return text;
 }
 
-void add_page_footer(plot::Figure& figure, std::string text) {
+void add_page_footer(plot::Figure& figure, const Sheet& sheet, std::string text) {
     plot::FigureText footer;
     footer.x = 0.5;
     // Centred in the bottom margin: clear of the plot area's lower edge and of the paper's.
-    footer.y = (PLOT_BOTTOM / 2.0) / PAGE_HEIGHT;
+    footer.y = (sheet.bottom_in / 2.0) / figure.height_in;
     footer.text = std::move(text);
     footer.font = {FOOTER_SIZE_PT, false};
     footer.halign = plot::HAlign::Center;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "config/depth_units.h"
+#include "config/sheet.h"
 #include "plot/figure.h"
 #include "render/page_ranges.h"
 
@@ -17,7 +18,7 @@ namespace strata {
 std::string page_footer_text(std::string_view well_name, const PageRange& page, int page_count,
                              DepthUnit unit);
 
-// Adds the footer of `page` to its figure, centred in the bottom margin.
-void add_page_footer(plot::Figure& figure, std::string text);
+// Adds the footer of a page to its figure, centred in the bottom band of `sheet`.
+void add_page_footer(plot::Figure& figure, const Sheet& sheet, std::string text);
 
 }  // namespace strata

@@ -9,12 +9,17 @@ namespace {
 constexpr double PAGE_TOLERANCE = 1e-8;
 }  // namespace
 
-PageRangeSequence::PageRangeSequence(double start, double end, double inches_per_depth_unit,
-                                     double first_plot_top)
-    : start_(start), end_(end), position_(start), first_plot_top_(first_plot_top) {
+PageRangeSequence::PageRangeSequence(const Sheet& sheet, double start, double end,
+                                     double inches_per_depth_unit,
+                                     std::optional<double> first_plot_top)
+    : start_(start),
+      end_(end),
+      position_(start),
+      first_plot_top_(first_plot_top.value_or(sheet.first_top_in)),
+      later_plot_top_(sheet.later_top_in) {
     const double depth_per_inch = 1.0 / inches_per_depth_unit;
-    first_capacity_ = (PAGE_HEIGHT - first_plot_top - PLOT_BOTTOM) * depth_per_inch;
-    later_capacity_ = OTHER_PAGE_LOG_INCHES * depth_per_inch;
+    first_capacity_ = (sheet.height_in - first_plot_top_ - sheet.bottom_in) * depth_per_inch;
+    later_capacity_ = later_page_log_inches(sheet) * depth_per_inch;
 }
 
 std::optional<PageRange> PageRangeSequence::next() {
@@ -25,26 +30,39 @@ std::optional<PageRange> PageRangeSequence::next() {
     const double boundary = page_ == 0 ? start_ + first_capacity_
                                        : (start_ + first_capacity_) + page_ * later_capacity_;
     const PageRange range{page_, position_, std::min(end_, boundary),
-                          page_ == 0 ? first_plot_top_ : OTHER_PLOT_TOP};
+                          page_ == 0 ? first_plot_top_ : later_plot_top_};
     position_ = range.page_end;
     ++page_;
     return range;
 }
 
-PageRangeSequence page_range_sequence(double start, double end, double inches_per_depth_unit,
-                                      double first_plot_top) {
-    return PageRangeSequence(start, end, inches_per_depth_unit, first_plot_top);
+PageRangeSequence page_range_sequence(const Sheet& sheet, double start, double end,
+                                      double inches_per_depth_unit,
+                                      std::optional<double> first_plot_top) {
+    return PageRangeSequence(sheet, start, end, inches_per_depth_unit, first_plot_top);
 }
 
-std::vector<PageRange> all_page_ranges(double start, double end, double inches_per_depth_unit,
-                                       double first_plot_top) {
+std::vector<PageRange> all_page_ranges(const Sheet& sheet, double start, double end,
+                                       double inches_per_depth_unit,
+                                       std::optional<double> first_plot_top) {
     std::vector<PageRange> pages;
     PageRangeSequence sequence =
-        page_range_sequence(start, end, inches_per_depth_unit, first_plot_top);
+        page_range_sequence(sheet, start, end, inches_per_depth_unit, first_plot_top);
     while (std::optional<PageRange> page = sequence.next()) {
         pages.push_back(*page);
     }
     return pages;
+}
+
+PageRangeSequence page_range_sequence(double start, double end, double inches_per_depth_unit,
+                                      std::optional<double> first_plot_top) {
+    return page_range_sequence(paper_sheet(Paper{}), start, end, inches_per_depth_unit,
+                               first_plot_top);
+}
+
+std::vector<PageRange> all_page_ranges(double start, double end, double inches_per_depth_unit,
+                                       std::optional<double> first_plot_top) {
+    return all_page_ranges(paper_sheet(Paper{}), start, end, inches_per_depth_unit, first_plot_top);
 }
 
 }  // namespace strata

@@ -1,13 +1,13 @@
 #pragma once
 // The division of a log's depth interval into printed pages whose plot heights are exact at the
-// vertical scale: 9.25 in of log on the first page, 10.5 in on every later one, the last shorter.
-// A log whose first page needs a taller header starts that page's plot area lower, and the first
-// page holds that much less log.
+// vertical scale: on a sheet, as much log as its first page and every later page hold (9.25 in
+// and 10.5 in on Letter), the last shorter. A log whose first page needs a taller header starts
+// that page's plot area lower, and the first page holds that much less log.
 
 #include <optional>
 #include <vector>
 
-#include "render/plot_geometry.h"
+#include "config/sheet.h"
 
 namespace strata {
 
@@ -15,8 +15,8 @@ struct PageRange {
     int page = 0;             // 0 for the first page
     double page_start = 0.0;  // depth at the top edge of the plot area
     double page_end = 0.0;    // depth at its bottom edge
-    // Inches from the page's top to the plot area: 1.5 (or the log's first plot top) on page 0,
-    // else 0.25.
+    // Inches from the page's top to the plot area: the sheet's first_top_in (or the log's first
+    // plot top) on page 0, else its later_top_in.
     double top_margin = 0.0;
 };
 
@@ -25,8 +25,8 @@ struct PageRange {
 // remainder of no more than 1e-8 depth units past a page boundary makes no further page.
 class PageRangeSequence {
   public:
-    PageRangeSequence(double start, double end, double inches_per_depth_unit,
-                      double first_plot_top = FIRST_PLOT_TOP);
+    PageRangeSequence(const Sheet& sheet, double start, double end, double inches_per_depth_unit,
+                      std::optional<double> first_plot_top = {});
     // The next page, or nothing after the last one.
     std::optional<PageRange> next();
 
@@ -37,16 +37,25 @@ class PageRangeSequence {
     double later_capacity_;
     double position_;
     double first_plot_top_;
+    double later_plot_top_;
     int page_ = 0;
 };
 
 // `start` < `end` (the effective interval), `inches_per_depth_unit` > 0, `first_plot_top` in
-// inches from the first page's top, at least FIRST_PLOT_TOP.
-PageRangeSequence page_range_sequence(double start, double end, double inches_per_depth_unit,
-                                      double first_plot_top = FIRST_PLOT_TOP);
+// inches from the first page's top, at least the sheet's first_top_in (that when absent).
+PageRangeSequence page_range_sequence(const Sheet& sheet, double start, double end,
+                                      double inches_per_depth_unit,
+                                      std::optional<double> first_plot_top = {});
 
-// Every page of the interval, in order.
+// Every page of the interval on `sheet`, in order.
+std::vector<PageRange> all_page_ranges(const Sheet& sheet, double start, double end,
+                                       double inches_per_depth_unit,
+                                       std::optional<double> first_plot_top = {});
+
+// The same on a Letter sheet.
+PageRangeSequence page_range_sequence(double start, double end, double inches_per_depth_unit,
+                                      std::optional<double> first_plot_top = {});
 std::vector<PageRange> all_page_ranges(double start, double end, double inches_per_depth_unit,
-                                       double first_plot_top = FIRST_PLOT_TOP);
+                                       std::optional<double> first_plot_top = {});
 
 }  // namespace strata

@@ -40,8 +40,8 @@ std::filesystem::path write_pdf_log(const LasDataSet& well, const PreparedLog& l
     create_parent_folder(out_file);
 
     const std::vector<PageRange> pages =
-        all_page_ranges(log.effective.start, log.effective.end, log.vertical_scale.inches_per_unit,
-                        first_plot_top(tracks));
+        all_page_ranges(log.sheet, log.effective.start, log.effective.end,
+                        log.vertical_scale.inches_per_unit, first_plot_top(log.sheet, tracks));
     const int total = static_cast<int>(pages.size());
     if (progress) {
         progress(0, total);
@@ -51,6 +51,9 @@ std::filesystem::path write_pdf_log(const LasDataSet& well, const PreparedLog& l
                           app_title, request.source_las,  nullptr};
     content.tops = request.tops;
     content.gap_step = log.gap_step;
+    content.sheet = log.sheet;
+    content.columns = log.columns;
+    content.scale_ruler = request.scale_ruler;
     if (request.well_header) {
         content.well_identity = well_identity(well);
         content.footer_name = request.source_las;
@@ -67,7 +70,7 @@ std::filesystem::path write_pdf_log(const LasDataSet& well, const PreparedLog& l
     plot::PdfDocument document(out_file, content.las_name, app_title);
     try {
         // Decoded and resized once for all pages: the same pixels on every page, stored once.
-        content.watermark = watermark_pixels(watermark_path, PAGE_DPI);
+        content.watermark = watermark_pixels(watermark_path, PAGE_DPI, log.sheet.height_in);
         const PdfLogLayout layout = pdf_log_layout(content);
         for (const PageRange& page : pages) {
             document.add_page(pdf_page_figure(content, layout, page));

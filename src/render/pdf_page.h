@@ -6,12 +6,14 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "config/depth_units.h"
 #include "config/plot_request.h"
+#include "config/sheet.h"
 #include "plot/figure.h"
 #include "plot/ticks.h"
 #include "render/page_ranges.h"
@@ -43,16 +45,26 @@ struct PdfLogContent {
     // The least step between stations at which curves are broken (gap_step of depth_gaps.h),
     // worked out once per log.
     double gap_step = std::numeric_limits<double>::infinity();
+    // The sheet every page is drawn on, and the tracks' columns on it (the tracks sharing the
+    // sheet's column alike when absent).
+    Sheet sheet = paper_sheet(Paper{});
+    std::optional<TrackColumns> columns{};
+    // A ruler in the first page's bottom margin to check a print's size (scale_ruler.h).
+    bool scale_ruler = false;
 };
 
-// The plot area of a page in inches above the page's bottom edge. The height is exact at the
-// scale; a short page keeps its area hanging from the top margin.
+// The plot area of a page `page_height_in` high, in inches above the page's bottom edge. The
+// height is exact at the scale; a short page keeps its area hanging from the top margin.
 struct PlotArea {
     double top = 0.0;
     double bottom = 0.0;
     double height = 0.0;
 };
-PlotArea plot_area(const PageRange& page, double inches_per_unit);
+PlotArea plot_area(const PageRange& page, double inches_per_unit, double page_height_in);
+
+// The height of `page` on `sheet`: the sheet's, or on a sheet cut to the log (a roll) what the
+// page's bands and plot area need, in whole points so that the reader's page is the figure.
+double page_height_in(const Sheet& sheet, const PageRange& page, double inches_per_unit);
 
 inline constexpr double PAGE_DPI = 100.0;
 
@@ -64,7 +76,7 @@ struct PdfLogLayout {
 };
 PdfLogLayout pdf_log_layout(const PdfLogContent& content);
 
-// The figure of `page`: US Letter at 100 dpi. `layout` is pdf_log_layout(content).
+// The figure of `page`: the content's sheet at 100 dpi. `layout` is pdf_log_layout(content).
 plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& layout,
                              const PageRange& page);
 // The same, working the layout out for this page alone.

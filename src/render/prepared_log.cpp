@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "config/track_layout.h"
 #include "render/data_window.h"
 #include "render/depth_gaps.h"
 
@@ -23,6 +24,8 @@ PreparedLog prepare_log(const LasDataSet& well, const PlotRequest& request,
     log.tracks = prepare_tracks(depth, curves, log.effective);
     log.depth_ascending = is_ascending_index(depth);
     log.gap_step = gap_step(depth);
+    log.sheet = paper_sheet(request.paper);
+    log.columns = track_columns(log.sheet, requested_widths(request.tracks));
     return log;
 }
 

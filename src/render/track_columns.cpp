@@ -1,19 +1,29 @@
 #include "render/track_columns.h"
 
-#include "render/plot_geometry.h"
+#include <utility>
+
+#include "config/track_layout.h"
 
 namespace strata {
 
-TrackColumns track_columns(int count) {
+TrackColumns track_columns(const Sheet& sheet, std::span<const std::optional<double>> widths) {
+    TrackLayout layout = track_layout(sheet, widths);
     TrackColumns columns;
-    columns.gap = count <= 4 ? 0.12 : 0.085;
-    columns.width = (TRACKS_WIDTH - (count - 1) * columns.gap) / count;
-    columns.label_rotation_deg = count >= 5 ? 45.0 : 0.0;
-    columns.lefts.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        columns.lefts.push_back(PLOT_LEFT + i * (columns.width + columns.gap));
-    }
+    columns.page_width = sheet.width_in;
+    columns.gap = layout.gap;
+    columns.lefts = std::move(layout.lefts);
+    columns.widths = std::move(layout.widths);
+    columns.label_rotation_deg = layout.label_rotation_deg;
     return columns;
+}
+
+TrackColumns track_columns(const Sheet& sheet, std::size_t count) {
+    const std::vector<std::optional<double>> shared(count);
+    return track_columns(sheet, shared);
+}
+
+TrackColumns track_columns(int count) {
+    return track_columns(paper_sheet(Paper{}), static_cast<std::size_t>(count));
 }
 
 }  // namespace strata

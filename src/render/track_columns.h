@@ -1,19 +1,31 @@
 #pragma once
-// How one to six tracks stand side by side across the page; depends on their number alone.
+// How one to six tracks stand side by side in a sheet's log column (track_layout of
+// config/track_layout.h), with the width of the page they are drawn on, of which every panel's
+// place is a fraction.
 
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <vector>
+
+#include "config/sheet.h"
 
 namespace strata {
 
 struct TrackColumns {
+    double page_width = 0.0;          // inches: the sheet's width
     double gap = 0.0;                 // inches between neighbouring tracks
-    double width = 0.0;               // inches, the same for every track
     std::vector<double> lefts;        // inches from the page's left edge, one per track
+    std::vector<double> widths;       // inches, one per track
     double label_rotation_deg = 0.0;  // horizontal tick labels: 45 for five or six tracks, else 0
 };
 
-// Gap 0.12 in for up to four tracks, 0.085 in for five or six; the tracks fill PLOT_LEFT to
-// PAGE_WIDTH - PLOT_RIGHT. `count` must lie in 1..6.
+// The columns of tracks of `widths` (1..6 of them, each fitting the column as
+// first_track_beyond_column checks) on `sheet`.
+TrackColumns track_columns(const Sheet& sheet, std::span<const std::optional<double>> widths);
+// `count` (1..6) tracks sharing the column of `sheet` alike.
+TrackColumns track_columns(const Sheet& sheet, std::size_t count);
+// `count` (1..6) tracks sharing the column of a Letter sheet alike.
 TrackColumns track_columns(int count);
 
 }  // namespace strata

@@ -5,7 +5,6 @@
 
 #include "common/number_format.h"
 #include "plot/text_metrics.h"
-#include "render/plot_geometry.h"
 #include "render/track_curves.h"
 #include "render/track_panel.h"
 
@@ -31,8 +30,6 @@ constexpr double LEAST_VALUE_SIZE_PT = 5.0;
 constexpr double VALUE_SIZE_STEP_PT = 0.5;
 constexpr double SAMPLE_CLEARANCE_PT = 1.5;  // between an edge value and the dash sample
 constexpr double TITLE_CLEARANCE_PT = 2.0;   // between a title and its column's edges
-// The first page's own header (application title, file name, scale caption) ends above this.
-constexpr double PAGE_HEADER_BOTTOM_IN = 0.9;
 constexpr double CLEARANCE_PT = 2.0;
 // Where the strip's axes stands, as in its unstretched height.
 constexpr double STRIP_HEIGHT_IN = 0.78;
@@ -181,9 +178,10 @@ void add_curve_headers(plot::Figure& figure, std::span<const PreparedTrack> trac
             continue;
         }
         const double left = columns.lefts.at(i);
-        const double right = left + columns.width;
+        const double width = columns.widths.at(i);
+        const double right = left + width;
         const double inset = VALUE_INSET_PT / POINTS_PER_INCH;
-        const double width_pt = columns.width * POINTS_PER_INCH;
+        const double width_pt = width * POINTS_PER_INCH;
         const double value_room_pt = STROKE_FROM * width_pt - VALUE_INSET_PT - SAMPLE_CLEARANCE_PT;
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const CurveHeaderRow& row = rows[k];
@@ -200,14 +198,16 @@ void add_curve_headers(plot::Figure& figure, std::span<const PreparedTrack> trac
             figure.texts.push_back(row_text(right - inset, base, figure, upper.text, upper.font,
                                             plot::HAlign::Right, row.color));
         }
-        figure.axes.push_back(stroke_axes(figure, left, columns.width, top_in, rows));
+        figure.axes.push_back(stroke_axes(figure, left, width, top_in, rows));
     }
 }
 
-double first_plot_top(std::span<const PreparedTrack> tracks) {
+double first_plot_top(const Sheet& sheet, std::span<const PreparedTrack> tracks) {
     const double reach = curve_header_reach_pt(tracks);
-    const double needed = PAGE_HEADER_BOTTOM_IN + (reach + CLEARANCE_PT) / POINTS_PER_INCH;
-    return reach > 0.0 && needed > FIRST_PLOT_TOP ? in_steps(needed) : FIRST_PLOT_TOP;
+    // The first page's own header (application title, file name, scale caption) ends above
+    // header_bottom_in.
+    const double needed = sheet.header_bottom_in + (reach + CLEARANCE_PT) / POINTS_PER_INCH;
+    return reach > 0.0 && needed > sheet.first_top_in ? in_steps(needed) : sheet.first_top_in;
 }
 
 double scale_strip_height_in(std::span<const PreparedTrack> tracks) {

@@ -50,9 +50,9 @@ double curve_header_reach_pt(std::span<const PreparedTrack> tracks);
 void add_curve_headers(plot::Figure& figure, std::span<const PreparedTrack> tracks,
                        const TrackColumns& columns, double top_in);
 
-// Inches from the first page's top to its plot area: FIRST_PLOT_TOP, or more (in steps of
-// 0.05 in) when the rows would reach the page's header.
-double first_plot_top(std::span<const PreparedTrack> tracks);
+// Inches from the first page's top to its plot area: the sheet's first_top_in, or more (in steps
+// of 0.05 in) when the rows would reach the page's header.
+double first_plot_top(const Sheet& sheet, std::span<const PreparedTrack> tracks);
 
 // Height of the HTML scale strip: SCALE_STRIP_HEIGHT_IN, or more (in steps of 0.05 in) when the
 // rows need it.

@@ -9,7 +9,6 @@
 #include "plot/tick_layout.h"
 #include "render/depth_ticks.h"
 #include "render/edge_markers.h"
-#include "render/plot_geometry.h"
 #include "render/track_curves.h"
 
 namespace strata {
@@ -86,14 +85,15 @@ void set_depth_axis(plot::Axes& axes, const PanelPlace& place,
 
 }  // namespace
 
-plot::AxisTicks horizontal_ticks(const PreparedTrack& track, const TrackColumns& columns) {
+plot::AxisTicks horizontal_ticks(const PreparedTrack& track, const TrackColumns& columns,
+                                 std::size_t position) {
     plot::AxisStyle style;
     if (std::optional<PresetTicks> fixed = preset_major_ticks(track.preset)) {
         style.major.positions = std::move(fixed->positions);
         style.major.labels = std::move(fixed->labels);
     }
-    const plot::LabelRoom room{columns.width * POINTS_PER_INCH, plot::Font{X_LABEL_SIZE_PT, false},
-                               columns.label_rotation_deg};
+    const plot::LabelRoom room{columns.widths.at(position) * POINTS_PER_INCH,
+                               plot::Font{X_LABEL_SIZE_PT, false}, columns.label_rotation_deg};
     // A reversed scale has the ticks of its span; the axes place them right to left.
     const auto [lo, hi] = std::minmax(track.limits.left, track.limits.right);
     return plot::legible_ticks(style, axis_scale(track), lo, hi, room);
@@ -110,8 +110,9 @@ plot::Axes track_panel(const PreparedTrack& track, const PanelPlace& place,
                        const TrackColumns& columns, std::span<const double> depth,
                        const std::optional<DataWindow>& window, const VerticalScale& vertical_scale,
                        DepthUnit unit, PanelVariant variant) {
-    return track_panel(track, horizontal_ticks(track, columns), place, columns, depth, window,
-                       vertical_scale, unit, variant);
+    return track_panel(track,
+                       horizontal_ticks(track, columns, static_cast<std::size_t>(place.position)),
+                       place, columns, depth, window, vertical_scale, unit, variant);
 }
 
 plot::Axes track_panel(const PreparedTrack& track, const plot::AxisTicks& horizontal,
@@ -119,8 +120,9 @@ plot::Axes track_panel(const PreparedTrack& track, const plot::AxisTicks& horizo
                        std::span<const double> depth, const std::optional<DataWindow>& window,
                        const VerticalScale& vertical_scale, DepthUnit unit, PanelVariant variant) {
     plot::Axes axes;
-    axes.left = columns.lefts.at(place.position) / PAGE_WIDTH;
-    axes.width = columns.width / PAGE_WIDTH;
+    const double width = columns.widths.at(place.position);
+    axes.left = columns.lefts.at(place.position) / columns.page_width;
+    axes.width = width / columns.page_width;
     axes.bottom = place.bottom_fraction;
     axes.height = place.height_fraction;
     axes.zorder = 2;
@@ -135,8 +137,8 @@ plot::Axes track_panel(const PreparedTrack& track, const plot::AxisTicks& horizo
         line.clip = true;
         line.dash = dash_of(track.dash.value_or(LineDash::Solid));
         axes.lines.push_back(line);
-        add_edge_markers(axes, line.x, line.y, main_curve_map(track), line.color, columns.width);
-        add_track_curves(axes, track, place.position, depth, *window, columns.width);
+        add_edge_markers(axes, line.x, line.y, main_curve_map(track), line.color, width);
+        add_track_curves(axes, track, place.position, depth, *window, width);
     }
 
     set_horizontal_axis(axes, track, horizontal, columns, variant);

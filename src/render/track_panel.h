@@ -44,11 +44,13 @@ plot::Axes track_panel(const PreparedTrack& track, const plot::AxisTicks& horizo
                        const VerticalScale& vertical_scale, DepthUnit unit, PanelVariant variant);
 
 // The horizontal ticks of `track` in its column, chosen once from its limits, scale and preset
-// and from the room the top scale's labels have (the column's width, their size and rotation):
+// and from the room the top scale's labels have (the width of the track's column at `position`,
+// their size and rotation):
 // every panel of the track, on every PDF page, in the HTML strip and in every segment, draws its
 // marks, labels and vertical grid lines at these positions. The resistivity preset has its fixed
 // decades 0.2 to 2000; other tracks the legible automatic ticks of their axis.
-plot::AxisTicks horizontal_ticks(const PreparedTrack& track, const TrackColumns& columns);
+plot::AxisTicks horizontal_ticks(const PreparedTrack& track, const TrackColumns& columns,
+                                 std::size_t position);
 
 // "{curve}  ({units})", or the mnemonic alone when the unit text is empty.
 std::string track_title(const PreparedTrack& track);

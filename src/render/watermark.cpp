@@ -5,7 +5,6 @@
 
 #include "common/user_error.h"
 #include "plot/image_ops.h"
-#include "render/plot_geometry.h"
 
 namespace strata {
 
@@ -33,7 +32,7 @@ WatermarkPlacement watermark_placement(int image_width, int image_height, double
 }
 
 std::shared_ptr<const plot::RgbaImage> watermark_pixels(
-    const std::optional<std::filesystem::path>& logo_path, double dpi) {
+    const std::optional<std::filesystem::path>& logo_path, double dpi, double page_height_in) {
     if (!logo_path || logo_path->empty()) {
         return nullptr;
     }
@@ -54,7 +53,7 @@ std::shared_ptr<const plot::RgbaImage> watermark_pixels(
     // pixel logo: 400 x 800,000 pixels). Only a page's height either side of its centre can ever be
     // on a page, wherever the centre lies, so only those rows are made; the band keeps the centre
     // and an even number of pixels on each side, so that each row lands where it would have.
-    const int page_rows = round_half_even(PAGE_HEIGHT * dpi);
+    const int page_rows = round_half_even(page_height_in * dpi);
     const int shown_rows = 2 * page_rows + 4;
     if (size.height <= shown_rows) {
         return std::make_shared<const plot::RgbaImage>(
@@ -81,7 +80,7 @@ void place_watermark(plot::Figure& fig, std::shared_ptr<const plot::RgbaImage> p
 
 void add_watermark(plot::Figure& fig, const std::optional<std::filesystem::path>& logo_path,
                    double plot_center_y) {
-    place_watermark(fig, watermark_pixels(logo_path, fig.dpi), plot_center_y);
+    place_watermark(fig, watermark_pixels(logo_path, fig.dpi, fig.height_in), plot_center_y);
 }
 
 }  // namespace strata

@@ -22,12 +22,13 @@ struct WatermarkPlacement {
 WatermarkPlacement watermark_placement(int image_width, int image_height, double figure_width_in,
                                        double dpi, double plot_center_y);
 
-// The logo at `logo_path` decoded and resized to the watermark's size at `dpi`; nothing when the
-// path is absent or names nothing. Raises the image decoder's UserError for an undecodable file,
-// and the same sentence for a logo too wide to keep one row of pixels at the watermark's width.
-// One PDF log prepares it once and places the same pixels on every page.
+// The logo at `logo_path` decoded and resized to the watermark's size at `dpi`, no more of it than
+// a page `page_height_in` high can show; nothing when the path is absent or names nothing. Raises
+// the image decoder's UserError for an undecodable file, and the same sentence for a logo too wide
+// to keep one row of pixels at the watermark's width. One PDF log prepares it once and places the
+// same pixels on every page.
 std::shared_ptr<const plot::RgbaImage> watermark_pixels(
-    const std::optional<std::filesystem::path>& logo_path, double dpi);
+    const std::optional<std::filesystem::path>& logo_path, double dpi, double page_height_in);
 
 // Adds `pixels` (when there are any) to `fig`, centred on the page horizontally and on
 // `plot_center_y` inches above its bottom edge, opacity 0.05, z-order 0.

@@ -6,18 +6,14 @@
 #include "common/markup_escape.h"
 #include "common/utf8.h"
 #include "plot/text_metrics.h"
-#include "render/plot_geometry.h"
 
 namespace strata {
 
 namespace {
 
 using plot::POINTS_PER_INCH;
-// The header texts of the first page (pdf_page): the title and file name centred with their
-// tops 0.264 in and 0.638 in below the page's top, the scale caption at 0.8925 in from the left,
-// 8 pt, its top 0.264 in below the page's top.
-constexpr double HEADER_TOP_IN = (1.0 - 0.976) * PAGE_HEIGHT;
-constexpr double CAPTION_LEFT_IN = 0.105 * PAGE_WIDTH;
+// The header texts of the first page (pdf_page) stand where the sheet puts them: the title and
+// file name centred, the scale caption in 8 pt at the left, its top with the title's.
 constexpr double CAPTION_SIZE_PT = 8.0;
 constexpr double TITLE_SIZE_PT = 9.0;
 constexpr double NAME_SIZE_PT = 15.0;
@@ -87,9 +83,8 @@ void add_column(plot::Figure& figure, const Column& column) {
     }
 }
 
-// How many lines of `size` fit from `top_pt` down to the header's bottom.
-std::size_t capacity(double top_pt, double size) {
-    const double bottom_pt = WELL_HEADER_BOTTOM_IN * POINTS_PER_INCH;
+// How many lines of `size` fit from `top_pt` down to the header's bottom at `bottom_pt`.
+std::size_t capacity(double top_pt, double size, double bottom_pt) {
     const double ascent_and_descent = plot::liberation_sans_metrics({size, false}).ascent_pt +
                                       plot::liberation_sans_metrics({size, false}).descent_pt;
     if (top_pt + ascent_and_descent > bottom_pt) {
@@ -105,8 +100,9 @@ std::string well_identity_line(const WellIdentityItem& item) {
     return item.label + ": " + item.value;
 }
 
-void add_well_header(plot::Figure& figure, std::span<const WellIdentityItem> items,
-                     std::string_view app_title, std::string_view las_name) {
+void add_well_header(plot::Figure& figure, const Sheet& sheet,
+                     std::span<const WellIdentityItem> items, std::string_view app_title,
+                     std::string_view las_name) {
     if (items.empty()) {
         return;
     }
@@ -116,23 +112,27 @@ void add_well_header(plot::Figure& figure, std::span<const WellIdentityItem> ite
                                  2.0;
     const plot::FontMetrics caption = plot::liberation_sans_metrics({CAPTION_SIZE_PT, false});
 
+    const double header_top_in = sheet.title_top_in;
+    const double caption_left_in = sheet.caption_left_in;
+    const double bottom_pt = sheet.header_bottom_in * POINTS_PER_INCH;
+
     Column left;
-    left.x_in = CAPTION_LEFT_IN;
+    left.x_in = caption_left_in;
     left.align = plot::HAlign::Left;
     left.top_pt =
-        HEADER_TOP_IN * POINTS_PER_INCH + caption.ascent_pt + caption.descent_pt + BELOW_CAPTION_PT;
-    left.room_pt = centre_pt - title_half_pt - CLEARANCE_PT - CAPTION_LEFT_IN * POINTS_PER_INCH;
+        header_top_in * POINTS_PER_INCH + caption.ascent_pt + caption.descent_pt + BELOW_CAPTION_PT;
+    left.room_pt = centre_pt - title_half_pt - CLEARANCE_PT - caption_left_in * POINTS_PER_INCH;
 
     Column right;
-    right.x_in = figure.width_in - PLOT_RIGHT;
+    right.x_in = column_right_in(sheet);
     right.align = plot::HAlign::Right;
-    right.top_pt = HEADER_TOP_IN * POINTS_PER_INCH;
+    right.top_pt = header_top_in * POINTS_PER_INCH;
     right.room_pt = right.x_in * POINTS_PER_INCH - centre_pt - title_half_pt - CLEARANCE_PT;
 
     // The first half (the larger) on the left, the rest on the right, as far as each holds; what
     // neither holds at the smallest type is left out rather than drawn over the track titles.
-    const std::size_t left_holds = capacity(left.top_pt, MIN_LINE_SIZE_PT);
-    const std::size_t right_holds = capacity(right.top_pt, MIN_LINE_SIZE_PT);
+    const std::size_t left_holds = capacity(left.top_pt, MIN_LINE_SIZE_PT, bottom_pt);
+    const std::size_t right_holds = capacity(right.top_pt, MIN_LINE_SIZE_PT, bottom_pt);
     std::size_t to_left = std::min(left_holds, (items.size() + 1) / 2);
     if (items.size() - to_left > right_holds) {
         to_left = std::min(left_holds, items.size() - right_holds);
@@ -151,14 +151,14 @@ void add_well_header(plot::Figure& figure, std::span<const WellIdentityItem> ite
         widest_pt = std::max(widest_pt, width_pt(line, {LINE_SIZE_PT, false}));
     }
     if (widest_pt > left.room_pt) {
-        left.room_pt += (CAPTION_LEFT_IN - MARGIN) * POINTS_PER_INCH;
-        left.x_in = MARGIN;
+        left.room_pt += (caption_left_in - sheet.margin_in) * POINTS_PER_INCH;
+        left.x_in = sheet.margin_in;
     }
     // A column's line spacing follows its type: the largest size at which its lines fit the
     // height (at 5 pt they do, as counted above).
     for (Column* column : {&left, &right}) {
         while (column->max_size_pt > MIN_LINE_SIZE_PT &&
-               capacity(column->top_pt, column->max_size_pt) < column->lines.size()) {
+               capacity(column->top_pt, column->max_size_pt, bottom_pt) < column->lines.size()) {
             column->max_size_pt -= 0.5;
         }
     }

@@ -8,23 +8,21 @@
 #include <string>
 #include <string_view>
 
+#include "config/sheet.h"
 #include "las/las_well_identity.h"
 #include "plot/figure.h"
 
 namespace strata {
 
-// The lowest the well header reaches on the first page, in inches below the page's top: the
-// bottom of the page's header, above which no track title or curve header row reaches (the plot
-// area starts lower when a track's rows need it; see track_header.h).
-inline constexpr double WELL_HEADER_BOTTOM_IN = 0.9;
-
 // One line of the header: "{label}: {value}".
 std::string well_identity_line(const WellIdentityItem& item);
 
-// Adds the header texts to the first page's figure (nothing for no items). `app_title` and
+// Adds the header texts to the first page's figure on `sheet` (nothing for no items), above the
+// sheet's header_bottom_in, which no track title or curve header row reaches. `app_title` and
 // `las_name` are the centred header texts the columns keep clear of.
-void add_well_header(plot::Figure& figure, std::span<const WellIdentityItem> items,
-                     std::string_view app_title, std::string_view las_name);
+void add_well_header(plot::Figure& figure, const Sheet& sheet,
+                     std::span<const WellIdentityItem> items, std::string_view app_title,
+                     std::string_view las_name);
 
 // The items as one escaped line of the HTML header ("<div class="meta">Well: … · …</div>"),
 // or an empty text for no items.

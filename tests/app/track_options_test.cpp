@@ -172,6 +172,13 @@ TEST(TrackOptionsButton, SitsAtEachRowsEndAndWaitsForAWell) {
     EXPECT_EQ(grid_place(app, app.widgets().well_header), std::make_tuple(12, 4, 1));
     EXPECT_EQ(app.widgets().well_header->text(), "Well header");
     EXPECT_FALSE(app.widgets().well_header->isChecked());
+    EXPECT_EQ(grid_place(app, app.widgets().paper_list), std::make_tuple(2, 4, 1));
+    EXPECT_EQ(list_choices(*app.widgets().paper_list),
+              (QStringList{"Letter", "A4", "Legal", "Tabloid", "A3"}));
+    EXPECT_EQ(list_value(*app.widgets().paper_list), "Letter");
+    EXPECT_EQ(grid_place(app, app.widgets().scale_ruler), std::make_tuple(3, 4, 1));
+    EXPECT_EQ(app.widgets().scale_ruler->text(), "Scale ruler");
+    EXPECT_FALSE(app.widgets().scale_ruler->isChecked());
     // Without a well the dialog is not run.
     window.app->edit_track_options(0);
     EXPECT_TRUE(window.desktop.dialog_titles.empty());
@@ -562,6 +569,39 @@ TEST_F(TrackOptions, PlotSavesThemInTheCompanionRecordAndOpeningRestoresThem) {
     ASSERT_EQ(other.status(), "Companion JSON loaded.");
     EXPECT_TRUE(other.app->widgets().well_header->isChecked());
     EXPECT_EQ(request_from_form(las, inspect_las(las), other.app->form_values()), sent);
+}
+
+TEST_F(TrackOptions, PaperAndScaleRulerAreSavedByPlotAndComeBackWithTheWell) {
+    set_list_value(*app.widgets().track_lists[0].curve, "GR");
+    set_list_value(*app.widgets().paper_list, "A4");
+    app.widgets().scale_ruler->setChecked(true);
+    const PlotRequest sent = request();
+    EXPECT_EQ(sent.paper, (Paper{PaperSize::A4, 0.0}));
+    EXPECT_TRUE(sent.scale_ruler);
+    app.widgets().plot_button->click();
+    testing::wait_until_idle(app);
+    ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors[0].message;
+
+    TempFolder other_folder;
+    WindowUnderTest other{other_folder.path()};
+    other.app->load_las(las);
+    testing::wait_until_idle(*other.app);
+    ASSERT_EQ(other.status(), "Companion JSON loaded.");
+    EXPECT_EQ(list_value(*other.app->widgets().paper_list), "A4");
+    EXPECT_TRUE(other.app->widgets().scale_ruler->isChecked());
+    EXPECT_EQ(request_from_form(las, inspect_las(las), other.app->form_values()), sent);
+
+    // A roll, a command-line and companion-file choice, is shown as one more entry and kept;
+    // a form on a cut sheet takes the entry away again.
+    PlotForm roll = form_from_request(inspect_las(las), sent);
+    roll.paper = Paper{PaperSize::Roll, 36.0};
+    other.app->show_form_options(roll);
+    EXPECT_EQ(list_value(*other.app->widgets().paper_list), "36 in roll");
+    EXPECT_EQ(other.app->form_values().paper, (Paper{PaperSize::Roll, 36.0}));
+    roll.paper = Paper{};
+    other.app->show_form_options(roll);
+    EXPECT_EQ(list_choices(*other.app->widgets().paper_list).size(), 5);
+    EXPECT_EQ(other.app->form_values().paper, Paper{});
 }
 
 }  // namespace

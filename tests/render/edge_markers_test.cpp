@@ -307,7 +307,7 @@ class MessyWell : public ::testing::Test {
         const auto tracks = prepare_tracks(well_.index(), curves, {1000, 1100});
         const std::string page = read_all(html);
         return {{"PDF", pdf_paths(pdf, folder_.path(), true), pdf_paths(pdf, folder_.path(), false),
-                 first_plot_top(tracks)},
+                 first_plot_top(paper_sheet(Paper{}), tracks)},
                 {"HTML", html_paths(page, true), html_paths(page, false), 0.0}};
     }
 
@@ -375,7 +375,7 @@ TEST_F(MessyWell, StretchesBeyondAnEdgeAreMarkedThereInBothOutputs) {
         SCOPED_TRACE(drawing.name);
         for (const Expected& e : expected) {
             SCOPED_TRACE(e.what);
-            const double edge = columns.lefts[e.track] + (e.right ? columns.width : 0.0);
+            const double edge = columns.lefts[e.track] + (e.right ? columns.widths[e.track] : 0.0);
             const double x = edge + (e.right ? -1 : 1) * PT;
             int found = 0;
             for (const DrawnPath& path : drawing.strokes) {

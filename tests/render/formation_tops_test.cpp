@@ -150,7 +150,7 @@ TEST_F(FormationTopsTest, EachTopIsDrawnAtItsDepthOnEveryPageThatHoldsItAndNamed
 
         const TrackColumns columns = track_columns(c.tracks);
         const double band_left = columns.lefts.front() * POINTS_PER_INCH;
-        const double band_right = (columns.lefts.back() + columns.width) * POINTS_PER_INCH;
+        const double band_right = (columns.lefts.back() + columns.widths.back()) * POINTS_PER_INCH;
         for (const PageRange& page : pages) {
             SCOPED_TRACE("page " + std::to_string(page.page + 1));
             const double area_top = page.top_margin * POINTS_PER_INCH;
@@ -268,7 +268,7 @@ TEST_F(FormationTopsTest, ACurveCrossingANameLeavesItReadable) {
     const test_support::PdfWord& name = names[0];
     // The curve's own colour, where no name is: a row of the band well above the top.
     const TrackColumns columns = track_columns(1);
-    const double curve_x = (columns.lefts.front() + 0.97 * columns.width) * POINTS_PER_INCH;
+    const double curve_x = (columns.lefts.front() + 0.97 * columns.widths.front()) * POINTS_PER_INCH;
     const double clear_y = name.y_min - 72.0;
     std::array<int, 3> curve_colour{255, 255, 255};
     for (double dx = -3.0; dx <= 3.0; dx += 0.1) {
@@ -308,7 +308,7 @@ TEST_F(FormationTopsTest, TopsOutsideThePageAddNothingToItsDrawing) {
     const std::vector<FormationTop> outside = {{"Above", 999.0}, {"Below", 1185.5}};
     PdfLogContent content{depth,        true,       tracks, vertical_scale_of(DepthUnit::Feet, 5),
                           "strataReel", "well.las", nullptr};
-    const PageRange page{0, 1000.0, 1185.0, FIRST_PLOT_TOP};
+    const PageRange page{0, 1000.0, 1185.0, paper_sheet(Paper{}).first_top_in};
     const plot::Figure plain = pdf_page_figure(content, page);
     content.tops = outside;
     const plot::Figure with_tops = pdf_page_figure(content, page);

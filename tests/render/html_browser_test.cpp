@@ -239,7 +239,7 @@ void expect_what_a_reader_sees(const json& m, const BrowserCase& page) {
     for (int i = 0; i < page.tracks; ++i) {
         SCOPED_TRACE("track " + std::to_string(i));
         const double left = log_left + columns.lefts[i] * kPixelsPerInch;
-        const double right = left + columns.width * kPixelsPerInch;
+        const double right = left + columns.widths[i] * kPixelsPerInch;
         EXPECT_NEAR(cells[i]["left"].get<double>(), left, 1.0);
         EXPECT_NEAR(cells[i]["right"].get<double>(), right, 1.0);
         EXPECT_NEAR(panels[i]["left"].get<double>(), cells[i]["left"].get<double>(), 1.0);

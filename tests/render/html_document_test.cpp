@@ -92,9 +92,16 @@ TEST(HtmlText, DocumentRowsReadExactly) {
               "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">\n"
               "<title>A&amp;B.las \u2014 Continuous log</title>\n" +
                   std::string(HTML_STYLESHEET));
-    EXPECT_EQ(log_column_open(86.4, 24.0, 11.52),
+    EXPECT_EQ(log_column_open(86.4, 24.0, 11.52, 816.0),
               "<div class=\"log\" style=\"--left:86.40000000px;--right:24.00000000px;"
               "--gap:11.52000000px\">\n");
+    // Another sheet's width reaches the column, its strip and its segments.
+    EXPECT_EQ(log_column_open(86.4, 24.0, 11.52, 2304.0),
+              "<style>.log, .x-scale, .segment { width: 2304.00000000px; }</style>\n"
+              "<div class=\"log\" style=\"--left:86.40000000px;--right:24.00000000px;"
+              "--gap:11.52000000px\">\n");
+    EXPECT_EQ(fixed_width_cell("<div class=\"track\"><strong>GR</strong></div>", 230.4),
+              "<div class=\"track\" style=\"flex:0 0 230.40000000px\"><strong>GR</strong></div>");
     EXPECT_EQ(track_header_row("<div class=\"track\">x</div>"),
               "<div class=\"tracks\"><div class=\"track\">x</div></div>\n");
     EXPECT_EQ(document_tail(),

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "plot/text_metrics.h"
+#include "config/sheet.h"
 #include "render/html_segments.h"
 #include "render/plot_geometry.h"
 #include "render/segment_ranges.h"
@@ -24,6 +25,8 @@
 
 namespace strata {
 namespace {
+
+const Sheet LETTER = paper_sheet(Paper{});
 
 const QString kSvgNs = "http://www.w3.org/2000/svg";
 const QString kXlinkNs = "http://www.w3.org/1999/xlink";
@@ -159,7 +162,7 @@ Column four_track_column(double start = 1000.0, double end = 1330.0, double step
 
 // Column bounds of track i in figure pixels (100 per inch).
 std::pair<double, double> column_px(const TrackColumns& columns, std::size_t i) {
-    return {columns.lefts[i] * 100.0, (columns.lefts[i] + columns.width) * 100.0};
+    return {columns.lefts[i] * 100.0, (columns.lefts[i] + columns.widths[i]) * 100.0};
 }
 
 std::vector<std::string> texts_in(const ParsedSvg& svg, double left_px, double right_px) {
@@ -232,7 +235,7 @@ TEST(HtmlSvg, ASegmentIsItsTracksPanelsAtTheSegmentsHeight) {
         }
         // Only depth labels, all on the first track's left edge, at multiples of 20 ft.
         for (const Element* label : svg.all("text")) {
-            EXPECT_LT(std::stod(label->attributes.at("x")), PLOT_LEFT * 100.0);
+            EXPECT_LT(std::stod(label->attributes.at("x")), LETTER.column_left_in * 100.0);
             EXPECT_EQ(std::fmod(std::stod(label->text), 20.0), 0.0) << label->text;
         }
     }
@@ -399,7 +402,7 @@ TEST(HtmlSvg, IdsAreUniqueAcrossThePageAndEveryReferenceResolvesWithinItsElement
 
 TEST(HtmlSvg, ElementTextWritesTheRootAttributesForAnyHeight) {
     plot::Figure figure;
-    figure.width_in = PAGE_WIDTH;
+    figure.width_in = LETTER.width_in;
     figure.height_in = 0.5;
     const std::string text = svg_element_text(figure, "segment", 0.5, "z-");
     expect_root(text, "segment", "48.00000000px");

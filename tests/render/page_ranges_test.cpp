@@ -1,5 +1,7 @@
 // The division of the effective interval into printed pages.
 
+#include "config/vertical_scales.h"
+#include "config/sheet.h"
 #include "render/page_ranges.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,8 @@
 
 namespace strata {
 namespace {
+
+const Sheet LETTER = paper_sheet(Paper{});
 
 std::vector<double> ends_of(const std::vector<PageRange>& pages) {
     std::vector<double> ends;
@@ -71,7 +75,7 @@ TEST(PageRanges, ShortIntervalGivesOneUnstretchedFirstPage) {
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].page_start, 1000);
     EXPECT_EQ(pages[0].page_end, 1100);
-    EXPECT_EQ(pages[0].top_margin, FIRST_PLOT_TOP);
+    EXPECT_EQ(pages[0].top_margin, LETTER.first_top_in);
 }
 
 TEST(PageRanges, TheToleranceDecidesWhetherARemainderMakesAPage) {

@@ -20,6 +20,7 @@
 #include "las/las_reader.h"
 #include "las/las_writer.h"
 #include "plot/png_encode.h"
+#include "config/sheet.h"
 #include "render/log_plot.h"
 #include "render/page_ranges.h"
 #include "render/pdf_page.h"
@@ -34,6 +35,8 @@
 
 namespace strata {
 namespace {
+
+const Sheet LETTER = paper_sheet(Paper{});
 
 namespace fs = std::filesystem;
 
@@ -177,8 +180,8 @@ TEST_F(PdfLogTest, ThreePagesOfExactSizeWithHeaderAndTitlesOnTheFirstOnly) {
 std::map<double, double> depth_labels(const fs::path& pdf, int page) {
     std::map<double, double> labels;
     for (const Word& word : test_support::pdf_page_words(pdf, page)) {
-        // Depth labels stand left of the first track (PLOT_LEFT = 0.9 in) and are whole numbers.
-        if (word.x_max > PLOT_LEFT * POINTS_PER_INCH || word.x_min < 0.25 * POINTS_PER_INCH)
+        // Depth labels stand left of the first track (LETTER.column_left_in = 0.9 in) and are whole numbers.
+        if (word.x_max > LETTER.column_left_in * POINTS_PER_INCH || word.x_min < 0.25 * POINTS_PER_INCH)
             continue;
         if (!std::regex_match(word.text, std::regex("-?[0-9]+"))) continue;
         labels[std::stod(word.text)] = (word.y_min + word.y_max) / 2.0 / POINTS_PER_INCH;
@@ -591,7 +594,7 @@ std::vector<Line> page_lines(const fs::path& pdf, int page, const fs::path& scra
 // Track i's horizontal extent in points.
 std::pair<double, double> track_span_pt(const TrackColumns& columns, std::size_t i) {
     return {columns.lefts[i] * POINTS_PER_INCH,
-            (columns.lefts[i] + columns.width) * POINTS_PER_INCH};
+            (columns.lefts[i] + columns.widths[i]) * POINTS_PER_INCH};
 }
 
 // x of the vertical grid lines (grey 0.84 across the plot area) of each track.
@@ -640,8 +643,8 @@ void expect_same_positions(const std::vector<double>& found, const std::vector<d
 std::vector<Word> top_scale_words(const fs::path& pdf) {
     std::vector<Word> words;
     for (const Word& word : test_support::pdf_page_words(pdf, 1)) {
-        if (word.y_min > 84 && word.y_max <= FIRST_PLOT_TOP * POINTS_PER_INCH &&
-            word.x_max > PLOT_LEFT * POINTS_PER_INCH) {
+        if (word.y_min > 84 && word.y_max <= LETTER.first_top_in * POINTS_PER_INCH &&
+            word.x_max > LETTER.column_left_in * POINTS_PER_INCH) {
             words.push_back(word);
         }
     }
@@ -660,7 +663,7 @@ TEST_F(PdfLogTest, VerticalGridLinesAreTheSameOnEveryPageAndSitUnderTheFirstPage
             ASSERT_EQ(test_support::pdf_page_count(out), 3);
             const TrackColumns columns = track_columns(count);
             const auto ticks = top_major_ticks(page_lines(out, 1, dir_), columns,
-                                               FIRST_PLOT_TOP * POINTS_PER_INCH);
+                                               LETTER.first_top_in * POINTS_PER_INCH);
             std::vector<std::vector<std::vector<double>>> grids;
             for (int page = 1; page <= 3; ++page) {
                 grids.push_back(grid_xs(page_lines(out, page, dir_), columns));
@@ -702,7 +705,7 @@ GreyBand first_page_band(const fs::path& pdf, double top_pt, double bottom_pt, i
                          const fs::path& scratch) {
     const int top = static_cast<int>(std::lround(top_pt * dots_per_point));
     const int height = static_cast<int>(std::lround((bottom_pt - top_pt) * dots_per_point));
-    const int width = static_cast<int>(std::lround(PAGE_WIDTH * POINTS_PER_INCH * dots_per_point));
+    const int width = static_cast<int>(std::lround(LETTER.width_in * POINTS_PER_INCH * dots_per_point));
     const fs::path stem = scratch / "band";
     command_output("pdftoppm -f 1 -l 1 -gray -r " + std::to_string(72 * dots_per_point) +
                    " -x 0 -y " + std::to_string(top) + " -W " + std::to_string(width) + " -H " +

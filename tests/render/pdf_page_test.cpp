@@ -55,15 +55,15 @@ PdfLogContent content_of(const Log& log, const VerticalScale& scale) {
 
 TEST(PdfPage, PlotAreaHangsFromTheTopMarginAtTheExactScale) {
     const VerticalScale scale = vertical_scale_of(DepthUnit::Feet, 5);
-    const PlotArea first = plot_area({0, 1000, 1185, 1.5}, scale.inches_per_unit);
+    const PlotArea first = plot_area({0, 1000, 1185, 1.5}, scale.inches_per_unit, 11.0);
     EXPECT_DOUBLE_EQ(first.top, 9.5);
     EXPECT_DOUBLE_EQ(first.height, 9.25);
     EXPECT_NEAR(first.bottom, 0.25, 1e-12);
-    const PlotArea later = plot_area({1, 1185, 1395, 0.25}, scale.inches_per_unit);
+    const PlotArea later = plot_area({1, 1185, 1395, 0.25}, scale.inches_per_unit, 11.0);
     EXPECT_DOUBLE_EQ(later.top, 10.75);
     EXPECT_NEAR(later.height, 10.5, 1e-12);
     EXPECT_NEAR(later.bottom, 0.25, 1e-12);
-    const PlotArea last = plot_area({2, 1395, 1500, 0.25}, scale.inches_per_unit);
+    const PlotArea last = plot_area({2, 1395, 1500, 0.25}, scale.inches_per_unit, 11.0);
     EXPECT_NEAR(last.height, 5.25, 1e-12);
     EXPECT_NEAR(last.bottom, 5.5, 1e-12);
 }
@@ -144,7 +144,7 @@ TEST(PdfPage, FirstPagePanelsCarryTitlesTopScaleLabelsAndTheDepthAxis) {
     // Other tracks get automatic ticks, chosen once per track and fixed in every panel of it, so
     // that later pages grid where the first page labels: 0 to 10 in a 1.402 in column by 2.
     EXPECT_EQ(figure.axes[0].xaxis.major.positions, (std::vector<double>{0, 2, 4, 6, 8, 10}));
-    EXPECT_EQ(figure.axes[0].xaxis.major.positions, horizontal_ticks(log.tracks[0], columns).major);
+    EXPECT_EQ(figure.axes[0].xaxis.major.positions, horizontal_ticks(log.tracks[0], columns, 0).major);
     const plot::Figure later = pdf_page_figure(content_of(log, scale), {1, 1185, 1395, 0.25});
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(later.axes[i].xaxis.major.positions, figure.axes[i].xaxis.major.positions);
@@ -245,7 +245,7 @@ TEST(PdfPage, WatermarkIsCentredOnThePlotArea) {
     std::ofstream(logo, std::ios::binary) << plot::encode_png(image);
     const Log log = sample_log(1);
     PdfLogContent content = content_of(log, vertical_scale_of(DepthUnit::Feet, 5));
-    content.watermark = watermark_pixels(logo, 100);
+    content.watermark = watermark_pixels(logo, 100, 11.0);
     const plot::Figure first = pdf_page_figure(content, {0, 1000, 1185, 1.5});
     const plot::Figure later = pdf_page_figure(content, {1, 1185, 1395, 0.25});
     const plot::Figure short_last = pdf_page_figure(content, {2, 1395, 1500, 0.25});

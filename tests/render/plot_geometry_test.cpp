@@ -27,10 +27,11 @@ std::string error_of(const std::function<void()>& action) {
     return "(no error)";
 }
 
-TEST(PageGeometry, ConstantsGiveTheCapacitiesAndTrackWidth) {
-    EXPECT_DOUBLE_EQ(TRACKS_WIDTH, 7.35);
-    EXPECT_DOUBLE_EQ(FIRST_PAGE_LOG_INCHES, 9.25);
-    EXPECT_DOUBLE_EQ(OTHER_PAGE_LOG_INCHES, 10.5);
+TEST(PageGeometry, TheLetterSheetGivesTheCapacitiesAndTrackWidth) {
+    const Sheet letter = paper_sheet(Paper{});
+    EXPECT_DOUBLE_EQ(letter.column_width_in, 7.35);
+    EXPECT_DOUBLE_EQ(first_page_log_inches(letter), 9.25);
+    EXPECT_DOUBLE_EQ(later_page_log_inches(letter), 10.5);
     EXPECT_EQ(METERS_TO_INCHES, 39.37007874015748);
     EXPECT_EQ(PALETTE[0], "blue");
     EXPECT_EQ(PALETTE[5], "brown");
@@ -147,12 +148,14 @@ TEST(TrackColumns, MatchTheTableForOneToSixTracks) {
         SCOPED_TRACE(c.n);
         const TrackColumns columns = track_columns(c.n);
         EXPECT_EQ(columns.gap, c.gap);
-        EXPECT_NEAR(columns.width, c.width, 1e-6);
         ASSERT_EQ(columns.lefts.size(), c.lefts.size());
+        ASSERT_EQ(columns.widths.size(), c.lefts.size());
         for (std::size_t i = 0; i < c.lefts.size(); ++i) {
             EXPECT_NEAR(columns.lefts[i], c.lefts[i], 1e-6);
+            EXPECT_NEAR(columns.widths[i], c.width, 1e-6);
         }
-        EXPECT_NEAR(columns.lefts.back() + columns.width, 8.25, 1e-12);
+        EXPECT_NEAR(columns.lefts.back() + columns.widths.back(), 8.25, 1e-12);
+        EXPECT_EQ(columns.page_width, 8.5);
         EXPECT_EQ(columns.label_rotation_deg, c.rotation);
     }
 }

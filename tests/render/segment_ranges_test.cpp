@@ -1,3 +1,4 @@
+#include "config/vertical_scales.h"
 #include "render/segment_ranges.h"
 
 #include <gtest/gtest.h>

@@ -18,6 +18,7 @@
 #include "common/user_error.h"
 #include "html_test_well.h"
 #include "las/las_reader.h"
+#include "config/sheet.h"
 #include "render/log_plot.h"
 #include "render/page_ranges.h"
 #include "render/plot_geometry.h"
@@ -30,6 +31,8 @@
 
 namespace strata {
 namespace {
+
+const Sheet LETTER = paper_sheet(Paper{});
 
 namespace fs = std::filesystem;
 using html_test::read_all;
@@ -254,7 +257,7 @@ TEST_F(TrackCurvesTest, EveryCurvesHeaderTextsStandOverItsTrackOnTheFirstPage) {
     for (const Expected& row : rows) {
         SCOPED_TRACE("track " + std::to_string(row.track + 1) + ", row " + std::to_string(row.row));
         const double left = columns.lefts[row.track] * PT_PER_IN;
-        const double right = left + columns.width * PT_PER_IN;
+        const double right = left + columns.widths[row.track] * PT_PER_IN;
         // Value baseline 21 pt above the plot area and 19 pt per row; names 8.5 pt higher.
         const double values_base = top_pt - 21.0 - 19.0 * row.row;
         const double name_base = values_base - 8.5;
@@ -289,7 +292,7 @@ TEST_F(TrackCurvesTest, EveryCurvesHeaderTextsStandOverItsTrackOnTheFirstPage) {
 TEST_F(TrackCurvesTest, AReversedTrackRunsItsScaleLabelsFromTheGreatestAtTheLeft) {
     const TrackColumns columns = track_columns(4);
     const double left = columns.lefts[1] * PT_PER_IN;
-    const double right = left + columns.width * PT_PER_IN;
+    const double right = left + columns.widths[1] * PT_PER_IN;
     const double top_pt = FIRST_TOP_IN * PT_PER_IN;
     std::vector<std::pair<double, double>> labels;  // centre x, value
     for (const Word& w : pdf_page_words(pdf_, 1)) {
@@ -314,8 +317,8 @@ TEST_F(TrackCurvesTest, AReversedTrackRunsItsScaleLabelsFromTheGreatestAtTheLeft
 
 TEST_F(TrackCurvesTest, PdfShadingEndsOnTheCrossingsAndNeverSpansAGap) {
     const TrackColumns columns = track_columns(4);
-    const double x_middle = (columns.lefts[0] + columns.width / 2) * PT_PER_IN;
-    const double first_end = 1000 + (PAGE_HEIGHT - FIRST_TOP_IN - PLOT_BOTTOM) / IN_PER_FT;
+    const double x_middle = (columns.lefts[0] + columns.widths[0] / 2) * PT_PER_IN;
+    const double first_end = 1000 + (LETTER.height_in - FIRST_TOP_IN - LETTER.bottom_in) / IN_PER_FT;
     const std::vector<FilledPolygon> fills = pdf_fills(pdf_, 1, folder_->path());
     for (const FilledPolygon& fill : fills) {
         if (fill.color.starts_with("0%,66.")) {
@@ -357,7 +360,7 @@ TEST_F(TrackCurvesTest, PagesJoinExactlyUnderATallerFirstHeader) {
         command_output("pdftocairo -svg -f " + std::to_string(page) + " -l " +
                        std::to_string(page) + " " + shell_quoted(pdf_) + " " + shell_quoted(svg));
         const std::string text = read_all(svg);
-        const double top_in = page == 1 ? FIRST_TOP_IN : OTHER_PLOT_TOP;
+        const double top_in = page == 1 ? FIRST_TOP_IN : LETTER.later_top_in;
         const double start = pages[page - 1].page_start;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), path);
              it != std::sregex_iterator(); ++it) {
@@ -385,7 +388,7 @@ TEST_F(TrackCurvesTest, HtmlSegmentsShadeTheSameCrossingsAndGap) {
                    std::nullopt);
     const std::string html = read_all(page);
     const TrackColumns columns = track_columns(4);
-    const double x_middle = (columns.lefts[0] + columns.width / 2) * 100.0;  // figure pixels
+    const double x_middle = (columns.lefts[0] + columns.widths[0] / 2) * 100.0;  // figure pixels
     const std::regex segment("<svg[^>]*class=\"segment\"[\\s\\S]*?</svg>");
     int number = 0;
     for (auto it = std::sregex_iterator(html.begin(), html.end(), segment);
@@ -437,7 +440,7 @@ TEST_F(TrackCurvesTest, TheHtmlScaleStripShowsEveryCurvesRowInItsColour) {
         "fill=\"(#[0-9a-f]{6})\")?>([^<]*)</text>");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        const double left = columns.lefts[row.track] * 100, right = left + columns.width * 100;
+        const double left = columns.lefts[row.track] * 100, right = left + columns.widths[row.track] * 100;
         bool found = false;
         for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text);
              it != std::sregex_iterator(); ++it) {
@@ -559,7 +562,7 @@ TEST(TrackHeader, RowsAndTheRoomTheyNeed) {
     EXPECT_TRUE(curve_header_rows(plain, 0).empty());
     const std::vector<PreparedTrack> plain_log{plain, plain};
     EXPECT_EQ(curve_header_reach_pt(plain_log), 0.0);
-    EXPECT_EQ(first_plot_top(plain_log), FIRST_PLOT_TOP);
+    EXPECT_EQ(first_plot_top(LETTER, plain_log), LETTER.first_top_in);
     EXPECT_EQ(scale_strip_height_in(plain_log), 0.78);
 
     PreparedTrack reversed = plain;
@@ -589,7 +592,7 @@ TEST(TrackHeader, RowsAndTheRoomTheyNeed) {
         track.overlays.resize(c.overlays, overlay);
         const std::vector<PreparedTrack> log{plain, track};
         SCOPED_TRACE(std::to_string(c.overlays) + " overlays");
-        EXPECT_NEAR(first_plot_top(log), c.plot_top_in, 1e-12);
+        EXPECT_NEAR(first_plot_top(LETTER, log), c.plot_top_in, 1e-12);
         EXPECT_NEAR(scale_strip_height_in(log), c.strip_in, 1e-12);
     }
 }

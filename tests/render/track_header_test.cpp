@@ -1,6 +1,7 @@
 // The curve rows over a log's tracks, read back from the PDF with poppler: every track in row
 // form once any track has rows, and nothing in a row running into its neighbour.
 
+#include "config/sheet.h"
 #include "render/track_header.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@
 
 namespace strata {
 namespace {
+
+const Sheet LETTER = paper_sheet(Paper{});
 
 namespace fs = std::filesystem;
 using html_test::stations;
@@ -68,7 +71,7 @@ TEST_F(SixTrackHeader, EveryTrackShowsItsCurveInRowFormBesideTheTrackWithRows) {
         SCOPED_TRACE(titles[t]);
         const int track = t < 3 ? static_cast<int>(t) + 1 : 5;
         const double left = columns.lefts[track] * PT_PER_IN;
-        const double right = left + columns.width * PT_PER_IN;
+        const double right = left + columns.widths[track] * PT_PER_IN;
         const PdfWord* title = nullptr;
         for (const PdfWord& w : words_) {
             if (w.text == titles[t]) title = &w;
@@ -94,12 +97,12 @@ TEST_F(SixTrackHeader, NoTextOfARowRunsIntoItsDashSampleOrItsNeighbours) {
     const auto tracks =
         prepare_tracks(well.index(), look_up_track_curves(well, request_), {1000, 1100});
     // The rows stand above the top scale's labels, which reach 19 pt above the plot area.
-    const double rows_bottom_pt = first_plot_top(tracks) * PT_PER_IN - 19.0;
+    const double rows_bottom_pt = first_plot_top(LETTER, tracks) * PT_PER_IN - 19.0;
     for (const PdfWord& w : words_) {
         if (w.y_max > rows_bottom_pt || w.y_min < 0.9 * PT_PER_IN) continue;  // the rows only
         for (int track = 0; track < 6; ++track) {
             const double left = columns.lefts[track] * PT_PER_IN;
-            const double width = columns.width * PT_PER_IN;
+            const double width = columns.widths[track] * PT_PER_IN;
             if (w.x_max < left || w.x_min > left + width) continue;
             SCOPED_TRACE(w.text);
             // Inside its column, clear of the neighbouring one.

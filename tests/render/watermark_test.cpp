@@ -78,7 +78,7 @@ TEST_F(WatermarkFile, LogoIsScaledTo4InchesAndCentred) {
 
 TEST_F(WatermarkFile, PreparedPixelsArePlacedLikeTheWatermarkOfOnePage) {
     write_png(dir_ / "logo.png", 800, 103);
-    const auto pixels = watermark_pixels(dir_ / "logo.png", 100);
+    const auto pixels = watermark_pixels(dir_ / "logo.png", 100, 11.0);
     ASSERT_TRUE(pixels);
     EXPECT_EQ(pixels->width, 400);
     EXPECT_EQ(pixels->height, 52);
@@ -89,14 +89,14 @@ TEST_F(WatermarkFile, PreparedPixelsArePlacedLikeTheWatermarkOfOnePage) {
     EXPECT_EQ(figure.images[0].image, pixels);  // shared, not copied
     EXPECT_EQ(figure.images[0].x_px, 225);
     EXPECT_EQ(figure.images[0].y_px, 524);
-    EXPECT_FALSE(watermark_pixels(dir_ / "missing.png", 100));
-    EXPECT_FALSE(watermark_pixels(std::nullopt, 100));
+    EXPECT_FALSE(watermark_pixels(dir_ / "missing.png", 100, 11.0));
+    EXPECT_FALSE(watermark_pixels(std::nullopt, 100, 11.0));
 }
 
 TEST_F(WatermarkFile, AVeryTallLogoIsMadeOnlyWhereAPageCanShowIt) {
     // 4 x 230 px at 4 in wide is 400 x 23,000 px, 230 in tall: over 20 pages' height.
     write_png(dir_ / "tall.png", 4, 230);
-    const auto pixels = watermark_pixels(dir_ / "tall.png", 100);
+    const auto pixels = watermark_pixels(dir_ / "tall.png", 100, 11.0);
     ASSERT_TRUE(pixels);
     EXPECT_EQ(pixels->width, 400);
     // A page's height (1100 px) either side of the centre, and a few rows more to keep the
@@ -134,7 +134,7 @@ TEST_F(WatermarkFile, UndecodableLogoRaisesTheDecodersError) {
 TEST_F(WatermarkFile, ALogoTooWideForOneRowOfPixelsGivesTheImageSentence) {
     // At 400 px wide a logo keeps a row while its height rounds to one: up to 799:1.
     write_png(dir_ / "thin.png", 799, 1);
-    const auto thin = watermark_pixels(dir_ / "thin.png", 100);
+    const auto thin = watermark_pixels(dir_ / "thin.png", 100, 11.0);
     ASSERT_TRUE(thin);
     EXPECT_EQ(thin->width, 400);
     EXPECT_EQ(thin->height, 1);

@@ -2,6 +2,7 @@
 // section on the first PDF page, clear of the title, file name, caption and track titles, and in
 // the HTML head, escaped; without it both logs are as before.
 
+#include "config/sheet.h"
 #include "render/well_header.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@
 
 namespace strata {
 namespace {
+
+const Sheet LETTER = paper_sheet(Paper{});
 
 namespace fs = std::filesystem;
 using test_support::PdfWord;
@@ -131,7 +134,7 @@ TEST_F(WellHeaderTest, TheFirstPageShowsTheIdentityClearOfEveryOtherHeaderText) 
         }
         // The identity lies in the top margin, above the track titles (the other words there are
         // the title, the file name and the caption).
-        double titles_top = FIRST_PLOT_TOP * POINTS_PER_INCH;
+        double titles_top = LETTER.first_top_in * POINTS_PER_INCH;
         for (const PdfWord& word : words) {
             if (word.text == "GR") titles_top = std::min(titles_top, word.y_min);
         }
@@ -151,8 +154,8 @@ TEST_F(WellHeaderTest, TheFirstPageShowsTheIdentityClearOfEveryOtherHeaderText) 
         EXPECT_TRUE(has("strataReel") && has(c.las_name) && has("ft"));
         for (const PdfWord& word : identity) {
             EXPECT_LE(word.y_max, titles_top) << word.text;
-            EXPECT_GE(word.x_min, MARGIN * POINTS_PER_INCH) << word.text;
-            EXPECT_LE(word.x_max, (PAGE_WIDTH - MARGIN) * POINTS_PER_INCH + 0.01) << word.text;
+            EXPECT_GE(word.x_min, LETTER.margin_in * POINTS_PER_INCH) << word.text;
+            EXPECT_LE(word.x_max, (LETTER.width_in - LETTER.margin_in) * POINTS_PER_INCH + 0.01) << word.text;
             for (const PdfWord& other : others) {
                 EXPECT_FALSE(meet(word, other)) << word.text << " meets " << other.text;
             }
@@ -243,8 +246,8 @@ TEST_F(WellHeaderTest, WithoutTheHeaderOrWithoutIdentityThePagesAreAsBefore) {
 std::string bottom_margin_text(const fs::path& pdf, int page) {
     std::string text;
     for (const PdfWord& w : test_support::pdf_page_words(pdf, page)) {
-        if (w.y_min >= (PAGE_HEIGHT - PLOT_BOTTOM) * POINTS_PER_INCH) {
-            EXPECT_LE(w.y_max, PAGE_HEIGHT * POINTS_PER_INCH) << w.text;
+        if (w.y_min >= (LETTER.height_in - LETTER.bottom_in) * POINTS_PER_INCH) {
+            EXPECT_LE(w.y_max, LETTER.height_in * POINTS_PER_INCH) << w.text;
             text += (text.empty() ? "" : " ") + w.text;
         }
     }
