@@ -14,6 +14,7 @@
 #include "cli/cli_arguments.h"
 #include "cli/inspect_json.h"
 #include "cli/progress_board.h"
+#include "cli/section_command.h"
 #include "common/user_error.h"
 #include "config/las_inspection.h"
 #include "csv_import/csv_to_las.h"
@@ -116,6 +117,9 @@ int run_plot(const PlotOptions& options) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args.front() == "section") {
+        return run_section_command({args.begin() + 1, args.end()});
+    }
     CliArguments parsed;
     try {
         parsed = parse_arguments(args, default_jobs());

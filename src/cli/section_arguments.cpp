@@ -1,0 +1,169 @@
+#include "cli/section_arguments.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include "cli/usage_error.h"
+#include "section/section_file.h"
+
+namespace strata::cli {
+
+namespace {
+
+double number_of(const std::string& option, const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value)) {
+        throw UsageError(option + " needs a number, not '" + text + "'");
+    }
+    return value;
+}
+
+int whole_number_of(const std::string& option, const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        throw UsageError(option + " needs a whole number, not '" + text + "'");
+    }
+    return value;
+}
+
+SectionDatum datum_of(const std::string& text) {
+    const std::optional<DatumKind> kind = parse_datum_kind(text);
+    if (kind == DatumKind::Elevation || kind == DatumKind::Depth) {
+        return {*kind, {}};
+    }
+    if (text.empty()) {
+        throw UsageError("--datum needs a top's name, elevation or depth");
+    }
+    return {DatumKind::Top, text};
+}
+
+DepthUnit unit_of(const std::string& text) {
+    if (text == "ft") {
+        return DepthUnit::Feet;
+    }
+    if (text == "m") {
+        return DepthUnit::Metres;
+    }
+    throw UsageError("--unit takes ft or m, not '" + text + "'");
+}
+
+SpacingKind spacing_of(const std::string& text) {
+    const std::optional<SpacingKind> kind = parse_spacing_kind(text);
+    if (!kind) {
+        throw UsageError("--spacing takes fixed or proportional, not '" + text + "'");
+    }
+    return *kind;
+}
+
+const std::set<std::string> VALUED{"--datum", "--above",    "--below", "--scale",
+                                   "--unit",  "--template", "--tops",  "--aliases",
+                                   "--gap",   "--spacing",  "-o",      "--save"};
+// Options that only a command line of wells takes; a section file holds their choices.
+const std::set<std::string> SECTION_CHOICES{"--datum", "--above",    "--below",    "--scale",
+                                            "--unit",  "--template", "--tops",     "--aliases",
+                                            "--gap",   "--spacing",  "--leave-out"};
+
+}  // namespace
+
+SectionOptions parse_section_arguments(const std::vector<std::string>& args) {
+    SectionOptions options;
+    SectionRequest& request = options.request;
+    std::vector<std::filesystem::path> positional;
+    std::optional<std::filesystem::path> out_dir;
+    std::vector<std::string> choices;
+    bool datum_given = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (!word.starts_with("-") || word == "-") {
+            positional.emplace_back(word);
+            continue;
+        }
+        if (word != "--leave-out" && VALUED.count(word) == 0) {
+            throw UsageError("unknown option " + word);
+        }
+        if (SECTION_CHOICES.count(word) != 0) {
+            choices.push_back(word);
+        }
+        if (word == "--leave-out") {
+            request.leave_out_unhung = true;
+            continue;
+        }
+        if (i + 1 == args.size()) {
+            throw UsageError("option " + word + " needs a value");
+        }
+        const std::string& value = args[++i];
+        if (word == "--datum") {
+            request.datum = datum_of(value);
+            datum_given = true;
+        } else if (word == "--above") {
+            request.above = number_of(word, value);
+        } else if (word == "--below") {
+            request.below = number_of(word, value);
+        } else if (word == "--scale") {
+            request.vertical_scale = whole_number_of(word, value);
+        } else if (word == "--unit") {
+            request.depth_unit = unit_of(value);
+        } else if (word == "--template") {
+            request.log_template = value;
+        } else if (word == "--tops") {
+            request.tops_table = value;
+        } else if (word == "--aliases") {
+            request.alias_table = value;
+        } else if (word == "--gap") {
+            request.spacing.gap_inches = number_of(word, value);
+            if (request.spacing.gap_inches <= 0) {
+                throw UsageError("--gap needs a positive number of inches, not '" + value + "'");
+            }
+        } else if (word == "--spacing") {
+            request.spacing.kind = spacing_of(value);
+        } else if (word == "-o") {
+            out_dir = value;
+        } else {
+            options.save = value;
+        }
+    }
+    if (positional.size() == 1 && positional[0].extension() == ".json") {
+        if (!choices.empty()) {
+            throw UsageError(choices.front() + " cannot stand beside a section file, which holds " +
+                             "the section's choices");
+        }
+        options.section_file = positional[0];
+        options.request = read_section_file(positional[0]);
+        options.request.name = positional[0].stem().string();
+        options.out_dir = out_dir.value_or(positional[0].parent_path());
+    } else {
+        if (positional.empty()) {
+            throw UsageError("section needs the LAS files of its wells");
+        }
+        if (!out_dir) {
+            throw UsageError("section needs an output folder: -o FOLDER");
+        }
+        if (!datum_given) {
+            throw UsageError("section needs a datum: --datum TOP|elevation|depth");
+        }
+        request.wells = std::move(positional);
+        options.out_dir = *out_dir;
+    }
+    if (options.save) {
+        options.request.name = options.save->stem().string();
+    }
+    if (options.request.name.empty()) {
+        options.request.name = section_name(options.request);
+    }
+    return options;
+}
+
+std::string section_usage_text() {
+    return "usage: stratareel-cli section WELL.las... --datum TOP|elevation|depth\n"
+           "           [--above D --below D] [--scale N] [--unit ft|m] [--template NAME|FILE]\n"
+           "           [--tops TABLE.csv] [--aliases FILE.csv] [--gap IN | --spacing "
+           "proportional]\n"
+           "           [--leave-out] -o FOLDER [--save SECTION.json]\n"
+           "       stratareel-cli section SECTION.json [-o FOLDER]\n";
+}
+
+}  // namespace strata::cli

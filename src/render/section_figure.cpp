@@ -1,0 +1,263 @@
+#include "render/section_figure.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "common/number_format.h"
+#include "render/data_window.h"
+#include "render/depth_gaps.h"
+#include "render/formation_tops.h"
+#include "render/pdf_page.h"
+#include "render/track_header.h"
+#include "render/track_panel.h"
+#include "section/header_values.h"
+
+namespace strata {
+
+namespace {
+
+using plot::POINTS_PER_INCH;
+constexpr double TITLE_SIZE_PT = 11.0;
+constexpr double TITLE_LINE_SIZE_PT = 8.0;
+constexpr double HEADING_SIZE_PT = 8.0;
+constexpr double LINE_PITCH_IN = 0.16;
+constexpr double CORRELATION_WIDTH_PT = 1.2;
+constexpr int CORRELATION_ZORDER = 4;
+constexpr double ZONE_OPACITY = 0.35;
+constexpr plot::TickSides NO_TICKS{false, false, false, false};
+
+plot::Color plot_color(const RgbColor& color, double alpha = 1.0) {
+    return {color.red / 255.0, color.green / 255.0, color.blue / 255.0, alpha};
+}
+
+std::string with_unit(double depth, DepthUnit unit) {
+    return format_depth(depth) + " " + std::string(depth_unit_text(unit));
+}
+
+// A text whose top edge lies `top_in` below the figure's top edge, `x_in` from its left.
+plot::FigureText text_at(const plot::Figure& figure, double x_in, double top_in, std::string text,
+                         plot::Font font, plot::HAlign halign) {
+    plot::FigureText item;
+    item.x = x_in / figure.width_in;
+    item.y = (figure.height_in - top_in) / figure.height_in;
+    item.text = std::move(text);
+    item.font = font;
+    item.halign = halign;
+    item.valign = plot::VAlign::Top;
+    return item;
+}
+
+// An axes over the plot area from `left_in` to `right_in`, its depth axis on the section's,
+// drawing nothing of its own.
+plot::Axes gap_axes(const plot::Figure& figure, const SectionPage& page, double left_in,
+                    double right_in) {
+    plot::Axes axes;
+    axes.left = left_in / figure.width_in;
+    axes.width = (right_in - left_in) / figure.width_in;
+    axes.height = page.plot_height_in / figure.height_in;
+    axes.bottom = (figure.height_in - page.plot_top_in - page.plot_height_in) / figure.height_in;
+    axes.zorder = CORRELATION_ZORDER;
+    axes.y_top = page.top_depth;
+    axes.y_bottom = page.bottom_depth;
+    axes.spines.left = axes.spines.right = axes.spines.top = axes.spines.bottom = false;
+    for (plot::AxisStyle* style : {&axes.xaxis, &axes.yaxis}) {
+        style->major.positions = std::vector<double>{};
+        style->minor.positions = std::vector<double>{};
+        style->major_sides = NO_TICKS;
+        style->minor_sides = NO_TICKS;
+    }
+    return axes;
+}
+
+PanelPlace column_place_on(const plot::Figure& figure, const SectionPage& page,
+                           const WellHanging& hanging) {
+    PanelPlace place;
+    place.height_fraction = page.plot_height_in / figure.height_in;
+    place.bottom_fraction =
+        (figure.height_in - page.plot_top_in - page.plot_height_in) / figure.height_in;
+    place.top_depth = well_depth(hanging, page.top_depth);
+    place.bottom_depth = well_depth(hanging, page.bottom_depth);
+    return place;
+}
+
+// The track columns of one well's column, on a page `page_width_in` wide.
+TrackColumns columns_for(const SectionColumnPlace& place, double page_width_in) {
+    TrackColumns columns;
+    columns.page_width = page_width_in;
+    columns.gap = place.track_gap_in;
+    for (const SectionTrackPlace& track : place.tracks) {
+        columns.lefts.push_back(track.left_in);
+        columns.widths.push_back(track.width_in);
+    }
+    columns.label_rotation_deg = place.tracks.size() >= 5 ? 45.0 : 0.0;
+    return columns;
+}
+
+void add_column(plot::Figure& figure, const SectionLog& log, const SectionColumn& column,
+                const SectionColumnPlace& place, const SectionPage& page) {
+    const std::vector<double>& depth = column.well.data.index();
+    const PanelPlace at = column_place_on(figure, page, column.hanging);
+    const bool ascending = is_ascending_index(depth);
+    const double step = gap_step(depth);
+    std::optional<DataWindow> window;
+    if (column.shown) {
+        window = data_window(depth, std::max(at.top_depth, column.shown->top),
+                             std::min(at.bottom_depth, column.shown->base), ascending, step);
+    }
+    const PanelVariant variant =
+        page.page == 0 ? PanelVariant::PdfFirstPage : PanelVariant::PdfLaterPage;
+    const TrackColumns columns = columns_for(place, figure.width_in);
+    for (std::size_t i = 0; i < log.tracks.size(); ++i) {
+        PanelPlace track_at = at;
+        track_at.position = static_cast<int>(i);
+        figure.axes.push_back(track_panel(log.tracks[i], track_at, columns, depth, window,
+                                          log.depth_grid, column.well.unit(), variant));
+    }
+    if (page.page == 0) {
+        add_curve_headers(figure, log.tracks, columns, figure.height_in - page.plot_top_in);
+    }
+    TrackColumns band;
+    band.page_width = figure.width_in;
+    band.lefts = {place.band_left_in};
+    band.widths = {place.band_right_in - place.band_left_in};
+    add_formation_tops(figure, column.well.tops, at, band, TopNames::EveryTop);
+}
+
+void add_correlations(plot::Figure& figure, const SectionModel& model, const SectionLayout& layout,
+                      const SectionPage& page) {
+    for (const ZonePolygon& zone : model.zone) {
+        plot::Axes axes = gap_axes(figure, page, layout.columns[zone.left].band_right_in,
+                                   layout.columns[zone.right].band_left_in);
+        axes.areas.push_back({{{{0.0, zone.left_top},
+                                {1.0, zone.right_top},
+                                {1.0, zone.right_base},
+                                {0.0, zone.left_base}}},
+                              plot_color(zone.color, ZONE_OPACITY)});
+        figure.axes.push_back(std::move(axes));
+    }
+    for (const CorrelationLine& line : model.lines) {
+        plot::Axes axes = gap_axes(figure, page, layout.columns[line.left].band_right_in,
+                                   layout.columns[line.right].band_left_in);
+        plot::LineSeries series;
+        series.x = {0.0, 1.0};
+        series.y = {line.left_depth, line.right_depth};
+        series.color = plot_color(line.color);
+        series.width_pt = CORRELATION_WIDTH_PT;
+        series.dash = line.dashed ? plot::Dash::Dashed : plot::Dash::Solid;
+        axes.lines.push_back(std::move(series));
+        figure.axes.push_back(std::move(axes));
+    }
+}
+
+void add_first_page_texts(plot::Figure& figure, const SectionModel& model,
+                          const SectionLayout& layout, const SectionTitle& title) {
+    const std::vector<std::string> lines = title_block_lines(model, title);
+    double top = SECTION_MARGIN_IN;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const plot::Font font =
+            i == 0 ? plot::Font{TITLE_SIZE_PT, true} : plot::Font{TITLE_LINE_SIZE_PT, false};
+        figure.texts.push_back(
+            text_at(figure, SECTION_MARGIN_IN, top, lines[i], font, plot::HAlign::Left));
+        top += i == 0 ? LINE_PITCH_IN * 1.3 : LINE_PITCH_IN;
+    }
+    const double heading_top = SECTION_MARGIN_IN + SECTION_TITLE_BLOCK_IN;
+    for (std::size_t c = 0; c < model.columns.size(); ++c) {
+        const SectionColumnPlace& place = layout.columns[c];
+        const double centre = (place.left_in + place.band_right_in) / 2;
+        const std::vector<std::string> heading = well_heading_lines(model, model.columns[c]);
+        for (std::size_t i = 0; i < heading.size(); ++i) {
+            figure.texts.push_back(
+                text_at(figure, centre, heading_top + static_cast<double>(i) * LINE_PITCH_IN,
+                        heading[i], plot::Font{HEADING_SIZE_PT, i == 0}, plot::HAlign::Center));
+        }
+    }
+}
+
+std::string datum_text(const SectionDatum& datum) {
+    switch (datum.kind) {
+        case DatumKind::Top:
+            return "Datum: top " + datum.top + " (flattened)";
+        case DatumKind::Elevation:
+            return "Datum: sea level (structural, depths below sea level)";
+        case DatumKind::Depth:
+            break;
+    }
+    return "Datum: depth (each well on its own depths)";
+}
+
+std::string stated(const LasDataSet& data, std::string_view mnemonic) {
+    const LasHeaderItem* item = stated_header_item(data, mnemonic);
+    return item == nullptr ? std::string{} : item->value;
+}
+
+}  // namespace
+
+std::vector<std::string> title_block_lines(const SectionModel& model, const SectionTitle& title) {
+    std::string wells = "Wells:";
+    for (std::size_t i = 0; i < model.columns.size(); ++i) {
+        wells += (i == 0 ? " " : ", ") + model.columns[i].well.file_name;
+    }
+    return {model.name, datum_text(model.datum),
+            "Vertical scale: " + std::string(model.scale.caption), "Date: " + title.date, wells};
+}
+
+std::vector<std::string> well_heading_lines(const SectionModel& model,
+                                            const SectionColumn& column) {
+    const SectionWell& well = column.well;
+    const DepthUnit unit = well.unit();
+    std::vector<std::string> lines;
+    const std::string name = stated(well.data, "WELL");
+    lines.push_back(name.empty() ? well.file_name : name);
+    if (const std::string uwi = stated(well.data, "UWI"); !uwi.empty()) {
+        lines.push_back("UWI " + uwi);
+    } else if (const std::string api = stated(well.data, "API"); !api.empty()) {
+        lines.push_back("API " + api);
+    }
+    switch (model.datum.kind) {
+        case DatumKind::Top:
+            if (const auto depth = top_depth(well, model.datum.top)) {
+                lines.push_back("Hung on " + model.datum.top + " at " + with_unit(*depth, unit));
+            }
+            break;
+        case DatumKind::Elevation:
+            lines.push_back("Hung on sea level at " +
+                            with_unit(well_depth(column.hanging, 0.0), unit));
+            break;
+        case DatumKind::Depth:
+            lines.push_back("Hung on its depths");
+            break;
+    }
+    if (well.elevation) {
+        lines.push_back(well.elevation->mnemonic + " " + with_unit(well.elevation->value, unit));
+    }
+    const LasHeaderItem* td = stated_header_item(well.data, "TD");
+    const std::optional<double> td_value = td ? header_number(td->value) : std::nullopt;
+    const std::optional<DepthUnit> td_unit = td ? length_unit(*td, unit) : std::nullopt;
+    if (td_value && td_unit == unit) {
+        lines.push_back("TD " + with_unit(*td_value, unit));
+    } else {
+        lines.push_back("Logged to " + with_unit(well.inspection.depth_max, unit));
+    }
+    return lines;
+}
+
+plot::Figure section_page_figure(const PreparedSection& section, const SectionLayout& layout,
+                                 const SectionPage& page, const SectionTitle& title) {
+    plot::Figure figure;
+    figure.width_in = layout.width_in;
+    figure.height_in = page.height_in;
+    figure.dpi = PAGE_DPI;
+    const SectionModel& model = section.model;
+    for (std::size_t c = 0; c < model.columns.size(); ++c) {
+        add_column(figure, section.logs[c], model.columns[c], layout.columns[c], page);
+    }
+    add_correlations(figure, model, layout, page);
+    if (page.page == 0) {
+        add_first_page_texts(figure, model, layout, title);
+    }
+    return figure;
+}
+
+}  // namespace strata
