@@ -1,0 +1,105 @@
+#include "app/section_survey.h"
+
+#include <algorithm>
+#include <exception>
+#include <set>
+
+#include "section/section_tops.h"
+#include "section/tops_table.h"
+#include "section/well_hanging.h"
+
+namespace strata {
+
+namespace {
+
+// The tables the request names, read; an unread table stands as none.
+std::vector<TableTop> read_tables(const SectionRequest& request, SectionSurvey& survey) {
+    try {
+        if (request.alias_table) {
+            survey.aliases = read_top_aliases(*request.alias_table);
+        }
+        if (request.tops_table) {
+            return read_tops_table(*request.tops_table);
+        }
+    } catch (const std::exception& error) {
+        survey.aliases = {};
+        survey.tables_fault = error.what();
+    }
+    return {};
+}
+
+}  // namespace
+
+SectionSurvey survey_section(const SectionRequest& request) {
+    SectionSurvey survey;
+    const std::vector<TableTop> table = read_tables(request, survey);
+    std::vector<SectionWell> read;
+    for (const std::filesystem::path& path : request.wells) {
+        SurveyedWell picked{path, std::nullopt, {}};
+        try {
+            SectionWell well = read_section_well(path);
+            // The datum needs the well's tops, unit, elevation and names; its samples are let go.
+            well.data.curves = {};
+            read.push_back(std::move(well));
+        } catch (const std::exception& error) {
+            picked.fault = error.what();
+        }
+        survey.wells.push_back(std::move(picked));
+    }
+    survey.notes = assign_section_tops(read, table, survey.aliases).notes;
+    auto next = read.begin();
+    for (SurveyedWell& picked : survey.wells) {
+        if (picked.fault.empty()) {
+            picked.well = std::move(*next++);
+        }
+    }
+    return survey;
+}
+
+std::vector<std::string> shared_top_names(const SectionSurvey& survey) {
+    std::vector<const SectionWell*> read;
+    for (const SurveyedWell& picked : survey.wells) {
+        if (picked.well) {
+            read.push_back(&*picked.well);
+        }
+    }
+    if (read.size() < MIN_SECTION_WELLS) {
+        return {};
+    }
+    std::vector<FormationTop> first = read.front()->tops;
+    std::stable_sort(first.begin(), first.end(), [](const FormationTop& a, const FormationTop& b) {
+        return a.depth < b.depth;
+    });
+    std::vector<std::string> shared;
+    std::set<std::string> seen;
+    for (const FormationTop& top : first) {
+        const bool in_every_well = std::all_of(read.begin() + 1, read.end(), [&](const auto* well) {
+            return top_depth(*well, top.name).has_value();
+        });
+        if (in_every_well && seen.insert(name_key(top.name)).second) {
+            shared.push_back(top.name);
+        }
+    }
+    return shared;
+}
+
+std::vector<std::string> datum_lacks(const SectionSurvey& survey, const SectionDatum& datum) {
+    std::vector<std::string> lacks;
+    if (!survey.tables_fault.empty()) {
+        lacks.push_back(survey.tables_fault);
+    }
+    for (const SurveyedWell& picked : survey.wells) {
+        if (!picked.well) {
+            lacks.push_back(picked.fault);
+            continue;
+        }
+        try {
+            hang_well(*picked.well, datum, picked.well->unit(), survey.aliases);
+        } catch (const std::exception& error) {
+            lacks.emplace_back(error.what());
+        }
+    }
+    return lacks;
+}
+
+}  // namespace strata
