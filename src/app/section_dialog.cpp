@@ -139,7 +139,8 @@ void SectionDialog::build_fields() {
 
     datum_list = make_choice_list({}, QString(), LIST_CHARACTERS);
     datum_list->setToolTip(QStringLiteral(
-        "Hang the wells on a top they share, by subsea depth (elevation) or on their own depths"));
+        "Hang the wells on a top two or more of them have, those most wells have first; by subsea "
+        "depth (elevation); or on their own depths"));
     add_row(QStringLiteral("Datum"), datum_list);
     lacks = make_message_label();
     add_row(QString(), lacks);
@@ -286,13 +287,13 @@ void SectionDialog::survey_wells() {
 
 void SectionDialog::show_datum_choices(const SectionDatum& datum) {
     datum_list->clear();
-    for (const std::string& top : shared_top_names(survey_)) {
+    for (const std::string& top : datum_top_names(survey_)) {
         datum_list->addItem(qt_text(top), qt_text(datum_kind_text(DatumKind::Top)));
     }
     datum_list->addItem(ELEVATION_DATUM_TEXT, qt_text(datum_kind_text(DatumKind::Elevation)));
     datum_list->addItem(DEPTH_DATUM_TEXT, qt_text(datum_kind_text(DatumKind::Depth)));
     if (datum.kind == DatumKind::Top) {
-        // A top that not every well has stays the choice, so that the lacks name the wells.
+        // A top fewer than two wells have stays the choice, so that the lacks name the wells.
         set_list_value(*datum_list, qt_text(datum.top));
     } else {
         datum_list->setCurrentIndex(datum_list->findData(qt_text(datum_kind_text(datum.kind))));

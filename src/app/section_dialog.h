@@ -1,6 +1,6 @@
 #pragma once
 // The Section dialog: the LAS files of a correlation section in their order left to right, a tops
-// table for them all, the datum (the tops the wells share, elevation or depth), the template, the
+// table for them all, the datum (the tops the wells have, elevation or depth), the template, the
 // window of depth, the spacing and the paper; what each well lacks for the datum is shown as the
 // choices change. Draw checks the choices and stays open on the first fault; a section file can
 // be opened into the dialog and the choices saved as one.
@@ -77,7 +77,7 @@ class SectionDialog : public QDialog {
     QLabel* tops_table_label = nullptr;
     QPushButton* tops_table_button = nullptr;
     QPushButton* clear_tops_button = nullptr;
-    QComboBox* datum_list = nullptr;  // the shared tops, then Elevation and Depth
+    QComboBox* datum_list = nullptr;  // datum_top_names, then Elevation and Depth
     QComboBox* template_list = nullptr;
     QLineEdit* above = nullptr;  // blank: the span of the wells' data
     QLineEdit* below = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <set>
 
 #include "section/section_tops.h"
@@ -56,31 +57,43 @@ SectionSurvey survey_section(const SectionRequest& request) {
     return survey;
 }
 
-std::vector<std::string> shared_top_names(const SectionSurvey& survey) {
-    std::vector<const SectionWell*> read;
+std::vector<std::string> datum_top_names(const SectionSurvey& survey) {
+    struct Candidate {
+        std::string name;
+        std::size_t wells = 0;
+    };
+    std::vector<Candidate> candidates;
+    std::map<std::string, std::size_t> index_of;  // name_key -> candidate
     for (const SurveyedWell& picked : survey.wells) {
-        if (picked.well) {
-            read.push_back(&*picked.well);
+        if (!picked.well) {
+            continue;
+        }
+        std::vector<FormationTop> tops = picked.well->tops;
+        std::stable_sort(
+            tops.begin(), tops.end(),
+            [](const FormationTop& a, const FormationTop& b) { return a.depth < b.depth; });
+        std::set<std::string> counted;  // a top a well gives twice counts once
+        for (const FormationTop& top : tops) {
+            const std::string key = name_key(top.name);
+            if (!counted.insert(key).second) {
+                continue;
+            }
+            const auto [found, added] = index_of.try_emplace(key, candidates.size());
+            if (added) {
+                candidates.push_back({top.name, 0});
+            }
+            ++candidates[found->second].wells;
         }
     }
-    if (read.size() < MIN_SECTION_WELLS) {
-        return {};
-    }
-    std::vector<FormationTop> first = read.front()->tops;
-    std::stable_sort(first.begin(), first.end(), [](const FormationTop& a, const FormationTop& b) {
-        return a.depth < b.depth;
-    });
-    std::vector<std::string> shared;
-    std::set<std::string> seen;
-    for (const FormationTop& top : first) {
-        const bool in_every_well = std::all_of(read.begin() + 1, read.end(), [&](const auto* well) {
-            return top_depth(*well, top.name).has_value();
-        });
-        if (in_every_well && seen.insert(name_key(top.name)).second) {
-            shared.push_back(top.name);
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.wells > b.wells; });
+    std::vector<std::string> names;
+    for (const Candidate& candidate : candidates) {
+        if (candidate.wells >= MIN_SECTION_WELLS) {
+            names.push_back(candidate.name);
         }
     }
-    return shared;
+    return names;
 }
 
 std::vector<std::string> datum_lacks(const SectionSurvey& survey, const SectionDatum& datum) {

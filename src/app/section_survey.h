@@ -34,9 +34,10 @@ struct SectionSurvey {
 // beside the well or the tables they concern.
 SectionSurvey survey_section(const SectionRequest& request);
 
-// The tops every read well has (two at least), as the alias table names them, in the order of
-// depth of the first read well.
-std::vector<std::string> shared_top_names(const SectionSurvey& survey);
+// The tops a datum could be: those two or more read wells have, as the alias table names them;
+// those more wells have first, then in the order the wells give them (left to right, each well's
+// by depth).
+std::vector<std::string> datum_top_names(const SectionSurvey& survey);
 
 // One sentence a well that cannot be read or cannot hang on `datum` (hang_well's), in the order
 // picked; the tables' fault first.
