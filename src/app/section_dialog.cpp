@@ -267,6 +267,7 @@ void SectionDialog::show_wells(const std::vector<std::filesystem::path>& wells) 
 
 std::vector<std::filesystem::path> SectionDialog::shown_wells() const {
     std::vector<std::filesystem::path> wells;
+    wells.reserve(static_cast<std::size_t>(well_list->count()));
     for (int row = 0; row < well_list->count(); ++row) {
         wells.emplace_back(well_list->item(row)->data(Qt::UserRole).toString().toStdString());
     }
@@ -450,7 +451,7 @@ void SectionDialog::open_section() {
     }
 }
 
-void SectionDialog::save_section() {
+void SectionDialog::save_section() const {
     SectionRequest request;
     try {
         request = shown_request();

@@ -64,7 +64,7 @@ class SectionDialog : public QDialog {
     void choose_tops_table();
     void clear_tops_table();
     void open_section();
-    void save_section();
+    void save_section() const;
     // Shows what each well lacks for the datum shown.
     void show_lacks();
 
