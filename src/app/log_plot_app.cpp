@@ -105,6 +105,11 @@ void LogPlotApp::build_form() {
     title->setFont(bold_font(14));
     place_in_grid(grid, title, {0, 0, 4, pad_y(0, 12), CellSide::left});
 
+    // Row 0 beside the title: a section is a command of its own, on wells picked in its dialog.
+    auto* section = new QPushButton(QStringLiteral("Section\u2026"));
+    section->setToolTip(QStringLiteral("Several wells side by side at one scale, hung on a datum"));
+    place_in_grid(grid, section, {0, 4, 1, pad_x(6), CellSide::left});
+
     auto* select_las = new QPushButton(QStringLiteral("Select LAS"));
     place_in_grid(grid, select_las, {1, 0, 1, no_padding(), CellSide::left});
     auto* select_csv = new QPushButton(QStringLiteral("Select CSV"));
@@ -192,6 +197,8 @@ void LogPlotApp::build_form() {
                      [this] { run_guarded([&] { choose_las(); }); });
     QObject::connect(select_csv, &QPushButton::clicked, select_csv,
                      [this] { run_guarded([&] { choose_csv(); }); });
+    QObject::connect(section, &QPushButton::clicked, section,
+                     [this] { run_guarded([&] { make_section(); }); });
     QObject::connect(reset, &QPushButton::clicked, reset,
                      [this] { run_guarded([&] { reset_depths(); }); });
     QObject::connect(widgets_.track_count, &QComboBox::activated, widgets_.track_count,

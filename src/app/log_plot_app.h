@@ -23,6 +23,7 @@
 #include "app/window_widgets.h"
 #include "config/depth_units.h"
 #include "csv_import/csv_to_las.h"
+#include "section/section_request.h"
 #include "workflow/plot_form.h"
 
 class QWidget;
@@ -69,6 +70,10 @@ class LogPlotApp {
     void reset_depths();
     void choose_csv();
     void make_plot();
+    // Section...: the Section dialog, run through the services, opened on the section last drawn;
+    // Draw writes the section's PDF into output_files as a job (section_command.cpp).
+    void make_section();
+    void draw_section(const SectionRequest& request);
     // What Select LAS and Select CSV do once their dialog has given `chosen`: the same checks,
     // questions and messages.
     void open_las_file(const std::filesystem::path& chosen);
@@ -165,6 +170,7 @@ class LogPlotApp {
     std::string status_text_;
     Notes shown_notes_;  // what the notes button lists
     Notes form_notes_;   // what filling the form from a template tolerated, for the Plot
+    std::optional<SectionRequest> last_section_;  // what the Section dialog opens on
     std::filesystem::path app_folder_override_;
     std::vector<QPointer<QWidget>> held_controls_;  // disabled by the running job
     // Last, so that it is the first to go: the job's thread uses the members above.

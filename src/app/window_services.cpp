@@ -46,6 +46,28 @@ WindowServices desktop_services(QWidget* parent) {
         }
         return std::filesystem::path(chosen.toStdString());
     };
+    services.open_files = [parent](const std::string& title,
+                                   const std::filesystem::path& initial_folder,
+                                   const std::vector<FileFilter>& filters) {
+        std::vector<std::filesystem::path> chosen;
+        for (const QString& file : QFileDialog::getOpenFileNames(
+                 parent, to_qt(title), QString::fromStdString(initial_folder.string()),
+                 dialog_filter(filters))) {
+            chosen.emplace_back(file.toStdString());
+        }
+        return chosen;
+    };
+    services.save_file =
+        [parent](const std::string& title, const std::filesystem::path& suggested,
+                 const std::vector<FileFilter>& filters) -> std::optional<std::filesystem::path> {
+        const QString chosen = QFileDialog::getSaveFileName(
+            parent, to_qt(title), QString::fromStdString(suggested.string()),
+            dialog_filter(filters));
+        if (chosen.isEmpty()) {
+            return std::nullopt;
+        }
+        return std::filesystem::path(chosen.toStdString());
+    };
     services.ask_yes_no = [parent](const std::string& title, const std::string& message) {
         return QMessageBox::question(parent, to_qt(title), to_qt(message),
                                      QMessageBox::Yes | QMessageBox::No,
@@ -92,6 +114,8 @@ WindowServices with_desktop_defaults(WindowServices services, QWidget* parent) {
         }
     };
     fill(services.open_file, desktop.open_file);
+    fill(services.open_files, desktop.open_files);
+    fill(services.save_file, desktop.save_file);
     fill(services.ask_yes_no, desktop.ask_yes_no);
     fill(services.show_error, desktop.show_error);
     fill(services.show_warning, desktop.show_warning);

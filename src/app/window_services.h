@@ -28,6 +28,17 @@ struct WindowServices {
                                                        const std::filesystem::path& initial_folder,
                                                        const std::vector<FileFilter>& filters)>
         open_file;
+    // Modal open-file dialog that takes several files; empty when the user cancels.
+    std::function<std::vector<std::filesystem::path>(const std::string& title,
+                                                     const std::filesystem::path& initial_folder,
+                                                     const std::vector<FileFilter>& filters)>
+        open_files;
+    // Modal save-file dialog offering `suggested` (a folder and a file name); nullopt when the
+    // user cancels.
+    std::function<std::optional<std::filesystem::path>(const std::string& title,
+                                                       const std::filesystem::path& suggested,
+                                                       const std::vector<FileFilter>& filters)>
+        save_file;
     // Modal yes/no question; true for yes.
     std::function<bool(const std::string& title, const std::string& message)> ask_yes_no;
     std::function<void(const std::string& title, const std::string& message)> show_error;

@@ -49,6 +49,26 @@ WindowServices ScriptedDesktop::services() {
         }
         return answer;
     };
+    services.open_files = [this](const std::string& title, const std::filesystem::path& folder,
+                                 const std::vector<FileFilter>& filters) {
+        open_file_calls.push_back({title, folder, filters});
+        std::vector<std::filesystem::path> answer;
+        if (!files_answers.empty()) {
+            answer = files_answers.front();
+            files_answers.pop_front();
+        }
+        return answer;
+    };
+    services.save_file = [this](const std::string& title, const std::filesystem::path& suggested,
+                                const std::vector<FileFilter>& filters) {
+        save_file_calls.push_back({title, suggested, filters});
+        std::optional<std::filesystem::path> answer;
+        if (!save_answers.empty()) {
+            answer = save_answers.front();
+            save_answers.pop_front();
+        }
+        return answer;
+    };
     services.ask_yes_no = [this](const std::string& title, const std::string& message) {
         questions.push_back({title, message});
         bool answer = false;

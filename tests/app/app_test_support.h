@@ -70,13 +70,16 @@ BarState bar_state(const LogPlotApp& app);
 // Answers the window's dialogs from a script and records everything it was asked.
 struct ScriptedDesktop {
     std::deque<std::optional<std::filesystem::path>> file_answers;  // empty: cancel
+    std::deque<std::vector<std::filesystem::path>> files_answers;   // several files; empty: cancel
+    std::deque<std::optional<std::filesystem::path>> save_answers;  // empty: cancel
     std::deque<bool> yes_no_answers;
     std::function<bool(const std::string&)> browser = [](const std::string&) { return true; };
     // What the user does in each of the window's own dialogs, in turn (fill in fields, press OK or
     // Cancel); with none left, the dialog is cancelled.
     std::deque<std::function<void(QDialog&)>> dialog_steps;
 
-    std::vector<OpenFileCall> open_file_calls;
+    std::vector<OpenFileCall> open_file_calls;  // of the one-file and several-files dialogs
+    std::vector<OpenFileCall> save_file_calls;  // the suggested file in initial_folder
     std::vector<DialogCall> questions;
     std::vector<DialogCall> errors;
     std::vector<DialogCall> warnings;
