@@ -129,7 +129,9 @@ class LogPlotApp {
     void build_logo();
     void set_message(const std::string& text);
     void build_status_line();
-    void show_notes(Notes notes);
+    // Shows the count of `notes` beside the status line; `about` names what they concern in the
+    // list's title (the open well when empty).
+    void show_notes(Notes notes, std::string about = {});
     void show_progress(const std::string& text, int completed, int total);
     void build_progress_bar();
     // Return and Ctrl+P plot, Ctrl+O selects a LAS file, Ctrl+Q quits, and files dropped on the
@@ -168,8 +170,9 @@ class LogPlotApp {
     std::vector<FormationTop> tops_;  // of the open well, from its record or a tops file
     WindowServices services_;
     std::string status_text_;
-    Notes shown_notes_;  // what the notes button lists
-    Notes form_notes_;   // what filling the form from a template tolerated, for the Plot
+    Notes shown_notes_;        // what the notes button lists
+    std::string notes_about_;  // what they concern, for the list's title; empty: the open well
+    Notes form_notes_;         // what filling the form from a template tolerated, for the Plot
     std::optional<SectionRequest> last_section_;  // what the Section dialog opens on
     std::filesystem::path app_folder_override_;
     std::vector<QPointer<QWidget>> held_controls_;  // disabled by the running job

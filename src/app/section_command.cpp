@@ -86,7 +86,7 @@ void LogPlotApp::draw_section(const SectionRequest& request) {
             return [this, pdf, notes = section.model.notes,
                     summary = wells_text(section.model.columns.size()) + " " +
                               datum_text(section.model.datum)] {
-                show_notes(notes);
+                show_notes(notes, "section " + pdf.stem().string());
                 set_message("Section PDF: " + pdf.filename().string() + " | " + summary);
             };
         } catch (const std::exception& error) {

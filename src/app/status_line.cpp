@@ -95,8 +95,9 @@ void LogPlotApp::set_message(const std::string& text) {
     widgets_.message->setToolTip(shown == whole ? QString() : whole);
 }
 
-void LogPlotApp::show_notes(Notes notes) {
+void LogPlotApp::show_notes(Notes notes, std::string about) {
     shown_notes_ = std::move(notes);
+    notes_about_ = std::move(about);
     widgets_.notes_button->setText(QString::fromStdString(notes_count_text(shown_notes_.size())));
     widgets_.notes_button->parentWidget()->setVisible(!shown_notes_.empty());
 }
@@ -105,8 +106,10 @@ void LogPlotApp::show_notes_dialog() {
     if (shown_notes_.empty()) {
         return;
     }
-    const std::string well = well_ ? well_->las_path.filename().string() : std::string();
-    services_.show_notes("Notes on " + well, shown_notes_);
+    const std::string about = !notes_about_.empty() ? notes_about_
+                              : well_               ? well_->las_path.filename().string()
+                                                    : std::string();
+    services_.show_notes("Notes on " + about, shown_notes_);
 }
 
 }  // namespace strata

@@ -142,6 +142,7 @@ TEST_F(SectionCommand, ThreeWellsHungOnASharedTopAreDrawnIntoOutputFilesWithStep
     app().show_notes_dialog();
     ASSERT_EQ(desktop().notes_lists.size(), 1U);
     const Notes& listed = desktop().notes_lists[0].notes;
+    EXPECT_EQ(desktop().notes_lists[0].title, "Notes on section brent section");
     EXPECT_TRUE(app().widgets().notes_button->isVisibleTo(window->root.get()));
     EXPECT_EQ(app().widgets().notes_button->text().toStdString(),
               std::to_string(listed.size()) + (listed.size() == 1 ? " note" : " notes"));
