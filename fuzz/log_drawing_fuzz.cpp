@@ -162,12 +162,13 @@ void draw_html(const strata::LasDataSet& well, const strata::PlotRequest& reques
     const strata::TrackColumns& columns = log.columns;
     for (std::size_t i = 0; i < log.tracks.size(); ++i) {
         const strata::PreparedTrack& track = log.tracks[i];
-        check_text(strata::has_curve_extras(track)
-                       ? strata::curve_rows_cell(track, static_cast<int>(i))
-                       : strata::track_header_cell(
-                             track.curve, track.units, track.limits.left, track.limits.right,
-                             strata::horizontal_scale_text(track.horizontal_scale)),
-                   "an HTML track header");
+        check_text(
+            strata::has_curve_extras(track)
+                ? strata::curve_rows_cell(track, static_cast<int>(i))
+                : strata::track_header_cell(track.request.curve, track.units, track.limits.left,
+                                            track.limits.right,
+                                            strata::horizontal_scale_text(track.horizontal_scale)),
+            "an HTML track header");
     }
     strata::HtmlHeader header;
     header.app_title = kTitle;

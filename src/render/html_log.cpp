@@ -34,8 +34,8 @@ std::string header_cell_of(const PreparedTrack& track, int position) {
     if (shows_curve_rows(track)) {
         return curve_rows_cell(track, position);
     }
-    return track_header_cell(track.curve, track.units, track.limits.left, track.limits.right,
-                             horizontal_scale_text(track.horizontal_scale));
+    return track_header_cell(track.request.curve, track.units, track.limits.left,
+                             track.limits.right, horizontal_scale_text(track.horizontal_scale));
 }
 
 // Tracks that share the column share the row of cells alike; tracks of given widths have their

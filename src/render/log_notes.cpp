@@ -89,9 +89,10 @@ Notes log_notes(const LasDataSet& well, const PreparedLog& log) {
     }
     Notes notes;
     for (const PreparedTrack& track : log.tracks) {
-        note_off_track(notes, track.curve, track.samples, selection, main_curve_map(track));
+        note_off_track(notes, track.request.curve, track.samples, selection, main_curve_map(track));
         for (const PreparedOverlay& overlay : track.overlays) {
-            note_off_track(notes, overlay.curve, overlay.samples, selection, overlay_map(overlay));
+            note_off_track(notes, overlay.request.curve, overlay.samples, selection,
+                           overlay_map(overlay));
         }
     }
     note_gaps(notes, depth, log);

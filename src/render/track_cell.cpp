@@ -39,10 +39,10 @@ std::string curve_rows_cell(const PreparedTrack& track, int position) {
     // scale.
     for (std::size_t k = track.overlays.size(); k-- > 0;) {
         const PreparedOverlay& overlay = track.overlays[k];
-        cell += curve_block(overlay.curve, overlay.units, overlay.limits, overlay.horizontal_scale,
-                            overlay_color(track, position, k));
+        cell += curve_block(overlay.request.curve, overlay.units, overlay.limits,
+                            overlay.horizontal_scale, overlay_color(track, position, k));
     }
-    cell += curve_block(track.curve, track.units, track.limits, track.horizontal_scale,
+    cell += curve_block(track.request.curve, track.units, track.limits, track.horizontal_scale,
                         main_curve_color(track, position));
     cell += "</div>";
     return cell;

@@ -44,11 +44,11 @@ struct CurveOfTrack {
 };
 
 std::optional<CurveOfTrack> curve_named(const PreparedTrack& track, const std::string& name) {
-    if (ascii_equal_ignoring_case(track.curve, name)) {
+    if (ascii_equal_ignoring_case(track.request.curve, name)) {
         return CurveOfTrack{&track.samples, main_curve_map(track)};
     }
     for (const PreparedOverlay& overlay : track.overlays) {
-        if (ascii_equal_ignoring_case(overlay.curve, name)) {
+        if (ascii_equal_ignoring_case(overlay.request.curve, name)) {
             return CurveOfTrack{&overlay.samples, overlay_map(overlay)};
         }
     }
@@ -59,7 +59,7 @@ CurveOfTrack fill_curve(const PreparedTrack& track, const FillSide& side) {
     std::optional<CurveOfTrack> curve = curve_named(track, side.curve);
     if (!curve) {
         throw UserError("A fill names the curve " + side.curve + ", which is not in the track of " +
-                        track.curve + ".");
+                        track.request.curve + ".");
     }
     return *curve;
 }
@@ -120,16 +120,16 @@ plot::Color color_of(const RgbColor& color) {
 }
 
 plot::Color main_curve_color(const PreparedTrack& track, int position) {
-    if (track.color) {
-        return color_of(*track.color);
+    if (track.request.color) {
+        return color_of(*track.request.color);
     }
     return plot::Color::parse(std::string(PALETTE.at(static_cast<std::size_t>(position))));
 }
 
 plot::Color overlay_color(const PreparedTrack& track, int position, std::size_t overlay) {
     const PreparedOverlay& curve = track.overlays.at(overlay);
-    if (curve.color) {
-        return color_of(*curve.color);
+    if (curve.request.color) {
+        return color_of(*curve.request.color);
     }
     const std::size_t next = (static_cast<std::size_t>(position) + 1 + overlay) % PALETTE.size();
     return plot::Color::parse(std::string(PALETTE[next]));
@@ -147,7 +147,7 @@ void add_track_curves(plot::Axes& axes, const PreparedTrack& track, int position
                       std::span<const double> depth, const DataWindow& window,
                       double track_width_in) {
     const std::vector<double> depths = window_values(depth, window);
-    for (const FillRequest& fill : track.fills) {
+    for (const FillRequest& fill : track.request.fills) {
         const std::vector<double> from =
             broken_at_gaps(side_places(track, fill.from, fill.to, window), window);
         const std::vector<double> to =
@@ -169,7 +169,7 @@ void add_track_curves(plot::Axes& axes, const PreparedTrack& track, int position
         line.width_pt = CURVE_WIDTH_PT;
         line.zorder = 3;
         line.clip = true;
-        line.dash = dash_of(overlay.dash);
+        line.dash = dash_of(overlay_dash(overlay));
         line.x_map = overlay_map(overlay);
         axes.lines.push_back(line);
         add_edge_markers(axes, line.x, line.y, *line.x_map, line.color, track_width_in);

@@ -150,12 +150,13 @@ std::vector<CurveHeaderRow> curve_header_rows(const PreparedTrack& track, int po
     }
     rows.push_back({track_title(track), edge_value(track.limits.left),
                     edge_value(track.limits.right), main_curve_color(track, position),
-                    dash_of(track.dash.value_or(LineDash::Solid)), track.limits});
+                    dash_of(main_curve_dash(track)), track.limits});
     for (std::size_t k = 0; k < track.overlays.size(); ++k) {
         const PreparedOverlay& overlay = track.overlays[k];
-        rows.push_back({curve_title(overlay.curve, overlay.units), edge_value(overlay.limits.left),
-                        edge_value(overlay.limits.right), overlay_color(track, position, k),
-                        dash_of(overlay.dash), overlay.limits});
+        rows.push_back({curve_title(overlay.request.curve, overlay.units),
+                        edge_value(overlay.limits.left), edge_value(overlay.limits.right),
+                        overlay_color(track, position, k), dash_of(overlay_dash(overlay)),
+                        overlay.limits});
     }
     return rows;
 }

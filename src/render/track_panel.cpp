@@ -88,7 +88,7 @@ void set_depth_axis(plot::Axes& axes, const PanelPlace& place,
 plot::AxisTicks horizontal_ticks(const PreparedTrack& track, const TrackColumns& columns,
                                  std::size_t position) {
     plot::AxisStyle style;
-    if (std::optional<PresetTicks> fixed = preset_major_ticks(track.preset)) {
+    if (std::optional<PresetTicks> fixed = preset_major_ticks(track.request.preset)) {
         style.major.positions = std::move(fixed->positions);
         style.major.labels = std::move(fixed->labels);
     }
@@ -101,9 +101,9 @@ plot::AxisTicks horizontal_ticks(const PreparedTrack& track, const TrackColumns&
 
 std::string track_title(const PreparedTrack& track) {
     if (track.units.empty()) {
-        return track.curve;
+        return track.request.curve;
     }
-    return track.curve + "  (" + track.units + ")";
+    return track.request.curve + "  (" + track.units + ")";
 }
 
 plot::Axes track_panel(const PreparedTrack& track, const PanelPlace& place,
@@ -135,7 +135,7 @@ plot::Axes track_panel(const PreparedTrack& track, const plot::AxisTicks& horizo
         line.width_pt = CURVE_WIDTH_PT;
         line.zorder = 3;
         line.clip = true;
-        line.dash = dash_of(track.dash.value_or(LineDash::Solid));
+        line.dash = dash_of(main_curve_dash(track));
         axes.lines.push_back(line);
         add_edge_markers(axes, line.x, line.y, main_curve_map(track), line.color, width);
         add_track_curves(axes, track, place.position, depth, *window, width);

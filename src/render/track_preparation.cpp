@@ -34,9 +34,22 @@ bool share_unit_family(std::string_view a, std::string_view b) {
     return !left.empty() && ascii_equal_ignoring_case(left, trim_blanks(b));
 }
 
+bool has_own_limits(const TrackRequest& request) {
+    return request.limits && request.preset == RangePreset::Auto;
+}
+
+LineDash main_curve_dash(const PreparedTrack& track) {
+    return track.request.dash.value_or(LineDash::Solid);
+}
+
+LineDash overlay_dash(const PreparedOverlay& overlay) {
+    return overlay.request.dash.value_or(LineDash::Solid);
+}
+
 bool has_curve_extras(const PreparedTrack& track) {
-    return track.own_limits || track.color || track.dash || !track.overlays.empty() ||
-           !track.fills.empty();
+    const TrackRequest& request = track.request;
+    return has_own_limits(request) || request.color || request.dash || !track.overlays.empty() ||
+           !request.fills.empty();
 }
 
 bool shows_curve_rows(const PreparedTrack& track) {
@@ -101,24 +114,19 @@ std::vector<PreparedTrack> prepare_tracks(std::span<const double> depth,
         const std::vector<double>& samples = track.curve->samples;
         selected_values(samples, selection, values);
         PreparedTrack info;
-        info.curve = request.curve;
+        info.request = request;
         info.samples = samples;
         info.horizontal_scale = forced_horizontal_scale(request.preset, request.horizontal_scale);
-        if (request.limits && request.preset == RangePreset::Auto) {
+        if (has_own_limits(request)) {
             info.limits = *request.limits;
-            info.own_limits = true;
         } else {
             info.limits = horizontal_limits(values, request.preset, info.horizontal_scale);
         }
         info.units = track.curve->unit;
-        info.preset = request.preset;
-        info.color = request.color;
-        info.dash = request.dash;
-        info.fills = request.fills;
         for (std::size_t k = 0; k < request.overlays.size() && k < track.overlays.size(); ++k) {
             const OverlayRequest& asked = request.overlays[k];
             PreparedOverlay overlay;
-            overlay.curve = asked.curve;
+            overlay.request = asked;
             overlay.samples = track.overlays[k]->samples;
             overlay.horizontal_scale = asked.horizontal_scale.value_or(info.horizontal_scale);
             if (asked.limits) {
@@ -139,8 +147,6 @@ std::vector<PreparedTrack> prepare_tracks(std::span<const double> depth,
                 }
             }
             overlay.units = track.overlays[k]->unit;
-            overlay.color = asked.color;
-            overlay.dash = asked.dash.value_or(LineDash::Solid);
             info.overlays.push_back(std::move(overlay));
         }
         result.push_back(std::move(info));

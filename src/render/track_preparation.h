@@ -16,34 +16,35 @@ namespace strata {
 
 // A curve drawn across a track over its main curve, on its own horizontal scale.
 struct PreparedOverlay {
-    std::string curve;  // mnemonic as the request names it
+    OverlayRequest request;  // names the curve; colour, dash and limits as asked
     std::vector<double> samples;
-    HorizontalScale horizontal_scale = HorizontalScale::Linear;
-    CurveLimits limits;
+    HorizontalScale horizontal_scale = HorizontalScale::Linear;  // the request's, or the track's
+    CurveLimits limits;  // the request's, the main curve's, or the curve's own extremes
     std::string units;
-    std::optional<RgbColor> color;
-    LineDash dash = LineDash::Solid;
 };
 
+// A track request with what the well gives it: the request names the curve, preset, colour, dash
+// and fills; a track without optional members draws as a one-curve track.
 struct PreparedTrack {
-    std::string curve;            // mnemonic as the track request names it
+    TrackRequest request;
     std::vector<double> samples;  // every station of the curve, NaN where NULL; not cut
     HorizontalScale horizontal_scale = HorizontalScale::Linear;  // forced by the preset
     // Left below right unless the request gives limits of its own, whose left may be the greater
     // (a reversed scale).
     CurveLimits limits;
-    std::string units;  // the curve's unit text, possibly empty
-    RangePreset preset = RangePreset::Auto;
-    // The request's optional members; a track without any draws as a one-curve track.
-    bool own_limits = false;
-    std::optional<RgbColor> color;
-    std::optional<LineDash> dash;
-    std::vector<PreparedOverlay> overlays;
-    std::vector<FillRequest> fills;
+    std::string units;                      // the curve's unit text, possibly empty
+    std::vector<PreparedOverlay> overlays;  // one per overlay request, in its order
     // Set by prepare_tracks on every track of a log in which any track has extras: all of them
     // then show their header in the same row form.
     bool in_row_form = false;
 };
+
+// Whether a request's own limits are in force: it gives them and its preset is Auto.
+bool has_own_limits(const TrackRequest& request);
+// The dash of a track's main curve and of an overlay: the one its request asks for, solid
+// without.
+LineDash main_curve_dash(const PreparedTrack& track);
+LineDash overlay_dash(const PreparedOverlay& overlay);
 
 // Whether a track uses any optional member.
 bool has_curve_extras(const PreparedTrack& track);

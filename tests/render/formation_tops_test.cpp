@@ -299,12 +299,12 @@ TEST_F(FormationTopsTest, TopsOutsideThePageAddNothingToItsDrawing) {
     const fs::path las = write_well(dir_ / "well.las", "ft", 1000, 1500, 0.5);
     const LasDataSet well = read_las(las);
     const std::vector<double>& depth = well.index();
-    const std::vector<PreparedTrack> tracks = {{"GR",
+    const std::vector<PreparedTrack> tracks = {{TrackRequest{"GR", HorizontalScale::Linear,
+                                                             RangePreset::Gamma},
                                                 well.curve("GR").samples,
                                                 HorizontalScale::Linear,
                                                 {0, 200},
-                                                "GAPI",
-                                                RangePreset::Gamma}};
+                                                "GAPI"}};
     const std::vector<FormationTop> outside = {{"Above", 999.0}, {"Below", 1185.5}};
     PdfLogContent content{depth,        true,       tracks, vertical_scale_of(DepthUnit::Feet, 5),
                           "strataReel", "well.las", nullptr};

@@ -127,12 +127,12 @@ void expect_root(const std::string& text, const std::string& css_class, const st
 
 PreparedTrack track(const std::string& curve, std::vector<double> samples, std::string_view xscale,
                     double lower, double upper, std::string_view preset) {
-    return PreparedTrack{curve,
+    const HorizontalScale scale = parse_horizontal_scale(xscale).value();
+    return PreparedTrack{TrackRequest{curve, scale, parse_range_preset(preset).value()},
                          std::move(samples),
-                         parse_horizontal_scale(xscale).value(),
+                         scale,
                          {lower, upper},
-                         "",
-                         parse_range_preset(preset).value()};
+                         ""};
 }
 
 // Feet from 1000 to 1330 every 0.5 ft with a gamma, a resistivity, an automatic linear and an

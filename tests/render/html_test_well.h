@@ -3,21 +3,18 @@
 // requests for it, the HTML log of the file read as the Plot command reads it, and the page's
 // text read back.
 
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "las/las_reader.h"
 #include "render/log_plot.h"
 #include "support/plot_requests.h"
+#include "support/synthetic_well.h"
 #include "support/temp_folder.h"
+#include "support/whole_files.h"
 
 namespace strata::html_test {
 
@@ -37,62 +34,33 @@ inline fs::path plot_html_of(const fs::path& las, const PlotRequest& request, co
 struct TestCurve {
     std::string mnemonic;
     std::string unit;
-    std::function<double(double depth)> value;  // NaN is written as the NULL value
+    std::function<double(double depth)> value;  // a value that is not finite is written as NULL
 };
 
-inline std::string las_number(double value) {
-    if (!std::isfinite(value)) {
-        return "-999.25";
-    }
-    char text[64];
-    std::snprintf(text, sizeof text, "%.10g", value);
-    return text;
-}
-
-// A LAS 2.0 file with the index DEPT in `depth_unit` at `depths` and the given curves.
+// A LAS 2.0 file with the index DEPT in `depth_unit` at `depths` and the given curves, numbers
+// with ten significant digits so that the figures the tests name read back as given.
 inline void write_las(const fs::path& path, const std::string& depth_unit,
                       const std::vector<double>& depths, const std::vector<TestCurve>& curves) {
-    std::ostringstream las;
-    las << "~Version Information\n"
-        << " VERS.   2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n"
-        << " WRAP.   NO  : ONE LINE PER DEPTH STEP\n"
-        << "~Well Information\n"
-        << " STRT." << depth_unit << " " << las_number(depths.front()) << " : START DEPTH\n"
-        << " STOP." << depth_unit << " " << las_number(depths.back()) << " : STOP DEPTH\n"
-        << " STEP." << depth_unit << " 0 : STEP\n"
-        << " NULL.   -999.25 : NULL VALUE\n"
-        << " WELL.   TEST WELL : WELL\n"
-        << "~Curve Information\n"
-        << " DEPT." << depth_unit << " : DEPTH\n";
+    std::vector<test_support::SyntheticCurve> written;
     for (const TestCurve& curve : curves) {
-        las << " " << curve.mnemonic << "." << curve.unit << " : " << curve.mnemonic << "\n";
-    }
-    las << "~ASCII\n";
-    for (const double depth : depths) {
-        las << las_number(depth);
-        for (const TestCurve& curve : curves) {
-            las << " " << las_number(curve.value(depth));
+        std::vector<double> values;
+        for (const double depth : depths) {
+            const double value = curve.value(depth);
+            values.push_back(std::isfinite(value) ? value : std::nan(""));
         }
-        las << "\n";
+        written.push_back({curve.mnemonic, curve.unit, std::move(values)});
     }
-    std::ofstream(path, std::ios::binary) << las.str();
+    test_support::write_synthetic_well(path, depth_unit, depths, written,
+                                       test_support::SyntheticNumbers::TenDigits);
 }
 
 // Depths from `start` to `end` inclusive at `step`, each computed from the start.
 inline std::vector<double> stations(double start, double end, double step) {
-    std::vector<double> depths;
-    const auto count = static_cast<long>(std::floor((end - start) / step + 1e-9)) + 1;
-    for (long k = 0; k < count; ++k) {
-        depths.push_back(start + k * step);
-    }
-    return depths;
+    return test_support::depth_stations(start, end, step);
 }
 
 inline std::string read_all(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return test_support::read_file(path);
 }
 
 using test_support::TempFolder;

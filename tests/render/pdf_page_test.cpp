@@ -36,9 +36,9 @@ Log sample_log(int count) {
     for (int t = 0; t < count; ++t) {
         const std::string number = std::to_string(t);
         PreparedTrack track;
-        track.curve = "C" + number;
+        track.request.curve = "C" + number;
         track.units = t == 2 ? "" : "u" + number;
-        track.preset = t == 1 ? RangePreset::Resistivity : RangePreset::Auto;
+        track.request.preset = t == 1 ? RangePreset::Resistivity : RangePreset::Auto;
         track.horizontal_scale = t == 1 ? HorizontalScale::Log : HorizontalScale::Linear;
         track.limits = t == 1 ? CurveLimits{0.2, 2000.0} : CurveLimits{0.0, 10.0};
         for (std::size_t i = 0; i < log.depth.size(); ++i) track.samples.push_back(i % 10);

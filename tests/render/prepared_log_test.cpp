@@ -66,7 +66,7 @@ TEST(PrepareLog, HoldsTheScaleBothIntervalsTheDirectionAndTheTracks) {
         EXPECT_EQ(log.depth_ascending, ascending);
         EXPECT_EQ(log.gap_step, gap_step(well.index()));
         ASSERT_EQ(log.tracks.size(), 1U);
-        EXPECT_EQ(log.tracks[0].curve, "GR");
+        EXPECT_EQ(log.tracks[0].request.curve, "GR");
         EXPECT_EQ(log.tracks[0].limits, (CurveLimits{0.0, 200.0}));  // the gamma preset's
         EXPECT_EQ(log.tracks[0].samples.size(), well.index().size());
         // The notes of the prepared log are those of the request: one gap, from 102 to 108 ft.

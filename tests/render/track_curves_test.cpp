@@ -528,7 +528,7 @@ TEST(TrackCurvesPanel, OverlaysAndShadingsFollowTheirOwnScalesColoursAndDashes) 
     for (const double far_value :
          {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
         PreparedTrack far = tracks[2];
-        far.fills[1].to = FillSide{FillSide::Kind::Value, "", far_value};
+        far.request.fills[1].to = FillSide{FillSide::Kind::Value, "", far_value};
         const plot::Axes shaded =
             track_panel(far, {2, 0.1, 0.8, 1000, 1100}, columns, well.index(), window, scale,
                         DepthUnit::Feet, PanelVariant::HtmlSegment);
@@ -544,7 +544,7 @@ TEST(TrackCurvesPanel, OverlaysAndShadingsFollowTheirOwnScalesColoursAndDashes) 
 
     // A shading that names a curve outside its track is refused in a sentence.
     PreparedTrack wrong = tracks[2];
-    wrong.fills[0].to.curve = "RHOB";
+    wrong.request.fills[0].to.curve = "RHOB";
     try {
         track_panel(wrong, {2, 0.1, 0.8, 1000, 1100}, columns, well.index(), window, scale,
                     DepthUnit::Feet, PanelVariant::HtmlSegment);
@@ -556,7 +556,7 @@ TEST(TrackCurvesPanel, OverlaysAndShadingsFollowTheirOwnScalesColoursAndDashes) 
 
 TEST(TrackHeader, RowsAndTheRoomTheyNeed) {
     PreparedTrack plain;
-    plain.curve = "GR";
+    plain.request.curve = "GR";
     plain.units = "GAPI";
     plain.limits = {0, 150};
     EXPECT_TRUE(curve_header_rows(plain, 0).empty());
@@ -567,7 +567,7 @@ TEST(TrackHeader, RowsAndTheRoomTheyNeed) {
 
     PreparedTrack reversed = plain;
     reversed.limits = {150, 0};
-    reversed.own_limits = true;
+    reversed.request.limits = reversed.limits;
     const std::vector<CurveHeaderRow> rows = curve_header_rows(reversed, 1);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].title, "GR  (GAPI)");
@@ -587,7 +587,7 @@ TEST(TrackHeader, RowsAndTheRoomTheyNeed) {
          {Case{0, 1.5, 0.78}, Case{1, 1.7, 1.03}, Case{2, 1.95, 1.33}, Case{3, 2.25, 1.58}}) {
         PreparedTrack track = reversed;
         PreparedOverlay overlay;
-        overlay.curve = "X";
+        overlay.request.curve = "X";
         overlay.limits = {0, 1};
         track.overlays.resize(c.overlays, overlay);
         const std::vector<PreparedTrack> log{plain, track};

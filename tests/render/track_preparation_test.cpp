@@ -189,13 +189,13 @@ TEST(TrackPreparation, BuildsOnePreparedTrackPerTrackWithPresetsFixingTheScale) 
     EXPECT_EQ(effective.end, 105);
     const std::vector<PreparedTrack> tracks = prepare_tracks(well.index(), curves, effective);
     ASSERT_EQ(tracks.size(), 4u);
-    EXPECT_EQ(tracks[0].curve, "GR");
+    EXPECT_EQ(tracks[0].request.curve, "GR");
     EXPECT_EQ(tracks[0].horizontal_scale, LINEAR);
     EXPECT_EQ(tracks[0].limits, (CurveLimits{0.0, 200.0}));
     EXPECT_EQ(tracks[0].units, "GAPI");
-    EXPECT_EQ(tracks[0].preset, GAMMA);
+    EXPECT_EQ(tracks[0].request.preset, GAMMA);
     EXPECT_EQ(tracks[0].samples.size(), 6u);  // never cut to the interval
-    EXPECT_EQ(tracks[1].curve, "res");        // as the setting names it
+    EXPECT_EQ(tracks[1].request.curve, "res");        // as the setting names it
     EXPECT_EQ(tracks[1].horizontal_scale, LOG);
     EXPECT_EQ(tracks[1].limits, (CurveLimits{0.2, 2000.0}));
     EXPECT_EQ(tracks[1].units, "ohm.m");

@@ -34,7 +34,8 @@ using test_support::track;
 using plot::POINTS_PER_INCH;
 
 // A LAS 2.0 well of GR and RES from 1000 to 1300 ft in Latin-1 (a company with an accent and an
-// ampersand) with `well_lines` in its ~Well section.
+// ampersand) with `well_lines` in its ~Well section. Written by hand, not by the synthetic-well
+// builder: the header's bytes (Latin-1 letters, the well lines) are what these tests judge.
 fs::path write_latin1_well(const fs::path& path, const std::string& well_lines) {
     std::ofstream out(path, std::ios::binary);
     out << "~Version\n VERS. 2.0 : LAS 2.0\n WRAP. NO : One line\n~Well\n STRT.FT 1000 : Start\n"

@@ -14,28 +14,35 @@
 #include <string_view>
 #include <vector>
 
+#include "support/child_process.h"
+
 namespace strata::test_support {
 
-// What a shell command writes to its standard output.
-inline std::string command_output(const std::string& command) {
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return output;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    ::pclose(pipe);
-    return output;
+// What a program writes to its standard output, run without a shell; as long as it takes (a page
+// of megabytes of curves may be read for a while without a word).
+inline std::string tool_output(const std::vector<std::string>& argv) {
+    ChildSettings settings;
+    settings.silence_seconds = 0;
+    return run_child(argv, settings).out;
 }
 
+// What a shell command line writes to its standard output, for tests that spell one out.
+inline std::string command_output(const std::string& command) {
+    return tool_output({"sh", "-c", command});
+}
+
+// `path` as one word of a shell command line, whatever characters it holds.
 inline std::string shell_quoted(const std::filesystem::path& path) {
-    const std::string text = path.string();
-    return "'" + text + "'";
+    std::string quoted = "'";
+    for (const char c : path.string()) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
 }
 
 inline int pdf_page_count(const std::filesystem::path& pdf) {
     std::smatch match;
-    const std::string info = command_output("pdfinfo " + shell_quoted(pdf));
+    const std::string info = tool_output({"pdfinfo", pdf.string()});
     if (!std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)"))) return -1;
     return std::stoi(match[1]);
 }
@@ -47,8 +54,8 @@ struct PdfWord {
 
 // The words of page `page` (from 1).
 inline std::vector<PdfWord> pdf_page_words(const std::filesystem::path& pdf, int page) {
-    const std::string html = command_output("pdftotext -bbox -f " + std::to_string(page) + " -l " +
-                                            std::to_string(page) + " " + shell_quoted(pdf) + " -");
+    const std::string html = tool_output({"pdftotext", "-bbox", "-f", std::to_string(page), "-l",
+                                          std::to_string(page), pdf.string(), "-"});
     const std::regex word(
         "<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">"
         "([^<]*)</word>");
@@ -90,8 +97,8 @@ inline double style_number(const std::string& style, const std::string& key) {
 inline std::vector<PdfLine> pdf_page_lines(const std::filesystem::path& pdf, int page,
                                            const std::filesystem::path& scratch) {
     const std::filesystem::path svg = scratch / ("page" + std::to_string(page) + ".svg");
-    command_output("pdftocairo -svg -f " + std::to_string(page) + " -l " + std::to_string(page) +
-                   " " + shell_quoted(pdf) + " " + shell_quoted(svg));
+    tool_output({"pdftocairo", "-svg", "-f", std::to_string(page), "-l", std::to_string(page),
+                 pdf.string(), svg.string()});
     std::ifstream in(svg, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();

@@ -43,28 +43,35 @@ inline std::vector<double> curve_between(const std::vector<double>& depths, doub
     return values;
 }
 
-inline std::string synthetic_number(double value) {
+// How values and depths are written: with four decimals, or with ten significant digits where a
+// test's figures (12.3456789, a station at 1040.64) must read back as written.
+enum class SyntheticNumbers { FourDecimals, TenDigits };
+
+inline std::string synthetic_number(double value,
+                                    SyntheticNumbers numbers = SyntheticNumbers::FourDecimals) {
     if (std::isnan(value)) {
         return "-999.25";
     }
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.4f", value);
+    std::snprintf(buffer, sizeof buffer, numbers == SyntheticNumbers::TenDigits ? "%.10g" : "%.4f",
+                  value);
     return buffer;
 }
 
 // The LAS text of the well: DEPT in `depth_unit` at `depths`, then `curves` in order.
 inline std::string synthetic_las_text(const std::string& depth_unit,
                                       const std::vector<double>& depths,
-                                      const std::vector<SyntheticCurve>& curves) {
+                                      const std::vector<SyntheticCurve>& curves,
+                                      SyntheticNumbers numbers = SyntheticNumbers::FourDecimals) {
     std::ostringstream out;
     out << "~Version Information\n"
         << " VERS.   2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n"
         << " WRAP.   NO  : ONE LINE PER DEPTH STEP\n"
         << "~Well Information\n";
     if (!depths.empty()) {
-        out << " STRT." << depth_unit << " " << synthetic_number(depths.front())
+        out << " STRT." << depth_unit << " " << synthetic_number(depths.front(), numbers)
             << " : START DEPTH\n"
-            << " STOP." << depth_unit << " " << synthetic_number(depths.back())
+            << " STOP." << depth_unit << " " << synthetic_number(depths.back(), numbers)
             << " : STOP DEPTH\n";
     }
     out << " STEP." << depth_unit << " 0 : STEP\n"
@@ -77,9 +84,9 @@ inline std::string synthetic_las_text(const std::string& depth_unit,
     }
     out << "~ASCII\n";
     for (std::size_t i = 0; i < depths.size(); ++i) {
-        out << synthetic_number(depths[i]);
+        out << synthetic_number(depths[i], numbers);
         for (const SyntheticCurve& curve : curves) {
-            out << ' ' << synthetic_number(curve.values.at(i));
+            out << ' ' << synthetic_number(curve.values.at(i), numbers);
         }
         out << '\n';
     }
@@ -88,8 +95,9 @@ inline std::string synthetic_las_text(const std::string& depth_unit,
 
 inline void write_synthetic_well(const std::filesystem::path& path, const std::string& depth_unit,
                                  const std::vector<double>& depths,
-                                 const std::vector<SyntheticCurve>& curves) {
-    write_file(path, synthetic_las_text(depth_unit, depths, curves));
+                                 const std::vector<SyntheticCurve>& curves,
+                                 SyntheticNumbers numbers = SyntheticNumbers::FourDecimals) {
+    write_file(path, synthetic_las_text(depth_unit, depths, curves, numbers));
 }
 
 }  // namespace strata::test_support
