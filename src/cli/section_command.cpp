@@ -62,7 +62,8 @@ int draw_section(const SectionOptions& options) {
     const PreparedSection section = prepare_section(options.request, log_template);
     print_notes(section.model.notes);
     const std::filesystem::path pdf = options.out_dir / (section.model.name + ".pdf");
-    write_section_pdf(section, SectionTitle{today()}, pdf, std::string(APP_TITLE));
+    write_section_pdf(section, options.request.paper, SectionTitle{today()}, pdf,
+                      std::string(APP_TITLE));
     std::cout << pdf.string() << std::endl;
     if (options.save) {
         save_section_file(*options.save, options.request);

@@ -96,7 +96,8 @@ class SectionPdf : public ::testing::Test {
         DrawnSection drawn{prepare_section(request, std::nullopt, fixture_by_name), {}, {}, {}};
         drawn.layout = section_layout(drawn.section);
         const fs::path pdf = folder_ / "section.pdf";
-        write_section_pdf(drawn.section, SectionTitle{"2024-05-01"}, pdf, "strataReel test");
+        write_section_pdf(drawn.section, SectionPaper{}, SectionTitle{"2024-05-01"}, pdf,
+                          "strataReel test");
         drawn.lines = test_support::pdf_page_lines(pdf, 1, folder_.path());
         drawn.words = test_support::pdf_page_words(pdf, 1);
         return drawn;
