@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <sstream>
 
 #include "common/number_format.h"
 #include "common/user_error.h"
@@ -18,6 +19,7 @@
 #include "section/section_fixtures.h"
 #include "support/pdf_readback.h"
 #include "support/temp_folder.h"
+#include "support/whole_files.h"
 
 namespace strata {
 namespace {
@@ -458,6 +460,78 @@ TEST_F(SectionPdfPaper, ASectionItsPaperCannotHoldIsRefusedWithTheSizeItNeedsAnd
     EXPECT_EQ(section_print(section, {SectionSheet::Tiles, std::nullopt, TilePaper::Letter, tiles})
                   .pages.size(),
               static_cast<std::size_t>(tiles));
+}
+
+// The corners of the filled polygons of page 1 in `rgb` (percent), as poppler's cairo backend
+// draws them: "M x y L x y ... Z".
+std::vector<std::vector<std::array<double, 2>>> filled_polygons(const fs::path& pdf,
+                                                                const std::array<double, 3>& rgb,
+                                                                const fs::path& scratch) {
+    const fs::path svg = scratch / "fills.svg";
+    test_support::command_output("pdftocairo -svg -f 1 -l 1 " + test_support::shell_quoted(pdf) +
+                                 " " + test_support::shell_quoted(svg));
+    const std::string text = test_support::read_file(svg);
+    std::vector<std::vector<std::array<double, 2>>> polygons;
+    for (std::size_t at = text.find("<path "); at != std::string::npos;
+         at = text.find("<path ", at + 1)) {
+        const std::string_view element(text.data() + at, text.find('>', at) - at);
+        const std::string style = test_support::attribute_of(element, "style");
+        const std::size_t fill = style.find(";fill:rgb(");
+        std::array<double, 3> found{};
+        if (fill == std::string::npos ||
+            std::sscanf(style.c_str() + fill, ";fill:rgb(%lf%%,%lf%%,%lf%%)", &found[0], &found[1],
+                        &found[2]) != 3 ||
+            !same_rgb(found, rgb)) {
+            continue;
+        }
+        std::istringstream d(test_support::attribute_of(element, "d"));
+        std::vector<std::array<double, 2>> corners;
+        std::string command;
+        double x = 0.0;
+        double y = 0.0;
+        while (d >> command && (command == "M" || command == "L") && d >> x >> y) {
+            if (command == "M" && !corners.empty()) {
+                break;  // the path closed and moved back to its start
+            }
+            corners.push_back({x, y});
+        }
+        polygons.push_back(corners);
+    }
+    return polygons;
+}
+
+TEST_F(SectionPdfPaper, ShadesTheZoneBetweenItsTwoTopsAcrossTheGaps) {
+    // A and C hold Brent and Ness; B lacks Ness, so the zone runs from A to C over it.
+    SectionRequest request = fixture_request({DatumKind::Top, "Brent"});
+    const RgbColor sand{0, 160, 255};
+    request.zone = ZoneShading{"Brent", "Ness", sand};
+    const PreparedSection section = prepare_section(request, std::nullopt, fixture_by_name);
+    const fs::path pdf = write(section, {});
+    const SectionLayout layout = section_layout(section);
+    const auto polygons = filled_polygons(pdf, percent(sand), folder_.path());
+    ASSERT_EQ(polygons.size(), 1u);
+    ASSERT_EQ(polygons[0].size(), 4u);
+    const double left = layout.columns[0].band_right_in * PT;
+    const double right = layout.columns[2].band_left_in * PT;
+    const std::array<std::array<double, 3>, 4> expected{{
+        {left, 1200.0, 0},   // A's Brent
+        {right, 1100.0, 2},  // C's Brent
+        {right, 1180.0, 2},  // C's Ness
+        {left, 1300.0, 0},   // A's Ness
+    }};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& [x, depth, column] = expected[i];
+        EXPECT_NEAR(polygons[0][i][0], x, X_TOLERANCE_PT) << i;
+        EXPECT_NEAR(polygons[0][i][1],
+                    sheet_top_in(section, layout, static_cast<std::size_t>(column), depth) * PT,
+                    Y_TOLERANCE_PT)
+            << i;
+    }
+    // Without the zone nothing of its colour is drawn.
+    request.zone.reset();
+    const fs::path plain =
+        write(prepare_section(request, std::nullopt, fixture_by_name), SectionPaper{});
+    EXPECT_TRUE(filled_polygons(plain, percent(sand), folder_.path()).empty());
 }
 
 TEST(SectionPrint, ARollLongerThanTheBoundIsRefusedWithItsPageCount) {
