@@ -6,6 +6,9 @@ std::string usage_text() {
     return "usage: stratareel-cli inspect WELL.las\n"
            "       stratareel-cli convert DATA.csv [-o OUT.las] [--force]\n"
            "       stratareel-cli plot WELL.las [WELL.las ...] [options]\n"
+           "       stratareel-cli section WELL.las WELL.las ... --datum TOP|elevation|depth "
+           "-o DIR [options]\n"
+           "       stratareel-cli section SECTION.json [-o DIR]\n"
            "Try 'stratareel-cli --help' for the options.\n";
 }
 
@@ -61,6 +64,37 @@ Commands:
       --save-config        write the settings to the companion file after the PDF
       -j, --jobs N         plot N wells at a time (default: the number of cores)
       -q, --quiet          no progress and no lines for finished files on standard error
+  section WELL.las ...     write NAME.pdf of a correlation section: 2 to 20 wells side by
+                           side, left to right, at one true vertical scale
+      --datum TOP|elevation|depth
+                           hang the wells on a named top (flattened), on sea level by
+                           their reference elevation (structural) or on their own depths
+      --above D, --below D the window shown above and below the datum, in the section's
+                           unit (default: every well's data)
+      --unit ft|m          the section's depth unit (default: the first well's)
+      --scale N            the vertical scale, as for plot, in the section's unit
+      --template NAME|FILE.json
+                           the tracks of every column (default: each well's companion tracks)
+      --tops TABLE.csv     one tops table for all wells: well, top and depth in the well's
+                           own unit, matched by UWI or API, well name or file stem
+      --aliases FILE.csv   rows of alias and name merging spellings of one top
+      --gap IN             the gap between columns (default 1 in)
+      --spacing proportional
+                           gaps in proportion to the distance between the wells
+      --zone TOP:BASE[:#rrggbb]
+                           shade the zone between two tops across the gaps
+      --paper tabloid|a3|roll[:W]
+                           one Tabloid or A3 page in landscape when the section fits, or
+                           a roll W inches wide (8.5 to 44; default: as wide as the
+                           section) with pages up to 200 in long joined exactly
+      --tiles letter|a4    Letter or A4 tiles to tape together: they overlap by 0.5 in,
+                           carry registration crosses in the overlaps and a label (B3:
+                           row B, column 3)
+      --max-pages N        refuse a section that needs more pages or tiles (default 50)
+      --leave-out          leave out wells lacking the datum top or an elevation, with a
+                           note each, instead of failing
+      --save SECTION.json  save the section's settings; 'section SECTION.json' draws it
+                           again
 
 Standard output receives the trim summary line of each well's PDF, in the order of the wells.
 Standard error receives progress (bars on a terminal, a line per written file otherwise) and

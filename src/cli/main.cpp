@@ -4,7 +4,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -13,13 +12,13 @@
 #include "cli/batch_plot.h"
 #include "cli/cli_arguments.h"
 #include "cli/inspect_json.h"
+#include "cli/offscreen_qt.h"
 #include "cli/progress_board.h"
 #include "cli/section_command.h"
 #include "common/user_error.h"
 #include "config/las_inspection.h"
 #include "csv_import/csv_to_las.h"
 #include "las/las_reader.h"
-#include "plot/qt_startup.h"
 #include "workflow/app_identity.h"
 
 namespace {
@@ -82,26 +81,8 @@ int run_convert(const ConvertOptions& options) {
     }
 }
 
-// Qt's own notes (no runtime folder for a user without a session, the offscreen platform's limits)
-// would read as problems of the wells; only its critical messages reach standard error.
-void show_qt_message(QtMsgType type, const QMessageLogContext& /*context*/,
-                     const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::cerr << "stratareel-cli: " << message.toStdString() << std::endl;
-    }
-}
-
 int run_plot(const PlotOptions& options) {
-    // The PDF writer needs a GUI application; without a display it runs on the offscreen
-    // platform, unless the user chose another one.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    qInstallMessageHandler(show_qt_message);
-    static int qt_argc = 1;
-    static char qt_program[] = "stratareel-cli";
-    static char* qt_argv[] = {qt_program, nullptr};
-    const auto application = plot::start_qt_application<QGuiApplication>(qt_argc, qt_argv);
+    const auto application = start_offscreen_qt();
 
     std::vector<std::string> names;
     for (const auto& well : options.wells) {

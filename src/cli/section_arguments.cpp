@@ -6,6 +6,7 @@
 #include <set>
 
 #include "cli/usage_error.h"
+#include "config/sheet.h"
 #include "section/section_file.h"
 
 namespace strata::cli {
@@ -59,13 +60,58 @@ SpacingKind spacing_of(const std::string& text) {
     return *kind;
 }
 
-const std::set<std::string> VALUED{"--datum", "--above",    "--below", "--scale",
-                                   "--unit",  "--template", "--tops",  "--aliases",
-                                   "--gap",   "--spacing",  "-o",      "--save"};
+// A zone's colour when the option gives none: a pale sand yellow.
+constexpr RgbColor DEFAULT_ZONE_COLOR{255, 230, 140};
+
+// "TOP:BASE" or "TOP:BASE:#rrggbb".
+ZoneShading zone_of(const std::string& text) {
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t colon = text.find(':', from);
+        parts.push_back(text.substr(from, colon - from));
+        if (colon == std::string::npos) {
+            break;
+        }
+        from = colon + 1;
+    }
+    std::optional<RgbColor> color = DEFAULT_ZONE_COLOR;
+    if (parts.size() == 3) {
+        color = parse_rgb_color(parts[2]);
+    }
+    if (parts.size() < 2 || parts.size() > 3 || parts[0].empty() || parts[1].empty() || !color) {
+        throw UsageError("--zone takes TOP:BASE or TOP:BASE:#rrggbb, not '" + text + "'");
+    }
+    return {parts[0], parts[1], *color};
+}
+
+// "tabloid", "a3", "roll" (a roll as wide as the section) or "roll:W".
+void paper_of(const std::string& text, SectionPaper& paper) {
+    if (text == "tabloid" || text == "a3" || text == "roll") {
+        paper.sheet = *parse_section_sheet(text);
+        return;
+    }
+    if (text.starts_with("roll:")) {
+        const double width = number_of("--paper", text.substr(5));
+        if (width >= LEAST_ROLL_WIDTH_IN && width <= WIDEST_ROLL_WIDTH_IN) {
+            paper.sheet = SectionSheet::Roll;
+            paper.roll_width_inches = width;
+            return;
+        }
+    }
+    throw UsageError(
+        "--paper takes tabloid, a3, roll or roll:W with W from 8.5 to 44 inches "
+        "(a section on Letter or A4 is printed with --tiles), not '" +
+        text + "'");
+}
+
+const std::set<std::string> VALUED{
+    "--datum", "--above",   "--below", "--scale", "--unit",  "--template",  "--tops", "--aliases",
+    "--gap",   "--spacing", "--zone",  "--paper", "--tiles", "--max-pages", "-o",     "--save"};
 // Options that only a command line of wells takes; a section file holds their choices.
-const std::set<std::string> SECTION_CHOICES{"--datum", "--above",    "--below",    "--scale",
-                                            "--unit",  "--template", "--tops",     "--aliases",
-                                            "--gap",   "--spacing",  "--leave-out"};
+const std::set<std::string> SECTION_CHOICES{"--datum", "--above",     "--below",    "--scale",
+                                            "--unit",  "--template",  "--tops",     "--aliases",
+                                            "--gap",   "--spacing",   "--zone",     "--paper",
+                                            "--tiles", "--max-pages", "--leave-out"};
 
 }  // namespace
 
@@ -76,6 +122,8 @@ SectionOptions parse_section_arguments(const std::vector<std::string>& args) {
     std::optional<std::filesystem::path> out_dir;
     std::vector<std::string> choices;
     bool datum_given = false;
+    bool tiles_given = false;
+    bool paper_given = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
         if (!word.starts_with("-") || word == "-") {
@@ -96,6 +144,7 @@ SectionOptions parse_section_arguments(const std::vector<std::string>& args) {
             throw UsageError("option " + word + " needs a value");
         }
         const std::string& value = args[++i];
+        paper_given = paper_given || word == "--paper";
         if (word == "--datum") {
             request.datum = datum_of(value);
             datum_given = true;
@@ -120,11 +169,32 @@ SectionOptions parse_section_arguments(const std::vector<std::string>& args) {
             }
         } else if (word == "--spacing") {
             request.spacing.kind = spacing_of(value);
+        } else if (word == "--zone") {
+            request.zone = zone_of(value);
+        } else if (word == "--paper") {
+            paper_of(value, request.paper);
+        } else if (word == "--tiles") {
+            const std::optional<TilePaper> tiles = parse_tile_paper(value);
+            if (!tiles) {
+                throw UsageError("--tiles takes letter or a4, not '" + value + "'");
+            }
+            request.paper.sheet = SectionSheet::Tiles;
+            request.paper.tiles = *tiles;
+            tiles_given = true;
+        } else if (word == "--max-pages") {
+            request.paper.page_bound = whole_number_of(word, value);
+            if (request.paper.page_bound <= 0) {
+                throw UsageError("--max-pages needs a whole number above zero, not '" + value +
+                                 "'");
+            }
         } else if (word == "-o") {
             out_dir = value;
         } else {
             options.save = value;
         }
+    }
+    if (tiles_given && paper_given) {
+        throw UsageError("--paper and --tiles each choose the sheet; give one of them");
     }
     if (positional.size() == 1 && positional[0].extension() == ".json") {
         if (!choices.empty()) {
@@ -162,7 +232,9 @@ std::string section_usage_text() {
            "           [--above D --below D] [--scale N] [--unit ft|m] [--template NAME|FILE]\n"
            "           [--tops TABLE.csv] [--aliases FILE.csv] [--gap IN | --spacing "
            "proportional]\n"
-           "           [--leave-out] -o FOLDER [--save SECTION.json]\n"
+           "           [--zone TOP:BASE[:#rrggbb]] [--paper tabloid|a3|roll[:W] | --tiles "
+           "letter|a4]\n"
+           "           [--max-pages N] [--leave-out] -o FOLDER [--save SECTION.json]\n"
            "       stratareel-cli section SECTION.json [-o FOLDER]\n";
 }
 

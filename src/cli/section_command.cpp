@@ -1,14 +1,13 @@
 #include "cli/section_command.h"
 
-#include <QGuiApplication>
 #include <ctime>
 #include <iostream>
 
+#include "cli/offscreen_qt.h"
 #include "cli/section_arguments.h"
 #include "cli/usage_error.h"
 #include "common/user_error.h"
 #include "config/template_files.h"
-#include "plot/qt_startup.h"
 #include "render/section_pdf.h"
 #include "section/section_file.h"
 #include "workflow/app_identity.h"
@@ -29,15 +28,6 @@ std::string today() {
     return text;
 }
 
-// Only Qt's critical messages reach standard error: its notes about the offscreen platform would
-// read as faults of the wells.
-void show_qt_message(QtMsgType type, const QMessageLogContext& /*context*/,
-                     const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::cerr << "stratareel-cli: " << message.toStdString() << std::endl;
-    }
-}
-
 void print_notes(const Notes& notes) {
     for (const Note& note : notes) {
         std::cerr << (note.subject.empty() ? std::string{} : note.subject + ": ")
@@ -46,14 +36,7 @@ void print_notes(const Notes& notes) {
 }
 
 int draw_section(const SectionOptions& options) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    qInstallMessageHandler(show_qt_message);
-    static int qt_argc = 1;
-    static char qt_program[] = "stratareel-cli";
-    static char* qt_argv[] = {qt_program, nullptr};
-    const auto application = plot::start_qt_application<QGuiApplication>(qt_argc, qt_argv);
+    const auto application = start_offscreen_qt();
 
     std::optional<LogTemplate> log_template;
     if (!options.request.log_template.empty()) {
@@ -62,7 +45,8 @@ int draw_section(const SectionOptions& options) {
     const PreparedSection section = prepare_section(options.request, log_template);
     print_notes(section.model.notes);
     const std::filesystem::path pdf = options.out_dir / (section.model.name + ".pdf");
-    write_section_pdf(section, SectionTitle{today()}, pdf, std::string(APP_TITLE));
+    write_section_pdf(section, options.request.paper, SectionTitle{today()}, pdf,
+                      std::string(APP_TITLE));
     std::cout << pdf.string() << std::endl;
     if (options.save) {
         save_section_file(*options.save, options.request);

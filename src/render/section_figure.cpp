@@ -27,6 +27,16 @@ constexpr double CORRELATION_WIDTH_PT = 1.2;
 constexpr int CORRELATION_ZORDER = 4;
 constexpr double ZONE_OPACITY = 0.35;
 constexpr plot::TickSides NO_TICKS{false, false, false, false};
+constexpr double TILE_LABEL_SIZE_PT = 14.0;
+constexpr double TILE_CAPTION_SIZE_PT = 7.0;
+constexpr double TILE_LABEL_TOP_IN = 0.12;
+constexpr double TILE_CAPTION_LEFT_IN = 0.5;  // from the label's left edge
+constexpr double CROSS_ARM_IN = 0.15;
+constexpr double CROSS_WIDTH_PT = 0.5;
+constexpr int TILE_OVERLAY_ZORDER = 100;  // above every axes of the section
+// Axes whose rectangle lies this far beside a tile still draw into it: the depth labels and
+// curve headers reach outside their tracks.
+constexpr double TILE_AXES_REACH_IN = 1.0;
 
 plot::Color plot_color(const RgbColor& color, double alpha = 1.0) {
     return {color.red / 255.0, color.green / 255.0, color.blue / 255.0, alpha};
@@ -192,6 +202,71 @@ std::string stated(const LasDataSet& data, std::string_view mnemonic) {
     return item == nullptr ? std::string{} : item->value;
 }
 
+// An axes over the whole of a `width_in` by `height_in` page, in inches from its top-left corner,
+// drawing nothing of its own.
+plot::Axes page_overlay(double width_in, double height_in) {
+    plot::Axes axes;
+    axes.zorder = TILE_OVERLAY_ZORDER;
+    axes.xmin = 0.0;
+    axes.xmax = width_in;
+    axes.y_top = 0.0;
+    axes.y_bottom = height_in;
+    axes.spines.left = axes.spines.right = axes.spines.top = axes.spines.bottom = false;
+    for (plot::AxisStyle* style : {&axes.xaxis, &axes.yaxis}) {
+        style->major.positions = std::vector<double>{};
+        style->minor.positions = std::vector<double>{};
+        style->major_sides = NO_TICKS;
+        style->minor_sides = NO_TICKS;
+    }
+    return axes;
+}
+
+// Moves the figures' contents by the offset from the band's sheet to the tile's page.
+struct TileShift {
+    double band_width_in;
+    double band_height_in;
+    double page_width_in;
+    double page_height_in;
+    double left_in;  // the sheet's x at the page's left edge
+    double top_in;   // the sheet's y at the page's top edge
+};
+
+void add_tile_marks(plot::Figure& figure, const SectionTile& tile, const TileShift& shift,
+                    const std::string& caption) {
+    plot::Axes overlay = page_overlay(shift.page_width_in, shift.page_height_in);
+    const double w = shift.page_width_in;
+    const double h = shift.page_height_in;
+    const double margin_x = TILE_MARGIN_IN / w;
+    overlay.areas.push_back(
+        {{{{0.0, 0.0}, {1.0, 0.0}, {1.0, TILE_MARGIN_IN}, {0.0, TILE_MARGIN_IN}},
+          {{0.0, h - TILE_MARGIN_IN}, {1.0, h - TILE_MARGIN_IN}, {1.0, h}, {0.0, h}},
+          {{0.0, 0.0}, {margin_x, 0.0}, {margin_x, h}, {0.0, h}},
+          {{1.0 - margin_x, 0.0}, {1.0, 0.0}, {1.0, h}, {1.0 - margin_x, h}}},
+         plot::Color::grey(1.0)});
+    for (const SheetPoint& mark : tile.marks) {
+        const double x = mark.x_in - shift.left_in;
+        const double y = mark.y_in - shift.top_in;
+        for (const auto& [xs, ys] :
+             {std::pair{std::vector<double>{x - CROSS_ARM_IN, x + CROSS_ARM_IN},
+                        std::vector<double>{y, y}},
+              std::pair{std::vector<double>{x, x},
+                        std::vector<double>{y - CROSS_ARM_IN, y + CROSS_ARM_IN}}}) {
+            plot::LineSeries arm;
+            arm.x = xs;
+            arm.y = ys;
+            arm.width_pt = CROSS_WIDTH_PT;
+            arm.clip = false;
+            overlay.lines.push_back(std::move(arm));
+        }
+    }
+    figure.axes.push_back(std::move(overlay));
+    figure.texts.push_back(text_at(figure, TILE_MARGIN_IN, TILE_LABEL_TOP_IN, tile.label,
+                                   plot::Font{TILE_LABEL_SIZE_PT, true}, plot::HAlign::Left));
+    figure.texts.push_back(text_at(figure, TILE_MARGIN_IN + TILE_CAPTION_LEFT_IN, TILE_LABEL_TOP_IN,
+                                   caption, plot::Font{TILE_CAPTION_SIZE_PT, false},
+                                   plot::HAlign::Left));
+}
+
 }  // namespace
 
 std::vector<std::string> title_block_lines(const SectionModel& model, const SectionTitle& title) {
@@ -257,6 +332,58 @@ plot::Figure section_page_figure(const PreparedSection& section, const SectionLa
     if (page.page == 0) {
         add_first_page_texts(figure, model, layout, title);
     }
+    return figure;
+}
+
+plot::Figure tile_figure(const plot::Figure& band, const SectionPrint& print,
+                         const SectionSheetPage& page, const std::string& name) {
+    const SectionTile& tile = *page.tile;
+    const TileShift shift{band.width_in,
+                          band.height_in,
+                          page.paper_width_in,
+                          page.paper_height_in,
+                          tile.sheet_left_in - TILE_MARGIN_IN,
+                          tile.sheet_top_in - TILE_MARGIN_IN};
+    plot::Figure figure;
+    figure.width_in = shift.page_width_in;
+    figure.height_in = shift.page_height_in;
+    figure.dpi = band.dpi;
+    const double drawn_left = tile.sheet_left_in - TILE_AXES_REACH_IN;
+    const double drawn_right = tile.sheet_left_in + tile.width_in + TILE_AXES_REACH_IN;
+    for (const plot::Axes& axes : band.axes) {
+        const double left_in = axes.left * shift.band_width_in;
+        const double width_in = axes.width * shift.band_width_in;
+        if (left_in > drawn_right || left_in + width_in < drawn_left) {
+            continue;
+        }
+        const double height_in = axes.height * shift.band_height_in;
+        const double top_in =
+            shift.band_height_in - (axes.bottom + axes.height) * shift.band_height_in;
+        plot::Axes moved = axes;
+        moved.left = (left_in - shift.left_in) / figure.width_in;
+        moved.width = width_in / figure.width_in;
+        moved.height = height_in / figure.height_in;
+        moved.bottom = (figure.height_in - (top_in - shift.top_in) - height_in) / figure.height_in;
+        figure.axes.push_back(std::move(moved));
+    }
+    for (const plot::FigureText& text : band.texts) {
+        const double x_in = text.x * shift.band_width_in;
+        const double top_in = (1.0 - text.y) * shift.band_height_in;
+        if (x_in < tile.sheet_left_in || x_in > tile.sheet_left_in + tile.width_in ||
+            top_in < tile.sheet_top_in || top_in > tile.sheet_top_in + tile.height_in) {
+            continue;  // its neighbour shows it
+        }
+        plot::FigureText moved = text;
+        moved.x = (x_in - shift.left_in) / figure.width_in;
+        moved.y = 1.0 - (top_in - shift.top_in) / figure.height_in;
+        figure.texts.push_back(std::move(moved));
+    }
+    const std::string caption =
+        name + ": tile " + tile.label + ", row " + std::to_string(tile.row + 1) + " of " +
+        std::to_string(print.tile_rows) + ", column " + std::to_string(tile.column + 1) + " of " +
+        std::to_string(print.tile_columns) +
+        "; lay each cross on its twin of the neighbouring tile";
+    add_tile_marks(figure, tile, shift, caption);
     return figure;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "plot/figure.h"
-#include "render/section_layout.h"
+#include "render/section_sheets.h"
 
 namespace strata {
 
@@ -27,5 +27,11 @@ std::vector<std::string> well_heading_lines(const SectionModel& model, const Sec
 // The figure of `page`, `layout` being section_layout(section).
 plot::Figure section_page_figure(const PreparedSection& section, const SectionLayout& layout,
                                  const SectionPage& page, const SectionTitle& title);
+
+// The tile `page` of `print` cut from `band`, the figure of its band of the sheet: the band moved
+// so that the tile's part of the sheet lies in its drawing area, the margins left white, the
+// registration crosses and the tile's label ("B3", and `name` with its row and column) on top.
+plot::Figure tile_figure(const plot::Figure& band, const SectionPrint& print,
+                         const SectionSheetPage& page, const std::string& name);
 
 }  // namespace strata

@@ -44,7 +44,7 @@ double track_titles_in(const std::vector<SectionLog>& logs) {
 
 }  // namespace
 
-SectionLayout section_layout(const PreparedSection& section) {
+SectionLayout section_layout(const PreparedSection& section, double longest_page_in) {
     const SectionModel& model = section.model;
     SectionLayout layout;
     layout.inches_per_unit = model.scale.inches_per_unit;
@@ -63,12 +63,12 @@ SectionLayout section_layout(const PreparedSection& section) {
     const double start = model.window.top;
     const double end = model.window.base;
     const double ipu = layout.inches_per_unit;
-    const double first_capacity = LONGEST_PAGE_IN - layout.first_plot_top_in - SECTION_MARGIN_IN;
-    const double later_capacity = LONGEST_PAGE_IN - 2 * SECTION_MARGIN_IN;
+    const double first_capacity = longest_page_in - layout.first_plot_top_in - SECTION_MARGIN_IN;
+    const double later_capacity = longest_page_in - 2 * SECTION_MARGIN_IN;
     double top = start;
     for (int page = 0; top < end; ++page) {
         // Each boundary from the start and whole capacities, so that nothing drifts.
-        const double reach = first_capacity + page * later_capacity;
+        const double reach = first_capacity + (page == 0 ? 0.0 : page * later_capacity);
         double bottom = start + reach / ipu;
         if (bottom >= end - PAGE_REMAINDER_TOLERANCE) {
             bottom = end;

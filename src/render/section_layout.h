@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "config/sheet.h"
 #include "render/section_logs.h"
 
 namespace strata {
@@ -49,8 +50,10 @@ struct SectionLayout {
 };
 
 // The layout of `section`: columns left to right from the left margin, each its depth track then
-// its tracks (their widths, track_gap_in between), the model's gaps between columns.
-SectionLayout section_layout(const PreparedSection& section);
+// its tracks (their widths, track_gap_in between), the model's gaps between columns; its pages at
+// most `longest_page_in` long (infinity: one page, the whole sheet).
+SectionLayout section_layout(const PreparedSection& section,
+                             double longest_page_in = LONGEST_PAGE_IN);
 
 // Inches from the page's top edge to `depth` (on the section's axis) on `page`.
 double page_inches_at(const SectionPage& page, double inches_per_unit, double depth);

@@ -15,10 +15,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<std::string_view, 19> MEMBERS{
-    "name",      "wells",    "datum",      "datum_top",   "above",   "below", "unit",
-    "scale",     "template", "tops_table", "alias_table", "spacing", "gap",   "least_gap",
-    "leave_out", "zone",     "paper",      "roll_width",  "tiles"};
+constexpr std::array<std::string_view, 20> MEMBERS{
+    "name",      "wells",    "datum",      "datum_top",   "above",   "below",    "unit",
+    "scale",     "template", "tops_table", "alias_table", "spacing", "gap",      "least_gap",
+    "leave_out", "zone",     "paper",      "roll_width",  "tiles",   "max_pages"};
 constexpr std::array<std::string_view, 3> ZONE_MEMBERS{"top", "base", "color"};
 
 std::string relative_text(const fs::path& path, const fs::path& folder) {
@@ -128,14 +128,15 @@ std::vector<fs::path> wells_of(const MemberReader& reader, const fs::path& folde
     return wells;
 }
 
-std::optional<int> scale_of(const MemberReader& reader) {
-    const CompanionJson* value = reader.find("scale");
+// A whole number above zero (and within reason) under `member`, where given.
+std::optional<int> whole_number_of(const MemberReader& reader, const std::string& member) {
+    const CompanionJson* value = reader.find(member);
     if (value == nullptr) {
         return std::nullopt;
     }
     if (!value->is_number_integer() || value->get<long long>() <= 0 ||
         value->get<long long>() > 100000) {
-        reader.fail("scale", "a whole number");
+        reader.fail(member, "a whole number");
     }
     return static_cast<int>(value->get<long long>());
 }
@@ -216,6 +217,9 @@ CompanionJson section_json(const SectionRequest& request, const fs::path& folder
         data["roll_width"] = *request.paper.roll_width_inches;
     }
     data["tiles"] = tile_paper_text(request.paper.tiles);
+    if (request.paper.page_bound != DEFAULT_SECTION_PAGE_BOUND) {
+        data["max_pages"] = request.paper.page_bound;
+    }
     return data;
 }
 
@@ -253,7 +257,7 @@ SectionRequest section_from_json(const CompanionJson& data, const fs::path& fold
             return text == "m" ? std::optional(DepthUnit::Metres) : std::nullopt;
         },
         "ft or m");
-    request.vertical_scale = scale_of(reader);
+    request.vertical_scale = whole_number_of(reader, "scale");
     if (const std::optional<std::string> name = reader.text("template")) {
         request.log_template =
             names_template_file(*name) ? from_folder(*name, folder).string() : *name;
@@ -290,6 +294,8 @@ SectionRequest section_from_json(const CompanionJson& data, const fs::path& fold
     }
     request.paper.tiles =
         reader.word("tiles", parse_tile_paper, "letter or a4").value_or(TilePaper::Letter);
+    request.paper.page_bound =
+        whole_number_of(reader, "max_pages").value_or(DEFAULT_SECTION_PAGE_BOUND);
     return request;
 }
 

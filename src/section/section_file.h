@@ -7,7 +7,7 @@
 //   given), "template" (where given), "tops_table", "alias_table" (where given), "spacing":
 //   "fixed"|"proportional", "gap", "least_gap", "leave_out": true|false, "zone": {"top", "base",
 //   "color": "#rrggbb"} (where given), "paper": "roll"|"tabloid"|"a3"|"tiles", "roll_width"
-//   (where given), "tiles": "letter"|"a4".
+//   (where given), "tiles": "letter"|"a4", "max_pages" (where not the default bound).
 
 #include <filesystem>
 #include <string>

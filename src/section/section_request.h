@@ -59,10 +59,14 @@ struct ZoneShading {
 enum class SectionSheet { Roll, Tabloid, A3, Tiles };
 enum class TilePaper { Letter, A4 };
 
+// Pages (roll pages or tiles) a section may take unless the user raises the bound.
+inline constexpr int DEFAULT_SECTION_PAGE_BOUND = 50;
+
 struct SectionPaper {
     SectionSheet sheet = SectionSheet::Roll;
     std::optional<double> roll_width_inches;  // with SectionSheet::Roll; default: the section's
     TilePaper tiles = TilePaper::Letter;      // with SectionSheet::Tiles
+    int page_bound = DEFAULT_SECTION_PAGE_BOUND;
 
     bool operator==(const SectionPaper&) const = default;
 };

@@ -85,11 +85,12 @@ TEST_F(CliRunTest, HelpAndVersionSucceed) {
     const CliRun help = run_cli({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* option :
-         {"inspect",     "convert",          "plot",       "--out-dir",     "--start",
-          "--end",       "--scale",          "--track",    "--config",      "--pdf-only",
-          "--html-only", "--segment-inches", "--logo",     "--header-logo", "--save-config",
-          "--jobs",      "--quiet",          "--force",    "LEFT..RIGHT",   "--fill N:FROM:TO",
-          "--tops",      "--well-header",    "--template", "triple-combo"}) {
+         {"inspect",     "convert",           "plot",       "--out-dir",     "--start",
+          "--end",       "--scale",           "--track",    "--config",      "--pdf-only",
+          "--html-only", "--segment-inches",  "--logo",     "--header-logo", "--save-config",
+          "--jobs",      "--quiet",           "--force",    "LEFT..RIGHT",   "--fill N:FROM:TO",
+          "--tops",      "--well-header",     "--template", "triple-combo",  "section",
+          "--datum",     "--tiles letter|a4", "--zone",     "--max-pages",   "--save SECTION"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     const CliRun version = run_cli({"--version"});

@@ -41,6 +41,38 @@ TEST(SectionArguments, ReadsEveryChoiceOfASection) {
               DatumKind::Elevation);
 }
 
+TEST(SectionArguments, ReadsTheSheetThePageBoundAndTheZone) {
+    struct Case {
+        std::vector<std::string> words;
+        SectionPaper paper;
+    };
+    const std::vector<Case> cases{
+        {{}, SectionPaper{}},
+        {{"--paper", "tabloid"}, {SectionSheet::Tabloid, std::nullopt, TilePaper::Letter, 50}},
+        {{"--paper", "a3"}, {SectionSheet::A3, std::nullopt, TilePaper::Letter, 50}},
+        {{"--paper", "roll"}, {SectionSheet::Roll, std::nullopt, TilePaper::Letter, 50}},
+        {{"--paper", "roll:36"}, {SectionSheet::Roll, 36.0, TilePaper::Letter, 50}},
+        {{"--tiles", "a4", "--max-pages", "120"},
+         {SectionSheet::Tiles, std::nullopt, TilePaper::A4, 120}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"A.las", "B.las", "--datum", "depth", "-o", "x"};
+        args.insert(args.end(), c.words.begin(), c.words.end());
+        EXPECT_EQ(parse_section_arguments(args).request.paper, c.paper) << args.back();
+    }
+    const SectionRequest zoned =
+        parse_section_arguments(
+            {"A.las", "B.las", "--datum", "depth", "-o", "x", "--zone", "Top Brent:Ness:#00a0ff"})
+            .request;
+    EXPECT_EQ(zoned.zone, (ZoneShading{"Top Brent", "Ness", RgbColor{0, 160, 255}}));
+    const SectionRequest pale = parse_section_arguments({"A.las", "B.las", "--datum", "depth", "-o",
+                                                         "x", "--zone", "Brent:Ness"})
+                                    .request;
+    ASSERT_TRUE(pale.zone);
+    EXPECT_EQ(pale.zone->top, "Brent");
+    EXPECT_EQ(pale.zone->base, "Ness");
+}
+
 TEST(SectionArguments, RefusesAMalformedCommandLineWithOneSentence) {
     struct Case {
         std::vector<std::string> args;
@@ -51,7 +83,7 @@ TEST(SectionArguments, RefusesAMalformedCommandLineWithOneSentence) {
         {{"A.las", "B.las", "--datum", "depth"}, "section needs an output folder: -o FOLDER"},
         {{"--datum", "depth", "-o", "x"}, "section needs the LAS files of its wells"},
         {{"A.las", "--datum"}, "option --datum needs a value"},
-        {{"A.las", "--paper", "a3"}, "unknown option --paper"},
+        {{"A.las", "--colour", "red"}, "unknown option --colour"},
         {{"A.las", "--above", "ten"}, "--above needs a number, not 'ten'"},
         {{"A.las", "--scale", "2.5"}, "--scale needs a whole number, not '2.5'"},
         {{"A.las", "--unit", "yd"}, "--unit takes ft or m, not 'yd'"},
@@ -59,6 +91,23 @@ TEST(SectionArguments, RefusesAMalformedCommandLineWithOneSentence) {
         {{"A.las", "--spacing", "even"}, "--spacing takes fixed or proportional, not 'even'"},
         {{"s.json", "--datum", "depth"},
          "--datum cannot stand beside a section file, which holds the section's choices"},
+        {{"A.las", "--paper", "letter"},
+         "--paper takes tabloid, a3, roll or roll:W with W from 8.5 to 44 inches (a section on "
+         "Letter or A4 is printed with --tiles), not 'letter'"},
+        {{"A.las", "--paper", "roll:50"},
+         "--paper takes tabloid, a3, roll or roll:W with W from 8.5 to 44 inches (a section on "
+         "Letter or A4 is printed with --tiles), not 'roll:50'"},
+        {{"A.las", "--paper", "roll:wide"}, "--paper needs a number, not 'wide'"},
+        {{"A.las", "--tiles", "a5"}, "--tiles takes letter or a4, not 'a5'"},
+        {{"A.las", "--tiles", "a4", "--paper", "a3"},
+         "--paper and --tiles each choose the sheet; give one of them"},
+        {{"A.las", "--max-pages", "0"}, "--max-pages needs a whole number above zero, not '0'"},
+        {{"A.las", "--zone", "Brent"}, "--zone takes TOP:BASE or TOP:BASE:#rrggbb, not 'Brent'"},
+        {{"A.las", "--zone", "Brent:Ness:yellow"},
+         "--zone takes TOP:BASE or TOP:BASE:#rrggbb, not 'Brent:Ness:yellow'"},
+        {{"A.las", "--zone", ":Ness"}, "--zone takes TOP:BASE or TOP:BASE:#rrggbb, not ':Ness'"},
+        {{"s.json", "--tiles", "letter"},
+         "--tiles cannot stand beside a section file, which holds the section's choices"},
     };
     for (const Case& c : cases) {
         try {

@@ -8,12 +8,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <sstream>
 
+#include "common/number_format.h"
+#include "common/user_error.h"
 #include "config/sheet.h"
+#include "render/section_sheets.h"
 #include "section/section_fixtures.h"
 #include "support/pdf_readback.h"
 #include "support/temp_folder.h"
+#include "support/whole_files.h"
 
 namespace strata {
 namespace {
@@ -96,7 +102,8 @@ class SectionPdf : public ::testing::Test {
         DrawnSection drawn{prepare_section(request, std::nullopt, fixture_by_name), {}, {}, {}};
         drawn.layout = section_layout(drawn.section);
         const fs::path pdf = folder_ / "section.pdf";
-        write_section_pdf(drawn.section, SectionTitle{"2024-05-01"}, pdf, "strataReel test");
+        write_section_pdf(drawn.section, SectionPaper{}, SectionTitle{"2024-05-01"}, pdf,
+                          "strataReel test");
         drawn.lines = test_support::pdf_page_lines(pdf, 1, folder_.path());
         drawn.words = test_support::pdf_page_words(pdf, 1);
         return drawn;
@@ -256,6 +263,301 @@ TEST(SectionLayout, CutsALongSectionIntoPagesOfAtMostTheLongestJoinedExactly) {
     // Two columns of a depth track and two 2 in tracks, 1 in apart, between the margins.
     EXPECT_NEAR(layout.width_in,
                 2 * SECTION_MARGIN_IN + 2 * (SECTION_DEPTH_TRACK_IN + 4.0 + 0.12) + 1.0, 1e-9);
+}
+
+// The sheet the tiles are cut from, and a top's height on it (inches from its top edge).
+double sheet_top_in(const PreparedSection& section, const SectionLayout& sheet, std::size_t c,
+                    double depth) {
+    const SectionModel& model = section.model;
+    return page_inches_at(sheet.pages.front(), model.scale.inches_per_unit,
+                          section_depth(model.columns[c].hanging, depth));
+}
+
+class SectionPdfPaper : public ::testing::Test {
+  protected:
+    fs::path write(const PreparedSection& section, const SectionPaper& paper) {
+        const fs::path pdf = folder_ / "section.pdf";
+        write_section_pdf(section, paper, SectionTitle{"2024-05-01"}, pdf, "strataReel test");
+        return pdf;
+    }
+    test_support::TempFolder folder_;
+};
+
+// Hung on Brent with A's Ness 5 in below it: `above` chosen so that Ness lies in the overlap of
+// the first two rows of Letter tiles, seen on both.
+PreparedSection tiled_fixture() {
+    SectionRequest request = fixture_request({DatumKind::Top, "Brent"});
+    request.above = 100.0;
+    request.below = 300.0;
+    const PreparedSection probe = prepare_section(request, std::nullopt, fixture_by_name);
+    const double first_plot_top =
+        section_layout(probe, std::numeric_limits<double>::infinity()).first_plot_top_in;
+    const double letter_step = 11.0 - 2 * TILE_MARGIN_IN - TILE_OVERLAP_IN;
+    const double ness_in = letter_step + TILE_OVERLAP_IN / 2;
+    request.above = (ness_in - 5.0 - first_plot_top) / 0.05;
+    return prepare_section(request, std::nullopt, fixture_by_name);
+}
+
+TEST_F(SectionPdfPaper, TilesOverlayExactlyTheSameTopAtTheSameSheetPlaceOnEveryTileShowingIt) {
+    const PreparedSection section = tiled_fixture();
+    const SectionPaper paper{SectionSheet::Tiles, std::nullopt, TilePaper::Letter, 50};
+    const SectionPrint print = section_print(section, paper);
+    const SectionLayout sheet = section_layout(section, std::numeric_limits<double>::infinity());
+    ASSERT_GE(print.tile_rows, 2);
+    ASSERT_GE(print.tile_columns, 2);
+    const fs::path pdf = write(section, paper);
+    ASSERT_EQ(test_support::pdf_page_count(pdf), static_cast<int>(print.pages.size()));
+    const SectionModel& model = section.model;
+    std::map<std::pair<std::size_t, std::string>, int> tiles_showing;
+    for (std::size_t p = 0; p < print.pages.size(); ++p) {
+        const SectionTile& tile = *print.pages[p].tile;
+        const std::vector<PdfLine> lines =
+            test_support::pdf_page_lines(pdf, static_cast<int>(p) + 1, folder_.path());
+        const double left_in = tile.sheet_left_in - TILE_MARGIN_IN;  // the sheet at the page edge
+        const double top_in = tile.sheet_top_in - TILE_MARGIN_IN;
+        for (std::size_t c = 0; c < model.columns.size(); ++c) {
+            const SectionColumnPlace& place = sheet.columns[c];
+            if (place.band_right_in < tile.sheet_left_in ||
+                place.band_left_in > tile.sheet_left_in + tile.width_in) {
+                continue;
+            }
+            SectionColumnPlace on_page = place;
+            on_page.band_left_in -= left_in;
+            on_page.band_right_in -= left_in;
+            const std::vector<double> heights = top_lines_in(lines, on_page);
+            for (const FormationTop& top : model.columns[c].well.tops) {
+                const double expected = sheet_top_in(section, sheet, c, top.depth);
+                const bool shown =
+                    expected >= tile.sheet_top_in && expected <= tile.sheet_top_in + tile.height_in;
+                if (!shown) {
+                    continue;
+                }
+                EXPECT_TRUE(has_line_near(heights, (expected - top_in) * PT))
+                    << top.name << " of " << model.columns[c].well.file_name << " on tile "
+                    << tile.label;
+                ++tiles_showing[{c, top.name}];
+            }
+        }
+    }
+    // A's Ness lies in the overlap of two rows (and its band crosses a column seam).
+    EXPECT_GE((tiles_showing[{0, "Ness"}]), 2);
+}
+
+TEST_F(SectionPdfPaper, EachTileCarriesItsLabelAndCrossesTheTilesAroundItShare) {
+    const PreparedSection section = tiled_fixture();
+    const SectionPaper paper{SectionSheet::Tiles, std::nullopt, TilePaper::A4, 50};
+    const SectionPrint print = section_print(section, paper);
+    const fs::path pdf = write(section, paper);
+    std::map<std::pair<long, long>, int> crosses;  // sheet place in thousandths of an inch
+    for (std::size_t p = 0; p < print.pages.size(); ++p) {
+        const SectionTile& tile = *print.pages[p].tile;
+        EXPECT_EQ(tile.label, std::string(1, static_cast<char>('A' + tile.row)) +
+                                  std::to_string(tile.column + 1));
+        const auto words = test_support::pdf_page_words(pdf, static_cast<int>(p) + 1);
+        const auto label = std::find_if(words.begin(), words.end(),
+                                        [&](const auto& w) { return w.text == tile.label; });
+        ASSERT_NE(label, words.end()) << tile.label;
+        EXPECT_LT(label->y_max, TILE_MARGIN_IN * PT) << "in the top margin";
+        // A cross: two black arms, each 0.3 in long, crossing at their middles.
+        const std::vector<PdfLine> lines =
+            test_support::pdf_page_lines(pdf, static_cast<int>(p) + 1, folder_.path());
+        int seen = 0;
+        for (const PdfLine& arm : lines) {
+            if (arm.rgb != std::array<double, 3>{0, 0, 0} || !near(arm.y0, arm.y1, 1e-6) ||
+                !near(std::abs(arm.x1 - arm.x0), 0.3 * PT, 0.01)) {
+                continue;
+            }
+            const double x_in = (arm.x0 + arm.x1) / 2 / PT + tile.sheet_left_in - TILE_MARGIN_IN;
+            const double y_in = arm.y0 / PT + tile.sheet_top_in - TILE_MARGIN_IN;
+            ++crosses[{std::lround(x_in * 1000), std::lround(y_in * 1000)}];
+            ++seen;
+        }
+        EXPECT_EQ(seen, static_cast<int>(tile.marks.size())) << tile.label;
+        EXPECT_GE(seen, 4) << tile.label;  // a cross at each corner of its overlaps
+    }
+    // Every cross where four tiles meet is on all four, at one place of the sheet.
+    int shared_by_four = 0;
+    for (const auto& [place, count] : crosses) {
+        shared_by_four += count == 4 ? 1 : 0;
+    }
+    EXPECT_EQ(shared_by_four, (print.tile_rows - 1) * (print.tile_columns - 1));
+}
+
+TEST_F(SectionPdfPaper, ALandscapePageIsTabloidOrA3AndARollTheWidthAskedFor) {
+    SectionRequest request = fixture_request({DatumKind::Top, "Brent"});
+    request.above = 20.0;
+    request.below = 60.0;
+    request.spacing.gap_inches = 0.5;  // 16.1 in wide: within A3's 16.54 in
+    const PreparedSection section = prepare_section(request, std::nullopt, fixture_by_name);
+    struct Case {
+        SectionPaper paper;
+        const char* size;  // pdfinfo's words
+    };
+    const std::vector<Case> cases{
+        {{SectionSheet::Tabloid, std::nullopt, TilePaper::Letter, 50}, "1224 x 792 pts"},
+        {{SectionSheet::A3, std::nullopt, TilePaper::Letter, 50}, "1191 x 842 pts"},
+        {{SectionSheet::Roll, 30.0, TilePaper::Letter, 50}, "2160 x "},
+    };
+    for (const Case& c : cases) {
+        const fs::path pdf = write(section, c.paper);
+        const std::string info =
+            test_support::command_output("pdfinfo " + test_support::shell_quoted(pdf));
+        EXPECT_NE(info.find(std::string("Page size:       ") + c.size), std::string::npos) << info;
+        EXPECT_EQ(test_support::pdf_page_count(pdf), 1);
+        // The datum where it lies on the section's own sheet: the paper changes nothing else.
+        const std::vector<PdfLine> lines = test_support::pdf_page_lines(pdf, 1, folder_.path());
+        const SectionLayout layout = section_layout(section);
+        EXPECT_TRUE(has_line_near(top_lines_in(lines, layout.columns[0]),
+                                  sheet_top_in(section, layout, 0, 1200.0) * PT));
+    }
+}
+
+TEST_F(SectionPdfPaper, ASectionItsPaperCannotHoldIsRefusedWithTheSizeItNeedsAndWritesNothing) {
+    const PreparedSection section =
+        prepare_section(fixture_request({DatumKind::Depth, {}}), std::nullopt, fixture_by_name);
+    const SectionLayout sheet = section_layout(section, std::numeric_limits<double>::infinity());
+    const auto hundredths = [](double inches) {
+        return format_general(std::ceil(inches * 100.0 - 1e-9) / 100.0, 12);
+    };
+    const std::string width = hundredths(sheet.width_in);
+    const std::string height = hundredths(sheet.pages.front().height_in);
+    const SectionPrint letter =
+        section_print(section, {SectionSheet::Tiles, std::nullopt, TilePaper::Letter, 50});
+    const int tiles = letter.tile_rows * letter.tile_columns;
+    struct Case {
+        SectionPaper paper;
+        std::string sentence;
+    };
+    const std::vector<Case> cases{
+        {{SectionSheet::Tabloid, std::nullopt, TilePaper::Letter, 50},
+         "The section is " + width + " x " + height +
+             " in and does not fit on Tabloid in landscape (17 x 11 in); print it on tiles or a "
+             "roll."},
+        {{SectionSheet::Roll, 8.5, TilePaper::Letter, 50},
+         "The section is " + width +
+             " in wide and does not fit on a 8.5 in roll; it needs a "
+             "roll at least " +
+             width + " in wide."},
+        {{SectionSheet::Roll, 60.0, TilePaper::Letter, 50},
+         "Paper roll width must be a number of inches from 8.5 to 44."},
+        {{SectionSheet::Tiles, std::nullopt, TilePaper::Letter, tiles - 1},
+         "The section needs " + std::to_string(tiles) + " Letter tiles (" +
+             std::to_string(letter.tile_rows) + " rows of " + std::to_string(letter.tile_columns) +
+             ") at this scale, more than the bound of " + std::to_string(tiles - 1) +
+             "; raise the bound to print it."},
+    };
+    for (const Case& c : cases) {
+        const fs::path pdf = folder_ / "out" / "section.pdf";
+        try {
+            write_section_pdf(section, c.paper, SectionTitle{"2024-05-01"}, pdf, "test");
+            ADD_FAILURE() << "written: " << c.sentence;
+        } catch (const UserError& error) {
+            EXPECT_EQ(error.what(), c.sentence);
+        }
+        EXPECT_FALSE(fs::exists(folder_ / "out")) << c.sentence;
+    }
+    // Raised to the count, the bound lets the tiles through.
+    EXPECT_EQ(section_print(section, {SectionSheet::Tiles, std::nullopt, TilePaper::Letter, tiles})
+                  .pages.size(),
+              static_cast<std::size_t>(tiles));
+}
+
+// The corners of the filled polygons of page 1 in `rgb` (percent), as poppler's cairo backend
+// draws them: "M x y L x y ... Z".
+std::vector<std::vector<std::array<double, 2>>> filled_polygons(const fs::path& pdf,
+                                                                const std::array<double, 3>& rgb,
+                                                                const fs::path& scratch) {
+    const fs::path svg = scratch / "fills.svg";
+    test_support::command_output("pdftocairo -svg -f 1 -l 1 " + test_support::shell_quoted(pdf) +
+                                 " " + test_support::shell_quoted(svg));
+    const std::string text = test_support::read_file(svg);
+    std::vector<std::vector<std::array<double, 2>>> polygons;
+    for (std::size_t at = text.find("<path "); at != std::string::npos;
+         at = text.find("<path ", at + 1)) {
+        const std::string_view element(text.data() + at, text.find('>', at) - at);
+        const std::string style = test_support::attribute_of(element, "style");
+        const std::size_t fill = style.find(";fill:rgb(");
+        std::array<double, 3> found{};
+        if (fill == std::string::npos ||
+            std::sscanf(style.c_str() + fill, ";fill:rgb(%lf%%,%lf%%,%lf%%)", &found[0], &found[1],
+                        &found[2]) != 3 ||
+            !same_rgb(found, rgb)) {
+            continue;
+        }
+        std::istringstream d(test_support::attribute_of(element, "d"));
+        std::vector<std::array<double, 2>> corners;
+        std::string command;
+        double x = 0.0;
+        double y = 0.0;
+        while (d >> command && (command == "M" || command == "L") && d >> x >> y) {
+            if (command == "M" && !corners.empty()) {
+                break;  // the path closed and moved back to its start
+            }
+            corners.push_back({x, y});
+        }
+        polygons.push_back(corners);
+    }
+    return polygons;
+}
+
+TEST_F(SectionPdfPaper, ShadesTheZoneBetweenItsTwoTopsAcrossTheGaps) {
+    // A and C hold Brent and Ness; B lacks Ness, so the zone runs from A to C over it.
+    SectionRequest request = fixture_request({DatumKind::Top, "Brent"});
+    const RgbColor sand{0, 160, 255};
+    request.zone = ZoneShading{"Brent", "Ness", sand};
+    const PreparedSection section = prepare_section(request, std::nullopt, fixture_by_name);
+    const fs::path pdf = write(section, {});
+    const SectionLayout layout = section_layout(section);
+    const auto polygons = filled_polygons(pdf, percent(sand), folder_.path());
+    ASSERT_EQ(polygons.size(), 1u);
+    ASSERT_EQ(polygons[0].size(), 4u);
+    const double left = layout.columns[0].band_right_in * PT;
+    const double right = layout.columns[2].band_left_in * PT;
+    const std::array<std::array<double, 3>, 4> expected{{
+        {left, 1200.0, 0},   // A's Brent
+        {right, 1100.0, 2},  // C's Brent
+        {right, 1180.0, 2},  // C's Ness
+        {left, 1300.0, 0},   // A's Ness
+    }};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& [x, depth, column] = expected[i];
+        EXPECT_NEAR(polygons[0][i][0], x, X_TOLERANCE_PT) << i;
+        EXPECT_NEAR(polygons[0][i][1],
+                    sheet_top_in(section, layout, static_cast<std::size_t>(column), depth) * PT,
+                    Y_TOLERANCE_PT)
+            << i;
+    }
+    // Without the zone nothing of its colour is drawn.
+    request.zone.reset();
+    const fs::path plain =
+        write(prepare_section(request, std::nullopt, fixture_by_name), SectionPaper{});
+    EXPECT_TRUE(filled_polygons(plain, percent(sand), folder_.path()).empty());
+}
+
+TEST(SectionPrint, ARollLongerThanTheBoundIsRefusedWithItsPageCount) {
+    const auto long_well = [](const fs::path& path) {
+        return test_support::fixture_well(path.filename().string(), WellText{"FT", 0, 9000, 10});
+    };
+    SectionRequest request;
+    request.wells = {"A.las", "B.las"};
+    const PreparedSection section = prepare_section(request, std::nullopt, long_well);
+    EXPECT_EQ(section_print(section, {}).pages.size(), 3u);  // 450 in of log
+    try {
+        section_print(section, {SectionSheet::Roll, std::nullopt, TilePaper::Letter, 2});
+        ADD_FAILURE() << "three pages under a bound of two";
+    } catch (const UserError& error) {
+        EXPECT_STREQ(error.what(),
+                     "The section needs 3 pages of the roll at this scale, more than the bound "
+                     "of 2; raise the bound to print it.");
+    }
+}
+
+TEST(SectionPrint, TileLabelsNameTheRowInLettersAndTheColumnInNumbers) {
+    EXPECT_EQ(tile_label(0, 0), "A1");
+    EXPECT_EQ(tile_label(1, 2), "B3");
+    EXPECT_EQ(tile_label(25, 9), "Z10");
+    EXPECT_EQ(tile_label(26, 0), "AA1");
+    EXPECT_EQ(tile_label(27, 11), "AB12");
 }
 
 }  // namespace

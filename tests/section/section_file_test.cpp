@@ -31,7 +31,7 @@ SectionRequest every_choice(const fs::path& folder) {
     request.spacing = {SpacingKind::Proportional, 1.25, 0.75};
     request.leave_out_unhung = true;
     request.zone = ZoneShading{"Brent", "Ness", RgbColor{255, 204, 0}};
-    request.paper = {SectionSheet::Tiles, 36.0, TilePaper::A4};
+    request.paper = {SectionSheet::Tiles, 36.0, TilePaper::A4, 120};
     return request;
 }
 
@@ -50,6 +50,7 @@ TEST(SectionFile, ReadsBackTheRequestItSavedWithPathsRelativeToItself) {
               std::string::npos)
         << text;
     EXPECT_NE(text.find("\"template\": \"triple-combo\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("max_pages"), std::string::npos) << "the default bound is not written";
 
     // The folder moved whole reads the same wells in their new place.
     save_section_file(folder / "line.json", every_choice(folder.path()));
@@ -99,6 +100,8 @@ TEST(SectionFile, RefusesEachBadMemberWithOneSentenceNamingIt) {
          "Section file s.json: the zone: the member color must be written as #rrggbb."},
         {"{" + wells + R"(, "datum": "depth", "paper": "letter"})",
          "Section file s.json: the member paper must be roll, tabloid, a3 or tiles."},
+        {"{" + wells + R"(, "datum": "depth", "max_pages": 0})",
+         "Section file s.json: the member max_pages must be a whole number."},
     };
     for (const Case& c : cases) {
         write_file(folder / "s.json", c.json);
