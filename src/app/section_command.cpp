@@ -81,8 +81,9 @@ void LogPlotApp::draw_section(const SectionRequest& request) {
             }
             const PreparedSection section = prepare_section(request, log_template);
             step("Section: writing " + name + ".pdf...", 1);
-            const std::filesystem::path pdf = write_section_pdf(
-                section, SectionTitle{date}, out / (name + ".pdf"), std::string(APP_TITLE));
+            const std::filesystem::path pdf =
+                write_section_pdf(section, request.paper, SectionTitle{date}, out / (name + ".pdf"),
+                                  std::string(APP_TITLE));
             return [this, pdf, notes = section.model.notes,
                     summary = wells_text(section.model.columns.size()) + " " +
                               datum_text(section.model.datum)] {
