@@ -9,6 +9,7 @@
 #include "common/user_error.h"
 #include "config/template_files.h"
 #include "plot/qt_startup.h"
+#include "render/section_html.h"
 #include "render/section_pdf.h"
 #include "section/section_file.h"
 #include "workflow/app_identity.h"
@@ -62,8 +63,12 @@ int draw_section(const SectionOptions& options) {
     const PreparedSection section = prepare_section(options.request, log_template);
     print_notes(section.model.notes);
     const std::filesystem::path pdf = options.out_dir / (section.model.name + ".pdf");
-    write_section_pdf(section, SectionTitle{today()}, pdf, std::string(APP_TITLE));
+    const SectionTitle title{today()};
+    write_section_pdf(section, title, pdf, std::string(APP_TITLE));
     std::cout << pdf.string() << std::endl;
+    const std::filesystem::path html = options.out_dir / (section.model.name + ".html");
+    write_section_html(section, title, html, std::string(APP_TITLE));
+    std::cout << html.string() << std::endl;
     if (options.save) {
         save_section_file(*options.save, options.request);
         std::cout << options.save->string() << std::endl;
