@@ -10,7 +10,7 @@
 #include <cmath>
 #include <regex>
 
-#include "section/section_fixtures.h"
+#include "section_html_wells.h"
 #include "support/svg_path_reader.h"
 #include "support/temp_folder.h"
 #include "support/whole_files.h"
@@ -19,39 +19,16 @@ namespace strata {
 namespace {
 
 namespace fs = std::filesystem;
+using section_html_test::fixture_by_name;
+using section_html_test::fixture_request;
+using section_html_test::hex;
 using test_support::PathPoint;
-using test_support::WellText;
 
 constexpr double FIGURE_PX_PER_IN = 100.0;                 // the viewBox of every segment
 constexpr double TOLERANCE_PX = 0.001 * FIGURE_PX_PER_IN;  // a thousandth of an inch
 constexpr double CSS_PX_PER_IN = 96.0;
 const std::string TOP_LINE_COLOR = "#cc0073";
 const std::string FRAME_COLOR = "#000000";
-
-// A feet well, a metre well lacking Ness, and a feet well: Ness's line is dashed over the middle.
-// A's Ness lies on the boundary of two segments when the section hangs on its depths.
-SectionWell fixture_by_name(const fs::path& path) {
-    const std::string name = path.filename().string();
-    if (name == "A.las") {
-        return test_support::fixture_well(
-            name, WellText{"FT", 1000, 1500, 5, " EKB.FT 100 : Kelly bushing\n"},
-            {{"Brent", 1200}, {"Ness", 1220}});
-    }
-    if (name == "B.las") {
-        return test_support::fixture_well(
-            name, WellText{"M", 300, 460, 1, " EKB.M 30 : Kelly bushing\n"}, {{"Brent", 380}});
-    }
-    return test_support::fixture_well(name,
-                                      WellText{"FT", 900, 1400, 5, " EKB.FT 50 : Kelly bushing\n"},
-                                      {{"Brent", 1100}, {"Ness", 1180}});
-}
-
-SectionRequest fixture_request(DatumKind kind) {
-    SectionRequest request;
-    request.wells = {"A.las", "B.las", "C.las"};
-    request.datum = {kind, kind == DatumKind::Top ? "Brent" : ""};
-    return request;
-}
 
 struct StrokedPath {
     std::string stroke;
@@ -92,12 +69,6 @@ std::vector<SvgSegment> segments_of(const std::string& page) {
         at = end;
     }
     return segments;
-}
-
-std::string hex(const RgbColor& color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red, color.green, color.blue);
-    return text;
 }
 
 bool near(const PathPoint& point, double x, double y) {
