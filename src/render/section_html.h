@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "render/log_plot.h"
 #include "render/section_figure.h"
