@@ -8,6 +8,7 @@
 #include "cli/usage_error.h"
 #include "common/user_error.h"
 #include "config/template_files.h"
+#include "render/section_html.h"
 #include "render/section_pdf.h"
 #include "section/section_file.h"
 #include "workflow/app_identity.h"
@@ -45,9 +46,12 @@ int draw_section(const SectionOptions& options) {
     const PreparedSection section = prepare_section(options.request, log_template);
     print_notes(section.model.notes);
     const std::filesystem::path pdf = options.out_dir / (section.model.name + ".pdf");
-    write_section_pdf(section, options.request.paper, SectionTitle{today()}, pdf,
-                      std::string(APP_TITLE));
+    const SectionTitle title{today()};
+    write_section_pdf(section, options.request.paper, title, pdf, std::string(APP_TITLE));
     std::cout << pdf.string() << std::endl;
+    const std::filesystem::path html = options.out_dir / (section.model.name + ".html");
+    write_section_html(section, title, html, std::string(APP_TITLE));
+    std::cout << html.string() << std::endl;
     if (options.save) {
         save_section_file(*options.save, options.request);
         std::cout << options.save->string() << std::endl;

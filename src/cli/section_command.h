@@ -1,7 +1,7 @@
 #pragma once
-// `stratareel-cli section`: draws a correlation section to {name}.pdf in the output folder,
-// prints the section's notes on standard error ("{well}: note: {sentence}") and the written
-// files on standard output, and saves the section file when asked.
+// `stratareel-cli section`: draws a correlation section to {name}.pdf and {name}.html in the
+// output folder, prints the section's notes on standard error ("{well}: note: {sentence}") and
+// the written files on standard output, and saves the section file when asked.
 
 #include <string>
 #include <vector>

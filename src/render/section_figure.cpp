@@ -105,8 +105,16 @@ TrackColumns columns_for(const SectionColumnPlace& place, double page_width_in) 
     return columns;
 }
 
+// The frame of a segment's tracks: on their left and right, and across them only at the column's
+// ends, so that the segments read as one column.
+void frame_segment(plot::Axes& axes, const SectionPage& page, const DepthSpan& section_window) {
+    axes.spines.top = page.page == 0;
+    axes.spines.bottom = page.bottom_depth >= section_window.base;
+}
+
 void add_column(plot::Figure& figure, const SectionLog& log, const SectionColumn& column,
-                const SectionColumnPlace& place, const SectionPage& page) {
+                const SectionColumnPlace& place, const SectionPage& page,
+                const DepthSpan& section_window, SectionOutput output) {
     const std::vector<double>& depth = column.well.data.index();
     const PanelPlace at = column_place_on(figure, page, column.hanging);
     const bool ascending = is_ascending_index(depth);
@@ -116,14 +124,19 @@ void add_column(plot::Figure& figure, const SectionLog& log, const SectionColumn
         window = data_window(depth, std::max(at.top_depth, column.shown->top),
                              std::min(at.bottom_depth, column.shown->base), ascending, step);
     }
-    const PanelVariant variant =
-        page.page == 0 ? PanelVariant::PdfFirstPage : PanelVariant::PdfLaterPage;
+    const PanelVariant variant = page.page == 0 ? PanelVariant::PdfFirstPage
+                                 : output == SectionOutput::HtmlSegment
+                                     ? PanelVariant::HtmlSegment
+                                     : PanelVariant::PdfLaterPage;
     const TrackColumns columns = columns_for(place, figure.width_in);
     for (std::size_t i = 0; i < log.tracks.size(); ++i) {
         PanelPlace track_at = at;
         track_at.position = static_cast<int>(i);
         figure.axes.push_back(track_panel(log.tracks[i], track_at, columns, depth, window,
                                           log.depth_grid, column.well.unit(), variant));
+        if (output == SectionOutput::HtmlSegment) {
+            frame_segment(figure.axes.back(), page, section_window);
+        }
     }
     if (page.page == 0) {
         add_curve_headers(figure, log.tracks, columns, figure.height_in - page.plot_top_in);
@@ -132,7 +145,10 @@ void add_column(plot::Figure& figure, const SectionLog& log, const SectionColumn
     band.page_width = figure.width_in;
     band.lefts = {place.band_left_in};
     band.widths = {place.band_right_in - place.band_left_in};
-    add_formation_tops(figure, column.well.tops, at, band, TopNames::EveryTop);
+    const bool named_below =
+        output == SectionOutput::HtmlSegment && page.bottom_depth < section_window.base;
+    add_formation_tops(figure, column.well.tops, at, band,
+                       named_below ? TopNames::NotOnTheBottomEdge : TopNames::EveryTop);
 }
 
 void add_correlations(plot::Figure& figure, const SectionModel& model, const SectionLayout& layout,
@@ -319,14 +335,16 @@ std::vector<std::string> well_heading_lines(const SectionModel& model,
 }
 
 plot::Figure section_page_figure(const PreparedSection& section, const SectionLayout& layout,
-                                 const SectionPage& page, const SectionTitle& title) {
+                                 const SectionPage& page, const SectionTitle& title,
+                                 SectionOutput output) {
     plot::Figure figure;
     figure.width_in = layout.width_in;
     figure.height_in = page.height_in;
     figure.dpi = PAGE_DPI;
     const SectionModel& model = section.model;
     for (std::size_t c = 0; c < model.columns.size(); ++c) {
-        add_column(figure, section.logs[c], model.columns[c], layout.columns[c], page);
+        add_column(figure, section.logs[c], model.columns[c], layout.columns[c], page, model.window,
+                   output);
     }
     add_correlations(figure, model, layout, page);
     if (page.page == 0) {

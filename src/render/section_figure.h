@@ -24,9 +24,15 @@ std::vector<std::string> title_block_lines(const SectionModel& model, const Sect
 // at, its reference elevation (where known) and its total depth.
 std::vector<std::string> well_heading_lines(const SectionModel& model, const SectionColumn& column);
 
+// What a figure is drawn for. A PDF page frames its tracks all round; the segments of the HTML
+// page join without a seam: their tracks are framed on the left and right (and at the window's
+// top and base), and a top on the boundary of two segments is named once, in the lower one.
+enum class SectionOutput { PdfPage, HtmlSegment };
+
 // The figure of `page`, `layout` being section_layout(section).
 plot::Figure section_page_figure(const PreparedSection& section, const SectionLayout& layout,
-                                 const SectionPage& page, const SectionTitle& title);
+                                 const SectionPage& page, const SectionTitle& title,
+                                 SectionOutput output = SectionOutput::PdfPage);
 
 // The tile `page` of `print` cut from `band`, the figure of its band of the sheet: the band moved
 // so that the tile's part of the sheet lies in its drawing area, the margins left white, the

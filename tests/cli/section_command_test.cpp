@@ -129,6 +129,7 @@ TEST(SectionCommand, WritesThePdfAndTheSectionFileAndDrawsTheFileAgain) {
                                    (folder / "north.json").string()}),
               0);
     EXPECT_TRUE(fs::exists(out / "north.pdf"));
+    EXPECT_TRUE(fs::exists(out / "north.html"));
     ASSERT_TRUE(fs::exists(folder / "north.json"));
     fs::remove(out / "north.pdf");
     EXPECT_EQ(run_section_command({(folder / "north.json").string(), "-o", out.string()}), 0);
@@ -146,6 +147,7 @@ TEST(SectionCommand, FailsWithNothingWrittenWhenAWellLacksTheDatumTop) {
               1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "A.las has no top named Brent.\n");
     EXPECT_FALSE(fs::exists(out / "section.pdf"));
+    EXPECT_FALSE(fs::exists(out / "section.html"));
 }
 
 }  // namespace

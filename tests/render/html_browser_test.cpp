@@ -19,6 +19,7 @@
 #include "plot/png_encode.h"
 #include "render/log_plot.h"
 #include "render/track_columns.h"
+#include "support/headless_chromium.h"
 #include "support/svg_path_reader.h"
 
 namespace strata {
@@ -34,79 +35,15 @@ using html_test::track;
 using html_test::write_las;
 namespace fs = std::filesystem;
 using nlohmann::json;
+using test_support::find_chromium;
+using test_support::quote;
+using test_support::run_chromium;
+using test_support::unescape_attribute;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kPixelsPerInch = 96.0;
 // Layout works in fractions of a pixel; edges that should meet may differ by that much.
 constexpr double kLayoutTolerancePx = 0.05;
-
-std::optional<fs::path> find_chromium() {
-    const char* path = std::getenv("PATH");
-    if (path == nullptr) return std::nullopt;
-    const std::string folders = path;
-    for (const char* name : {"chromium", "chromium-browser"}) {
-        std::size_t start = 0;
-        while (start <= folders.size()) {
-            const std::size_t end = std::min(folders.find(':', start), folders.size());
-            const fs::path candidate = fs::path(folders.substr(start, end - start)) / name;
-            std::error_code error;
-            if (!candidate.parent_path().empty() && fs::is_regular_file(candidate, error)) {
-                return candidate;
-            }
-            start = end + 1;
-        }
-    }
-    return std::nullopt;
-}
-
-std::string quote(const fs::path& path) {
-    std::string quoted = path.string();
-    quoted.insert(quoted.begin(), '\'');
-    quoted.push_back('\'');
-    return quoted;
-}
-
-// Runs Chromium headless on `page` with its own empty profile and without any network or
-// background service, and returns what it printed on standard output.
-std::string run_chromium(const fs::path& chromium, const fs::path& profile, const fs::path& page,
-                         const std::string& action, const fs::path& log, int window_height = 1200) {
-    const std::string command =
-        "timeout 60 " + quote(chromium) +
-        " --headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking"
-        " --disable-component-update --disable-sync --disable-quic --hide-scrollbars"
-        " --user-data-dir=" +
-        quote(profile) + " --window-size=1000," + std::to_string(window_height) + " " + action +
-        " " + quote("file://" + page.string()) + " 2>" + quote(log);
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return output;
-    std::array<char, 65536> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        output.append(buffer.data(), n);
-    }
-    ::pclose(pipe);
-    return output;
-}
-
-std::string unescape_attribute(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&') {
-            for (const auto& [entity, ch] : {std::pair{"&quot;", '"'}, std::pair{"&amp;", '&'},
-                                             std::pair{"&lt;", '<'}, std::pair{"&gt;", '>'}}) {
-                if (text.compare(i, std::string(entity).size(), entity) == 0) {
-                    out += ch;
-                    i += std::string(entity).size() - 1;
-                    goto next;
-                }
-            }
-        }
-        out += text[i];
-    next:;
-    }
-    return out;
-}
 
 // The page with the error capture first in its head and the measuring script last in its body.
 void write_instrumented_copy(const fs::path& page, const fs::path& copy) {
