@@ -64,8 +64,8 @@ Commands:
       --save-config        write the settings to the companion file after the PDF
       -j, --jobs N         plot N wells at a time (default: the number of cores)
       -q, --quiet          no progress and no lines for finished files on standard error
-  section WELL.las ...     write NAME.pdf of a correlation section: 2 to 20 wells side by
-                           side, left to right, at one true vertical scale
+  section WELL.las ...     write NAME.pdf and NAME.html of a correlation section: 2 to 20
+                           wells side by side, left to right, at one true vertical scale
       --datum TOP|elevation|depth
                            hang the wells on a named top (flattened), on sea level by
                            their reference elevation (structural) or on their own depths
