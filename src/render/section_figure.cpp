@@ -135,17 +135,33 @@ void add_column(plot::Figure& figure, const SectionLog& log, const SectionColumn
     add_formation_tops(figure, column.well.tops, at, band, TopNames::EveryTop);
 }
 
+// The zone shaded in each gap it crosses, its edges straight from the left well to the right one;
+// a well between them lacks one of its tops, so its curves are left clear.
+void add_zone(plot::Figure& figure, const ZonePolygon& zone, const SectionLayout& layout,
+              const SectionPage& page) {
+    const double from_in = layout.columns[zone.left].band_right_in;
+    const double to_in = layout.columns[zone.right].band_left_in;
+    const auto depth_at = [&](double x_in, double left_depth, double right_depth) {
+        const double t = (x_in - from_in) / (to_in - from_in);
+        return left_depth + t * (right_depth - left_depth);
+    };
+    for (std::size_t gap = zone.left; gap < zone.right; ++gap) {
+        const double left_in = layout.columns[gap].band_right_in;
+        const double right_in = layout.columns[gap + 1].band_left_in;
+        plot::Axes axes = gap_axes(figure, page, left_in, right_in);
+        axes.areas.push_back({{{{0.0, depth_at(left_in, zone.left_top, zone.right_top)},
+                                {1.0, depth_at(right_in, zone.left_top, zone.right_top)},
+                                {1.0, depth_at(right_in, zone.left_base, zone.right_base)},
+                                {0.0, depth_at(left_in, zone.left_base, zone.right_base)}}},
+                              plot_color(zone.color, ZONE_OPACITY)});
+        figure.axes.push_back(std::move(axes));
+    }
+}
+
 void add_correlations(plot::Figure& figure, const SectionModel& model, const SectionLayout& layout,
                       const SectionPage& page) {
     for (const ZonePolygon& zone : model.zone) {
-        plot::Axes axes = gap_axes(figure, page, layout.columns[zone.left].band_right_in,
-                                   layout.columns[zone.right].band_left_in);
-        axes.areas.push_back({{{{0.0, zone.left_top},
-                                {1.0, zone.right_top},
-                                {1.0, zone.right_base},
-                                {0.0, zone.left_base}}},
-                              plot_color(zone.color, ZONE_OPACITY)});
-        figure.axes.push_back(std::move(axes));
+        add_zone(figure, zone, layout, page);
     }
     for (const CorrelationLine& line : model.lines) {
         plot::Axes axes = gap_axes(figure, page, layout.columns[line.left].band_right_in,

@@ -500,8 +500,9 @@ std::vector<std::vector<std::array<double, 2>>> filled_polygons(const fs::path& 
     return polygons;
 }
 
-TEST_F(SectionPdfPaper, ShadesTheZoneBetweenItsTwoTopsAcrossTheGaps) {
-    // A and C hold Brent and Ness; B lacks Ness, so the zone runs from A to C over it.
+TEST_F(SectionPdfPaper, ShadesTheZoneInTheGapsOnlyLeavingAWellLackingATopClear) {
+    // A and C hold Brent and Ness; B lacks Ness, so the zone runs from A to C in the two gaps,
+    // its edges straight from A's tops to C's, and nothing of it over B's tracks.
     SectionRequest request = fixture_request({DatumKind::Top, "Brent"});
     const RgbColor sand{0, 160, 255};
     request.zone = ZoneShading{"Brent", "Ness", sand};
@@ -509,23 +510,35 @@ TEST_F(SectionPdfPaper, ShadesTheZoneBetweenItsTwoTopsAcrossTheGaps) {
     const fs::path pdf = write(section, {});
     const SectionLayout layout = section_layout(section);
     const auto polygons = filled_polygons(pdf, percent(sand), folder_.path());
-    ASSERT_EQ(polygons.size(), 1u);
-    ASSERT_EQ(polygons[0].size(), 4u);
-    const double left = layout.columns[0].band_right_in * PT;
-    const double right = layout.columns[2].band_left_in * PT;
-    const std::array<std::array<double, 3>, 4> expected{{
-        {left, 1200.0, 0},   // A's Brent
-        {right, 1100.0, 2},  // C's Brent
-        {right, 1180.0, 2},  // C's Ness
-        {left, 1300.0, 0},   // A's Ness
-    }};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const auto& [x, depth, column] = expected[i];
-        EXPECT_NEAR(polygons[0][i][0], x, X_TOLERANCE_PT) << i;
-        EXPECT_NEAR(polygons[0][i][1],
-                    sheet_top_in(section, layout, static_cast<std::size_t>(column), depth) * PT,
-                    Y_TOLERANCE_PT)
-            << i;
+    ASSERT_EQ(polygons.size(), 2u);
+    const double from = layout.columns[0].band_right_in;
+    const double to = layout.columns[2].band_left_in;
+    // Heights on the sheet of the zone's top and base edges at `x_in`.
+    const auto edge_at = [&](double x_in, double a_depth, double c_depth) {
+        const double a = sheet_top_in(section, layout, 0, a_depth);
+        const double c = sheet_top_in(section, layout, 2, c_depth);
+        return a + (x_in - from) / (to - from) * (c - a);
+    };
+    for (std::size_t gap = 0; gap < 2; ++gap) {
+        const double left = layout.columns[gap].band_right_in;
+        const double right = layout.columns[gap + 1].band_left_in;
+        ASSERT_EQ(polygons[gap].size(), 4u) << gap;
+        const std::array<std::array<double, 3>, 4> expected{{
+            {left, 1200.0, 1100.0},  // Brent of A and of C
+            {right, 1200.0, 1100.0},
+            {right, 1300.0, 1180.0},  // Ness of A and of C
+            {left, 1300.0, 1180.0},
+        }};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto& [x, a_depth, c_depth] = expected[i];
+            EXPECT_NEAR(polygons[gap][i][0], x * PT, X_TOLERANCE_PT) << gap << " " << i;
+            EXPECT_NEAR(polygons[gap][i][1], edge_at(x, a_depth, c_depth) * PT, Y_TOLERANCE_PT)
+                << gap << " " << i;
+        }
+        for (const auto& corner : polygons[gap]) {  // never over B's tracks
+            EXPECT_FALSE(corner[0] > layout.columns[1].band_left_in * PT + X_TOLERANCE_PT &&
+                         corner[0] < layout.columns[1].band_right_in * PT - X_TOLERANCE_PT);
+        }
     }
     // Without the zone nothing of its colour is drawn.
     request.zone.reset();
