@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/number_format.h"
+#include "plot/ticks.h"
 #include "render/data_window.h"
 #include "render/depth_gaps.h"
 #include "render/formation_tops.h"
@@ -105,6 +106,25 @@ TrackColumns columns_for(const SectionColumnPlace& place, double page_width_in) 
     return columns;
 }
 
+// Labels the depth track only from the surface (or a first station above it) down to the well's
+// last station: a window hung on another well's datum reaches above this well's surface and
+// below its data, where a depth such as -20 m or one past its total depth would name nothing of
+// it. The ruling stays, so the scale still reads across the column.
+void label_well_depths(plot::Axes& first_track, const SectionWell& well) {
+    const double shallowest = std::min(0.0, well.inspection.depth_min);
+    const double deepest = well.inspection.depth_max;
+    plot::TickSet& major = first_track.yaxis.major;
+    if (!major.positions) {
+        return;
+    }
+    std::vector<std::string> labels;
+    for (const double depth : *major.positions) {
+        labels.push_back(depth >= shallowest && depth <= deepest ? plot::tick_label(depth)
+                                                                 : std::string{});
+    }
+    major.labels = std::move(labels);
+}
+
 void add_column(plot::Figure& figure, const SectionLog& log, const SectionColumn& column,
                 const SectionColumnPlace& place, const SectionPage& page) {
     const std::vector<double>& depth = column.well.data.index();
@@ -122,8 +142,12 @@ void add_column(plot::Figure& figure, const SectionLog& log, const SectionColumn
     for (std::size_t i = 0; i < log.tracks.size(); ++i) {
         PanelPlace track_at = at;
         track_at.position = static_cast<int>(i);
-        figure.axes.push_back(track_panel(log.tracks[i], track_at, columns, depth, window,
-                                          log.depth_grid, column.well.unit(), variant));
+        plot::Axes panel = track_panel(log.tracks[i], track_at, columns, depth, window,
+                                       log.depth_grid, column.well.unit(), variant);
+        if (i == 0) {
+            label_well_depths(panel, column.well);
+        }
+        figure.axes.push_back(std::move(panel));
     }
     if (page.page == 0) {
         add_curve_headers(figure, log.tracks, columns, figure.height_in - page.plot_top_in);

@@ -243,6 +243,45 @@ TEST_F(SectionPdf, NamesTheWellsTheirHangingAndTheirTopsInTheHeadingsAndTitleBlo
     EXPECT_EQ(counts["(ft)"], 2);
 }
 
+TEST_F(SectionPdf, LabelsEachDepthTrackOnlyFromTheSurfaceToTheWellsLastStation) {
+    // Hung on Brent, the window reaches 41 m above B's surface and 290 ft below A's last station.
+    const auto read = [](const fs::path& path) {
+        const std::string name = path.filename().string();
+        return name == "A.las"
+                   ? test_support::fixture_well(name, WellText{"FT", 1000, 1500, 5},
+                                                {{"Brent", 1200}})
+                   : test_support::fixture_well(name, WellText{"M", 10, 200, 1}, {{"Brent", 20}});
+    };
+    SectionRequest request;
+    request.wells = {"A.las", "B.las"};
+    request.datum = {DatumKind::Top, "Brent"};
+    const PreparedSection section = prepare_section(request, std::nullopt, read);
+    const SectionLayout layout = section_layout(section);
+    const fs::path pdf = folder_ / "labels.pdf";
+    write_section_pdf(section, SectionPaper{}, SectionTitle{"2024-05-01"}, pdf, "strataReel test");
+    const auto words = test_support::pdf_page_words(pdf, 1);
+    const double plot_top_pt = layout.pages.front().plot_top_in * PT;
+    const std::array<std::pair<double, double>, 2> labelled{{{0.0, 1500.0}, {0.0, 200.0}}};
+    for (std::size_t c = 0; c < 2; ++c) {
+        const SectionColumnPlace& place = layout.columns[c];
+        std::vector<double> labels;
+        for (const auto& word : words) {
+            char* end = nullptr;
+            const double value = std::strtod(word.text.c_str(), &end);
+            const double x = (word.x_min + word.x_max) / 2;
+            if (end != word.text.c_str() + word.text.size() || word.y_min < plot_top_pt ||
+                x < place.left_in * PT || x > place.band_left_in * PT) {
+                continue;
+            }
+            labels.push_back(value);
+        }
+        ASSERT_GE(labels.size(), 3u) << c;
+        const auto [least, most] = std::minmax_element(labels.begin(), labels.end());
+        EXPECT_GE(*least, labelled[c].first) << "column " << c;
+        EXPECT_LE(*most, labelled[c].second) << "column " << c;
+    }
+}
+
 TEST(SectionLayout, CutsALongSectionIntoPagesOfAtMostTheLongestJoinedExactly) {
     // 0 to 5000 ft at 5 in / 100 ft: 250 in of log.
     const auto long_well = [](const fs::path& path) {
