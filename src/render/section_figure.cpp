@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/number_format.h"
+#include "plot/text_metrics.h"
 #include "plot/ticks.h"
 #include "render/data_window.h"
 #include "render/depth_gaps.h"
@@ -23,6 +24,11 @@ using plot::POINTS_PER_INCH;
 constexpr double TITLE_SIZE_PT = 11.0;
 constexpr double TITLE_LINE_SIZE_PT = 8.0;
 constexpr double HEADING_SIZE_PT = 8.0;
+constexpr double LEAST_HEADING_SIZE_PT = 6.5;  // still legible on a printed section
+constexpr double HEADING_SIZE_STEP_PT = 0.5;
+constexpr double HEADING_CLEARANCE_PT = 3.0;  // each side, within the column
+// The face the PDF draws with sets bold capitals a few per cent wider than the measure counts.
+constexpr double HEADING_MEASURE_SLACK = 0.94;
 constexpr double LINE_PITCH_IN = 0.16;
 constexpr double CORRELATION_WIDTH_PT = 1.2;
 constexpr int CORRELATION_ZORDER = 4;
@@ -201,6 +207,29 @@ void add_correlations(plot::Figure& figure, const SectionModel& model, const Sec
     }
 }
 
+// A heading line in `room_pt`, the width of its column: in a smaller type down to the least, then
+// its end replaced by an ellipsis, so that it never runs into the neighbouring column's heading.
+FittedText fitted_heading_line(const std::string& line, plot::Font font, double room_pt) {
+    while (plot::liberation_sans_width_pt(line, font) > room_pt &&
+           font.size_pt - HEADING_SIZE_STEP_PT >= LEAST_HEADING_SIZE_PT - 1e-9) {
+        font.size_pt -= HEADING_SIZE_STEP_PT;
+    }
+    if (plot::liberation_sans_width_pt(line, font) <= room_pt) {
+        return {line, font};
+    }
+    // The ellipsis counts as a full em: the measure counts it narrower than the face draws it.
+    std::string text = line;
+    while (!text.empty() && plot::liberation_sans_width_pt(text, font) + font.size_pt > room_pt) {
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
+            text.pop_back();  // the continuation bytes of the last character
+        }
+        if (!text.empty()) {
+            text.pop_back();
+        }
+    }
+    return {text + "\u2026", font};
+}
+
 void add_first_page_texts(plot::Figure& figure, const SectionModel& model,
                           const SectionLayout& layout, const SectionTitle& title) {
     const std::vector<std::string> lines = title_block_lines(model, title);
@@ -217,10 +246,15 @@ void add_first_page_texts(plot::Figure& figure, const SectionModel& model,
         const SectionColumnPlace& place = layout.columns[c];
         const double centre = (place.left_in + place.band_right_in) / 2;
         const std::vector<std::string> heading = well_heading_lines(model, model.columns[c]);
+        const double room_pt =
+            ((place.band_right_in - place.left_in) * POINTS_PER_INCH - 2 * HEADING_CLEARANCE_PT) *
+            HEADING_MEASURE_SLACK;
         for (std::size_t i = 0; i < heading.size(); ++i) {
-            figure.texts.push_back(
-                text_at(figure, centre, heading_top + static_cast<double>(i) * LINE_PITCH_IN,
-                        heading[i], plot::Font{HEADING_SIZE_PT, i == 0}, plot::HAlign::Center));
+            const FittedText line =
+                fitted_heading_line(heading[i], plot::Font{HEADING_SIZE_PT, i == 0}, room_pt);
+            figure.texts.push_back(text_at(figure, centre,
+                                           heading_top + static_cast<double>(i) * LINE_PITCH_IN,
+                                           line.text, line.font, plot::HAlign::Center));
         }
     }
 }

@@ -282,6 +282,63 @@ TEST_F(SectionPdf, LabelsEachDepthTrackOnlyFromTheSurfaceToTheWellsLastStation) 
     }
 }
 
+TEST_F(SectionPdf, FitsLongWellHeadingsIntoTheirNarrowColumnsClearOfNeighboursAndTitleBlock) {
+    // Three wells a tenth of an inch apart: names far wider than their columns, UWIs a little.
+    const auto read = [](const fs::path& path) {
+        const std::string name = path.filename().string();
+        const std::string items =
+            " WELL. NORTHERN HIGHLANDS EXPLORATION " + name +
+            " DEVIATED SIDETRACK NUMBER TWO OF THE SOUTHERN LICENCE BLOCK OF THE BASIN : Well\n"
+            " UWI. 100/01-02-003-04W5/00-ABCDEFGHIJKLMNOP-QRSTUVWXYZ-0123456789-ABCDEFGHIJKL-" +
+            name + " : Unique well id\n";
+        return test_support::fixture_well(name, WellText{"FT", 1000, 1500, 5, items},
+                                          {{"Brent", 1200}});
+    };
+    SectionRequest request;
+    request.wells = {"A.las", "B.las", "C.las"};
+    request.datum = {DatumKind::Top, "Brent"};
+    request.spacing.gap_inches = 0.1;
+    const PreparedSection section = prepare_section(request, std::nullopt, read);
+    const SectionLayout layout = section_layout(section);
+    const fs::path pdf = folder_ / "headings.pdf";
+    write_section_pdf(section, SectionPaper{}, SectionTitle{"2024-05-01"}, pdf, "strataReel test");
+    const auto words = test_support::pdf_page_words(pdf, 1);
+    const double heading_top_pt = (SECTION_MARGIN_IN + SECTION_TITLE_BLOCK_IN) * PT;
+    const double heading_bottom_pt = heading_top_pt + SECTION_HEADING_IN * PT;
+    std::vector<test_support::PdfWord> headings;
+    std::vector<test_support::PdfWord> title_block;
+    for (const auto& word : words) {
+        if (word.y_min >= heading_top_pt - 3 && word.y_max <= heading_bottom_pt) {
+            headings.push_back(word);
+        } else if (word.y_max < heading_top_pt) {
+            title_block.push_back(word);
+        }
+    }
+    ASSERT_GE(headings.size(), 3u * 4u);  // four lines under each column
+    int ellipsised = 0;
+    bool uwi_whole = false;  // in a smaller type, it fits
+    for (const auto& word : headings) {
+        const bool inside = std::any_of(layout.columns.begin(), layout.columns.end(),
+                                        [&](const SectionColumnPlace& place) {
+                                            return word.x_min >= place.left_in * PT - 0.5 &&
+                                                   word.x_max <= place.band_right_in * PT + 0.5;
+                                        });
+        EXPECT_TRUE(inside) << word.text << " at " << word.x_min << ".." << word.x_max;
+        for (const auto& title : title_block) {
+            EXPECT_TRUE(title.y_max <= word.y_min || title.x_max <= word.x_min ||
+                        title.x_min >= word.x_max)
+                << title.text << " over " << word.text;
+        }
+        ellipsised += word.text.ends_with("\u2026") ? 1 : 0;
+        uwi_whole =
+            uwi_whole ||
+            word.text ==
+                "100/01-02-003-04W5/00-ABCDEFGHIJKLMNOP-QRSTUVWXYZ-0123456789-ABCDEFGHIJKL-B.las";
+    }
+    EXPECT_EQ(ellipsised, 3);  // each well's name
+    EXPECT_TRUE(uwi_whole);
+}
+
 TEST(SectionLayout, CutsALongSectionIntoPagesOfAtMostTheLongestJoinedExactly) {
     // 0 to 5000 ft at 5 in / 100 ft: 250 in of log.
     const auto long_well = [](const fs::path& path) {
