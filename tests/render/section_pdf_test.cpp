@@ -339,6 +339,45 @@ TEST_F(SectionPdf, FitsLongWellHeadingsIntoTheirNarrowColumnsClearOfNeighboursAn
     EXPECT_TRUE(uwi_whole);
 }
 
+TEST_F(SectionPdf, SpacesColumnsInProportionToTheWellsDistancesKeepingTheLeastGap) {
+    // Five wells along a line, 100, 1000, 2000 and 3000 m apart: the four gaps share 4 in, the
+    // first raised to the least gap (0.5 in), the other three 1 : 2 : 3 in the rest.
+    const std::map<std::string, double> eastings{
+        {"A.las", 0}, {"B.las", 100}, {"C.las", 1100}, {"D.las", 3100}, {"E.las", 6100}};
+    const auto read = [&](const fs::path& path) {
+        const std::string name = path.filename().string();
+        const std::string items =
+            " X.M " + format_depth(eastings.at(name)) + " : Easting\n Y.M 5000 : Northing\n";
+        return test_support::fixture_well(name, WellText{"FT", 1000, 1500, 5, items},
+                                          {{"Brent", 1200}});
+    };
+    SectionRequest request;
+    request.wells = {"A.las", "B.las", "C.las", "D.las", "E.las"};
+    request.datum = {DatumKind::Top, "Brent"};
+    request.spacing.kind = SpacingKind::Proportional;
+    const PreparedSection section = prepare_section(request, std::nullopt, read);
+    const fs::path pdf = folder_ / "spacing.pdf";
+    write_section_pdf(section, SectionPaper{}, SectionTitle{"2024-05-01"}, pdf, "strataReel test");
+    // Each column's Brent line runs across its tracks band: its ends are the band's edges.
+    std::vector<std::pair<double, double>> bands;
+    for (const PdfLine& line : test_support::pdf_page_lines(pdf, 1, folder_.path())) {
+        if (same_rgb(line.rgb, TOP_LINE_RGB) && near(line.y0, line.y1, 1e-6)) {
+            bands.push_back(std::minmax(line.x0, line.x1));
+        }
+    }
+    std::sort(bands.begin(), bands.end());
+    ASSERT_EQ(bands.size(), 5u);
+    std::vector<double> gaps;
+    for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
+        gaps.push_back((bands[i + 1].first - bands[i].second) / PT - SECTION_DEPTH_TRACK_IN);
+    }
+    const double rest = 4.0 - DEFAULT_LEAST_GAP_INCHES;
+    const std::vector<double> expected{DEFAULT_LEAST_GAP_INCHES, rest / 6, rest / 3, rest / 2};
+    for (std::size_t i = 0; i < gaps.size(); ++i) {
+        EXPECT_NEAR(gaps[i], expected[i], X_TOLERANCE_PT / PT) << "gap " << i;
+    }
+}
+
 TEST(SectionLayout, CutsALongSectionIntoPagesOfAtMostTheLongestJoinedExactly) {
     // 0 to 5000 ft at 5 in / 100 ft: 250 in of log.
     const auto long_well = [](const fs::path& path) {
