@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "app/form_widgets.h"
@@ -56,6 +57,35 @@ std::optional<double> distance_from_text(const std::string& field, const std::st
         throw UserError(field + " must be a finite distance of zero or more.");
     }
     return value;
+}
+
+// The paper list's entries and the sheet each prints on; a roll of a width takes it from the
+// roll width entry.
+struct PaperChoice {
+    QString text;
+    SectionSheet sheet;
+    TilePaper tiles;
+    bool roll_width;
+};
+const std::vector<PaperChoice> PAPER_CHOICES{
+    {SIZED_SHEET_TEXT, SectionSheet::Roll, TilePaper::Letter, false},
+    {ROLL_WIDTH_TEXT, SectionSheet::Roll, TilePaper::Letter, true},
+    {TABLOID_TEXT, SectionSheet::Tabloid, TilePaper::Letter, false},
+    {A3_TEXT, SectionSheet::A3, TilePaper::Letter, false},
+    {LETTER_TILES_TEXT, SectionSheet::Tiles, TilePaper::Letter, false},
+    {A4_TILES_TEXT, SectionSheet::Tiles, TilePaper::A4, false},
+};
+
+const PaperChoice& paper_choice_of(const SectionPaper& paper) {
+    for (const PaperChoice& choice : PAPER_CHOICES) {
+        if (choice.sheet == paper.sheet &&
+            (paper.sheet == SectionSheet::Roll
+                 ? choice.roll_width == paper.roll_width_inches.has_value()
+                 : paper.sheet != SectionSheet::Tiles || choice.tiles == paper.tiles)) {
+            return choice;
+        }
+    }
+    return PAPER_CHOICES.front();
 }
 
 std::string datum_words(const SectionDatum& datum) {
@@ -176,8 +206,21 @@ void SectionDialog::build_fields() {
     spacing_layout->addWidget(new QLabel(QStringLiteral("in")));
     add_row(QStringLiteral("Spacing"), spacing);
 
-    paper_list = make_choice_list({}, QString(), LIST_CHARACTERS);
-    add_row(QStringLiteral("Paper"), paper_list);
+    auto* paper = new QWidget;
+    auto* paper_layout = new QHBoxLayout(paper);
+    paper_layout->setContentsMargins(0, 0, 0, 0);
+    QStringList paper_texts;
+    for (const PaperChoice& choice : PAPER_CHOICES) {
+        paper_texts << choice.text;
+    }
+    paper_list = make_choice_list(paper_texts, SIZED_SHEET_TEXT, LIST_CHARACTERS);
+    roll_width = new QLineEdit;
+    set_width_in_characters(*roll_width, ENTRY_CHARACTERS);
+    roll_width->setToolTip(QStringLiteral("The roll's width, with a roll of the width given"));
+    paper_layout->addWidget(paper_list);
+    paper_layout->addWidget(roll_width);
+    paper_layout->addWidget(new QLabel(QStringLiteral("in")));
+    add_row(QStringLiteral("Paper"), paper);
 
     leave_out = new QCheckBox(QStringLiteral("Leave out wells that cannot hang on the datum"));
     add_row(QString(), leave_out);
@@ -239,15 +282,10 @@ void SectionDialog::show_request(const SectionRequest& request) {
                    request.spacing.kind == SpacingKind::Fixed ? FIXED_GAP_TEXT : PROPORTIONAL_TEXT);
     gap->setText(qt_text(number_text(request.spacing.gap_inches)));
 
-    // Today the section is printed on one sheet sized to it; another sheet a section file asks
-    // for is offered beside it, and passed on as it is.
-    paper_list->clear();
-    paper_list->addItem(SIZED_SHEET_TEXT, qt_text(section_sheet_text(SectionSheet::Roll)));
-    if (request.paper.sheet != SectionSheet::Roll) {
-        const QString sheet = qt_text(section_sheet_text(request.paper.sheet));
-        paper_list->addItem(sheet, sheet);
-    }
-    paper_list->setCurrentIndex(paper_list->count() - 1);
+    set_list_value(*paper_list, paper_choice_of(request.paper).text);
+    roll_width->setText(request.paper.roll_width_inches
+                            ? qt_text(number_text(*request.paper.roll_width_inches))
+                            : QString());
 
     leave_out->setChecked(request.leave_out_unhung);
     show_wells(request.wells);
@@ -353,9 +391,23 @@ SectionRequest SectionDialog::shown_request() const {
         throw UserError("The gap between columns must be a positive number of inches.");
     }
     request.spacing.gap_inches = gap_inches;
-    const int paper = paper_list->currentIndex();
-    request.paper.sheet = parse_section_sheet(paper_list->itemData(paper).toString().toStdString())
-                              .value_or(SectionSheet::Roll);
+    const QString paper = list_value(*paper_list);
+    const auto found = std::find_if(PAPER_CHOICES.begin(), PAPER_CHOICES.end(),
+                                    [&](const PaperChoice& entry) { return entry.text == paper; });
+    const PaperChoice& choice = found != PAPER_CHOICES.end() ? *found : PAPER_CHOICES.front();
+    request.paper.sheet = choice.sheet;
+    if (choice.sheet == SectionSheet::Tiles) {
+        request.paper.tiles = choice.tiles;
+    }
+    request.paper.roll_width_inches.reset();
+    if (choice.roll_width) {
+        const std::optional<double> width =
+            distance_from_text("The roll's width", text_of(*roll_width));
+        if (!width || *width <= 0) {
+            throw UserError("The roll's width must be a positive number of inches.");
+        }
+        request.paper.roll_width_inches = width;
+    }
     request.leave_out_unhung = leave_out->isChecked();
     return request;
 }

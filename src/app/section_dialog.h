@@ -31,6 +31,11 @@ inline const QString COMPANION_TRACKS_TEXT = QStringLiteral("Each well's own tra
 inline const QString FIXED_GAP_TEXT = QStringLiteral("Fixed gap");
 inline const QString PROPORTIONAL_TEXT = QStringLiteral("Proportional to distance");
 inline const QString SIZED_SHEET_TEXT = QStringLiteral("One sheet sized to the section");
+inline const QString ROLL_WIDTH_TEXT = QStringLiteral("A roll of the width given");
+inline const QString TABLOID_TEXT = QStringLiteral("Tabloid landscape");
+inline const QString A3_TEXT = QStringLiteral("A3 landscape");
+inline const QString LETTER_TILES_TEXT = QStringLiteral("Letter tiles");
+inline const QString A4_TILES_TEXT = QStringLiteral("A4 tiles");
 
 struct SectionDialogSetup {
     QStringList template_names;           // the window's templates
@@ -46,7 +51,7 @@ class SectionDialog : public QDialog {
     // The section as the dialog shows it, with what the dialog does not show (the unit, the
     // scale, the aliases, a shaded zone) as the request last shown gave it. Throws UserError
     // "Above the datum '{text}' is not a number." and the like, "The gap between columns must be
-    // a positive number of inches."
+    // a positive number of inches.", "The roll's width must be a positive number of inches."
     SectionRequest shown_request() const;
     // What Draw accepted.
     const SectionRequest& accepted_request() const { return accepted_; }
@@ -82,8 +87,9 @@ class SectionDialog : public QDialog {
     QLineEdit* above = nullptr;  // blank: the span of the wells' data
     QLineEdit* below = nullptr;
     QComboBox* spacing_list = nullptr;
-    QLineEdit* gap = nullptr;  // inches; the mean gap when proportional
-    QComboBox* paper_list = nullptr;
+    QLineEdit* gap = nullptr;         // inches; the mean gap when proportional
+    QComboBox* paper_list = nullptr;  // the sheets the section prints on
+    QLineEdit* roll_width = nullptr;  // inches, with ROLL_WIDTH_TEXT
     QCheckBox* leave_out = nullptr;
     QLabel* lacks = nullptr;    // one line a well that cannot hang, or that all can
     QLabel* message = nullptr;  // the fault that kept the dialog open, or what was saved

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "common/number_format.h"
+#include "plot/text_metrics.h"
+#include "plot/ticks.h"
 #include "render/data_window.h"
 #include "render/depth_gaps.h"
 #include "render/formation_tops.h"
@@ -22,6 +24,11 @@ using plot::POINTS_PER_INCH;
 constexpr double TITLE_SIZE_PT = 11.0;
 constexpr double TITLE_LINE_SIZE_PT = 8.0;
 constexpr double HEADING_SIZE_PT = 8.0;
+constexpr double LEAST_HEADING_SIZE_PT = 6.5;  // still legible on a printed section
+constexpr double HEADING_SIZE_STEP_PT = 0.5;
+constexpr double HEADING_CLEARANCE_PT = 3.0;  // each side, within the column
+// The face the PDF draws with sets bold capitals a few per cent wider than the measure counts.
+constexpr double HEADING_MEASURE_SLACK = 0.94;
 constexpr double LINE_PITCH_IN = 0.16;
 constexpr double CORRELATION_WIDTH_PT = 1.2;
 constexpr int CORRELATION_ZORDER = 4;
@@ -112,6 +119,25 @@ void frame_segment(plot::Axes& axes, const SectionPage& page, const DepthSpan& s
     axes.spines.bottom = page.bottom_depth >= section_window.base;
 }
 
+// Labels the depth track only from the surface (or a first station above it) down to the well's
+// last station: a window hung on another well's datum reaches above this well's surface and
+// below its data, where a depth such as -20 m or one past its total depth would name nothing of
+// it. The ruling stays, so the scale still reads across the column.
+void label_well_depths(plot::Axes& first_track, const SectionWell& well) {
+    const double shallowest = std::min(0.0, well.inspection.depth_min);
+    const double deepest = well.inspection.depth_max;
+    plot::TickSet& major = first_track.yaxis.major;
+    if (!major.positions) {
+        return;
+    }
+    std::vector<std::string> labels;
+    for (const double depth : *major.positions) {
+        labels.push_back(depth >= shallowest && depth <= deepest ? plot::tick_label(depth)
+                                                                 : std::string{});
+    }
+    major.labels = std::move(labels);
+}
+
 void add_column(plot::Figure& figure, const SectionLog& log, const SectionColumn& column,
                 const SectionColumnPlace& place, const SectionPage& page,
                 const DepthSpan& section_window, SectionOutput output) {
@@ -132,11 +158,15 @@ void add_column(plot::Figure& figure, const SectionLog& log, const SectionColumn
     for (std::size_t i = 0; i < log.tracks.size(); ++i) {
         PanelPlace track_at = at;
         track_at.position = static_cast<int>(i);
-        figure.axes.push_back(track_panel(log.tracks[i], track_at, columns, depth, window,
-                                          log.depth_grid, column.well.unit(), variant));
-        if (output == SectionOutput::HtmlSegment) {
-            frame_segment(figure.axes.back(), page, section_window);
+        plot::Axes panel = track_panel(log.tracks[i], track_at, columns, depth, window,
+                                       log.depth_grid, column.well.unit(), variant);
+        if (i == 0) {
+            label_well_depths(panel, column.well);
         }
+        if (output == SectionOutput::HtmlSegment) {
+            frame_segment(panel, page, section_window);
+        }
+        figure.axes.push_back(std::move(panel));
     }
     if (page.page == 0) {
         add_curve_headers(figure, log.tracks, columns, figure.height_in - page.plot_top_in);
@@ -151,17 +181,33 @@ void add_column(plot::Figure& figure, const SectionLog& log, const SectionColumn
                        named_below ? TopNames::NotOnTheBottomEdge : TopNames::EveryTop);
 }
 
+// The zone shaded in each gap it crosses, its edges straight from the left well to the right one;
+// a well between them lacks one of its tops, so its curves are left clear.
+void add_zone(plot::Figure& figure, const ZonePolygon& zone, const SectionLayout& layout,
+              const SectionPage& page) {
+    const double from_in = layout.columns[zone.left].band_right_in;
+    const double to_in = layout.columns[zone.right].band_left_in;
+    const auto depth_at = [&](double x_in, double left_depth, double right_depth) {
+        const double t = (x_in - from_in) / (to_in - from_in);
+        return left_depth + t * (right_depth - left_depth);
+    };
+    for (std::size_t gap = zone.left; gap < zone.right; ++gap) {
+        const double left_in = layout.columns[gap].band_right_in;
+        const double right_in = layout.columns[gap + 1].band_left_in;
+        plot::Axes axes = gap_axes(figure, page, left_in, right_in);
+        axes.areas.push_back({{{{0.0, depth_at(left_in, zone.left_top, zone.right_top)},
+                                {1.0, depth_at(right_in, zone.left_top, zone.right_top)},
+                                {1.0, depth_at(right_in, zone.left_base, zone.right_base)},
+                                {0.0, depth_at(left_in, zone.left_base, zone.right_base)}}},
+                              plot_color(zone.color, ZONE_OPACITY)});
+        figure.axes.push_back(std::move(axes));
+    }
+}
+
 void add_correlations(plot::Figure& figure, const SectionModel& model, const SectionLayout& layout,
                       const SectionPage& page) {
     for (const ZonePolygon& zone : model.zone) {
-        plot::Axes axes = gap_axes(figure, page, layout.columns[zone.left].band_right_in,
-                                   layout.columns[zone.right].band_left_in);
-        axes.areas.push_back({{{{0.0, zone.left_top},
-                                {1.0, zone.right_top},
-                                {1.0, zone.right_base},
-                                {0.0, zone.left_base}}},
-                              plot_color(zone.color, ZONE_OPACITY)});
-        figure.axes.push_back(std::move(axes));
+        add_zone(figure, zone, layout, page);
     }
     for (const CorrelationLine& line : model.lines) {
         plot::Axes axes = gap_axes(figure, page, layout.columns[line.left].band_right_in,
@@ -175,6 +221,29 @@ void add_correlations(plot::Figure& figure, const SectionModel& model, const Sec
         axes.lines.push_back(std::move(series));
         figure.axes.push_back(std::move(axes));
     }
+}
+
+// A heading line in `room_pt`, the width of its column: in a smaller type down to the least, then
+// its end replaced by an ellipsis, so that it never runs into the neighbouring column's heading.
+FittedText fitted_heading_line(const std::string& line, plot::Font font, double room_pt) {
+    while (plot::liberation_sans_width_pt(line, font) > room_pt &&
+           font.size_pt - HEADING_SIZE_STEP_PT >= LEAST_HEADING_SIZE_PT - 1e-9) {
+        font.size_pt -= HEADING_SIZE_STEP_PT;
+    }
+    if (plot::liberation_sans_width_pt(line, font) <= room_pt) {
+        return {line, font};
+    }
+    // The ellipsis counts as a full em: the measure counts it narrower than the face draws it.
+    std::string text = line;
+    while (!text.empty() && plot::liberation_sans_width_pt(text, font) + font.size_pt > room_pt) {
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
+            text.pop_back();  // the continuation bytes of the last character
+        }
+        if (!text.empty()) {
+            text.pop_back();
+        }
+    }
+    return {text + "\u2026", font};
 }
 
 void add_first_page_texts(plot::Figure& figure, const SectionModel& model,
@@ -193,10 +262,15 @@ void add_first_page_texts(plot::Figure& figure, const SectionModel& model,
         const SectionColumnPlace& place = layout.columns[c];
         const double centre = (place.left_in + place.band_right_in) / 2;
         const std::vector<std::string> heading = well_heading_lines(model, model.columns[c]);
+        const double room_pt =
+            ((place.band_right_in - place.left_in) * POINTS_PER_INCH - 2 * HEADING_CLEARANCE_PT) *
+            HEADING_MEASURE_SLACK;
         for (std::size_t i = 0; i < heading.size(); ++i) {
-            figure.texts.push_back(
-                text_at(figure, centre, heading_top + static_cast<double>(i) * LINE_PITCH_IN,
-                        heading[i], plot::Font{HEADING_SIZE_PT, i == 0}, plot::HAlign::Center));
+            const FittedText line =
+                fitted_heading_line(heading[i], plot::Font{HEADING_SIZE_PT, i == 0}, room_pt);
+            figure.texts.push_back(text_at(figure, centre,
+                                           heading_top + static_cast<double>(i) * LINE_PITCH_IN,
+                                           line.text, line.font, plot::HAlign::Center));
         }
     }
 }

@@ -27,7 +27,9 @@ struct CorrelationLine {
     bool operator==(const CorrelationLine&) const = default;
 };
 
-// The zone from `top` down to `base` between two wells that both hold both tops.
+// The zone from `top` down to `base` between two wells that both hold both tops, its edges straight
+// from one to the other. It is shaded in the gaps between the columns from left to right only:
+// a well between them lacks one of its tops, and its curves stay clear of the shading.
 struct ZonePolygon {
     std::size_t left = 0;
     std::size_t right = 0;

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
+#include <optional>
 
 #include "app/form_widgets.h"
 #include "app/section_dialog.h"
@@ -332,6 +333,88 @@ TEST_F(SectionCommand, ASavedSectionFileOpensBackIntoTheDialog) {
     EXPECT_EQ(reopened_datum, "Ness");
     EXPECT_EQ(reopened_lacks, "B.las has no top named Ness.");
     EXPECT_TRUE(desktop().errors.empty());
+}
+
+TEST_F(SectionCommand, EachPaperOfTheDialogIsKeptInTheSectionFileAndShownAgain) {
+    struct Case {
+        QString choice;
+        QString roll_width;
+        SectionSheet sheet;
+        std::optional<double> width;
+        TilePaper tiles;
+    };
+    const std::vector<Case> cases{
+        {SIZED_SHEET_TEXT, "", SectionSheet::Roll, std::nullopt, TilePaper::Letter},
+        {ROLL_WIDTH_TEXT, "36", SectionSheet::Roll, 36.0, TilePaper::Letter},
+        {TABLOID_TEXT, "", SectionSheet::Tabloid, std::nullopt, TilePaper::Letter},
+        {A3_TEXT, "", SectionSheet::A3, std::nullopt, TilePaper::Letter},
+        {LETTER_TILES_TEXT, "", SectionSheet::Tiles, std::nullopt, TilePaper::Letter},
+        {A4_TILES_TEXT, "", SectionSheet::Tiles, std::nullopt, TilePaper::A4},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& paper = cases[i];
+        const fs::path saved = folder / ("paper" + std::to_string(i) + ".json");
+        window = std::make_unique<WindowUnderTest>(folder.path());
+        QString shown;
+        SectionRequest reopened;
+        in_dialog([&](SectionDialog& dialog) {
+            pick(dialog, {a, c}, false);
+            testing::user_picks(*dialog.paper_list, paper.choice);
+            dialog.roll_width->setText(paper.roll_width);
+            desktop().save_answers.push_back(saved);
+            dialog.save_button->click();
+            desktop().file_answers.push_back(saved);
+            testing::user_picks(*dialog.paper_list, SIZED_SHEET_TEXT);
+            dialog.open_button->click();
+            shown = list_value(*dialog.paper_list);
+            reopened = dialog.shown_request();
+            dialog.reject();
+        });
+        run_section();
+        ASSERT_TRUE(desktop().errors.empty()) << desktop().errors[0].message;
+        const SectionPaper kept = read_section_file(saved).paper;
+        EXPECT_EQ(kept.sheet, paper.sheet) << paper.choice.toStdString();
+        EXPECT_EQ(kept.roll_width_inches, paper.width) << paper.choice.toStdString();
+        EXPECT_EQ(kept.tiles, paper.tiles) << paper.choice.toStdString();
+        EXPECT_EQ(shown, paper.choice);
+        EXPECT_EQ(reopened.paper, kept) << paper.choice.toStdString();
+    }
+}
+
+TEST_F(SectionCommand, ARollOfAWidthNeedsAPositiveWidth) {
+    std::string refused;
+    in_dialog([&](SectionDialog& dialog) {
+        pick(dialog, {a, c}, false);
+        testing::user_picks(*dialog.paper_list, ROLL_WIDTH_TEXT);
+        dialog.roll_width->setText("");
+        dialog.draw_button->click();
+        refused = dialog.message->text().toStdString();
+        dialog.reject();
+    });
+    run_section();
+    EXPECT_EQ(refused, "The roll's width must be a positive number of inches.");
+    EXPECT_TRUE(pdfs_written().empty());
+}
+
+TEST_F(SectionCommand, ADialogChoiceOfA4TilesWritesTheSectionOnLabelledA4Pages) {
+    in_dialog([&](SectionDialog& dialog) {
+        pick(dialog, {a, b, c});
+        testing::user_picks(*dialog.datum_list, "Brent");
+        testing::user_picks(*dialog.template_list, "gr-resistivity");
+        testing::user_picks(*dialog.paper_list, A4_TILES_TEXT);
+        dialog.draw_button->click();
+    });
+    run_section();
+    ASSERT_TRUE(desktop().errors.empty()) << desktop().errors[0].message;
+    const fs::path pdf = output / "section.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string info = test_support::tool_output({"pdfinfo", pdf.string()});
+    EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
+    const int pages = test_support::pdf_page_count(pdf);
+    ASSERT_GE(pages, 2);  // three columns of about 5 in do not fit one A4 width
+    const std::vector<test_support::PdfWord> first = test_support::pdf_page_words(pdf, 1);
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(),
+                            [](const auto& word) { return word.text == "A1"; }));
 }
 
 TEST_F(SectionCommand, AFaultySectionFileIsOneErrorAndLeavesTheDialogAsItWas) {

@@ -243,6 +243,141 @@ TEST_F(SectionPdf, NamesTheWellsTheirHangingAndTheirTopsInTheHeadingsAndTitleBlo
     EXPECT_EQ(counts["(ft)"], 2);
 }
 
+TEST_F(SectionPdf, LabelsEachDepthTrackOnlyFromTheSurfaceToTheWellsLastStation) {
+    // Hung on Brent, the window reaches 41 m above B's surface and 290 ft below A's last station.
+    const auto read = [](const fs::path& path) {
+        const std::string name = path.filename().string();
+        return name == "A.las"
+                   ? test_support::fixture_well(name, WellText{"FT", 1000, 1500, 5},
+                                                {{"Brent", 1200}})
+                   : test_support::fixture_well(name, WellText{"M", 10, 200, 1}, {{"Brent", 20}});
+    };
+    SectionRequest request;
+    request.wells = {"A.las", "B.las"};
+    request.datum = {DatumKind::Top, "Brent"};
+    const PreparedSection section = prepare_section(request, std::nullopt, read);
+    const SectionLayout layout = section_layout(section);
+    const fs::path pdf = folder_ / "labels.pdf";
+    write_section_pdf(section, SectionPaper{}, SectionTitle{"2024-05-01"}, pdf, "strataReel test");
+    const auto words = test_support::pdf_page_words(pdf, 1);
+    const double plot_top_pt = layout.pages.front().plot_top_in * PT;
+    const std::array<std::pair<double, double>, 2> labelled{{{0.0, 1500.0}, {0.0, 200.0}}};
+    for (std::size_t c = 0; c < 2; ++c) {
+        const SectionColumnPlace& place = layout.columns[c];
+        std::vector<double> labels;
+        for (const auto& word : words) {
+            char* end = nullptr;
+            const double value = std::strtod(word.text.c_str(), &end);
+            const double x = (word.x_min + word.x_max) / 2;
+            if (end != word.text.c_str() + word.text.size() || word.y_min < plot_top_pt ||
+                x < place.left_in * PT || x > place.band_left_in * PT) {
+                continue;
+            }
+            labels.push_back(value);
+        }
+        ASSERT_GE(labels.size(), 3u) << c;
+        const auto [least, most] = std::minmax_element(labels.begin(), labels.end());
+        EXPECT_GE(*least, labelled[c].first) << "column " << c;
+        EXPECT_LE(*most, labelled[c].second) << "column " << c;
+    }
+}
+
+TEST_F(SectionPdf, FitsLongWellHeadingsIntoTheirNarrowColumnsClearOfNeighboursAndTitleBlock) {
+    // Three wells a tenth of an inch apart: names far wider than their columns, UWIs a little.
+    const auto read = [](const fs::path& path) {
+        const std::string name = path.filename().string();
+        const std::string items =
+            " WELL. NORTHERN HIGHLANDS EXPLORATION " + name +
+            " DEVIATED SIDETRACK NUMBER TWO OF THE SOUTHERN LICENCE BLOCK OF THE BASIN : Well\n"
+            " UWI. 100/01-02-003-04W5/00-ABCDEFGHIJKLMNOP-QRSTUVWXYZ-0123456789-ABCDEFGHIJKL-" +
+            name + " : Unique well id\n";
+        return test_support::fixture_well(name, WellText{"FT", 1000, 1500, 5, items},
+                                          {{"Brent", 1200}});
+    };
+    SectionRequest request;
+    request.wells = {"A.las", "B.las", "C.las"};
+    request.datum = {DatumKind::Top, "Brent"};
+    request.spacing.gap_inches = 0.1;
+    const PreparedSection section = prepare_section(request, std::nullopt, read);
+    const SectionLayout layout = section_layout(section);
+    const fs::path pdf = folder_ / "headings.pdf";
+    write_section_pdf(section, SectionPaper{}, SectionTitle{"2024-05-01"}, pdf, "strataReel test");
+    const auto words = test_support::pdf_page_words(pdf, 1);
+    const double heading_top_pt = (SECTION_MARGIN_IN + SECTION_TITLE_BLOCK_IN) * PT;
+    const double heading_bottom_pt = heading_top_pt + SECTION_HEADING_IN * PT;
+    std::vector<test_support::PdfWord> headings;
+    std::vector<test_support::PdfWord> title_block;
+    for (const auto& word : words) {
+        if (word.y_min >= heading_top_pt - 3 && word.y_max <= heading_bottom_pt) {
+            headings.push_back(word);
+        } else if (word.y_max < heading_top_pt) {
+            title_block.push_back(word);
+        }
+    }
+    ASSERT_GE(headings.size(), 3u * 4u);  // four lines under each column
+    int ellipsised = 0;
+    bool uwi_whole = false;  // in a smaller type, it fits
+    for (const auto& word : headings) {
+        const bool inside = std::any_of(layout.columns.begin(), layout.columns.end(),
+                                        [&](const SectionColumnPlace& place) {
+                                            return word.x_min >= place.left_in * PT - 0.5 &&
+                                                   word.x_max <= place.band_right_in * PT + 0.5;
+                                        });
+        EXPECT_TRUE(inside) << word.text << " at " << word.x_min << ".." << word.x_max;
+        for (const auto& title : title_block) {
+            EXPECT_TRUE(title.y_max <= word.y_min || title.x_max <= word.x_min ||
+                        title.x_min >= word.x_max)
+                << title.text << " over " << word.text;
+        }
+        ellipsised += word.text.ends_with("\u2026") ? 1 : 0;
+        uwi_whole =
+            uwi_whole ||
+            word.text ==
+                "100/01-02-003-04W5/00-ABCDEFGHIJKLMNOP-QRSTUVWXYZ-0123456789-ABCDEFGHIJKL-B.las";
+    }
+    EXPECT_EQ(ellipsised, 3);  // each well's name
+    EXPECT_TRUE(uwi_whole);
+}
+
+TEST_F(SectionPdf, SpacesColumnsInProportionToTheWellsDistancesKeepingTheLeastGap) {
+    // Five wells along a line, 100, 1000, 2000 and 3000 m apart: the four gaps share 4 in, the
+    // first raised to the least gap (0.5 in), the other three 1 : 2 : 3 in the rest.
+    const std::map<std::string, double> eastings{
+        {"A.las", 0}, {"B.las", 100}, {"C.las", 1100}, {"D.las", 3100}, {"E.las", 6100}};
+    const auto read = [&](const fs::path& path) {
+        const std::string name = path.filename().string();
+        const std::string items =
+            " X.M " + format_depth(eastings.at(name)) + " : Easting\n Y.M 5000 : Northing\n";
+        return test_support::fixture_well(name, WellText{"FT", 1000, 1500, 5, items},
+                                          {{"Brent", 1200}});
+    };
+    SectionRequest request;
+    request.wells = {"A.las", "B.las", "C.las", "D.las", "E.las"};
+    request.datum = {DatumKind::Top, "Brent"};
+    request.spacing.kind = SpacingKind::Proportional;
+    const PreparedSection section = prepare_section(request, std::nullopt, read);
+    const fs::path pdf = folder_ / "spacing.pdf";
+    write_section_pdf(section, SectionPaper{}, SectionTitle{"2024-05-01"}, pdf, "strataReel test");
+    // Each column's Brent line runs across its tracks band: its ends are the band's edges.
+    std::vector<std::pair<double, double>> bands;
+    for (const PdfLine& line : test_support::pdf_page_lines(pdf, 1, folder_.path())) {
+        if (same_rgb(line.rgb, TOP_LINE_RGB) && near(line.y0, line.y1, 1e-6)) {
+            bands.push_back(std::minmax(line.x0, line.x1));
+        }
+    }
+    std::sort(bands.begin(), bands.end());
+    ASSERT_EQ(bands.size(), 5u);
+    std::vector<double> gaps;
+    for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
+        gaps.push_back((bands[i + 1].first - bands[i].second) / PT - SECTION_DEPTH_TRACK_IN);
+    }
+    const double rest = 4.0 - DEFAULT_LEAST_GAP_INCHES;
+    const std::vector<double> expected{DEFAULT_LEAST_GAP_INCHES, rest / 6, rest / 3, rest / 2};
+    for (std::size_t i = 0; i < gaps.size(); ++i) {
+        EXPECT_NEAR(gaps[i], expected[i], X_TOLERANCE_PT / PT) << "gap " << i;
+    }
+}
+
 TEST(SectionLayout, CutsALongSectionIntoPagesOfAtMostTheLongestJoinedExactly) {
     // 0 to 5000 ft at 5 in / 100 ft: 250 in of log.
     const auto long_well = [](const fs::path& path) {
@@ -500,8 +635,9 @@ std::vector<std::vector<std::array<double, 2>>> filled_polygons(const fs::path& 
     return polygons;
 }
 
-TEST_F(SectionPdfPaper, ShadesTheZoneBetweenItsTwoTopsAcrossTheGaps) {
-    // A and C hold Brent and Ness; B lacks Ness, so the zone runs from A to C over it.
+TEST_F(SectionPdfPaper, ShadesTheZoneInTheGapsOnlyLeavingAWellLackingATopClear) {
+    // A and C hold Brent and Ness; B lacks Ness, so the zone runs from A to C in the two gaps,
+    // its edges straight from A's tops to C's, and nothing of it over B's tracks.
     SectionRequest request = fixture_request({DatumKind::Top, "Brent"});
     const RgbColor sand{0, 160, 255};
     request.zone = ZoneShading{"Brent", "Ness", sand};
@@ -509,23 +645,35 @@ TEST_F(SectionPdfPaper, ShadesTheZoneBetweenItsTwoTopsAcrossTheGaps) {
     const fs::path pdf = write(section, {});
     const SectionLayout layout = section_layout(section);
     const auto polygons = filled_polygons(pdf, percent(sand), folder_.path());
-    ASSERT_EQ(polygons.size(), 1u);
-    ASSERT_EQ(polygons[0].size(), 4u);
-    const double left = layout.columns[0].band_right_in * PT;
-    const double right = layout.columns[2].band_left_in * PT;
-    const std::array<std::array<double, 3>, 4> expected{{
-        {left, 1200.0, 0},   // A's Brent
-        {right, 1100.0, 2},  // C's Brent
-        {right, 1180.0, 2},  // C's Ness
-        {left, 1300.0, 0},   // A's Ness
-    }};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const auto& [x, depth, column] = expected[i];
-        EXPECT_NEAR(polygons[0][i][0], x, X_TOLERANCE_PT) << i;
-        EXPECT_NEAR(polygons[0][i][1],
-                    sheet_top_in(section, layout, static_cast<std::size_t>(column), depth) * PT,
-                    Y_TOLERANCE_PT)
-            << i;
+    ASSERT_EQ(polygons.size(), 2u);
+    const double from = layout.columns[0].band_right_in;
+    const double to = layout.columns[2].band_left_in;
+    // Heights on the sheet of the zone's top and base edges at `x_in`.
+    const auto edge_at = [&](double x_in, double a_depth, double c_depth) {
+        const double a = sheet_top_in(section, layout, 0, a_depth);
+        const double c = sheet_top_in(section, layout, 2, c_depth);
+        return a + (x_in - from) / (to - from) * (c - a);
+    };
+    for (std::size_t gap = 0; gap < 2; ++gap) {
+        const double left = layout.columns[gap].band_right_in;
+        const double right = layout.columns[gap + 1].band_left_in;
+        ASSERT_EQ(polygons[gap].size(), 4u) << gap;
+        const std::array<std::array<double, 3>, 4> expected{{
+            {left, 1200.0, 1100.0},  // Brent of A and of C
+            {right, 1200.0, 1100.0},
+            {right, 1300.0, 1180.0},  // Ness of A and of C
+            {left, 1300.0, 1180.0},
+        }};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto& [x, a_depth, c_depth] = expected[i];
+            EXPECT_NEAR(polygons[gap][i][0], x * PT, X_TOLERANCE_PT) << gap << " " << i;
+            EXPECT_NEAR(polygons[gap][i][1], edge_at(x, a_depth, c_depth) * PT, Y_TOLERANCE_PT)
+                << gap << " " << i;
+        }
+        for (const auto& corner : polygons[gap]) {  // never over B's tracks
+            EXPECT_FALSE(corner[0] > layout.columns[1].band_left_in * PT + X_TOLERANCE_PT &&
+                         corner[0] < layout.columns[1].band_right_in * PT - X_TOLERANCE_PT);
+        }
     }
     // Without the zone nothing of its colour is drawn.
     request.zone.reset();
