@@ -181,7 +181,8 @@ void LogView::draw_page_boundaries(QPainter& painter) const {
     painter.setFont(font);
     for (const PageRange& page : log_->pages) {
         const int y = static_cast<int>(
-            std::lround((page.page_start - drawn.start) * pixels_per_depth_unit())) - scrolled;
+                          std::lround((page.page_start - drawn.start) * pixels_per_depth_unit())) -
+                      scrolled;
         if (y < -BAND_PIXELS || y > viewport()->height()) {
             continue;
         }

@@ -42,7 +42,8 @@ void LogPlotApp::show_preview() {
         set_message(std::string("Could not preview the log: ") + error.what());
         return;
     }
-    auto* window = new PreviewWindow(std::move(well), [this] { return form_values(); }, root);
+    auto* window = new PreviewWindow(
+        std::move(well), [this] { return form_values(); }, root);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->move(root->frameGeometry().topRight() + QPoint(WINDOW_GAP_PIXELS, 0));
     preview_ = window;

@@ -61,8 +61,8 @@ std::optional<double> value_at(std::span<const double> index, std::span<const do
 
 bool same_rows(const PlotForm& a, const PlotForm& b) {
     const auto shown = [](const PlotForm& form) {
-        const auto count = std::min<std::size_t>(static_cast<std::size_t>(form.track_count),
-                                                 form.rows.size());
+        const auto count =
+            std::min<std::size_t>(static_cast<std::size_t>(form.track_count), form.rows.size());
         return std::span<const TrackRequest>(form.rows.data(), count);
     };
     const auto rows_a = shown(a);

@@ -2,6 +2,8 @@
 // follows the form as it changes without writing a file, counts the PDF's pages, shows a bad
 // form's sentence instead of the log, and reads the curves under the pointer.
 
+#include "app/preview_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,7 +13,6 @@
 #include <filesystem>
 
 #include "app/log_view.h"
-#include "app/preview_window.h"
 #include "app_test_support.h"
 
 namespace strata {
@@ -35,9 +36,9 @@ class PreviewWindowTest : public ::testing::Test {
         for (const double depth : depths) {
             gr.push_back(depth - 1000.0);
         }
-        testing::write_las(las, "FT", depths,
-                           {{"GR", "GAPI", gr},
-                            {"ILD", "OHMM", std::vector<double>(depths.size(), 20.0)}});
+        testing::write_las(
+            las, "FT", depths,
+            {{"GR", "GAPI", gr}, {"ILD", "OHMM", std::vector<double>(depths.size(), 20.0)}});
         window.root->show();
         app.load_las(las);
         testing::wait_until_idle(app);

@@ -43,7 +43,9 @@ class LogPreviewTest : public ::testing::Test {
         inspection = inspect_las(data);
     }
 
-    PlotForm form() const { return form_from_request(inspection, default_request(las, inspection)); }
+    PlotForm form() const {
+        return form_from_request(inspection, default_request(las, inspection));
+    }
 };
 
 TEST_F(LogPreviewTest, ReadingsAtAStationBetweenStationsAndInAGap) {
@@ -103,8 +105,7 @@ TEST_F(LogPreviewTest, AFormThatDoesNotValidateThrowsItsSentence) {
         preview_log(data, inspection, las, bad);
         FAIL() << "no error";
     } catch (const UserError& error) {
-        EXPECT_NE(std::string(error.what()).find("Depth Start"), std::string::npos)
-            << error.what();
+        EXPECT_NE(std::string(error.what()).find("Depth Start"), std::string::npos) << error.what();
     }
     PlotForm missing = form();
     missing.rows[0].curve = "NOPE";
