@@ -190,6 +190,9 @@ void LogPlotApp::build_form() {
     place_in_grid(grid, quit, {14, 2, 1, pad_y(4), CellSide::centre});
     widgets_.quit_button = quit;
     build_progress_bar();
+    auto* preview = new QPushButton(QStringLiteral("Preview"));
+    preview->setToolTip(QStringLiteral("The log as the form says, beside this window (Ctrl+R)"));
+    place_in_grid(grid, preview, {14, 4, 1, pad_xy(6, 4, 4), CellSide::left});
 
     build_logo();
 
@@ -199,6 +202,8 @@ void LogPlotApp::build_form() {
                      [this] { run_guarded([&] { choose_csv(); }); });
     QObject::connect(section, &QPushButton::clicked, section,
                      [this] { run_guarded([&] { make_section(); }); });
+    QObject::connect(preview, &QPushButton::clicked, preview,
+                     [this] { run_guarded([&] { show_preview(); }); });
     QObject::connect(reset, &QPushButton::clicked, reset,
                      [this] { run_guarded([&] { reset_depths(); }); });
     QObject::connect(widgets_.track_count, &QComboBox::activated, widgets_.track_count,

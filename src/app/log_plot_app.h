@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -74,6 +75,10 @@ class LogPlotApp {
     // Draw writes the section's PDF into output_files as a job (section_command.cpp).
     void make_section();
     void draw_section(const SectionRequest& request);
+    // Preview (and Ctrl+R): the open well's log as the form says, in a window beside this one
+    // that follows the form (preview_command.cpp).
+    void show_preview();
+    QWidget* preview_window() const { return preview_; }
     // What Select LAS and Select CSV do once their dialog has given `chosen`: the same checks,
     // questions and messages.
     void open_las_file(const std::filesystem::path& chosen);
@@ -173,7 +178,8 @@ class LogPlotApp {
     Notes shown_notes_;        // what the notes button lists
     std::string notes_about_;  // what they concern, for the list's title; empty: the open well
     Notes form_notes_;         // what filling the form from a template tolerated, for the Plot
-    std::optional<SectionRequest> last_section_;  // what the Section dialog opens on
+    std::optional<SectionRequest> last_section_;
+    QPointer<QWidget> preview_;  // the open preview window, if any  // what the Section dialog opens on
     std::filesystem::path app_folder_override_;
     std::vector<QPointer<QWidget>> held_controls_;  // disabled by the running job
     // Last, so that it is the first to go: the job's thread uses the members above.

@@ -102,6 +102,7 @@ void LogPlotApp::bind_window_input() {
     add_shortcut(root, QKeySequence(Qt::Key_Enter), [this] { plot_if_enabled(); });
     add_shortcut(root, QKeySequence(Qt::CTRL | Qt::Key_P), [this] { plot_if_enabled(); });
     add_shortcut(root, QKeySequence(Qt::CTRL | Qt::Key_O), [this] { choose_las(); });
+    add_shortcut(root, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { show_preview(); });
     // As the Quit button, which stays usable while a job runs (the job still finishes its files).
     add_shortcut(root, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { root->close(); });
 
