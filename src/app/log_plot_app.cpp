@@ -190,6 +190,7 @@ void LogPlotApp::build_form() {
     place_in_grid(grid, quit, {14, 2, 1, pad_y(4), CellSide::centre});
     widgets_.quit_button = quit;
     build_progress_bar();
+    build_output_buttons();
 
     build_logo();
 
