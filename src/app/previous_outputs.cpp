@@ -53,9 +53,12 @@ void PreviousOutputs::restore() {
         if (entry.kept.empty()) {
             std::filesystem::remove(entry.file, error);
         } else {
-            // The earlier content takes the file's place in one step, its second name with it.
+            // The earlier content takes the file's place in one step. A file never replaced is
+            // still the kept one, and renaming a file onto itself leaves both names: the second
+            // goes after. A rename refused keeps the earlier content under its second name.
             std::filesystem::rename(entry.kept, entry.file, error);
             if (!error) {
+                std::filesystem::remove(entry.kept, error);
                 entry.kept.clear();
             }
         }

@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <optional>
 #include <regex>
+#include <set>
 #include <stop_token>
 #include <thread>
 
@@ -368,6 +369,47 @@ TEST_F(HeldPlot, TheBarFollowsThePagesAndSegmentsAndHidesWithTheResult) {
     for (const auto& [widget, enabled] : controls(*window.root)) {
         EXPECT_EQ(enabled, widget != app.widgets().cancel_button) << name_of(widget).toStdString();
     }
+}
+
+// Cancel pressed while the Plot reads the well: it stops before its first page and the earlier
+// PDF, HTML page and record stay byte for byte, with no temporary or kept file beside them.
+TEST_F(HeldPlot, CancelLeavesTheEarlierFilesAsTheyWereAndNoOtherFile) {
+    ::testing::internal::CaptureStdout();
+    start_plot();
+    held.release(content);
+    testing::wait_until_idle(app);
+    const std::vector<fs::path> files{outputs / "held.pdf", outputs / "held.html",
+                                      folder / "held.json"};
+    std::vector<std::string> earlier;
+    for (const fs::path& file : files) {
+        ASSERT_TRUE(fs::exists(file)) << file;
+        earlier.push_back(testing::read_text(file));
+    }
+    const auto names_in = [](const fs::path& where) {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(where)) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    };
+    const auto outputs_before = names_in(outputs);
+    const auto wells_before = names_in(folder.path());
+
+    app.widgets().depth_end->setText("1700");
+    app.widgets().plot_button->click();
+    ASSERT_TRUE(app.widgets().cancel_button->isVisibleTo(window.root.get()));
+    app.widgets().cancel_button->click();
+    held.release(content);
+    testing::wait_until_idle(app);
+    ::testing::internal::GetCapturedStdout();
+
+    EXPECT_NE(window.status().find("Plot cancelled"), std::string::npos) << window.status();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(testing::read_text(files[i]), earlier[i]) << files[i];
+    }
+    EXPECT_EQ(names_in(outputs), outputs_before);
+    EXPECT_EQ(names_in(folder.path()), wells_before);
+    EXPECT_FALSE(app.widgets().cancel_button->isVisibleTo(window.root.get()));
 }
 
 TEST_F(HeldPlot, ClosingTheWindowMidPlotFinishesEveryFileAndShowsNothingMore) {
