@@ -51,9 +51,9 @@ std::string failure_text(const std::exception_ptr& failure) {
 // A Plot of more pages asks first: a mistyped interval, or a well in millimetres labelled metres,
 // would write tens of thousands of pages.
 constexpr int LARGE_PLOT_PAGES = 500;
-// The PDF log takes about this much a page, measured on the sample wells' triple-combo logs (a
-// curve drawn at every station of a half-foot well runs 60 to 90 kB a page).
-constexpr double PDF_BYTES_PER_PAGE = 80e3;
+// The PDF log takes about this much a page: measured on the metric sample well's triple-combo
+// log with its well header (13 pages, 285 kB). Wells drawn at more stations a page take more.
+constexpr double PDF_BYTES_PER_PAGE = 22e3;
 
 // Thrown from the PDF's first progress when the plot has more than LARGE_PLOT_PAGES pages.
 struct LargePlot {
