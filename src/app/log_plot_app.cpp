@@ -192,7 +192,7 @@ void LogPlotApp::build_form() {
     build_progress_bar();
     auto* preview = new QPushButton(QStringLiteral("Preview"));
     preview->setToolTip(QStringLiteral("The log as the form says, beside this window (Ctrl+R)"));
-    place_in_grid(grid, preview, {14, 4, 1, pad_xy(6, 4, 4), CellSide::left});
+    build_output_buttons(preview);
 
     build_logo();
 

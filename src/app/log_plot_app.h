@@ -12,8 +12,10 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +73,14 @@ class LogPlotApp {
     void reset_depths();
     void choose_csv();
     void make_plot();
+    // After a Plot: its PDF, its HTML page or their folder, opened through the services' browser
+    // (plot_outputs.cpp). Nothing before a Plot has written them.
+    void open_plotted_pdf();
+    void open_plotted_html();
+    void show_plotted_folder();
+    // Stops the running Plot at its next page or segment: its files and the companion file are
+    // left as they were before it, and no temporary file stays.
+    void cancel_plot();
     // Section...: the Section dialog, run through the services, opened on the section last drawn;
     // Draw writes the section's PDF into output_files as a job (section_command.cpp).
     void make_section();
@@ -130,6 +140,10 @@ class LogPlotApp {
 
   private:
     void build_form();
+    // Plot with the question on a plot of very many pages answered (`large_agreed`) or not yet.
+    void start_plot(bool large_agreed);
+    void build_output_buttons(QWidget* preview_button);
+    void show_plotted(const std::filesystem::path& pdf, const std::filesystem::path& html);
     void build_track_row(int row);
     void build_logo();
     void set_message(const std::string& text);
@@ -181,6 +195,10 @@ class LogPlotApp {
     std::optional<SectionRequest> last_section_;
     QPointer<QWidget> preview_;  // the open preview window, if any  // what the Section dialog opens on
     std::filesystem::path app_folder_override_;
+    std::filesystem::path plotted_pdf_;      // of the last Plot; empty until one is written
+    std::filesystem::path plotted_html_;     // likewise
+    std::filesystem::path last_las_folder_;  // where Select LAS last found a file, in this run
+    std::shared_ptr<std::atomic<bool>> plot_cancelled_ = std::make_shared<std::atomic<bool>>();
     std::vector<QPointer<QWidget>> held_controls_;  // disabled by the running job
     // Last, so that it is the first to go: the job's thread uses the members above.
     BackgroundJob job_;

@@ -110,9 +110,12 @@ void LogPlotApp::choose_las() {
     if (busy()) {
         return;
     }
-    const auto chosen = services_.open_file("Select LAS file", input_folder(),
-                                            {{"LAS files", "*.las"}, {"All files", "*.*"}});
+    // The folder used last in this run, so that the wells of one folder are opened one by one.
+    const auto chosen = services_.open_file(
+        "Select LAS file", last_las_folder_.empty() ? input_folder() : last_las_folder_,
+        {{"LAS files", "*.las"}, {"All files", "*.*"}});
     if (chosen) {
+        last_las_folder_ = chosen->parent_path();
         open_las_file(*chosen);
     }
 }

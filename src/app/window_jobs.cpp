@@ -57,6 +57,8 @@ void LogPlotApp::run_job(BackgroundJob::Work work) {
 
 void LogPlotApp::end_job() {
     widgets_.progress_cell.frame->hide();
+    widgets_.cancel_cell.frame->hide();
+    widgets_.cancel_button->setEnabled(false);  // only a Plot enables it, once started
     for (const QPointer<QWidget>& widget : held_controls_) {
         if (!widget.isNull()) {
             widget->setEnabled(true);

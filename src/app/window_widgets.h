@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QToolButton;
 
 namespace strata {
 
@@ -56,6 +57,13 @@ struct WindowWidgets {
     // segments of a Plot.
     QProgressBar* progress_bar = nullptr;
     GridCell progress_cell;
+    // Beside the progress bar while a Plot runs: stops it, leaving the earlier files as they were.
+    QPushButton* cancel_button = nullptr;
+    GridCell cancel_cell;
+    // Beside Quit, enabled once a Plot has written them: its PDF, HTML page and their folder.
+    QToolButton* open_pdf_button = nullptr;
+    QToolButton* open_html_button = nullptr;
+    QToolButton* show_folder_button = nullptr;
     QPushButton* tops_button = nullptr;
     QCheckBox* well_header = nullptr;
     // The paper of the PDF log: Letter, A4, Legal, Tabloid, A3, and a roll when the form has one.

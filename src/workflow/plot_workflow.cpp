@@ -77,6 +77,8 @@ PlotOutcome plot_well(const std::filesystem::path& las_path, const FormOfWellDat
             outcome.html_file =
                 write_html_log(data, log, request, folder / (stem + ".html"), app_title,
                                events.html_progress, outputs.segment_inches, outputs.header_logo);
+        } catch (const PlotCancelled&) {
+            throw;
         } catch (...) {
             outcome.html_failure = std::current_exception();
             return outcome;

@@ -16,6 +16,12 @@
 
 namespace strata {
 
+// Thrown by a progress callback to stop a Plot between two pages or segments. plot_well lets it
+// through from the HTML page too, whose other failures it returns in the outcome.
+struct PlotCancelled : std::exception {
+    const char* what() const noexcept override { return "The plot was cancelled."; }
+};
+
 // Where the files of one Plot go and what they hold.
 struct PlotOutputs {
     // Called once the request has passed validation, before anything is written: the folder that

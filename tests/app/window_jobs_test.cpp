@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <cerrno>
 #include <chrono>
@@ -30,6 +31,7 @@
 #include <filesystem>
 #include <optional>
 #include <regex>
+#include <set>
 #include <stop_token>
 #include <thread>
 
@@ -157,8 +159,9 @@ bool event_loop_runs() {
     return QTest::qWaitFor([&] { return fired; }, 5000);
 }
 
-// Checks the window while a job runs: only Quit is enabled among its controls and the bar is
-// shown busy. With the job held, the event loop runs meanwhile: the window answers.
+// Checks the window while a job runs: only Quit, and Cancel while a Plot runs, are enabled among
+// its controls and the bar is shown busy. With the job held, the event loop runs meanwhile: the
+// window answers.
 void expect_held(WindowUnderTest& window, bool held = true) {
     ASSERT_TRUE(window.app->busy());
     if (held) {
@@ -166,7 +169,10 @@ void expect_held(WindowUnderTest& window, bool held = true) {
         EXPECT_TRUE(window.app->busy());
     }
     for (const auto& [widget, enabled] : controls(*window.root)) {
-        EXPECT_EQ(enabled, is_quit(widget)) << name_of(widget).toStdString();
+        const QWidget* cancel = window.app->widgets().cancel_button;
+        EXPECT_EQ(enabled,
+                  is_quit(widget) || (widget == cancel && cancel->isVisibleTo(widget->window())))
+            << name_of(widget).toStdString();
     }
     EXPECT_TRUE(testing::bar_state(*window.app).shown);
     EXPECT_EQ(testing::bar_state(*window.app).maximum, 0);  // busy: no steps yet
@@ -254,8 +260,16 @@ TEST(WindowJobs, OpeningAHeldWellKeepsTheWindowAnsweringAndHoldsItsControlsUntil
             }
             return false;
         };
+        // The buttons that open a Plot's files wait for a Plot; Cancel is for a running Plot.
+        const auto needs_plot = [&app](const QWidget* widget) {
+            return widget == app.widgets().cancel_button ||
+                   widget == app.widgets().open_pdf_button ||
+                   widget == app.widgets().open_html_button ||
+                   widget == app.widgets().show_folder_button;
+        };
         for (const auto& [widget, enabled] : controls(*window.root)) {
-            EXPECT_EQ(enabled, !needs_well(widget) || c.opens) << name_of(widget).toStdString();
+            EXPECT_EQ(enabled, !needs_plot(widget) && (!needs_well(widget) || c.opens))
+                << name_of(widget).toStdString();
         }
         settle();
         EXPECT_EQ(window.root->size(), size_before);
@@ -351,9 +365,51 @@ TEST_F(HeldPlot, TheBarFollowsThePagesAndSegmentsAndHidesWithTheResult) {
         EXPECT_EQ(bars[i], (BarState{true, std::stoi(match[2]), std::stoi(match[3])})) << texts[i];
     }
     EXPECT_FALSE(testing::bar_state(app).shown);
+    // Every control is usable again but Cancel, which has no Plot left to stop.
     for (const auto& [widget, enabled] : controls(*window.root)) {
-        EXPECT_TRUE(enabled) << name_of(widget).toStdString();
+        EXPECT_EQ(enabled, widget != app.widgets().cancel_button) << name_of(widget).toStdString();
     }
+}
+
+// Cancel pressed while the Plot reads the well: it stops before its first page and the earlier
+// PDF, HTML page and record stay byte for byte, with no temporary or kept file beside them.
+TEST_F(HeldPlot, CancelLeavesTheEarlierFilesAsTheyWereAndNoOtherFile) {
+    ::testing::internal::CaptureStdout();
+    start_plot();
+    held.release(content);
+    testing::wait_until_idle(app);
+    const std::vector<fs::path> files{outputs / "held.pdf", outputs / "held.html",
+                                      folder / "held.json"};
+    std::vector<std::string> earlier;
+    for (const fs::path& file : files) {
+        ASSERT_TRUE(fs::exists(file)) << file;
+        earlier.push_back(testing::read_text(file));
+    }
+    const auto names_in = [](const fs::path& where) {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(where)) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    };
+    const auto outputs_before = names_in(outputs);
+    const auto wells_before = names_in(folder.path());
+
+    app.widgets().depth_end->setText("1700");
+    app.widgets().plot_button->click();
+    ASSERT_TRUE(app.widgets().cancel_button->isVisibleTo(window.root.get()));
+    app.widgets().cancel_button->click();
+    held.release(content);
+    testing::wait_until_idle(app);
+    ::testing::internal::GetCapturedStdout();
+
+    EXPECT_NE(window.status().find("Plot cancelled"), std::string::npos) << window.status();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(testing::read_text(files[i]), earlier[i]) << files[i];
+    }
+    EXPECT_EQ(names_in(outputs), outputs_before);
+    EXPECT_EQ(names_in(folder.path()), wells_before);
+    EXPECT_FALSE(app.widgets().cancel_button->isVisibleTo(window.root.get()));
 }
 
 TEST_F(HeldPlot, ClosingTheWindowMidPlotFinishesEveryFileAndShowsNothingMore) {
