@@ -8,6 +8,7 @@
 #include "app/log_plot_app.h"
 #include "app/section_dialog.h"
 #include "config/template_files.h"
+#include "render/section_html.h"
 #include "render/section_logs.h"
 #include "render/section_pdf.h"
 #include "workflow/app_identity.h"
@@ -16,7 +17,7 @@ namespace strata {
 
 namespace {
 
-constexpr int SECTION_STEPS = 2;  // preparing the wells' logs, writing the PDF
+constexpr int SECTION_STEPS = 3;  // preparing the wells' logs, writing the PDF, the HTML page
 
 std::string wells_text(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " well" : " wells");
@@ -81,14 +82,18 @@ void LogPlotApp::draw_section(const SectionRequest& request) {
             }
             const PreparedSection section = prepare_section(request, log_template);
             step("Section: writing " + name + ".pdf...", 1);
-            const std::filesystem::path pdf =
-                write_section_pdf(section, request.paper, SectionTitle{date}, out / (name + ".pdf"),
-                                  std::string(APP_TITLE));
-            return [this, pdf, notes = section.model.notes,
+            const SectionTitle title{date};
+            const std::filesystem::path pdf = write_section_pdf(
+                section, request.paper, title, out / (name + ".pdf"), std::string(APP_TITLE));
+            step("Section: writing " + name + ".html...", 2);
+            const std::filesystem::path html =
+                write_section_html(section, title, out / (name + ".html"), std::string(APP_TITLE));
+            return [this, pdf, html, notes = section.model.notes,
                     summary = wells_text(section.model.columns.size()) + " " +
                               datum_text(section.model.datum)] {
                 show_notes(notes, "section " + pdf.stem().string());
-                set_message("Section PDF: " + pdf.filename().string() + " | " + summary);
+                set_message("Section PDF: " + pdf.filename().string() +
+                            " | HTML: " + html.filename().string() + " | " + summary);
             };
         } catch (const std::exception& error) {
             return [section_failed, text = std::string(error.what())] { section_failed(text); };

@@ -83,11 +83,22 @@ class SectionCommand : public ::testing::Test {
         app().make_section();
         testing::wait_until_idle(app());
     }
-    std::vector<std::string> pdfs_written() const {
+    std::vector<std::string> files_written() const {
         std::vector<std::string> names;
         if (fs::exists(output)) {
             for (const auto& entry : fs::directory_iterator(output)) {
                 names.push_back(entry.path().filename().string());
+            }
+        }
+        return names;
+    }
+    std::vector<std::string> pdfs_written() const {
+        std::vector<std::string> names;
+        if (fs::exists(output)) {
+            for (const auto& entry : fs::directory_iterator(output)) {
+                if (entry.path().extension() == ".pdf") {
+                    names.push_back(entry.path().filename().string());
+                }
             }
         }
         return names;
@@ -131,11 +142,14 @@ TEST_F(SectionCommand, ThreeWellsHungOnASharedTopAreDrawnIntoOutputFilesWithStep
     EXPECT_NE(words.find("Brent"), std::string::npos);
     EXPECT_NE(words.find("GR"), std::string::npos);  // the template's track
 
-    EXPECT_EQ(window->status(), "Section PDF: brent section.pdf | 3 wells hung on Brent");
+    EXPECT_EQ(window->status(),
+              "Section PDF: brent section.pdf | HTML: brent section.html | 3 wells hung on Brent");
+    EXPECT_TRUE(fs::exists(output / "brent section.html"));
     EXPECT_EQ(desktop().progress_messages,
               (std::vector<std::string>{"Section: preparing the logs of 3 wells...",
-                                        "Section: writing brent section.pdf..."}));
-    EXPECT_EQ(desktop().progress_bars.back(), (testing::BarState{true, 1, 2}));
+                                        "Section: writing brent section.pdf...",
+                                        "Section: writing brent section.html..."}));
+    EXPECT_EQ(desktop().progress_bars.back(), (testing::BarState{true, 2, 3}));
     EXPECT_FALSE(app().busy());
     // The section's notes are counted beside the status line and listed by its button: the
     // tops table row for Z names no well of the section.
@@ -170,7 +184,7 @@ TEST_F(SectionCommand, TheWellsKeepTheOrderGivenAndMoveUpAndDown) {
         dialog.reject();
     });
     run_section();
-    EXPECT_TRUE(pdfs_written().empty());
+    EXPECT_TRUE(files_written().empty());
 }
 
 // What the dialog says of each datum before anything is drawn: the wells named in their order.
@@ -223,7 +237,8 @@ TEST_F(SectionCommand, DrawStaysOpenOnAWellLackingTheDatumUnlessItIsLeftOut) {
     EXPECT_EQ(refused, "B.las has no top named Ness.");
     ASSERT_TRUE(desktop().errors.empty()) << desktop().errors[0].message;
     EXPECT_TRUE(fs::exists(output / "section.pdf"));
-    EXPECT_EQ(window->status(), "Section PDF: section.pdf | 2 wells hung on Ness");
+    EXPECT_EQ(window->status(),
+              "Section PDF: section.pdf | HTML: section.html | 2 wells hung on Ness");
     EXPECT_TRUE(desktop().notes_lists.empty());  // counted; listed only from the button
     app().show_notes_dialog();
     ASSERT_EQ(desktop().notes_lists.size(), 1U);
@@ -268,7 +283,7 @@ TEST_F(SectionCommand, DrawRefusesFaultyEntriesWithOneSentence) {
         EXPECT_FALSE(accepted) << each.sentence;
         EXPECT_EQ(refused, each.sentence);
     }
-    EXPECT_TRUE(pdfs_written().empty());
+    EXPECT_TRUE(files_written().empty());
     EXPECT_TRUE(desktop().errors.empty());
 }
 
@@ -286,7 +301,7 @@ TEST_F(SectionCommand, AWindowOfDepthWithoutDataIsOneErrorAndWritesNothing) {
     EXPECT_NE(desktop().errors[0].message.find("holds no data of any well"), std::string::npos)
         << desktop().errors[0].message;
     EXPECT_EQ(window->status(), "Error: " + desktop().errors[0].message);
-    EXPECT_TRUE(pdfs_written().empty());
+    EXPECT_TRUE(files_written().empty());
     EXPECT_FALSE(app().busy());
 }
 
@@ -393,7 +408,7 @@ TEST_F(SectionCommand, ARollOfAWidthNeedsAPositiveWidth) {
     });
     run_section();
     EXPECT_EQ(refused, "The roll's width must be a positive number of inches.");
-    EXPECT_TRUE(pdfs_written().empty());
+    EXPECT_TRUE(files_written().empty());
 }
 
 TEST_F(SectionCommand, ADialogChoiceOfA4TilesWritesTheSectionOnLabelledA4Pages) {
