@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "app/curve_list.h"
 #include "app/form_widgets.h"
 #include "app/handler_guard.h"
 #include "app/logo_files.h"
@@ -214,6 +215,7 @@ void LogPlotApp::build_track_row(int row) {
     const int grid_row = FIRST_TRACK_GRID_ROW + row;
     auto* label = make_label(QStringLiteral("Track %1").arg(row + 1));
     auto* curve = make_choice_list({}, QString(), CURVE_LIST_CHARACTERS);
+    make_curve_list_searchable(*curve);
     auto* horizontal_scale =
         make_choice_list(HORIZONTAL_SCALE_CHOICES, QStringLiteral("linear"), TRACK_LIST_CHARACTERS);
     auto* preset = make_choice_list(PRESET_CHOICES, QStringLiteral("auto"), TRACK_LIST_CHARACTERS);
