@@ -161,6 +161,12 @@ void LogPlotApp::build_form() {
         place_in_grid(grid, header, {5, column, 1, pad_xy(6, 4, 8), CellSide::left});
     }
 
+    auto* curves = new QPushButton(QStringLiteral("Curves\u2026"));
+    curves->setToolTip(QStringLiteral("The open well's curves: units, descriptions and values"));
+    place_in_grid(grid, curves, {5, 4, 1, pad_xy(6, 4, 8), CellSide::left});
+    QObject::connect(curves, &QPushButton::clicked, curves,
+                     [this] { run_guarded([&] { show_curves_table(); }); });
+
     for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         build_track_row(row);
     }

@@ -74,6 +74,9 @@ class LogPlotApp {
     // Draw writes the section's PDF into output_files as a job (section_command.cpp).
     void make_section();
     void draw_section(const SectionRequest& request);
+    // Curves...: the open well's curves table over the form's interval, run through the services;
+    // a double click puts the curve in the track row last worked on (curves_table.cpp).
+    void show_curves_table();
     // What Select LAS and Select CSV do once their dialog has given `chosen`: the same checks,
     // questions and messages.
     void open_las_file(const std::filesystem::path& chosen);
@@ -125,6 +128,7 @@ class LogPlotApp {
 
   private:
     void build_form();
+    int focused_track_row() const;  // the row holding the window's focus; else the first
     void build_track_row(int row);
     void build_logo();
     void set_message(const std::string& text);

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <string>
 
 #include "app/curve_list.h"
+#include "app/curves_table.h"
 #include "app/form_widgets.h"
 #include "app_test_support.h"
 
@@ -65,6 +69,11 @@ class CurveInformation : public ::testing::Test {
         ASSERT_TRUE(window.desktop.errors.empty());
     }
     QComboBox& curve_list(int row) { return *app.widgets().track_lists.at(row).curve; }
+    void root_shown() {
+        window.root->show();
+        window.root->activateWindow();
+        QApplication::processEvents();
+    }
 };
 
 // The entries the list shows now (hidden ones left out).
@@ -158,6 +167,80 @@ TEST_F(CurveInformation, AFilterThatMatchesNothingSaysSoAndPicksNothing) {
     EXPECT_TRUE(list.view()->parentWidget()->findChild<QLabel*>()->text().startsWith("No curve"));
     list.hidePopup();
     EXPECT_EQ(list_value(list), before);
+}
+
+// The table's column as shown, top to bottom.
+QStringList column_texts(const QTableWidget& table, int column) {
+    QStringList texts;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        texts << table.item(row, column)->text();
+    }
+    return texts;
+}
+
+CurvesTable& as_curves_table(QDialog& dialog) {
+    auto* table = dynamic_cast<CurvesTable*>(&dialog);
+    if (table == nullptr) {
+        throw std::runtime_error("not the curves table");
+    }
+    return *table;
+}
+
+TEST_F(CurveInformation, TheCurvesTableCountsOverTheFormsIntervalAndSortsByNumber) {
+    open_described_well();
+    app.widgets().depth_start->setText("1001");
+    app.widgets().depth_end->setText("1003");
+    QStringList mnemonics, least, greatest, missing, by_greatest, caption;
+    window.desktop.dialog_steps.push_back([&](QDialog& dialog) {
+        CurvesTable& curves = as_curves_table(dialog);
+        QTableWidget& table = *curves.table;
+        caption << curves.caption->text();
+        mnemonics = column_texts(table, 0);
+        least = column_texts(table, 3);
+        greatest = column_texts(table, 4);
+        missing = column_texts(table, 5);
+        table.sortItems(4, Qt::DescendingOrder);
+        by_greatest = column_texts(table, 0);
+    });
+    app.show_curves_table();
+    EXPECT_TRUE(window.desktop.errors.empty());
+    ASSERT_EQ(mnemonics, QStringList({"GR", "ILD", "RHOB", "CALI"}));
+    EXPECT_TRUE(caption.front().contains("1001 \u2013 1003 ft")) << caption.front().toStdString();
+    // Stations 1001..1003: GR 70, NULL, 90, 20, 30; ILD 4, 8, 16, NULL, 1.
+    EXPECT_EQ(least, QStringList({"20", "1", "2.4", "8.6"}));
+    EXPECT_EQ(greatest, QStringList({"90", "16", "2.6", "8.8"}));
+    EXPECT_EQ(missing, QStringList({"20.0 %", "20.0 %", "0.0 %", "0.0 %"}));
+    // By number, not by text ("16" before "8.8" as text).
+    EXPECT_EQ(by_greatest, QStringList({"GR", "ILD", "CALI", "RHOB"}));
+}
+
+TEST_F(CurveInformation, ADoubleClickInTheCurvesTablePutsTheCurveInTheFocusedRow) {
+    open_described_well();
+    root_shown();
+    curve_list(1).setFocus();
+    window.desktop.dialog_steps.push_back([&](QDialog& dialog) {
+        QTableWidget& table = *as_curves_table(dialog).table;
+        table.sortItems(0, Qt::AscendingOrder);  // the row is found as sorted, not in file order
+        const int row = static_cast<int>(column_texts(table, 0).indexOf("CALI"));
+        emit table.cellDoubleClicked(row, 0);
+    });
+    app.show_curves_table();
+    EXPECT_EQ(list_value(curve_list(1)), "CALI");
+    EXPECT_NE(list_value(curve_list(0)), "CALI");
+    EXPECT_EQ(app.form_values().rows.at(1).curve, "CALI");
+    EXPECT_NE(window.status().find("Track 2: CALI"), std::string::npos) << window.status();
+}
+
+TEST_F(CurveInformation, TheCurvesTableSaysWhatIsWrongWithTheIntervalOrThatNoWellIsOpen) {
+    app.show_curves_table();
+    ASSERT_EQ(window.desktop.warnings.size(), 1U);
+    EXPECT_EQ(window.desktop.warnings[0].message, "Select a LAS or CSV file first.");
+    open_described_well();
+    app.widgets().depth_end->setText("abc");
+    app.show_curves_table();
+    ASSERT_EQ(window.desktop.errors.size(), 1U);
+    EXPECT_EQ(window.desktop.errors[0].message, "Depth End 'abc' is not a number.");
+    EXPECT_TRUE(window.desktop.dialog_titles.empty());
 }
 
 }  // namespace
