@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "app/curve_list.h"
 #include "app/form_widgets.h"
 #include "app/handler_guard.h"
 #include "app/logo_files.h"
@@ -160,6 +161,12 @@ void LogPlotApp::build_form() {
         place_in_grid(grid, header, {5, column, 1, pad_xy(6, 4, 8), CellSide::left});
     }
 
+    auto* curves = new QPushButton(QStringLiteral("Curves\u2026"));
+    curves->setToolTip(QStringLiteral("The open well's curves: units, descriptions and values"));
+    place_in_grid(grid, curves, {5, 4, 1, pad_xy(6, 4, 8), CellSide::left});
+    QObject::connect(curves, &QPushButton::clicked, curves,
+                     [this] { run_guarded([&] { show_curves_table(); }); });
+
     for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         build_track_row(row);
     }
@@ -219,6 +226,7 @@ void LogPlotApp::build_track_row(int row) {
     const int grid_row = FIRST_TRACK_GRID_ROW + row;
     auto* label = make_label(QStringLiteral("Track %1").arg(row + 1));
     auto* curve = make_choice_list({}, QString(), CURVE_LIST_CHARACTERS);
+    make_curve_list_searchable(*curve);
     auto* horizontal_scale =
         make_choice_list(HORIZONTAL_SCALE_CHOICES, QStringLiteral("linear"), TRACK_LIST_CHARACTERS);
     auto* preset = make_choice_list(PRESET_CHOICES, QStringLiteral("auto"), TRACK_LIST_CHARACTERS);

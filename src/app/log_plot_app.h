@@ -89,6 +89,9 @@ class LogPlotApp {
     // that follows the form (preview_command.cpp).
     void show_preview();
     QWidget* preview_window() const { return preview_; }
+    // Curves...: the open well's curves table over the form's interval, run through the services;
+    // a double click puts the curve in the track row last worked on (curves_table.cpp).
+    void show_curves_table();
     // What Select LAS and Select CSV do once their dialog has given `chosen`: the same checks,
     // questions and messages.
     void open_las_file(const std::filesystem::path& chosen);
@@ -144,6 +147,7 @@ class LogPlotApp {
     void start_plot(bool large_agreed);
     void build_output_buttons(QWidget* preview_button);
     void show_plotted(const std::filesystem::path& pdf, const std::filesystem::path& html);
+    int focused_track_row() const;  // the row holding the window's focus; else the first
     void build_track_row(int row);
     void build_logo();
     void set_message(const std::string& text);

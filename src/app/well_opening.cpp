@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/curve_list.h"
 #include "app/form_widgets.h"
 #include "app/log_plot_app.h"
 #include "common/number_format.h"
@@ -180,6 +181,7 @@ void LogPlotApp::open_well(std::function<CsvConversion()> prepare,
             set_list_value(*widgets_.vertical_scale, form.vertical_scale);
             for (const TrackLists& lists : widgets_.track_lists) {
                 set_list_choices(*lists.curve, form.curve_names);
+                describe_curves(*lists.curve, form.well.curve_descriptions);
             }
             show_track_rows(form.values);
             widgets_.plot_button->setEnabled(true);

@@ -49,6 +49,14 @@ std::vector<FormationTop> well_tops(const std::vector<LasTop>& tops, DepthUnit w
 
 }  // namespace
 
+const CurveDescription* find_curve_description(const LasInspection& well,
+                                               std::string_view mnemonic) {
+    const auto found =
+        std::find_if(well.curve_descriptions.begin(), well.curve_descriptions.end(),
+                     [&](const CurveDescription& curve) { return curve.mnemonic == mnemonic; });
+    return found == well.curve_descriptions.end() ? nullptr : &*found;
+}
+
 LasInspection inspect_las(const std::filesystem::path& las_path) {
     return inspect_las(read_las(las_path));
 }
@@ -66,6 +74,7 @@ LasInspection inspect_las(const LasDataSet& data) {
         const std::string name = ascii_upper(written_name(curve));
         if (name != "DEPT" && name != "DEPTH" && name != index_name) {
             result.curves.push_back(curve.mnemonic);
+            result.curve_descriptions.push_back({curve.mnemonic, curve.unit, curve.description});
             if (std::none_of(curve.samples.begin(), curve.samples.end(),
                              [](double v) { return std::isfinite(v); })) {
                 result.curves_without_values.push_back(curve.mnemonic);

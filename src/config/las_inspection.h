@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/depth_units.h"
@@ -10,6 +11,15 @@
 #include "las/las_dataset.h"
 
 namespace strata {
+
+// A plottable curve as the curve section describes it; unit and description may be empty.
+struct CurveDescription {
+    std::string mnemonic;
+    std::string unit;
+    std::string description;
+
+    bool operator==(const CurveDescription&) const = default;
+};
 
 struct LasInspection {
     // Plottable mnemonics in file order, as the reader reports them.
@@ -23,7 +33,13 @@ struct LasInspection {
     std::vector<FormationTop> tops{};
     // The plottable curves without a single value (every station missing), in file order.
     std::vector<std::string> curves_without_values{};
+    // The plottable curves with their units and descriptions, in the order of `curves`.
+    std::vector<CurveDescription> curve_descriptions{};
 };
+
+// The description of `mnemonic` among the well's curves (exact mnemonic); nullptr when missing.
+const CurveDescription* find_curve_description(const LasInspection& well,
+                                               std::string_view mnemonic);
 
 // Throws UserError with one of: "LAS file contains no depth samples.",
 // "LAS file does not contain any plottable curves.", "LAS file contains no valid depths.",

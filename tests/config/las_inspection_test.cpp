@@ -76,6 +76,28 @@ TEST_F(LasInspectionTest, GivesPlottableCurvesDepthRangeAndUnit) {
     EXPECT_EQ(depth_unit_text(well.depth_unit), "ft");
 }
 
+TEST_F(LasInspectionTest, DescribesEachPlottableCurveWithItsUnitAndDescription) {
+    std::string text = las_text({{"DEPT", "FT"}}, {});
+    text = text.substr(0, text.find("~A"));
+    text += " GR  .GAPI    : Gamma ray\n"
+            " ILD .OHMM    : Deep induction resistivity\n"
+            " CALI.        :\n"
+            "~A\n"
+            "1000.0 50 2 8.5\n"
+            "1000.5 60 3 8.6\n";
+    const fs::path path = dir_ / "described.las";
+    test_support::write_file(path, text);
+    const LasInspection well = inspect_las(path);
+    ASSERT_EQ(well.curves, (std::vector<std::string>{"GR", "ILD", "CALI"}));
+    EXPECT_EQ(well.curve_descriptions,
+              (std::vector<CurveDescription>{{"GR", "GAPI", "Gamma ray"},
+                                             {"ILD", "OHMM", "Deep induction resistivity"},
+                                             {"CALI", "", ""}}));
+    ASSERT_NE(find_curve_description(well, "ILD"), nullptr);
+    EXPECT_EQ(find_curve_description(well, "ILD")->unit, "OHMM");
+    EXPECT_EQ(find_curve_description(well, "DEPT"), nullptr);
+}
+
 TEST_F(LasInspectionTest, NamesTheCurvesWithoutASingleValue) {
     // SP holds only the declared NULL; SN only an undeclared -9999 far from nothing else.
     const LasInspection well = inspect_las(
