@@ -163,7 +163,8 @@ void LogPlotApp::build_form() {
 
     auto* curves = new QPushButton(QStringLiteral("Curves\u2026"));
     curves->setToolTip(QStringLiteral("The open well's curves: units, descriptions and values"));
-    place_in_grid(grid, curves, {5, 4, 1, pad_xy(6, 4, 8), CellSide::left});
+    // No padding above or below: the button fits in the height the header labels already take.
+    place_in_grid(grid, curves, {5, 4, 1, pad_x(6), CellSide::left});
     QObject::connect(curves, &QPushButton::clicked, curves,
                      [this] { run_guarded([&] { show_curves_table(); }); });
 
