@@ -36,6 +36,9 @@ constexpr std::array<PaperSize, 5> CUT_PAPERS{PaperSize::Letter, PaperSize::A4, 
 constexpr int OPTIONS_GRID_COLUMN = 4;
 
 const QString TRACK_OPTIONS_TIP = QStringLiteral("Track options");
+// The options button's face: a dot marks a row that carries options.
+const QString OPTIONS_BUTTON_TEXT = QStringLiteral("\u2026");
+const QString OPTIONS_SET_BUTTON_TEXT = QStringLiteral("\u2026\u2022");
 const QString TOPS_TIP =
     QStringLiteral("Formation tops for the open well: a CSV file of name and depth");
 
@@ -84,7 +87,8 @@ std::string count_text(std::size_t count, const std::string& one, const std::str
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-// "Track options: own limits, colour, 2 overlays, 1 fill" (what the row carries).
+// "Track options: own limits, colour, 2 overlays, 1 fill" (what the row carries), then a line for
+// each part by name (track_options_summary).
 QString options_tip(const TrackRequest& options) {
     std::vector<std::string> parts;
     if (options.limits) {
@@ -109,14 +113,14 @@ QString options_tip(const TrackRequest& options) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         tip += (i == 0 ? "" : ", ") + parts[i];
     }
-    return TRACK_OPTIONS_TIP + QString::fromStdString(tip);
+    return TRACK_OPTIONS_TIP + QString::fromStdString(tip + "\n" + track_options_summary(options));
 }
 
 }  // namespace
 
 QWidget* LogPlotApp::make_options_button(int row) {
     auto* button = new QToolButton;
-    button->setText(QStringLiteral("\u2026"));
+    button->setText(OPTIONS_BUTTON_TEXT);
     button->setToolTip(TRACK_OPTIONS_TIP);
     button->setEnabled(false);  // until a well is open: the dialog offers the well's curves
     QObject::connect(button, &QToolButton::clicked, button,
@@ -177,8 +181,9 @@ void LogPlotApp::on_row_curve_picked(int row) {
 void LogPlotApp::show_row_options(int row) {
     const TrackRequest* options =
         options_for_curve(track_options_[row], text_of(*widgets_.track_lists[row].curve));
-    widgets_.track_cells[row].options.widget->setToolTip(options != nullptr ? options_tip(*options)
-                                                                            : TRACK_OPTIONS_TIP);
+    auto* button = qobject_cast<QToolButton*>(widgets_.track_cells[row].options.widget);
+    button->setText(options != nullptr ? OPTIONS_SET_BUTTON_TEXT : OPTIONS_BUTTON_TEXT);
+    button->setToolTip(options != nullptr ? options_tip(*options) : TRACK_OPTIONS_TIP);
 }
 
 void LogPlotApp::show_tops() {
@@ -208,7 +213,7 @@ void LogPlotApp::edit_track_options(int row) {
     for (const std::string& curve : well_->inspection.curves) {
         well_curves << QString::fromStdString(curve);
     }
-    TrackDialog dialog(number, shown, well_curves, root);
+    TrackDialog dialog(number, shown, well_curves, root, services_.pick_color);
     services_.run_dialog(dialog);
     if (dialog.result() != QDialog::Accepted) {
         return;

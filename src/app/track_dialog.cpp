@@ -4,10 +4,12 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -100,13 +102,19 @@ void add_headers(QGridLayout& grid, const QStringList& headers) {
     }
 }
 
+// The colour an entry shows, when it reads as one.
+std::optional<RgbColor> shown_color(const QLineEdit& entry) {
+    return parse_rgb_color(entry.text().trimmed().toStdString());
+}
+
 }  // namespace
 
 TrackDialog::TrackDialog(std::size_t track_number, const TrackRequest& track,
-                         const QStringList& well_curves, QWidget* parent)
+                         const QStringList& well_curves, QWidget* parent, ColorPicker pick_color)
     : QDialog(parent),
       number_(track_number),
       well_curves_(well_curves),
+      pick_color_(std::move(pick_color)),
       given_(track),
       accepted_(track) {
     setWindowTitle(QStringLiteral("Track %1 options").arg(track_number));
@@ -157,7 +165,7 @@ void TrackDialog::build_main_fields(QWidget* box) {
     grid->addWidget(new QLabel(qt_text(given_.curve)), 1, 0);
     grid->addWidget(left_limit, 1, 1);
     grid->addWidget(right_limit, 1, 2);
-    grid->addWidget(color, 1, 3);
+    grid->addWidget(with_picker(color, color_picker, main_curve_subject(number_)), 1, 3);
     grid->addWidget(dash, 1, 4);
 }
 
@@ -190,7 +198,9 @@ void TrackDialog::build_overlay_fields(QWidget* box, const QStringList& well_cur
         grid->addWidget(fields.horizontal_scale, row, 2);
         grid->addWidget(fields.left_limit, row, 3);
         grid->addWidget(fields.right_limit, row, 4);
-        grid->addWidget(fields.color, row, 5);
+        grid->addWidget(
+            with_picker(fields.color, fields.color_picker, overlay_subject(number_, i + 1)), row,
+            5);
         grid->addWidget(fields.dash, row, 6);
     }
 }
@@ -222,7 +232,8 @@ void TrackDialog::build_fill_fields(QWidget* box) {
         grid->addWidget(fields.from_value, row, 2);
         grid->addWidget(fields.to, row, 3);
         grid->addWidget(fields.to_value, row, 4);
-        grid->addWidget(fields.color, row, 5);
+        grid->addWidget(
+            with_picker(fields.color, fields.color_picker, fill_subject(number_, i + 1)), row, 5);
         grid->addWidget(fields.opacity, row, 6);
         // A side's number is read only when the side is a number.
         for (auto [side, value] :
@@ -231,6 +242,8 @@ void TrackDialog::build_fill_fields(QWidget* box) {
                 value->setEnabled(list_value(*side) == NUMBER_SIDE_TEXT);
             };
             connect(side, &QComboBox::currentIndexChanged, value, follow);
+            connect(side, &QComboBox::activated, this,
+                    [this, &fields](int) { give_fill_its_colour(fields); });
         }
     }
     update_fill_choices();
@@ -238,6 +251,61 @@ void TrackDialog::build_fill_fields(QWidget* box) {
         connect(fields.curve, &QComboBox::currentIndexChanged, this,
                 [this] { update_fill_choices(); });
     }
+}
+
+QWidget* TrackDialog::with_picker(QLineEdit* entry, QToolButton*& picker,
+                                  const std::string& subject) {
+    auto* cell = new QWidget;
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    picker = new QToolButton;
+    picker->setText(QStringLiteral("\u2026"));
+    picker->setToolTip(QStringLiteral("Pick the colour"));
+    row->addWidget(entry);
+    row->addWidget(picker);
+    connect(picker, &QToolButton::clicked, this, [this, entry, subject] {
+        if (!pick_color_) {
+            return;
+        }
+        if (const auto picked = pick_color_(subject + " colour", shown_color(*entry))) {
+            entry->setText(qt_text(rgb_color_text(*picked)));
+        }
+    });
+    return cell;
+}
+
+void TrackDialog::give_fill_its_colour(const FillFields& fields) {
+    const QString from = list_value(*fields.from);
+    if (!fields.color->text().trimmed().isEmpty() || from == NO_CHOICE_TEXT ||
+        list_value(*fields.to) == NO_CHOICE_TEXT) {
+        // A colour the user gave, or a fill not yet whole.
+        return;
+    }
+    // The curves' colours as the fields show them now.
+    TrackRequest track;
+    track.curve = given_.curve;
+    track.color = shown_color(*color);
+    for (const OverlayFields& overlay : overlays) {
+        const QString curve = list_value(*overlay.curve);
+        if (curve != NO_CHOICE_TEXT) {
+            track.overlays.push_back(
+                {curve.toStdString(), {}, {}, shown_color(*overlay.color), {}});
+        }
+    }
+    const auto is_curve = [](const QString& side) {
+        return side != NO_CHOICE_TEXT && side != NUMBER_SIDE_TEXT && side != LEFT_EDGE_TEXT &&
+               side != RIGHT_EDGE_TEXT;
+    };
+    // The fill takes the colour of its curve side (the first, when both are curves).
+    FillSide start{FillSide::Kind::LeftEdge, {}, 0.0};
+    for (const QString& side : {from, list_value(*fields.to)}) {
+        if (is_curve(side)) {
+            start = {FillSide::Kind::Curve, side.toStdString(), 0.0};
+            break;
+        }
+    }
+    fields.color->setText(qt_text(rgb_color_text(new_fill_rgb(track, number_, start))));
 }
 
 QStringList TrackDialog::track_curves() const {

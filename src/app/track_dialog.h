@@ -3,7 +3,8 @@
 // MAX_OVERLAYS overlay curves (curve, horizontal scale, limits, colour, dash) and the fills
 // (from and to: a curve of the track, a number or an edge; colour; opacity). OK checks what can
 // be checked without the well's data and shows the first fault as a sentence in the dialog,
-// which then stays open; Cancel changes nothing.
+// which then stays open; Cancel changes nothing. Each colour entry has a picker button beside it,
+// and a fill given both sides while its colour is blank starts with its curve's colour.
 
 #include <QDialog>
 #include <QString>
@@ -12,12 +13,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "app/color_picker.h"
 #include "config/plot_request.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace strata {
@@ -39,6 +42,7 @@ struct OverlayFields {
     QLineEdit* left_limit = nullptr;        // both blank: the curve's automatic limits
     QLineEdit* right_limit = nullptr;
     QLineEdit* color = nullptr;  // blank: the next palette colour
+    QToolButton* color_picker = nullptr;
     QComboBox* dash = nullptr;
 };
 
@@ -48,15 +52,17 @@ struct FillFields {
     QComboBox* to = nullptr;
     QLineEdit* to_value = nullptr;
     QLineEdit* color = nullptr;
+    QToolButton* color_picker = nullptr;
     QLineEdit* opacity = nullptr;
 };
 
 class TrackDialog : public QDialog {
   public:
     // `track` is the row as the window shows it (curve, horizontal scale, preset) with its current
-    // options; `well_curves` are the open well's plottable curves.
+    // options; `well_curves` are the open well's plottable curves; `pick_color` answers the
+    // colour buttons (none: they do nothing).
     TrackDialog(std::size_t track_number, const TrackRequest& track, const QStringList& well_curves,
-                QWidget* parent = nullptr);
+                QWidget* parent = nullptr, ColorPicker pick_color = {});
 
     // The track as the dialog shows it: the row's curve, scale and preset with the options read
     // from the fields. Throws UserError with the first fault, naming the track and its part.
@@ -70,6 +76,7 @@ class TrackDialog : public QDialog {
     QLineEdit* left_limit = nullptr;  // the main curve's own limits; both blank: none
     QLineEdit* right_limit = nullptr;
     QLineEdit* color = nullptr;  // blank: the track's palette colour
+    QToolButton* color_picker = nullptr;
     QComboBox* dash = nullptr;
     std::array<OverlayFields, MAX_OVERLAYS> overlays{};
     std::vector<FillFields> fills;
@@ -83,10 +90,16 @@ class TrackDialog : public QDialog {
     void build_fill_fields(QWidget* box);
     // The fill sides' choices follow the overlays picked; a side keeps its value.
     void update_fill_choices();
+    // The entry and its picker button, side by side in one cell; `subject` names it in the
+    // picker's title.
+    QWidget* with_picker(QLineEdit* entry, QToolButton*& picker, const std::string& subject);
+    // A fill line given both sides while its colour is blank takes its starting colour.
+    void give_fill_its_colour(const FillFields& fields);
     QStringList track_curves() const;
 
     std::size_t number_;
     QStringList well_curves_;
+    ColorPicker pick_color_;
     TrackRequest given_;
     TrackRequest accepted_;
 };

@@ -1,11 +1,15 @@
 #include "app/track_options.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "common/ascii_case.h"
 #include "common/blank_text.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
+#include "plot/figure.h"
+#include "render/plot_geometry.h"
 #include "workflow/form_texts.h"
 
 namespace strata {
@@ -117,6 +121,115 @@ double fill_value_from_text(const std::string& subject, std::string_view text) {
         throw UserError(subject + ": the value must be a finite number.");
     }
     return value;
+}
+
+namespace {
+
+std::string limits_text(const CurveLimits& limits) {
+    return number_text(limits.left) + " to " + number_text(limits.right);
+}
+
+std::string side_summary(const FillSide& side) {
+    switch (side.kind) {
+        case FillSide::Kind::Curve:
+            return side.curve;
+        case FillSide::Kind::Value:
+            return number_text(side.value);
+        case FillSide::Kind::LeftEdge:
+            return "left edge";
+        case FillSide::Kind::RightEdge:
+            break;
+    }
+    return "right edge";
+}
+
+std::string joined(const std::vector<std::string>& parts, const std::string& between) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        text += (i == 0 ? "" : between) + parts[i];
+    }
+    return text;
+}
+
+RgbColor rgb_of_palette(std::size_t index) {
+    const plot::Color color = plot::Color::parse(std::string(PALETTE.at(index % PALETTE.size())));
+    const auto byte = [](double level) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(level, 0.0, 1.0) * 255.0));
+    };
+    return RgbColor{byte(color.r), byte(color.g), byte(color.b)};
+}
+
+}  // namespace
+
+std::string track_options_summary(const TrackRequest& options) {
+    std::vector<std::string> lines;
+    std::vector<std::string> main;
+    if (options.limits) {
+        main.push_back("limits " + limits_text(*options.limits));
+    }
+    if (options.color) {
+        main.push_back(rgb_color_text(*options.color));
+    }
+    if (options.dash) {
+        main.emplace_back(line_dash_text(*options.dash));
+    }
+    if (options.width_in) {
+        main.push_back("width " + number_text(*options.width_in) + " in");
+    }
+    if (!main.empty()) {
+        lines.push_back("Main curve: " + joined(main, ", "));
+    }
+    std::vector<std::string> overlays;
+    for (const OverlayRequest& overlay : options.overlays) {
+        std::vector<std::string> parts;
+        if (overlay.horizontal_scale) {
+            parts.emplace_back(horizontal_scale_text(*overlay.horizontal_scale));
+        }
+        if (overlay.dash) {
+            parts.emplace_back(line_dash_text(*overlay.dash));
+        }
+        if (overlay.limits) {
+            parts.push_back(limits_text(*overlay.limits));
+        }
+        if (overlay.color) {
+            parts.push_back(rgb_color_text(*overlay.color));
+        }
+        overlays.push_back(overlay.curve + (parts.empty() ? "" : " (" + joined(parts, ", ") + ")"));
+    }
+    if (!overlays.empty()) {
+        lines.push_back("Overlays: " + joined(overlays, "; "));
+    }
+    std::vector<std::string> fills;
+    for (const FillRequest& fill : options.fills) {
+        fills.push_back(side_summary(fill.from) + " to " + side_summary(fill.to) + " " +
+                        rgb_color_text(fill.color) +
+                        (fill.opacity == FillRequest{}.opacity
+                             ? ""
+                             : " at opacity " + number_text(fill.opacity)));
+    }
+    if (!fills.empty()) {
+        lines.push_back("Fills: " + joined(fills, "; "));
+    }
+    return joined(lines, "\n");
+}
+
+RgbColor main_curve_rgb(const TrackRequest& track, std::size_t track_number) {
+    return track.color ? *track.color : rgb_of_palette(track_number - 1);
+}
+
+RgbColor new_fill_rgb(const TrackRequest& track, std::size_t track_number, const FillSide& from) {
+    if (from.kind == FillSide::Kind::Curve) {
+        for (std::size_t i = 0; i < track.overlays.size(); ++i) {
+            const OverlayRequest& overlay = track.overlays[i];
+            if (!options_fit_curve(overlay.curve, from.curve) ||
+                options_fit_curve(track.curve, from.curve)) {
+                continue;
+            }
+            // Overlays without a colour take the palette's next colours after the track's.
+            return overlay.color ? *overlay.color : rgb_of_palette(track_number + i);
+        }
+    }
+    return main_curve_rgb(track, track_number);
 }
 
 std::string number_text(double value) {

@@ -59,6 +59,18 @@ double opacity_from_text(const std::string& subject, std::string_view text);
 // "{subject}: the value must be a finite number."
 double fill_value_from_text(const std::string& subject, std::string_view text);
 
+// What a row's options say, a line for each part set: "Main curve: limits 150 to 0, #00a000",
+// "Overlays: CALI (dashed, 6 to 16, #ff0000)", "Fills: GR to 75 #ffd700". Empty for none.
+std::string track_options_summary(const TrackRequest& options);
+
+// The colour the main curve of track `track_number` (from 1) is drawn in: its own, or the
+// palette's for the track.
+RgbColor main_curve_rgb(const TrackRequest& track, std::size_t track_number);
+
+// The colour a new fill of the track starts with: that of the curve it starts from (the main
+// curve's when it starts from a number or an edge), as the plot draws that curve.
+RgbColor new_fill_rgb(const TrackRequest& track, std::size_t track_number, const FillSide& from);
+
 // A number as an entry shows it, reading back as the same double ("0.45", "-0.15", "2000").
 std::string number_text(double value);
 

@@ -1,5 +1,6 @@
 #include "app/window_services.h"
 
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -102,6 +103,18 @@ WindowServices desktop_services(QWidget* parent) {
     };
     services.progress_shown = [] {};
     services.run_dialog = [](QDialog& dialog) { dialog.exec(); };
+    services.pick_color = [parent](const std::string& title,
+                                   std::optional<RgbColor> current) -> std::optional<RgbColor> {
+        const QColor start = current ? QColor(current->red, current->green, current->blue)
+                                     : QColor(Qt::black);
+        const QColor picked = QColorDialog::getColor(start, parent, to_qt(title));
+        if (!picked.isValid()) {
+            return std::nullopt;
+        }
+        return RgbColor{static_cast<std::uint8_t>(picked.red()),
+                        static_cast<std::uint8_t>(picked.green()),
+                        static_cast<std::uint8_t>(picked.blue())};
+    };
     return services;
 }
 
@@ -123,6 +136,7 @@ WindowServices with_desktop_defaults(WindowServices services, QWidget* parent) {
     fill(services.open_url, desktop.open_url);
     fill(services.progress_shown, desktop.progress_shown);
     fill(services.run_dialog, desktop.run_dialog);
+    fill(services.pick_color, desktop.pick_color);
     return services;
 }
 

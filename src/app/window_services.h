@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/color_picker.h"
 #include "common/note.h"
 
 class QDialog;
@@ -55,6 +56,8 @@ struct WindowServices {
     // Runs one of the window's own dialogs (a track dialog) modally until the user closes it; the
     // caller reads the dialog's result afterwards.
     std::function<void(QDialog& dialog)> run_dialog;
+    // The colour picker beside a colour entry of the window's dialogs.
+    ColorPicker pick_color;
 };
 
 // Qt's dialogs (parented to `parent`) and QDesktopServices.

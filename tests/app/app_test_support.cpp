@@ -107,6 +107,15 @@ WindowServices ScriptedDesktop::services() {
         dialog_steps.pop_front();
         step(dialog);
     };
+    services.pick_color = [this](const std::string& title, std::optional<RgbColor>) {
+        color_titles.push_back(title);
+        std::optional<RgbColor> answer;
+        if (!color_answers.empty()) {
+            answer = color_answers.front();
+            color_answers.pop_front();
+        }
+        return answer;
+    };
     return services;
 }
 

@@ -77,6 +77,7 @@ struct ScriptedDesktop {
     // What the user does in each of the window's own dialogs, in turn (fill in fields, press OK or
     // Cancel); with none left, the dialog is cancelled.
     std::deque<std::function<void(QDialog&)>> dialog_steps;
+    std::deque<std::optional<RgbColor>> color_answers;  // the colour pickers' picks; none: cancel
 
     std::vector<OpenFileCall> open_file_calls;  // of the one-file and several-files dialogs
     std::vector<OpenFileCall> save_file_calls;  // the suggested file in initial_folder
@@ -88,6 +89,7 @@ struct ScriptedDesktop {
     std::vector<std::string> progress_messages;  // the status line at each progress shown
     std::vector<BarState> progress_bars;         // the progress bar at each progress shown
     std::vector<std::string> dialog_titles;      // of the window's own dialogs, as run
+    std::vector<std::string> color_titles;       // of the colour pickers, as shown
 
     const LogPlotApp* window = nullptr;  // set once the window exists
 

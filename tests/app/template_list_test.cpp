@@ -126,7 +126,10 @@ TEST_F(TemplateList, PickingATemplateFillsTheRowsAndTheirExtrasForTheOpenWell) {
     auto* gamma_options = qobject_cast<QToolButton*>(app().widgets().track_cells[0].options.widget);
     // The all-null caliper is dropped: bit size is the one overlay.
     EXPECT_EQ(gamma_options->toolTip().toStdString(),
-              "Track options: own limits, colour, 1 overlay, 1 fill");
+              "Track options: own limits, colour, 1 overlay, 1 fill\n"
+              "Main curve: limits 0 to 150, #008000, width 1.68 in\n"
+              "Overlays: BS (dotted, 6 to 16, #808080)\n"
+              "Fills: GRC to 75 #f2d600 at opacity 0.5");
     EXPECT_EQ(read_template_choice(folder.path()), "triple-combo");
 
     // Plot saves the template's tracks in the companion file, as if typed in.

@@ -201,7 +201,13 @@ TEST_F(TrackOptions, OkKeepsTheOverlayAndFillForTheRowAndTheRequestCarriesThem) 
     EXPECT_EQ(plotted.tracks[1].overlays.size(), 0u);
     EXPECT_FALSE(plotted.tracks[1].limits.has_value());
     EXPECT_EQ(window.status(), "Track 1 options set (not yet saved).");
-    EXPECT_EQ(options_button(0)->toolTip(), "Track options: own limits, colour, 1 overlay, 1 fill");
+    EXPECT_EQ(options_button(0)->toolTip(),
+              "Track options: own limits, colour, 1 overlay, 1 fill\n"
+              "Main curve: limits 150 to 0, #00a000\n"
+              "Overlays: CALI (dashed, 6 to 16, #ff0000)\n"
+              "Fills: GR to 75 #ffd700 at opacity 0.5");
+    EXPECT_EQ(options_button(0)->text(), QStringLiteral("\u2026\u2022"));
+    EXPECT_EQ(options_button(1)->text(), QStringLiteral("\u2026"));
 
     // Opened again, the dialog shows them, and OK without a change keeps them exactly (a dash
     // left to its default stays unset).
@@ -340,6 +346,7 @@ TEST_F(TrackOptions, AFaultIsShownAsASentenceAndTheDialogStaysOpen) {
          [&](TrackDialog& d) {
              testing::user_picks(*d.fills[0].from, LEFT_EDGE_TEXT);
              testing::user_picks(*d.fills[0].to, "ILD");
+             d.fills[0].color->clear();  // the starting colour taken away
          },
          "Track 2 fill 1: give the fill a colour as #rrggbb."},
         {"fill on an overlay taken away",
@@ -428,6 +435,91 @@ std::function<void(QDialog&)> press_in_tops_dialog(QPushButton* TopsDialog::*but
         ASSERT_NE(tops, nullptr) << dialog.windowTitle().toStdString();
         (tops->*button)->click();
     };
+}
+
+TEST_F(TrackOptions, ColourButtonsAskThePickerAndWriteItsAnswer) {
+    set_list_value(*app.widgets().track_lists[0].curve, "GR");
+    window.desktop.color_answers = {RgbColor{0x12, 0x34, 0x56}, std::nullopt,
+                                    RgbColor{0xff, 0x8c, 0x00}};
+    open_dialog(0, then_ok([](TrackDialog& dialog) {
+                    dialog.color_picker->click();
+                    EXPECT_EQ(dialog.color->text(), "#123456");
+                    // Cancelled, the entry keeps what it showed.
+                    dialog.color_picker->click();
+                    EXPECT_EQ(dialog.color->text(), "#123456");
+                    testing::user_picks(*dialog.overlays[0].curve, "CALI");
+                    dialog.overlays[0].color_picker->click();
+                    EXPECT_EQ(dialog.overlays[0].color->text(), "#ff8c00");
+                    // Nothing left to answer: the picker is cancelled.
+                    dialog.fills[1].color_picker->click();
+                    EXPECT_EQ(dialog.fills[1].color->text(), "");
+                }));
+    EXPECT_EQ(window.desktop.color_titles,
+              (std::vector<std::string>{"Track 1 main curve colour", "Track 1 main curve colour",
+                                        "Track 1 overlay 1 colour", "Track 1 fill 2 colour"}));
+    const TrackRequest plotted = request().tracks[0];
+    EXPECT_EQ(plotted.color, (RgbColor{0x12, 0x34, 0x56}));
+    ASSERT_EQ(plotted.overlays.size(), 1u);
+    EXPECT_EQ(plotted.overlays[0].color, (RgbColor{0xff, 0x8c, 0x00}));
+}
+
+TEST_F(TrackOptions, ANewFillStartsWithTheColourOfItsCurve) {
+    set_list_value(*app.widgets().track_lists[1].curve, "RHOB");
+    open_dialog(1, then_ok([](TrackDialog& dialog) {
+                    // The second track's main curve is orange on the palette; the fill takes
+                    // it once both sides are chosen.
+                    testing::user_picks(*dialog.fills[0].from, "RHOB");
+                    EXPECT_EQ(dialog.fills[0].color->text(), "");
+                    testing::user_picks(*dialog.fills[0].to, RIGHT_EDGE_TEXT);
+                    EXPECT_EQ(dialog.fills[0].color->text(), "#ffa500");
+                    // An overlay with no colour of its own is drawn in the palette's next one.
+                    testing::user_picks(*dialog.overlays[0].curve, "NPHI");
+                    testing::user_picks(*dialog.fills[1].from, NUMBER_SIDE_TEXT);
+                    dialog.fills[1].from_value->setText("0.45");
+                    testing::user_picks(*dialog.fills[1].to, "NPHI");
+                    EXPECT_EQ(dialog.fills[1].color->text(), "#008000");
+                    // A colour the user gave is kept, and the main curve's own colour counts.
+                    dialog.color->setText("#00a000");
+                    dialog.fills[2].color->setText("#abcdef");
+                    testing::user_picks(*dialog.fills[2].from, "RHOB");
+                    EXPECT_EQ(dialog.fills[2].color->text(), "#abcdef");
+                    dialog.fills[2].color->clear();
+                    testing::user_picks(*dialog.fills[2].to, "NPHI");
+                    EXPECT_EQ(dialog.fills[2].color->text(), "#00a000");
+                }));
+    const TrackRequest plotted = request().tracks[1];
+    ASSERT_EQ(plotted.fills.size(), 3u);
+    EXPECT_EQ(plotted.fills[0].color, (RgbColor{0xff, 0xa5, 0x00}));
+    EXPECT_EQ(plotted.fills[1].color, (RgbColor{0x00, 0x80, 0x00}));
+    EXPECT_EQ(plotted.fills[2].color, (RgbColor{0x00, 0xa0, 0x00}));
+    EXPECT_EQ(options_button(1)->toolTip(),
+              "Track options: colour, 1 overlay, 3 fills\n"
+              "Main curve: #00a000\n"
+              "Overlays: NPHI\n"
+              "Fills: RHOB to right edge #ffa500; 0.45 to NPHI #008000; RHOB to NPHI #00a000");
+}
+
+TEST_F(TrackOptions, TheRowsMarkFollowsItsCurvesOptions) {
+    set_list_value(*app.widgets().track_lists[0].curve, "GR");
+    open_dialog(0, then_ok([](TrackDialog& dialog) {
+                    dialog.left_limit->setText("0");
+                    dialog.right_limit->setText("200");
+                }));
+    EXPECT_EQ(options_button(0)->text(), QStringLiteral("\u2026\u2022"));
+    EXPECT_EQ(options_button(0)->toolTip(), "Track options: own limits\nMain curve: limits 0 to 200");
+    // Another curve has none of its own: the mark goes, and comes back with GR.
+    testing::user_picks(*app.widgets().track_lists[0].curve, "ILD");
+    EXPECT_EQ(options_button(0)->text(), QStringLiteral("\u2026"));
+    EXPECT_EQ(options_button(0)->toolTip(), "Track options");
+    testing::user_picks(*app.widgets().track_lists[0].curve, "GR");
+    EXPECT_EQ(options_button(0)->text(), QStringLiteral("\u2026\u2022"));
+    // Options emptied in the dialog take the mark away.
+    open_dialog(0, then_ok([](TrackDialog& dialog) {
+                    dialog.left_limit->clear();
+                    dialog.right_limit->clear();
+                }));
+    EXPECT_FALSE(has_track_options(request().tracks[0]));
+    EXPECT_EQ(options_button(0)->text(), QStringLiteral("\u2026"));
 }
 
 TEST_F(TrackOptions, ATopsFilePickedForTheOpenWellGoesIntoTheForm) {
