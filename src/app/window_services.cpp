@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -102,6 +104,11 @@ WindowServices desktop_services(QWidget* parent) {
     };
     services.progress_shown = [] {};
     services.run_dialog = [](QDialog& dialog) { dialog.exec(); };
+    services.ask_print = [parent](QPrinter& printer, int page_count) {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setMinMax(1, page_count);
+        return dialog.exec() == QDialog::Accepted;
+    };
     return services;
 }
 
@@ -123,6 +130,7 @@ WindowServices with_desktop_defaults(WindowServices services, QWidget* parent) {
     fill(services.open_url, desktop.open_url);
     fill(services.progress_shown, desktop.progress_shown);
     fill(services.run_dialog, desktop.run_dialog);
+    fill(services.ask_print, desktop.ask_print);
     return services;
 }
 

@@ -12,6 +12,7 @@
 #include "common/note.h"
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace strata {
@@ -55,6 +56,9 @@ struct WindowServices {
     // Runs one of the window's own dialogs (a track dialog) modally until the user closes it; the
     // caller reads the dialog's result afterwards.
     std::function<void(QDialog& dialog)> run_dialog;
+    // The print dialog for a log of `page_count` pages: sets `printer` (its printer, page range
+    // and copies) and returns true when the user chose to print.
+    std::function<bool(QPrinter& printer, int page_count)> ask_print;
 };
 
 // Qt's dialogs (parented to `parent`) and QDesktopServices.

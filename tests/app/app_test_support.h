@@ -19,6 +19,7 @@
 
 class QComboBox;
 class QDialog;
+class QPrinter;
 
 namespace strata::testing {
 
@@ -77,6 +78,9 @@ struct ScriptedDesktop {
     // What the user does in each of the window's own dialogs, in turn (fill in fields, press OK or
     // Cancel); with none left, the dialog is cancelled.
     std::deque<std::function<void(QDialog&)>> dialog_steps;
+    // What the user does in each print dialog, in turn (set the printer's output file and page
+    // range, then true to print); with none left, printing is cancelled.
+    std::deque<std::function<bool(QPrinter&)>> print_steps;
 
     std::vector<OpenFileCall> open_file_calls;  // of the one-file and several-files dialogs
     std::vector<OpenFileCall> save_file_calls;  // the suggested file in initial_folder
@@ -88,6 +92,7 @@ struct ScriptedDesktop {
     std::vector<std::string> progress_messages;  // the status line at each progress shown
     std::vector<BarState> progress_bars;         // the progress bar at each progress shown
     std::vector<std::string> dialog_titles;      // of the window's own dialogs, as run
+    std::vector<int> print_page_counts;          // the page count each print dialog offered
 
     const LogPlotApp* window = nullptr;  // set once the window exists
 
