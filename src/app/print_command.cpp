@@ -8,6 +8,7 @@
 #include "app/handler_guard.h"
 #include "app/log_plot_app.h"
 #include "app/log_printing.h"
+#include "app/logo_files.h"
 #include "app/preview_window.h"
 #include "common/user_error.h"
 #include "workflow/app_identity.h"
@@ -46,7 +47,9 @@ void LogPlotApp::print_log() {
         set_message(error.what());
         return;
     }
-    const LogPages pages = log_pages(*well.data, log->log, log->request, std::string(APP_TITLE));
+    // The PDF's faint logo too: the printed page is the PDF's page.
+    const LogPages pages = log_pages(*well.data, log->log, log->request, std::string(APP_TITLE),
+                                     application_folder() / WATERMARK_LOGO_FILE);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(log->request.source_las));
     printer.setCreator(QString::fromStdString(std::string(APP_TITLE)));
