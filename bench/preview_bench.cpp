@@ -43,7 +43,7 @@ struct Fixture {
                      {"STOP", "FT", std::to_string(stop), ""},
                      {"STEP", "FT", "0.25", ""},
                      {"NULL", "", "-999.25", ""}};
-        const char* names[][2] = {{"DEPT", "FT"}, {"GR", "GAPI"}, {"ILD", "OHMM"},
+        const char* names[][2] = {{"DEPT", "FT"},   {"GR", "GAPI"},  {"ILD", "OHMM"},
                                   {"RHOB", "G/CC"}, {"NPHI", "V/V"}, {"CALI", "IN"},
                                   {"SP", "MV"}};
         for (const auto& name : names) {
@@ -52,8 +52,7 @@ struct Fixture {
         for (long i = 0; i < STATIONS; ++i) {
             const double d = 1000.0 + static_cast<double>(i) * STEP_FT;
             well.curves[0].samples.push_back(d);
-            well.curves[1].samples.push_back(75 + 45 * std::sin(d / 23.0) +
-                                             10 * std::sin(d / 3.1));
+            well.curves[1].samples.push_back(75 + 45 * std::sin(d / 23.0) + 10 * std::sin(d / 3.1));
             well.curves[2].samples.push_back(std::exp(2.5 + 2 * std::sin(d / 41.0)));
             well.curves[3].samples.push_back(2.45 + 0.15 * std::sin(d / 17.0));
             well.curves[4].samples.push_back(0.22 + 0.08 * std::cos(d / 13.0));

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "las/las_well_identity.h"
 #include "render/track_header.h"
 #include "render/watermark.h"
-#include "las/las_well_identity.h"
 
 namespace strata {
 

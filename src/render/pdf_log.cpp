@@ -7,6 +7,7 @@
 #include "plot/pdf_document.h"
 #include "render/log_plot.h"
 #include "render/log_pages.h"
+#include "render/watermark.h"
 
 namespace strata {
 
@@ -33,8 +34,7 @@ std::filesystem::path write_pdf_log(const LasDataSet& well, const PreparedLog& l
                                     const std::optional<std::filesystem::path>& watermark_path,
                                     const ProgressCallback& progress) {
     create_parent_folder(out_file);
-    // The watermark is decoded before the document starts: a failure leaves no temporary file.
-    const LogPages pages = log_pages(well, log, request, app_title, watermark_path);
+    LogPages pages = log_pages(well, log, request, app_title);
     const int total = static_cast<int>(pages.pages.size());
     if (progress) {
         progress(0, total);
@@ -44,6 +44,8 @@ std::filesystem::path write_pdf_log(const LasDataSet& well, const PreparedLog& l
     // temporary file that replaces the target only once it is complete.
     plot::PdfDocument document(out_file, pages.content.las_name, app_title);
     try {
+        // Decoded and resized once for all pages: the same pixels on every page, stored once.
+        pages.content.watermark = watermark_pixels(watermark_path, PAGE_DPI, log.sheet.height_in);
         for (int page = 0; page < total; ++page) {
             document.add_page(log_page_figure(pages, page));
             if (progress) {

@@ -73,8 +73,8 @@ class PrintCommandTest : public ::testing::Test {
     }
 
     static std::string page_size(const fs::path& pdf, int page) {
-        const std::string info = tool_output({"pdfinfo", "-f", std::to_string(page), "-l",
-                                              std::to_string(page), pdf.string()});
+        const std::string info = tool_output(
+            {"pdfinfo", "-f", std::to_string(page), "-l", std::to_string(page), pdf.string()});
         const std::size_t at = info.find("size:");
         return at == std::string::npos ? "" : info.substr(at, info.find('\n', at) - at);
     }
