@@ -92,6 +92,9 @@ class LogPlotApp {
     // Curves...: the open well's curves table over the form's interval, run through the services;
     // a double click puts the curve in the track row last worked on (curves_table.cpp).
     void show_curves_table();
+    // Print...: the open well's log as the form says, from the same page figures as the PDF, on
+    // the printer and pages the print dialog chose, at actual size (print_command.cpp).
+    void print_log();
     // What Select LAS and Select CSV do once their dialog has given `chosen`: the same checks,
     // questions and messages.
     void open_las_file(const std::filesystem::path& chosen);
@@ -146,6 +149,7 @@ class LogPlotApp {
     // Plot with the question on a plot of very many pages answered (`large_agreed`) or not yet.
     void start_plot(bool large_agreed);
     void build_output_buttons(QWidget* preview_button);
+    QWidget* make_print_button();
     void show_plotted(const std::filesystem::path& pdf, const std::filesystem::path& html);
     int focused_track_row() const;  // the row holding the window's focus; else the first
     void build_track_row(int row);

@@ -67,6 +67,7 @@ void LogPlotApp::build_output_buttons(QWidget* preview_button) {
          {widgets_.open_pdf_button, widgets_.open_html_button, widgets_.show_folder_button}) {
         row->addWidget(button);
     }
+    row->addWidget(make_print_button());
     place_in_grid(*widgets_.body_grid, buttons, OUTPUT_BUTTONS_PLACE);
     QObject::connect(widgets_.open_pdf_button, &QToolButton::clicked, widgets_.open_pdf_button,
                      [this] { run_guarded([&] { open_plotted_pdf(); }); });

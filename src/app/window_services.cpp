@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStringList>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -105,8 +107,8 @@ WindowServices desktop_services(QWidget* parent) {
     services.run_dialog = [](QDialog& dialog) { dialog.exec(); };
     services.pick_color = [parent](const std::string& title,
                                    std::optional<RgbColor> current) -> std::optional<RgbColor> {
-        const QColor start = current ? QColor(current->red, current->green, current->blue)
-                                     : QColor(Qt::black);
+        const QColor start =
+            current ? QColor(current->red, current->green, current->blue) : QColor(Qt::black);
         const QColor picked = QColorDialog::getColor(start, parent, to_qt(title));
         if (!picked.isValid()) {
             return std::nullopt;
@@ -114,6 +116,11 @@ WindowServices desktop_services(QWidget* parent) {
         return RgbColor{static_cast<std::uint8_t>(picked.red()),
                         static_cast<std::uint8_t>(picked.green()),
                         static_cast<std::uint8_t>(picked.blue())};
+    };
+    services.ask_print = [parent](QPrinter& printer, int page_count) {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setMinMax(1, page_count);
+        return dialog.exec() == QDialog::Accepted;
     };
     return services;
 }
@@ -137,6 +144,7 @@ WindowServices with_desktop_defaults(WindowServices services, QWidget* parent) {
     fill(services.progress_shown, desktop.progress_shown);
     fill(services.run_dialog, desktop.run_dialog);
     fill(services.pick_color, desktop.pick_color);
+    fill(services.ask_print, desktop.ask_print);
     return services;
 }
 

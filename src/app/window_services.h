@@ -13,6 +13,7 @@
 #include "common/note.h"
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace strata {
@@ -58,6 +59,9 @@ struct WindowServices {
     std::function<void(QDialog& dialog)> run_dialog;
     // The colour picker beside a colour entry of the window's dialogs.
     ColorPicker pick_color;
+    // The print dialog for a log of `page_count` pages: sets `printer` (its printer, page range
+    // and copies) and returns true when the user chose to print.
+    std::function<bool(QPrinter& printer, int page_count)> ask_print;
 };
 
 // Qt's dialogs (parented to `parent`) and QDesktopServices.

@@ -64,6 +64,7 @@ struct WindowWidgets {
     QToolButton* open_pdf_button = nullptr;
     QToolButton* open_html_button = nullptr;
     QToolButton* show_folder_button = nullptr;
+    QToolButton* print_button = nullptr;  // Print...: the log as the form says, at actual size
     QPushButton* tops_button = nullptr;
     QCheckBox* well_header = nullptr;
     // The paper of the PDF log: Letter, A4, Legal, Tabloid, A3, and a roll when the form has one.

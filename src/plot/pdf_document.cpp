@@ -51,17 +51,6 @@ class AtomicFileDevice final : public QIODevice {
     std::optional<std::string> failure_;
 };
 
-QPageLayout page_layout(const Figure& figure) {
-    const double w = figure.width_in * POINTS_PER_INCH;
-    const double h = figure.height_in * POINTS_PER_INCH;
-    const bool landscape = w > h;
-    // An exact match keeps odd sizes as they are and still names 612 x 792 pt "Letter".
-    const QPageSize size(QSizeF(landscape ? h : w, landscape ? w : h), QPageSize::Point, QString(),
-                         QPageSize::ExactMatch);
-    return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-}
-
 // Qt's PDF engine allocates and frees a deflate state and large chunk buffers for every page
 // stream. With glibc's default thresholds each free hands that memory back to the kernel and the
 // next page faults it in again, which about doubles the time per page; keep it in the heap
@@ -78,6 +67,17 @@ void keep_page_buffers_in_heap() {
 }
 
 }  // namespace
+
+QPageLayout figure_page_layout(const Figure& figure) {
+    const double w = figure.width_in * POINTS_PER_INCH;
+    const double h = figure.height_in * POINTS_PER_INCH;
+    const bool landscape = w > h;
+    // An exact match keeps odd sizes as they are and still names 612 x 792 pt "Letter".
+    const QPageSize size(QSizeF(landscape ? h : w, landscape ? w : h), QPageSize::Point, QString(),
+                         QPageSize::ExactMatch);
+    return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
 
 struct PdfDocument::Impl {
     Impl(const std::filesystem::path& target, const std::string& title, const std::string& creator)
@@ -144,7 +144,7 @@ void PdfDocument::add_page(const Figure& figure) {
     if (d.failed) {
         d.fail_write();
     }
-    if (!d.writer.setPageLayout(page_layout(figure))) {
+    if (!d.writer.setPageLayout(figure_page_layout(figure))) {
         d.fail_write();
     }
     if (d.pages == 0) {
@@ -178,7 +178,7 @@ void PdfDocument::close() {
         }
         if (d.pages == 0) {
             // A document without figures still opens in a reader: one empty Letter page.
-            d.writer.setPageLayout(page_layout(Figure{}));
+            d.writer.setPageLayout(figure_page_layout(Figure{}));
             if (!d.painter.begin(&d.writer)) {
                 throw UserError("Could not write the PDF file " + d.path.string() + ".");
             }

@@ -13,7 +13,12 @@
 
 #include "plot/figure.h"
 
+class QPageLayout;
+
 namespace strata::plot {
+
+// The page of `figure`: exactly its size in points, portrait or landscape, without margins.
+QPageLayout figure_page_layout(const Figure& figure);
 
 class PdfDocument {
   public:

@@ -6,9 +6,7 @@
 #include "common/atomic_file.h"
 #include "plot/pdf_document.h"
 #include "render/log_plot.h"
-#include "render/page_ranges.h"
-#include "render/pdf_page.h"
-#include "render/track_header.h"
+#include "render/log_pages.h"
 #include "render/watermark.h"
 
 namespace strata {
@@ -35,47 +33,23 @@ std::filesystem::path write_pdf_log(const LasDataSet& well, const PreparedLog& l
                                     const std::string& app_title,
                                     const std::optional<std::filesystem::path>& watermark_path,
                                     const ProgressCallback& progress) {
-    const std::vector<double>& depth = well.index();
-    const std::vector<PreparedTrack>& tracks = log.tracks;
     create_parent_folder(out_file);
-
-    const std::vector<PageRange> pages =
-        all_page_ranges(log.sheet, log.effective.start, log.effective.end,
-                        log.vertical_scale.inches_per_unit, first_plot_top(log.sheet, tracks));
-    const int total = static_cast<int>(pages.size());
+    LogPages pages = log_pages(well, log, request, app_title);
+    const int total = static_cast<int>(pages.pages.size());
     if (progress) {
         progress(0, total);
     }
 
-    PdfLogContent content{depth,     log.depth_ascending, tracks, log.vertical_scale,
-                          app_title, request.source_las,  nullptr};
-    content.tops = request.tops;
-    content.gap_step = log.gap_step;
-    content.sheet = log.sheet;
-    content.columns = log.columns;
-    content.scale_ruler = request.scale_ruler;
-    if (request.well_header) {
-        content.well_identity = well_identity(well);
-        content.footer_name = request.source_las;
-        for (const WellIdentityItem& item : content.well_identity) {
-            if (item.label == "Well") {
-                content.footer_name = item.value;
-            }
-        }
-        content.page_count = total;
-    }
-
     // A failure part-way leaves any earlier PDF of this name untouched: the document goes to a
     // temporary file that replaces the target only once it is complete.
-    plot::PdfDocument document(out_file, content.las_name, app_title);
+    plot::PdfDocument document(out_file, pages.content.las_name, app_title);
     try {
         // Decoded and resized once for all pages: the same pixels on every page, stored once.
-        content.watermark = watermark_pixels(watermark_path, PAGE_DPI, log.sheet.height_in);
-        const PdfLogLayout layout = pdf_log_layout(content);
-        for (const PageRange& page : pages) {
-            document.add_page(pdf_page_figure(content, layout, page));
+        pages.content.watermark = watermark_pixels(watermark_path, PAGE_DPI, log.sheet.height_in);
+        for (int page = 0; page < total; ++page) {
+            document.add_page(log_page_figure(pages, page));
             if (progress) {
-                progress(page.page + 1, total);
+                progress(page + 1, total);
             }
         }
     } catch (...) {

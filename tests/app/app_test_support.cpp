@@ -116,6 +116,15 @@ WindowServices ScriptedDesktop::services() {
         }
         return answer;
     };
+    services.ask_print = [this](QPrinter& printer, int page_count) {
+        print_page_counts.push_back(page_count);
+        if (print_steps.empty()) {
+            return false;
+        }
+        const auto step = std::move(print_steps.front());
+        print_steps.pop_front();
+        return step(printer);
+    };
     return services;
 }
 

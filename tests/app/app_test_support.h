@@ -19,6 +19,7 @@
 
 class QComboBox;
 class QDialog;
+class QPrinter;
 
 namespace strata::testing {
 
@@ -78,6 +79,9 @@ struct ScriptedDesktop {
     // Cancel); with none left, the dialog is cancelled.
     std::deque<std::function<void(QDialog&)>> dialog_steps;
     std::deque<std::optional<RgbColor>> color_answers;  // the colour pickers' picks; none: cancel
+    // What the user does in each print dialog, in turn (set the printer's output file and page
+    // range, then true to print); with none left, printing is cancelled.
+    std::deque<std::function<bool(QPrinter&)>> print_steps;
 
     std::vector<OpenFileCall> open_file_calls;  // of the one-file and several-files dialogs
     std::vector<OpenFileCall> save_file_calls;  // the suggested file in initial_folder
@@ -90,6 +94,7 @@ struct ScriptedDesktop {
     std::vector<BarState> progress_bars;         // the progress bar at each progress shown
     std::vector<std::string> dialog_titles;      // of the window's own dialogs, as run
     std::vector<std::string> color_titles;       // of the colour pickers, as shown
+    std::vector<int> print_page_counts;          // the page count each print dialog offered
 
     const LogPlotApp* window = nullptr;  // set once the window exists
 

@@ -1,0 +1,35 @@
+#pragma once
+// The pages of a well's PDF log as figures, one at a time: what the PDF writer adds to its
+// document and what a printer prints, from the same prepared log, so that the two never differ.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/plot_request.h"
+#include "las/las_dataset.h"
+#include "plot/figure.h"
+#include "render/page_ranges.h"
+#include "render/pdf_page.h"
+#include "render/prepared_log.h"
+
+namespace strata {
+
+struct LogPages {
+    PdfLogContent content;
+    PdfLogLayout layout;
+    std::vector<PageRange> pages;  // in order; pages[i].page == i
+};
+
+// The pages of `well` prepared as `log` (prepare_log of `request`). `well`, `log` and `request`
+// must outlive the result: its content points into their depths, tracks and tops.
+// `watermark_path`, when it names an existing file, is drawn faintly on every page.
+LogPages log_pages(const LasDataSet& well, const PreparedLog& log, const PlotRequest& request,
+                   const std::string& app_title,
+                   const std::optional<std::filesystem::path>& watermark_path = {});
+
+// The figure of page `index` (0-based), exactly as the PDF writes it.
+plot::Figure log_page_figure(const LogPages& pages, int index);
+
+}  // namespace strata
