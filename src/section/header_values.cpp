@@ -1,11 +1,13 @@
 #include "section/header_values.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/ascii_case.h"
 #include "common/user_error.h"
 #include "las/las_header_line.h"
 #include "las/las_header_value.h"
+#include "section/depth_conversion.h"
 
 namespace strata {
 
@@ -39,6 +41,20 @@ std::optional<DepthUnit> length_unit(const LasHeaderItem& item, DepthUnit well_u
     } catch (const UserError&) {
         return std::nullopt;
     }
+}
+
+std::optional<double> stated_length(const LasDataSet& well, std::string_view mnemonic,
+                                    DepthUnit well_unit, DepthUnit unit) {
+    const LasHeaderItem* item = stated_header_item(well, mnemonic);
+    if (item == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<double> number = header_number(item->value);
+    const std::optional<DepthUnit> item_unit = length_unit(*item, well_unit);
+    if (!number || !item_unit || !std::isfinite(*number)) {
+        return std::nullopt;
+    }
+    return convert_depth(*number, *item_unit, unit);
 }
 
 }  // namespace strata

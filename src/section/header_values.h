@@ -20,4 +20,10 @@ const LasHeaderItem* stated_header_item(const LasDataSet& well, std::string_view
 // it has none, nullopt for any other unit.
 std::optional<DepthUnit> length_unit(const LasHeaderItem& item, DepthUnit well_unit);
 
+// The item `mnemonic` (as stated_header_item finds it) as a finite length converted to `unit`:
+// its number in the item's unit (length_unit; the well's own `well_unit` when it names none).
+// nullopt when the item is missing, not a number, or in a unit that is neither feet nor metres.
+std::optional<double> stated_length(const LasDataSet& well, std::string_view mnemonic,
+                                    DepthUnit well_unit, DepthUnit unit);
+
 }  // namespace strata

@@ -12,31 +12,16 @@ namespace {
 
 constexpr std::array<std::string_view, 5> ELEVATION_MNEMONICS{"EKB", "EDF", "EGL", "EPD", "ELEV"};
 
-// A length item in `well_unit`, or nullopt when it is not a number in feet or metres.
-std::optional<double> stated_length(const LasDataSet& well, std::string_view mnemonic,
-                                    DepthUnit well_unit) {
-    const LasHeaderItem* item = stated_header_item(well, mnemonic);
-    if (item == nullptr) {
-        return std::nullopt;
-    }
-    const std::optional<double> number = header_number(item->value);
-    const std::optional<DepthUnit> unit = length_unit(*item, well_unit);
-    if (!number || !unit) {
-        return std::nullopt;
-    }
-    return convert_depth(*number, *unit, well_unit);
-}
-
 }  // namespace
 
 std::optional<ReferenceElevation> reference_elevation(const LasDataSet& well, DepthUnit well_unit) {
     for (const std::string_view mnemonic : ELEVATION_MNEMONICS) {
-        const std::optional<double> value = stated_length(well, mnemonic, well_unit);
+        const std::optional<double> value = stated_length(well, mnemonic, well_unit, well_unit);
         if (!value) {
             continue;
         }
         if (mnemonic == "EPD") {
-            const std::optional<double> above = stated_length(well, "APD", well_unit);
+            const std::optional<double> above = stated_length(well, "APD", well_unit, well_unit);
             if (above) {
                 return ReferenceElevation{"EPD", *value + *above};
             }

@@ -15,20 +15,6 @@ namespace {
 
 constexpr double EARTH_MEAN_RADIUS_METRES = 6371008.8;
 
-std::optional<double> map_metres(const LasDataSet& well, std::string_view mnemonic,
-                                 DepthUnit well_unit) {
-    const LasHeaderItem* item = stated_header_item(well, mnemonic);
-    if (item == nullptr) {
-        return std::nullopt;
-    }
-    const std::optional<double> number = header_number(item->value);
-    const std::optional<DepthUnit> unit = length_unit(*item, well_unit);
-    if (!number || !unit || !std::isfinite(*number)) {
-        return std::nullopt;
-    }
-    return convert_depth(*number, *unit, DepthUnit::Metres);
-}
-
 // "51.5", "51.5 N", "-0.12", "0.12W": decimal degrees within `limit`, a trailing hemisphere
 // letter giving the sign (`negative` names the letter of the negative side).
 std::optional<double> degrees(const LasDataSet& well, std::string_view mnemonic,
@@ -66,8 +52,8 @@ double radians(double degrees_value) {
 
 WellCoordinates well_coordinates(const LasDataSet& well, DepthUnit well_unit) {
     WellCoordinates result;
-    const std::optional<double> x = map_metres(well, "X", well_unit);
-    const std::optional<double> y = map_metres(well, "Y", well_unit);
+    const std::optional<double> x = stated_length(well, "X", well_unit, DepthUnit::Metres);
+    const std::optional<double> y = stated_length(well, "Y", well_unit, DepthUnit::Metres);
     if (x && y) {
         result.map = MapPosition{*x, *y};
     }
