@@ -199,4 +199,16 @@ struct Figure {
     std::vector<FigureImage> images;
 };
 
+// Takes away the axes' frame, ticks and grid, for an axes that only carries what is put on it
+// (lines, texts, shadings).
+inline void clear_frame_and_ticks(Axes& axes) {
+    axes.spines.left = axes.spines.right = axes.spines.top = axes.spines.bottom = false;
+    for (AxisStyle* style : {&axes.xaxis, &axes.yaxis}) {
+        style->major.positions = std::vector<double>{};
+        style->minor.positions = std::vector<double>{};
+        style->major_sides = TickSides{false, false, false, false};
+        style->minor_sides = TickSides{false, false, false, false};
+    }
+}
+
 }  // namespace strata::plot

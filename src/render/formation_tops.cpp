@@ -125,13 +125,7 @@ void add_formation_tops(plot::Figure& figure, std::span<const FormationTop> tops
     axes.xmax = 1.0;
     axes.y_top = place.top_depth;
     axes.y_bottom = place.bottom_depth;
-    axes.spines = plot::Spines{false, false, false, false, {}, 0.0};
-    for (plot::AxisStyle* style : {&axes.xaxis, &axes.yaxis}) {
-        style->major.positions = std::vector<double>{};
-        style->minor.positions = std::vector<double>{};
-        style->major_sides = {false, false, false, false};
-        style->minor_sides = {false, false, false, false};
-    }
+    plot::clear_frame_and_ticks(axes);
 
     const double width_pt = figure.width_in * POINTS_PER_INCH;
     const double height_pt = figure.height_in * POINTS_PER_INCH;

@@ -53,13 +53,7 @@ void add_scale_ruler(plot::Figure& figure, const Sheet& sheet, const VerticalSca
     axes.y_top = figure.height_in;
     axes.y_bottom = 0.0;
     axes.zorder = 4;
-    for (plot::AxisStyle* style : {&axes.xaxis, &axes.yaxis}) {
-        style->major.positions = std::vector<double>{};
-        style->minor.positions = std::vector<double>{};
-        style->major_sides = {false, false, false, false};
-        style->minor_sides = {false, false, false, false};
-    }
-    axes.spines.left = axes.spines.right = axes.spines.top = axes.spines.bottom = false;
+    plot::clear_frame_and_ticks(axes);
 
     const double left = sheet.column_left_in;
     const double right = left + unit.inches * unit.marks;

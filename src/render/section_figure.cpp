@@ -33,7 +33,6 @@ constexpr double LINE_PITCH_IN = 0.16;
 constexpr double CORRELATION_WIDTH_PT = 1.2;
 constexpr int CORRELATION_ZORDER = 4;
 constexpr double ZONE_OPACITY = 0.35;
-constexpr plot::TickSides NO_TICKS{false, false, false, false};
 constexpr double TILE_LABEL_SIZE_PT = 14.0;
 constexpr double TILE_CAPTION_SIZE_PT = 7.0;
 constexpr double TILE_LABEL_TOP_IN = 0.12;
@@ -41,17 +40,6 @@ constexpr double TILE_CAPTION_LEFT_IN = 0.5;  // from the label's left edge
 constexpr double CROSS_ARM_IN = 0.15;
 constexpr double CROSS_WIDTH_PT = 0.5;
 constexpr int TILE_OVERLAY_ZORDER = 100;  // above every axes of the section
-
-// An axes that draws nothing of its own: no frame, no ticks, no grid.
-void clear_frame_and_ticks(plot::Axes& axes) {
-    axes.spines.left = axes.spines.right = axes.spines.top = axes.spines.bottom = false;
-    for (plot::AxisStyle* style : {&axes.xaxis, &axes.yaxis}) {
-        style->major.positions = std::vector<double>{};
-        style->minor.positions = std::vector<double>{};
-        style->major_sides = NO_TICKS;
-        style->minor_sides = NO_TICKS;
-    }
-}
 
 // Axes whose rectangle lies this far beside a tile still draw into it: the depth labels and
 // curve headers reach outside their tracks.
@@ -90,7 +78,7 @@ plot::Axes gap_axes(const plot::Figure& figure, const SectionPage& page, double 
     axes.zorder = CORRELATION_ZORDER;
     axes.y_top = page.top_depth;
     axes.y_bottom = page.bottom_depth;
-    clear_frame_and_ticks(axes);
+    plot::clear_frame_and_ticks(axes);
     return axes;
 }
 
@@ -307,7 +295,7 @@ plot::Axes page_overlay(double width_in, double height_in) {
     axes.xmax = width_in;
     axes.y_top = 0.0;
     axes.y_bottom = height_in;
-    clear_frame_and_ticks(axes);
+    plot::clear_frame_and_ticks(axes);
     return axes;
 }
 

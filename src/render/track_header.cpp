@@ -83,13 +83,7 @@ plot::Axes stroke_axes(const plot::Figure& figure, double left_in, double width_
     axes.height = (high_pt - low_pt) / POINTS_PER_INCH / figure.height_in;
     axes.y_top = high_pt;
     axes.y_bottom = low_pt;
-    for (plot::AxisStyle* style : {&axes.xaxis, &axes.yaxis}) {
-        style->major.positions = std::vector<double>{};
-        style->minor.positions = std::vector<double>{};
-        style->major_sides = {false, false, false, false};
-        style->minor_sides = {false, false, false, false};
-    }
-    axes.spines.left = axes.spines.right = axes.spines.top = axes.spines.bottom = false;
+    plot::clear_frame_and_ticks(axes);
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const double y = ROW_BASE_PT + static_cast<double>(k) * ROW_PITCH_PT + STROKE_RAISE_PT;
         plot::LineSeries line;
