@@ -46,4 +46,20 @@ FontMetrics liberation_sans_metrics(const Font& font) {
     return {kAscentUnits / kUnitsPerEm * font.size_pt, kDescentUnits / kUnitsPerEm * font.size_pt};
 }
 
+std::string ellipsised(const std::string& text, const Font& font, double room_pt) {
+    if (liberation_sans_width_pt(text, font) <= room_pt) {
+        return text;
+    }
+    std::string cut = text;
+    while (!cut.empty() && liberation_sans_width_pt(cut, font) + font.size_pt > room_pt) {
+        while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) {
+            cut.pop_back();  // the continuation bytes of the last character
+        }
+        if (!cut.empty()) {
+            cut.pop_back();  // and its first byte
+        }
+    }
+    return cut + "\u2026";
+}
+
 }  // namespace strata::plot

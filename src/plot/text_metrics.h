@@ -13,6 +13,10 @@ namespace strata::plot {
 // ASCII count as a digit's width.
 double liberation_sans_width_pt(const std::string& text, const Font& font);
 
+// `text` whole when it fits `room_pt` in `font`, else cut at a character boundary with "…" after
+// it. The ellipsis counts a full em: the measure counts it narrower than the face draws it.
+std::string ellipsised(const std::string& text, const Font& font, double room_pt);
+
 // Ascent of "l" and descent of "p": the extent of a line of text about its baseline.
 FontMetrics liberation_sans_metrics(const Font& font);
 

@@ -224,20 +224,7 @@ FittedText fitted_heading_line(const std::string& line, plot::Font font, double 
            font.size_pt - HEADING_SIZE_STEP_PT >= LEAST_HEADING_SIZE_PT - 1e-9) {
         font.size_pt -= HEADING_SIZE_STEP_PT;
     }
-    if (plot::liberation_sans_width_pt(line, font) <= room_pt) {
-        return {line, font};
-    }
-    // The ellipsis counts as a full em: the measure counts it narrower than the face draws it.
-    std::string text = line;
-    while (!text.empty() && plot::liberation_sans_width_pt(text, font) + font.size_pt > room_pt) {
-        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
-            text.pop_back();  // the continuation bytes of the last character
-        }
-        if (!text.empty()) {
-            text.pop_back();
-        }
-    }
-    return {text + "\u2026", font};
+    return {plot::ellipsised(line, font, room_pt), font};
 }
 
 void add_first_page_texts(plot::Figure& figure, const SectionModel& model,

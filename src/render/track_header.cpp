@@ -117,24 +117,7 @@ FittedText fitted_edge_value(double value, double room_pt) {
 }
 
 FittedText fitted_title(const std::string& title, double room_pt) {
-    if (plot::liberation_sans_width_pt(title, NAME_FONT) <= room_pt) {
-        return {title, NAME_FONT};
-    }
-    const std::string ellipsis = "\u2026";
-    std::string text = title;
-    // Whole UTF-8 characters come off the end until the rest and the ellipsis fit.
-    // The ellipsis is a full em wide in the face, more than the measure counts for it.
-    const double ellipsis_pt = NAME_FONT.size_pt;
-    while (!text.empty() &&
-           plot::liberation_sans_width_pt(text, NAME_FONT) + ellipsis_pt > room_pt) {
-        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
-            text.pop_back();  // the continuation bytes of the last character
-        }
-        if (!text.empty()) {
-            text.pop_back();  // and its first byte
-        }
-    }
-    return {text + ellipsis, NAME_FONT};
+    return {plot::ellipsised(title, NAME_FONT, room_pt), NAME_FONT};
 }
 
 std::vector<CurveHeaderRow> curve_header_rows(const PreparedTrack& track, int position) {
