@@ -19,6 +19,7 @@
 #include "app/log_view.h"
 #include "app/preview_window.h"
 #include "las/las_writer.h"
+#include "long_well.h"
 #include "plot/qt_startup.h"
 
 namespace {
@@ -37,30 +38,8 @@ struct Fixture {
         dir = fs::temp_directory_path() / ("preview-bench-" + std::to_string(::getpid()));
         fs::create_directories(dir);
         las = dir / "million.las";
-        LasDataSet well;
-        const double stop = 1000.0 + STEP_FT * static_cast<double>(STATIONS - 1);
-        well.well = {{"STRT", "FT", "1000.0", ""},
-                     {"STOP", "FT", std::to_string(stop), ""},
-                     {"STEP", "FT", "0.25", ""},
-                     {"NULL", "", "-999.25", ""}};
-        const char* names[][2] = {{"DEPT", "FT"},   {"GR", "GAPI"},  {"ILD", "OHMM"},
-                                  {"RHOB", "G/CC"}, {"NPHI", "V/V"}, {"CALI", "IN"},
-                                  {"SP", "MV"}};
-        for (const auto& name : names) {
-            well.curves.push_back({name[0], name[1], "", {}});
-        }
-        for (long i = 0; i < STATIONS; ++i) {
-            const double d = 1000.0 + static_cast<double>(i) * STEP_FT;
-            well.curves[0].samples.push_back(d);
-            well.curves[1].samples.push_back(75 + 45 * std::sin(d / 23.0) + 10 * std::sin(d / 3.1));
-            well.curves[2].samples.push_back(std::exp(2.5 + 2 * std::sin(d / 41.0)));
-            well.curves[3].samples.push_back(2.45 + 0.15 * std::sin(d / 17.0));
-            well.curves[4].samples.push_back(0.22 + 0.08 * std::cos(d / 13.0));
-            well.curves[5].samples.push_back(8.5 + 0.6 * std::sin(d / 7.0));
-            well.curves[6].samples.push_back(-40 + 30 * std::sin(d / 97.0));
-        }
-        std::ofstream out(las, std::ios::binary);
-        write_las(out, well);
+        const double stop = bench::LONG_WELL_START + STEP_FT * static_cast<double>(STATIONS - 1);
+        bench::write_made_up_well(las, STATIONS, STEP_FT, std::to_string(stop), "0.25");
     }
     ~Fixture() {
         std::error_code ignored;
