@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"PercentNeutronInPercent", "neutron", "%", 22, "porosity_percent", ""},
         PlacementCase{"LimestonePorosityUnitsArePercent", "neutron", "LPU", 19, "porosity_percent",
                       ""},
+        PlacementCase{"PercWrittenForPercent", "neutron", "PERC", 19, "porosity_percent", ""},
         PlacementCase{"NeutronInPuWithFractions", "neutron", "PU", 0.22, "porosity_fraction",
                       "written in PU but its values are in v/v; read as v/v."},
         PlacementCase{"FractionNeutronWithPercent", "neutron", "V/V", 24, "porosity_percent",
