@@ -42,7 +42,11 @@ void check_station(const SurveyStation& s, const std::string& row, const SurveyS
         throw UserError(row + ": the azimuth " + format_general(s.azimuth_deg, 12) +
                         " is outside 0 to 360 degrees.");
     }
-    if (!std::isfinite(s.md) || s.md < 0.0) {
+    if (!std::isfinite(s.md)) {
+        throw UserError(row + ": the measured depth " + format_depth(s.md) +
+                        " is not a finite number.");
+    }
+    if (s.md < 0.0) {
         throw UserError(row + ": the measured depth " + format_depth(s.md) +
                         " is above the reference point (0).");
     }

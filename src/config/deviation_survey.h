@@ -26,9 +26,10 @@ struct DeviationSurvey {
 // Throws UserError naming the first fault, in this order for each station:
 // "Survey row {r}: the inclination {v} is outside 0 to 180 degrees.",
 // "Survey row {r}: the azimuth {v} is outside 0 to 360 degrees.",
+// "Survey row {r}: the measured depth {v} is not a finite number.",
 // "Survey row {r}: the measured depth {v} is above the reference point (0)." and
 // "Survey row {r}: the measured depth {v} does not increase on the row before ({w})."
-// (a value that is no finite number is outside its range), and
+// (an angle that is no finite number is outside its range), and
 // "The survey holds no station." when `stations` is empty.
 DeviationSurvey deviation_survey(std::span<const SurveyStation> stations,
                                  std::span<const std::size_t> row_of, DepthUnit survey_unit,

@@ -78,6 +78,8 @@ TEST(DeviationSurvey, FaultyStationsAreNamedByTheirRow) {
         {{{0, NOT_A_NUMBER, 0}}, "Survey row 1: the inclination nan is outside 0 to 180 degrees."},
         {{{0, 0, 360.25}}, "Survey row 1: the azimuth 360.25 is outside 0 to 360 degrees."},
         {{{0, 0, -0.5}}, "Survey row 1: the azimuth -0.5 is outside 0 to 360 degrees."},
+        {{{0, 0, 0}, {NOT_A_NUMBER, 0, 0}},
+         "Survey row 2: the measured depth nan is not a finite number."},
         {{{-5, 0, 0}}, "Survey row 1: the measured depth -5 is above the reference point (0)."},
         {{{0, 0, 0}, {100, 1, 0}, {100, 2, 0}},
          "Survey row 3: the measured depth 100 does not increase on the row before (100)."},
