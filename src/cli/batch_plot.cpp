@@ -14,6 +14,7 @@
 #include "config/companion_json.h"
 #include "config/companion_request.h"
 #include "config/template_files.h"
+#include "csv_import/survey_csv.h"
 #include "csv_import/tops_csv.h"
 #include "workflow/app_identity.h"
 #include "workflow/form_template.h"
@@ -24,6 +25,19 @@ namespace strata::cli {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The survey of --survey, read once here so that a faulty file is refused before any well is
+// drawn; the record names it relative to the LAS file, and TVD labels join MD unless chosen.
+void apply_survey_file(const std::filesystem::path& survey, const std::filesystem::path& las_path,
+                       DepthUnit well_unit, PlotForm& form) {
+    (void)read_survey_csv(survey, well_unit);
+    const std::filesystem::path folder = std::filesystem::absolute(las_path).parent_path();
+    form.survey = SurveySource{
+        std::filesystem::absolute(survey).lexically_relative(folder).generic_string(), "", ""};
+    if (form.depth_labels.empty()) {
+        form.depth_labels = {DepthLabel::Md, DepthLabel::Tvd};
+    }
+}
 
 // The well's file as the window holds it: absolute, symbolic links followed, so that its name,
 // its companion file and its output stem are those of the real file.
@@ -131,6 +145,9 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
         }
         if (options.well_header) {
             form.well_header = true;
+        }
+        if (options.survey_file) {
+            apply_survey_file(*options.survey_file, las_path, well.depth_unit, form);
         }
         if (options.paper) {
             form.paper = *options.paper;

@@ -36,6 +36,7 @@ constexpr OptionShape PLOT_OPTIONS[] = {
     {"jobs", 'j', true},    {"quiet", 'q', false},     {"fill", 0, true},
     {"tops", 0, true},      {"well-header", 0, false}, {"template", 0, true},
     {"paper", 0, true},     {"scale-ruler", 0, false},
+    {"survey", 0, true},
 };
 
 struct ParsedOption {
@@ -196,6 +197,8 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
             plot.paper = paper_option(value);
         } else if (name == "scale-ruler") {
             plot.scale_ruler = true;
+        } else if (name == "survey") {
+            plot.survey_file = existing_file(value, name);
         } else if (name == "config") {
             plot.config_file = existing_file(value, name);
         } else if (name == "pdf-only") {

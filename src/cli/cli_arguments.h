@@ -41,6 +41,7 @@ struct PlotOptions {
     bool well_header = false;                          // true: turns the well header on
     std::optional<Paper> paper;                        // replaces the form's paper
     bool scale_ruler = false;                          // true: turns the scale ruler on
+    std::optional<std::filesystem::path> survey_file;  // a survey CSV; TVD labels beside MD
     std::optional<std::filesystem::path> config_file;  // instead of the companion file
     bool write_pdf = true;
     bool write_html = true;

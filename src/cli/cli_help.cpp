@@ -55,6 +55,8 @@ Commands:
                            wide (8.5 to 44) with pages up to 200 in long
       --scale-ruler        a ruler in the first page's margin, in inches or centimetres and
                            in depth at the plot's scale, to check that a print is at 100 %
+      --survey FILE.csv    the well's deviation survey: columns MD, INC and AZI (degrees)
+                           named in a header row; TVD is labelled beside MD
       --config FILE.json   take the settings from this file instead of the companion file
       --pdf-only           write only the PDF
       --html-only          write only the HTML page

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/depth_units.h"
+#include "config/survey_request.h"
 
 namespace strata {
 
@@ -126,6 +127,8 @@ struct PlotRequest {
     bool well_header = false;  // the well's identity from the LAS ~Well section on the first page
     Paper paper{};             // Letter unless chosen
     bool scale_ruler = false;  // a ruler in the first page's margin to check the print's size
+    std::optional<SurveySource> survey;     // the well's deviation survey (survey_request.h)
+    std::vector<DepthLabel> depth_labels;  // empty: MD alone, as always
 
     bool operator==(const PlotRequest&) const = default;
 };

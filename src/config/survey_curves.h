@@ -1,0 +1,32 @@
+#pragma once
+// A deviation survey from the LAS file itself: its inclination and azimuth curves against the
+// depth index, one station at every depth where both hold a value.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "config/deviation_survey.h"
+#include "las/las_dataset.h"
+
+namespace strata {
+
+struct SurveyCurveNames {
+    std::string inclination;
+    std::string azimuth;
+
+    bool operator==(const SurveyCurveNames&) const = default;
+};
+
+// The first curves of `well` named as inclination (DEVI, INCL, INC, DEV, INCLINATION, DEVIATION)
+// and azimuth (HAZI, AZIM, AZI, AZ, AZIMUTH), without regard to letter case; nothing unless both.
+std::optional<SurveyCurveNames> find_survey_curves(const LasDataSet& well);
+
+// The survey of `names`' curves in the well's depth unit. Depths where either is NULL are left
+// out, with a note counting them. Throws UserError "Curve {mnemonic} not found in LAS file.",
+// "The survey curves {inc} and {azi} hold no station." or the sentences of deviation_survey
+// (naming the data line by its station number from 1).
+DeviationSurvey survey_from_curves(const LasDataSet& well, const SurveyCurveNames& names,
+                                   DepthUnit well_unit);
+
+}  // namespace strata
