@@ -93,6 +93,9 @@ class LogPlotApp {
     QWidget* preview_window() const { return preview_; }
     // Adds a top at `depth` to the tops list while it is open (a click on the preview's log).
     void add_top_at(double depth);
+    // On a track row whose range is automatic: "Automatic limits: 6.2 to 148.5 GAPI", as the plot
+    // will take them (the tooltip of the row's Range list and "…" button); else empty.
+    QString range_tip(int row) const;
     // Curves...: the open well's curves table over the form's interval, run through the services;
     // a double click puts the curve in the track row last worked on (curves_table.cpp).
     void show_curves_table();
@@ -181,6 +184,7 @@ class LogPlotApp {
     void on_row_preset_picked(int row);
     QWidget* make_options_button(int row);
     void build_form_options();
+    void install_range_tips();  // range_tips.cpp
     void on_row_curve_picked(int row);
     void show_row_options(int row);
     void show_tops();

@@ -32,27 +32,25 @@ constexpr double LEAST_PLAUSIBLE_DPI = 50.0;
 constexpr double GREATEST_PLAUSIBLE_DPI = 600.0;
 const QColor PAGE_LINE_COLOR(200, 40, 40);
 
-// `figure` painted into an image `width` x `height` pixels at `pixels_per_inch`, its part from
-// `from_pt` points below its top edge.
-QImage figure_image(const plot::Figure& figure, int width, int height, double from_pt,
-                    double pixels_per_inch, plot::QImageStore& images, plot::QFontStore& fonts) {
+// `figure` painted into an image `width` x `height` pixels at `pixels_per_inch`. The canvas works
+// in points on a device of 72 dots per inch and sets the painter's transform itself, so the
+// image's device pixel ratio, not the painter's window, maps the points onto its pixels.
+QImage figure_image(const plot::Figure& figure, int width, int height, double pixels_per_inch,
+                    plot::QImageStore& images, plot::QFontStore& fonts) {
     QImage image(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
     const int dots_per_meter = static_cast<int>(std::lround(POINTS_PER_INCH / METERS_PER_INCH));
     image.setDotsPerMeterX(dots_per_meter);
     image.setDotsPerMeterY(dots_per_meter);
+    image.setDevicePixelRatio(pixels_per_inch / POINTS_PER_INCH);
     image.fill(Qt::white);
-    // The canvas works in points on a device of 72 dots per inch; the painter's view maps the
-    // points onto the image's pixels.
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const double points_per_pixel = POINTS_PER_INCH / pixels_per_inch;
-    painter.setWindow(0, static_cast<int>(std::lround(from_pt)),
-                      static_cast<int>(std::lround(image.width() * points_per_pixel)),
-                      static_cast<int>(std::lround(image.height() * points_per_pixel)));
-    painter.setViewport(0, 0, image.width(), image.height());
-    plot::QPainterCanvas canvas(painter, images, fonts);
-    plot::paint_figure(figure, canvas);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        plot::QPainterCanvas canvas(painter, images, fonts);
+        plot::paint_figure(figure, canvas);
+    }
+    image.setDevicePixelRatio(1.0);  // drawn on screen pixel for pixel
     return image;
 }
 
@@ -196,9 +194,10 @@ void LogView::draw_head() {
     const double from_in = log_->request.well_header ? 0.0 : head.titles_top_in;
     const double ppi = pixels_per_inch();
     // One pixel more shows the tracks' top edge.
-    const int height = static_cast<int>(std::ceil((head.tracks_top_in - from_in) * ppi)) + 1;
-    head_ = figure_image(head.first_page, log_width_pixels(), height, from_in * POINTS_PER_INCH,
-                         ppi, images_, fonts_);
+    const int bottom = static_cast<int>(std::ceil(head.tracks_top_in * ppi)) + 1;
+    const int top = static_cast<int>(std::floor(from_in * ppi));
+    head_ = figure_image(head.first_page, log_width_pixels(), bottom, ppi, images_, fonts_)
+                .copy(0, top, log_width_pixels(), bottom - top);
 }
 
 const QImage& LogView::band(int number) {
@@ -214,7 +213,7 @@ const QImage& LogView::band(int number) {
         log_band_figure(well_->index(), log_->log, log_->request.tops, top, bottom, shown_scale());
     const int height = std::max(1, static_cast<int>(std::ceil((bottom - top) / per_pixel)));
     return bands_
-        .emplace(number, figure_image(figure, log_width_pixels(), height, 0.0, pixels_per_inch(),
+        .emplace(number, figure_image(figure, log_width_pixels(), height, pixels_per_inch(),
                                       images_, fonts_))
         .first->second;
 }

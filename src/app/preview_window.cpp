@@ -155,6 +155,10 @@ void PreviewWindow::follow_form() {
     readout_->clear();
 }
 
+QString PreviewWindow::status_text() const {
+    return pages_->text();
+}
+
 QString PreviewWindow::scale_text() const {
     return log_ ? QString::fromStdString(view_->scale_caption()) : QString();
 }

@@ -62,6 +62,8 @@ class PreviewWindow final : public QWidget {
     QString failure_text() const;
     QString page_count_text() const;
     QString readout_text(double depth) const;
+    // The status line's first words: the count of PDF pages, or "Reading WELL.las…".
+    QString status_text() const;
     // The vertical scale the log is shown at, as the status shows it.
     QString scale_text() const;
     // Told the depth of a click on the log.
