@@ -231,10 +231,20 @@ void LogPlotApp::choose_tops() {
         services_.show_warning("Missing LAS", "Select a LAS or CSV file first.");
         return;
     }
-    if (!tops_.empty()) {
+    if (!tops_.empty() || preview_) {
+        // Open beside a preview, the list takes the tops picked on its log.
         TopsDialog dialog(tops_, depth_unit_text(well_->inspection.depth_unit), root);
+        dialog.changed = [this, &dialog] {
+            tops_ = dialog.tops();
+            show_tops();
+        };
+        open_tops_ = &dialog;
         services_.run_dialog(dialog);
+        open_tops_ = nullptr;
         if (dialog.choice() == TopsDialog::Choice::Keep) {
+            if (dialog.added()) {
+                set_message("Formation tops added (not yet saved).");
+            }
             return;
         }
         if (dialog.choice() == TopsDialog::Choice::Clear) {

@@ -33,6 +33,8 @@ class QWidget;
 
 namespace strata {
 
+class TopsDialog;
+
 // The vertical scale list's choices for a unit, and the caption of its label.
 QStringList vertical_scale_choices(DepthUnit unit);
 QString vertical_scale_caption(DepthUnit unit);
@@ -89,6 +91,11 @@ class LogPlotApp {
     // that follows the form (preview_command.cpp).
     void show_preview();
     QWidget* preview_window() const { return preview_; }
+    // Adds a top at `depth` to the tops list while it is open (a click on the preview's log).
+    void add_top_at(double depth);
+    // On a track row whose range is automatic: "Automatic limits: 6.2 to 148.5 GAPI", as the plot
+    // will take them (the tooltip of the row's Range list and "…" button); else empty.
+    QString range_tip(int row) const;
     // Curves...: the open well's curves table over the form's interval, run through the services;
     // a double click puts the curve in the track row last worked on (curves_table.cpp).
     void show_curves_table();
@@ -177,6 +184,7 @@ class LogPlotApp {
     void on_row_preset_picked(int row);
     QWidget* make_options_button(int row);
     void build_form_options();
+    void install_range_tips();  // range_tips.cpp
     void on_row_curve_picked(int row);
     void show_row_options(int row);
     void show_tops();
@@ -208,6 +216,7 @@ class LogPlotApp {
     std::filesystem::path last_las_folder_;  // where Select LAS last found a file, in this run
     std::shared_ptr<std::atomic<bool>> plot_cancelled_ = std::make_shared<std::atomic<bool>>();
     std::vector<QPointer<QWidget>> held_controls_;  // disabled by the running job
+    TopsDialog* open_tops_ = nullptr;               // the tops list while it is shown
     // Last, so that it is the first to go: the job's thread uses the members above.
     BackgroundJob job_;
 };

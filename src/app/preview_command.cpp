@@ -1,11 +1,12 @@
-// Preview: the open well read once more, kept by a window beside the main one that draws its log
-// as the form says and follows every change of the form.
+// Preview: the open well read once more in the background, kept by a window beside the main one
+// that draws its log as the form says and follows every change of the form. A click on its log
+// while the tops list is open adds a top there.
 
 #include <QWidget>
-#include <exception>
 
 #include "app/log_plot_app.h"
 #include "app/preview_window.h"
+#include "app/tops_dialog.h"
 
 namespace strata {
 
@@ -15,7 +16,7 @@ constexpr int WINDOW_GAP_PIXELS = 8;
 
 bool previews(const QWidget* window, const std::filesystem::path& las_path) {
     const auto* preview = dynamic_cast<const PreviewWindow*>(window);
-    return preview != nullptr && preview->well().las_path == las_path;
+    return preview != nullptr && !preview->discarded() && preview->well().las_path == las_path;
 }
 
 }  // namespace
@@ -31,23 +32,22 @@ void LogPlotApp::show_preview() {
         preview_->activateWindow();
         return;
     }
-    if (preview_) {
-        preview_->close();
-        preview_->deleteLater();
-    }
-    PreviewWell well;
-    try {
-        well = read_preview_well(well_->las_path);
-    } catch (const std::exception& error) {
-        set_message(std::string("Could not preview the log: ") + error.what());
-        return;
+    if (auto* shown = dynamic_cast<PreviewWindow*>(preview_.data())) {
+        shown->discard();
     }
     auto* window = new PreviewWindow(
-        std::move(well), [this] { return form_values(); }, root);
+        well_->las_path, [this] { return form_values(); }, root);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->depth_picked = [this](double depth) { add_top_at(depth); };
     window->move(root->frameGeometry().topRight() + QPoint(WINDOW_GAP_PIXELS, 0));
     preview_ = window;
     window->show();
+}
+
+void LogPlotApp::add_top_at(double depth) {
+    if (open_tops_ != nullptr && well_) {
+        open_tops_->add_top(depth, well_->inspection.depth_unit);
+    }
 }
 
 }  // namespace strata

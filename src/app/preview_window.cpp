@@ -1,10 +1,14 @@
 #include "app/preview_window.h"
 
+#include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string_view>
 
 #include "app/log_view.h"
@@ -45,11 +49,53 @@ PreviewWell read_preview_well(const std::filesystem::path& las_path) {
 
 PreviewWindow::PreviewWindow(PreviewWell well, FormSource form, QWidget* parent)
     : QWidget(parent, Qt::Window), well_(std::move(well)), form_(std::move(form)) {
+    build();
+    follow_form();
+}
+
+PreviewWindow::PreviewWindow(const std::filesystem::path& las_path, FormSource form,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window), form_(std::move(form)) {
+    well_.las_path = las_path;
+    build();
+    pages_->setText(QStringLiteral("Reading %1\u2026")
+                        .arg(QString::fromStdString(las_path.filename().string())));
+    view_->hide();
+    read_.start(
+        [this, las_path]() -> BackgroundJob::Finish {
+            try {
+                auto well = std::make_shared<PreviewWell>(read_preview_well(las_path));
+                return [this, well] {
+                    well_ = std::move(*well);
+                    if (!discarded_) {
+                        follow_form();
+                    }
+                };
+            } catch (const std::exception& error) {
+                return [this, sentence = std::string(error.what())] {
+                    pages_->setText(page_count_text());
+                    failure_->setText(QString::fromStdString(sentence));
+                    failure_->show();
+                };
+            }
+        },
+        [this] {
+            if (discarded_ && testAttribute(Qt::WA_DeleteOnClose)) {
+                deleteLater();
+            }
+        });
+}
+
+void PreviewWindow::build() {
     setWindowTitle(QStringLiteral("Preview \u2013 %1")
                        .arg(QString::fromStdString(well_.las_path.filename().string())));
     auto* layout = new QVBoxLayout(this);
+    auto* status = new QHBoxLayout;
     pages_ = new QLabel(this);
-    layout->addWidget(pages_);
+    status->addWidget(pages_, 1);
+    scale_ = new QLabel(this);
+    status->addWidget(scale_);
+    layout->addLayout(status);
     failure_ = new QLabel(this);
     failure_->setWordWrap(true);
     failure_->hide();
@@ -61,18 +107,26 @@ PreviewWindow::PreviewWindow(PreviewWell well, FormSource form, QWidget* parent)
     readout_->setWordWrap(true);
     layout->addWidget(readout_);
     view_->pointer_moved = [this](std::optional<double> depth) { show_readout(depth); };
+    view_->scale_changed = [this] { scale_->setText(scale_text()); };
+    view_->depth_clicked = [this](double depth) {
+        if (depth_picked) {
+            depth_picked(depth);
+        }
+    };
     resize(900, 800);
 
     poll_ = new QTimer(this);
     poll_->setInterval(FORM_POLL_MS);
     connect(poll_, &QTimer::timeout, this, [this] { follow_form(); });
     poll_->start();
-    follow_form();
 }
 
 PreviewWindow::~PreviewWindow() = default;
 
 void PreviewWindow::follow_form() {
+    if (!well_.data) {
+        return;
+    }
     const PlotForm form = form_();
     if (last_form_ && same_log_form(*last_form_, form)) {
         return;
@@ -97,7 +151,45 @@ void PreviewWindow::follow_form() {
         view_->hide();
     }
     pages_->setText(page_count_text());
+    scale_->setText(scale_text());
     readout_->clear();
+}
+
+QString PreviewWindow::status_text() const {
+    return pages_->text();
+}
+
+QString PreviewWindow::scale_text() const {
+    return log_ ? QString::fromStdString(view_->scale_caption()) : QString();
+}
+
+void PreviewWindow::discard() {
+    if (reading()) {
+        discarded_ = true;
+        hide();
+        return;
+    }
+    close();
+}
+
+void PreviewWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A window of its own beside the main one: a list modal to the main window (the tops) does
+    // not block it.
+    if (QWindow* window = windowHandle()) {
+        window->setTransientParent(nullptr);
+    }
+}
+
+void PreviewWindow::closeEvent(QCloseEvent* event) {
+    if (reading()) {
+        // The read cannot be stopped midway: the window goes now, and itself once it returns.
+        discarded_ = true;
+        hide();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 QString PreviewWindow::failure_text() const {

@@ -11,10 +11,10 @@ namespace strata {
 
 plot::Figure log_band_figure(std::span<const double> depth, const PreparedLog& log,
                              std::span<const FormationTop> tops, double top_depth,
-                             double bottom_depth) {
+                             double bottom_depth, const VerticalScale& scale) {
     plot::Figure figure;
     figure.width_in = log.columns.page_width;
-    figure.height_in = (bottom_depth - top_depth) * log.vertical_scale.inches_per_unit;
+    figure.height_in = (bottom_depth - top_depth) * scale.inches_per_unit;
     figure.dpi = HTML_FIGURE_DPI;
     const std::optional<DataWindow> window =
         data_window(depth, top_depth, bottom_depth, log.depth_ascending, log.gap_step);
@@ -23,12 +23,19 @@ plot::Figure log_band_figure(std::span<const double> depth, const PreparedLog& l
     for (std::size_t i = 0; i < log.tracks.size(); ++i) {
         PanelPlace place = place_of_first;
         place.position = static_cast<int>(i);
-        figure.axes.push_back(track_panel(log.tracks[i], place, log.columns, depth, window,
-                                          log.vertical_scale, log.vertical_scale.unit,
-                                          PanelVariant::HtmlSegment));
+        figure.axes.push_back(track_panel(log.tracks[i], place, log.columns, depth, window, scale,
+                                          scale.unit, PanelVariant::HtmlSegment));
     }
     add_formation_tops(figure, tops, place_of_first, log.columns, TopNames::EveryTop);
     return figure;
+}
+
+LogHead log_head(const LogPages& pages) {
+    LogHead head;
+    head.first_page = log_page_figure(pages, 0);
+    head.titles_top_in = pages.content.sheet.header_bottom_in;
+    head.tracks_top_in = pages.pages.front().top_margin;
+    return head;
 }
 
 }  // namespace strata

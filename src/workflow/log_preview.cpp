@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "common/number_format.h"
 #include "config/request_validation.h"
 #include "render/track_curves.h"
 #include "render/track_header.h"
@@ -115,6 +116,23 @@ std::vector<CurveReading> curve_readings(const LasDataSet& well, const PreparedL
         }
     }
     return readings;
+}
+
+std::optional<std::string> automatic_limits_text(const LogPreview& preview, std::size_t row) {
+    constexpr int LIMIT_DIGITS = 6;  // as the track's header writes its edge values
+    if (row >= preview.log.tracks.size()) {
+        return std::nullopt;
+    }
+    const PreparedTrack& track = preview.log.tracks[row];
+    if (track.request.preset != RangePreset::Auto || has_own_limits(track.request)) {
+        return std::nullopt;
+    }
+    std::string text = "Automatic limits: " + format_general(track.limits.left, LIMIT_DIGITS) +
+                       " to " + format_general(track.limits.right, LIMIT_DIGITS);
+    if (!track.units.empty()) {
+        text += " " + track.units;
+    }
+    return text;
 }
 
 }  // namespace strata

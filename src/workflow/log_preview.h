@@ -45,4 +45,8 @@ struct CurveReading {
 std::vector<CurveReading> curve_readings(const LasDataSet& well, const PreparedLog& log,
                                          double depth);
 
+// "Automatic limits: 6.2 to 148.5 GAPI": the limits the log gives track `row` (0-based) when its
+// request leaves them to the curve (preset auto, no limits of its own); none otherwise.
+std::optional<std::string> automatic_limits_text(const LogPreview& preview, std::size_t row);
+
 }  // namespace strata

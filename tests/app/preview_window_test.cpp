@@ -49,6 +49,12 @@ class PreviewWindowTest : public ::testing::Test {
         app.show_preview();
         auto* preview = dynamic_cast<PreviewWindow*>(app.preview_window());
         EXPECT_NE(preview, nullptr);
+        // The well is read in the background first.
+        QElapsedTimer clock;
+        clock.start();
+        while (preview->reading() && clock.elapsed() < 10'000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
         return *preview;
     }
 
@@ -141,11 +147,12 @@ TEST_F(PreviewWindowTest, ScrollsKeepsFewBandsAndZoomsByKeys) {
     // Memory does not grow with the scrolling: only bands near the screen are kept.
     EXPECT_LE(view.kept_bands(),
               static_cast<std::size_t>(view.viewport()->height() / LogView::BAND_PIXELS + 12));
-    const double actual = view.pixels_per_inch();
+    // The keys step through the unit's vertical scales: 5 in / 100 ft, then 10, then back.
+    const double actual = view.shown_scale().inches_per_unit;
     QTest::keyClick(&view, Qt::Key_Plus);
-    EXPECT_DOUBLE_EQ(view.pixels_per_inch(), 2 * actual);
+    EXPECT_DOUBLE_EQ(view.shown_scale().inches_per_unit, 2 * actual);
     QTest::keyClick(&view, Qt::Key_Minus);
-    EXPECT_DOUBLE_EQ(view.pixels_per_inch(), actual);
+    EXPECT_DOUBLE_EQ(view.shown_scale().inches_per_unit, actual);
 }
 
 TEST_F(PreviewWindowTest, WithoutAWellTheCommandSaysWhatToDo) {
