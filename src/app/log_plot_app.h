@@ -208,8 +208,8 @@ class LogPlotApp {
     Notes shown_notes_;        // what the notes button lists
     std::string notes_about_;  // what they concern, for the list's title; empty: the open well
     Notes form_notes_;         // what filling the form from a template tolerated, for the Plot
-    std::optional<SectionRequest> last_section_;
-    QPointer<QWidget> preview_;  // the open preview window, if any  // what the Section dialog opens on
+    std::optional<SectionRequest> last_section_;  // what the Section dialog opens on
+    QPointer<QWidget> preview_;                   // the open preview window, if any
     std::filesystem::path app_folder_override_;
     std::filesystem::path plotted_pdf_;      // of the last Plot; empty until one is written
     std::filesystem::path plotted_html_;     // likewise
