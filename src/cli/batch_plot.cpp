@@ -14,6 +14,7 @@
 #include "config/companion_json.h"
 #include "config/companion_request.h"
 #include "config/template_files.h"
+#include "cli/lithology_option.h"
 #include "csv_import/tops_csv.h"
 #include "workflow/app_identity.h"
 #include "workflow/form_template.h"
@@ -128,6 +129,9 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
         apply_fills(options.fills, form);
         if (options.tops_file) {
             form.tops = read_tops_csv(*options.tops_file);
+        }
+        if (options.lithology_file) {
+            apply_lithology_table(*options.lithology_file, las_path, form);
         }
         if (options.well_header) {
             form.well_header = true;

@@ -162,4 +162,14 @@ std::vector<LithologyInterval> read_lithology_csv(const std::filesystem::path& p
     return intervals;
 }
 
+void read_lithology_tables(PlotRequest& request, const std::filesystem::path& las_folder) {
+    for (TrackRequest& track : request.tracks) {
+        if (track.lithology && !track.lithology->file.empty() &&
+            track.lithology->intervals.empty()) {
+            track.lithology->intervals =
+                read_lithology_csv(las_folder / std::filesystem::path(track.lithology->file));
+        }
+    }
+}
+
 }  // namespace strata

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/lithology_intervals.h"
+#include "config/plot_request.h"
 
 namespace strata {
 
@@ -22,5 +23,9 @@ namespace strata {
 // "Row {r} of {f}: the interval {t}–{b} overlaps row {s} ({t2}–{b2}).",
 // and "{f} holds no lithology intervals." for a file without one.
 std::vector<LithologyInterval> read_lithology_csv(const std::filesystem::path& path);
+
+// Reads the table of every lithology track of `request` that names a file and holds no
+// intervals yet, the file's name taken relative to `las_folder` (an absolute one as it is).
+void read_lithology_tables(PlotRequest& request, const std::filesystem::path& las_folder);
 
 }  // namespace strata
