@@ -8,6 +8,7 @@
 #include "common/markup_escape.h"
 #include "config/lithology_keys.h"
 #include "plot/text_metrics.h"
+#include "render/html_document.h"
 
 namespace strata {
 
@@ -128,8 +129,10 @@ void add_lithology_names(plot::Figure& figure, std::span<const PreparedTrack> tr
 }
 
 std::string lithology_header_cell(const PreparedTrack& track) {
-    return "<div class=\"track\"><strong>" + html_escape(lithology_title(track)) +
-           "</strong></div>";
+    const std::string title = track.request.curve.empty()
+                                  ? std::string("Lithology")
+                                  : header_track_title("Lithology", track.request.curve);
+    return "<div class=\"track\"><strong>" + html_escape(title) + "</strong></div>";
 }
 
 }  // namespace strata
