@@ -13,9 +13,8 @@ namespace fs = std::filesystem;
 void apply_lithology_table(const fs::path& csv, const fs::path& las_path, PlotForm& form) {
     LithologySource table;
     table.intervals = read_lithology_csv(csv);
-    const fs::path relative =
-        fs::absolute(csv).lexically_normal().lexically_relative(
-            fs::absolute(las_path).parent_path().lexically_normal());
+    const fs::path relative = fs::absolute(csv).lexically_normal().lexically_relative(
+        fs::absolute(las_path).parent_path().lexically_normal());
     table.file = (relative.empty() ? fs::absolute(csv) : relative).generic_string();
 
     const std::size_t shown =

@@ -17,8 +17,7 @@ struct Piece {
     int rock = -1;
 };
 
-bool finite_station(std::span<const double> depth, std::span<const double> samples,
-                    std::size_t i) {
+bool finite_station(std::span<const double> depth, std::span<const double> samples, std::size_t i) {
     return i < depth.size() && i < samples.size() && std::isfinite(depth[i]) &&
            std::isfinite(samples[i]);
 }
@@ -84,7 +83,8 @@ std::vector<LithologyInterval> intervals_from_codes(std::span<const double> dept
             pieces.push_back({half_way, depth[i + 1], lower});
         }
     }
-    return joined(pieces, [&](int rock) { return codes[static_cast<std::size_t>(rock)].lithology; });
+    return joined(pieces,
+                  [&](int rock) { return codes[static_cast<std::size_t>(rock)].lithology; });
 }
 
 std::vector<LithologyInterval> intervals_from_cutoffs(std::span<const double> depth,

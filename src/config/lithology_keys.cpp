@@ -50,8 +50,8 @@ std::string word_key(std::string_view text) {
 }
 
 const Rock* rock_of(std::string_view key) {
-    const auto* found = std::find_if(ROCKS.begin(), ROCKS.end(),
-                                     [&](const Rock& rock) { return rock.key == key; });
+    const auto* found =
+        std::find_if(ROCKS.begin(), ROCKS.end(), [&](const Rock& rock) { return rock.key == key; });
     return found == ROCKS.end() ? nullptr : &*found;
 }
 
@@ -71,10 +71,9 @@ std::optional<std::string> lithology_key(std::string_view text) {
         return std::nullopt;
     }
     for (const Rock& rock : ROCKS) {
-        const bool named = word == word_key(rock.key) ||
-                           (rock.fgdc != 0 && word == std::to_string(rock.fgdc)) ||
-                           std::find(rock.spellings.begin(), rock.spellings.end(), word) !=
-                               rock.spellings.end();
+        const bool named =
+            word == word_key(rock.key) || (rock.fgdc != 0 && word == std::to_string(rock.fgdc)) ||
+            std::find(rock.spellings.begin(), rock.spellings.end(), word) != rock.spellings.end();
         if (named) {
             return std::string(rock.key);
         }

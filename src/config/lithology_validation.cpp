@@ -20,7 +20,8 @@ void check_cutoffs(std::size_t number, const std::vector<LithologyCutoff>& cutof
     for (std::size_t k = 0; k < cutoffs.size(); ++k) {
         const std::optional<double>& below = cutoffs[k].below;
         const bool last = k + 1 == cutoffs.size();
-        const bool rises = !below || k == 0 || (cutoffs[k - 1].below && *cutoffs[k - 1].below < *below);
+        const bool rises =
+            !below || k == 0 || (cutoffs[k - 1].below && *cutoffs[k - 1].below < *below);
         if ((!below && !last) || (below && !std::isfinite(*below)) || !rises) {
             throw UserError(lithology_label(number) +
                             " cutoffs must rise: each below a finite value above the one before, "
@@ -47,8 +48,7 @@ void check_lithology_track(std::size_t number, const TrackRequest& track,
                         static_cast<int>(!source.codes.empty()) +
                         static_cast<int>(!source.cutoffs.empty());
     if (sources != 1) {
-        throw UserError(lithology_label(number) +
-                        " takes one source: a file, codes or cutoffs.");
+        throw UserError(lithology_label(number) + " takes one source: a file, codes or cutoffs.");
     }
     if (!source.codes.empty() || !source.cutoffs.empty()) {
         check_track_curve(number, track.curve, curves);

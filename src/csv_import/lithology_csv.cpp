@@ -19,12 +19,13 @@ namespace strata {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> TOP_TITLES{
-    "top", "from", "topdepth", "depthfrom", "topmd", "mdtop", "depthtop", "fromdepth"};
-constexpr std::array<std::string_view, 10> BASE_TITLES{
-    "base", "bottom", "to", "basedepth", "depthto", "basemd", "bot", "btm", "bottomdepth", "todepth"};
-constexpr std::array<std::string_view, 5> LITHOLOGY_TITLES{"lithology", "lith", "rock",
-                                                           "rocktype", "lithologycode"};
+constexpr std::array<std::string_view, 8> TOP_TITLES{"top",   "from",  "topdepth", "depthfrom",
+                                                     "topmd", "mdtop", "depthtop", "fromdepth"};
+constexpr std::array<std::string_view, 10> BASE_TITLES{"base",        "bottom", "to",  "basedepth",
+                                                       "depthto",     "basemd", "bot", "btm",
+                                                       "bottomdepth", "todepth"};
+constexpr std::array<std::string_view, 5> LITHOLOGY_TITLES{"lithology", "lith", "rock", "rocktype",
+                                                           "lithologycode"};
 constexpr std::array<std::string_view, 5> DESCRIPTION_TITLES{"description", "desc", "remarks",
                                                              "remark", "comment"};
 
@@ -70,8 +71,7 @@ double depth_cell(const CsvRecord& record, std::size_t column, const char* name,
     return *depth;
 }
 
-LithologyColumns header_columns(const CsvRecord& record, const RowFaults& faults,
-                                std::size_t row) {
+LithologyColumns header_columns(const CsvRecord& record, const RowFaults& faults, std::size_t row) {
     const auto top = titled_column(record, TOP_TITLES);
     const auto base = titled_column(record, BASE_TITLES);
     const auto lithology = titled_column(record, LITHOLOGY_TITLES);

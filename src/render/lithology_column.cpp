@@ -79,10 +79,8 @@ void add_lithology_column(plot::Axes& axes, const PreparedTrack& track, const Pa
             continue;
         }
         plot::ShadedArea area;
-        area.polygons.push_back({{0.0, interval.top},
-                                 {1.0, interval.top},
-                                 {1.0, interval.base},
-                                 {0.0, interval.base}});
+        area.polygons.push_back(
+            {{0.0, interval.top}, {1.0, interval.top}, {1.0, interval.base}, {0.0, interval.base}});
         area.color = color_of(lithology_color(interval.lithology));
         axes.areas.push_back(std::move(area));
         add_boundary(interval.top);
@@ -112,7 +110,8 @@ void add_lithology_names(plot::Figure& figure, std::span<const PreparedTrack> tr
             const double tall_pt = (base - top) / span * height_in * POINTS_PER_INCH;
             const std::string name = lithology_name(interval.lithology);
             if (tall_pt < NAME_FONT.size_pt + 2 * NAME_CLEARANCE_PT ||
-                plot::liberation_sans_width_pt(name, NAME_FONT) > width_pt - 2 * NAME_CLEARANCE_PT) {
+                plot::liberation_sans_width_pt(name, NAME_FONT) >
+                    width_pt - 2 * NAME_CLEARANCE_PT) {
                 continue;
             }
             plot::FigureText text;

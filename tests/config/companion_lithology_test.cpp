@@ -42,8 +42,7 @@ TEST(CompanionLithology, EachSourceReadsBackAsWrittenAfterTheCurveTracks) {
         std::string track;
     };
     const Case cases[] = {
-        {"a table beside the LAS file",
-         R"({"kind":"lithology","lithology":{"file":"lith.csv"}})"},
+        {"a table beside the LAS file", R"({"kind":"lithology","lithology":{"file":"lith.csv"}})"},
         {"codes of a curve",
          R"({"kind":"lithology","lithology":{"curve":"LITH","codes":{"1":"sandstone","2.5":"shale"}},"width_in":1.25})"},
         {"cutoffs on a curve",
@@ -62,11 +61,11 @@ TEST(CompanionLithology, EachSourceReadsBackAsWrittenAfterTheCurveTracks) {
 
 TEST(CompanionLithology, SpellingsAndFgdcNumbersAreKeptAsKeys) {
     const PlotRequest request = request_from_json(
-        record_with(R"({"kind":"lithology","lithology":{"curve":"LITH","codes":{"1":"SST","2":"620"}}})"),
+        record_with(
+            R"({"kind":"lithology","lithology":{"curve":"LITH","codes":{"1":"SST","2":"620"}}})"),
         "A-1.las", kWell);
     const LithologySource& source = *request.tracks[1].lithology;
-    EXPECT_EQ(source.codes,
-              (std::vector<LithologyCode>{{1.0, "sandstone"}, {2.0, "shale"}}));
+    EXPECT_EQ(source.codes, (std::vector<LithologyCode>{{1.0, "sandstone"}, {2.0, "shale"}}));
     EXPECT_EQ(request.tracks[1].curve, "LITH");
 }
 

@@ -81,13 +81,15 @@ TEST(LithologyFromCutoffs, BoundariesLieWhereTheCurveAsDrawnCrossesEachCutoff) {
          {100, 110},
          {0, 200},
          three,
-         {{100, 102.5, "sandstone", {}}, {102.5, 105, "shaly_sandstone", {}},
+         {{100, 102.5, "sandstone", {}},
+          {102.5, 105, "shaly_sandstone", {}},
           {105, 110, "shale", {}}}},
         {"falling values cross in the order they meet the cutoffs",
          {100, 110},
          {200, 0},
          three,
-         {{100, 105, "shale", {}}, {105, 107.5, "shaly_sandstone", {}},
+         {{100, 105, "shale", {}},
+          {105, 107.5, "shaly_sandstone", {}},
           {107.5, 110, "sandstone", {}}}},
         {"missing values leave a gap",
          {100, 101, 102, 103, 104},
@@ -107,8 +109,8 @@ TEST(LithologyFromCutoffs, BoundariesLieWhereTheCurveAsDrawnCrossesEachCutoff) {
 }
 
 TEST(LithologyIntervals, AreCutToTheDepthsAsked) {
-    const Intervals intervals{{100, 110, "sandstone", "a"}, {110, 120, "shale", {}},
-                              {130, 140, "coal", {}}};
+    const Intervals intervals{
+        {100, 110, "sandstone", "a"}, {110, 120, "shale", {}}, {130, 140, "coal", {}}};
     EXPECT_EQ(intervals_within(intervals, 105, 125),
               (Intervals{{105, 110, "sandstone", "a"}, {110, 120, "shale", {}}}));
     EXPECT_TRUE(intervals_within(intervals, 121, 129).empty());
@@ -120,12 +122,23 @@ TEST(LithologyKeys, NameARockByItsKeyFgdcNumberOrACommonSpelling) {
         std::optional<std::string> key;
     };
     const Case cases[] = {
-        {"sandstone", "sandstone"}, {"607", "sandstone"},      {"SST", "sandstone"},
-        {"Sand", "sandstone"},      {"shaly sand", "shaly_sandstone"},
-        {"Shaly_Sandstone", "shaly_sandstone"}, {"620", "shale"}, {"lime", "limestone"},
-        {"LS", "limestone"},        {"627", "limestone"},     {"dolostone", "dolomite"},
-        {"642", "dolomite"},        {"basement", "igneous"},  {"salt", "halite"},
-        {"granite sand", std::nullopt}, {"", std::nullopt},   {"999", std::nullopt},
+        {"sandstone", "sandstone"},
+        {"607", "sandstone"},
+        {"SST", "sandstone"},
+        {"Sand", "sandstone"},
+        {"shaly sand", "shaly_sandstone"},
+        {"Shaly_Sandstone", "shaly_sandstone"},
+        {"620", "shale"},
+        {"lime", "limestone"},
+        {"LS", "limestone"},
+        {"627", "limestone"},
+        {"dolostone", "dolomite"},
+        {"642", "dolomite"},
+        {"basement", "igneous"},
+        {"salt", "halite"},
+        {"granite sand", std::nullopt},
+        {"", std::nullopt},
+        {"999", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -43,7 +43,8 @@ TEST_F(LithologyCsv, ReadsColumnsByTheirTitlesAndRocksByAnyOfTheirNames) {
         Intervals intervals;
     };
     const Case cases[] = {
-        {"plain titles", "Top,Base,Lithology\n1200,1210,sandstone\n1210,1230,shale\n",
+        {"plain titles",
+         "Top,Base,Lithology\n1200,1210,sandstone\n1210,1230,shale\n",
          {{1200, 1210, "sandstone", {}}, {1210, 1230, "shale", {}}}},
         {"other titles in another order, a description, FGDC numbers and spellings",
          "Rock;Description;Bottom (ft);From\n607;clean sand;1210,5;1200\nLS;;1240;1230\n",

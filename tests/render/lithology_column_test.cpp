@@ -71,22 +71,23 @@ TEST_F(LithologyColumnTest, BoundariesLieWhereTheScalePutsThemOnEveryPageAtTwoSc
         // A thick interval, one that runs on across the page boundary (no line at the seam), a
         // gap, a thin one too short for its name, and one that ends at the log's end.
         TrackRequest column;
-        column.lithology = LithologySource{
-            .intervals = {{c.start + 10.25, seam - 40.5, "sandstone", {}},
-                          {seam - 40.5, seam + 20.125, "shale", {}},
-                          {seam + 30, seam + 30.5, "coal", {}},
-                          {seam + 45.75, c.end, "limestone", {}}}};
-        const PlotRequest request = test_support::plot_request(
-            las, c.start, c.end, DepthUnit::Feet, c.scale,
-            {test_support::track("GR", "linear", "gamma"), column});
+        column.lithology =
+            LithologySource{.intervals = {{c.start + 10.25, seam - 40.5, "sandstone", {}},
+                                          {seam - 40.5, seam + 20.125, "shale", {}},
+                                          {seam + 30, seam + 30.5, "coal", {}},
+                                          {seam + 45.75, c.end, "limestone", {}}}};
+        const PlotRequest request =
+            test_support::plot_request(las, c.start, c.end, DepthUnit::Feet, c.scale,
+                                       {test_support::track("GR", "linear", "gamma"), column});
         const fs::path pdf = write_pdf_log(well, request, dir_ / "well.pdf", "strataReel");
         ASSERT_EQ(test_support::pdf_page_count(pdf), 2);
 
         const TrackColumns columns = track_columns(2);
         const double left = columns.lefts[1] * POINTS_PER_INCH;
         const double right = (columns.lefts[1] + columns.widths[1]) * POINTS_PER_INCH;
-        const std::vector<double> boundaries{c.start + 10.25, seam - 40.5, seam + 20.125,
-                                             seam + 30, seam + 30.5, seam + 45.75, c.end};
+        const std::vector<double> boundaries{
+            c.start + 10.25, seam - 40.5,  seam + 20.125, seam + 30,
+            seam + 30.5,     seam + 45.75, c.end};
         for (const PageRange& page : pages) {
             SCOPED_TRACE("page " + std::to_string(page.page + 1));
             const double area_top = page.top_margin * POINTS_PER_INCH;
@@ -128,10 +129,10 @@ TEST_F(LithologyColumnTest, ACutoffColumnShowsItsCurveInTheHeaderAndItsRocksInTh
     const LasDataSet well = read_las(las);
     TrackRequest column;
     column.curve = "GR";
-    column.lithology =
-        LithologySource{.cutoffs = {{60.0, "sandstone"}, {std::nullopt, "shale"}}};
-    const PlotRequest request = test_support::plot_request(
-        las, 1000, 1100, DepthUnit::Feet, 5, {test_support::track("GR", "linear", "gamma"), column});
+    column.lithology = LithologySource{.cutoffs = {{60.0, "sandstone"}, {std::nullopt, "shale"}}};
+    const PlotRequest request =
+        test_support::plot_request(las, 1000, 1100, DepthUnit::Feet, 5,
+                                   {test_support::track("GR", "linear", "gamma"), column});
     const fs::path pdf = write_pdf_log(well, request, dir_ / "well.pdf", "strataReel");
     std::string text;
     for (const auto& word : test_support::pdf_page_words(pdf, 1)) text += word.text + " ";
