@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "cli/lithology_option.h"
 #include "common/user_error.h"
 #include "config/companion_config.h"
 #include "config/companion_json.h"
@@ -142,6 +143,9 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
         apply_fills(options.fills, form);
         if (options.tops_file) {
             form.tops = read_tops_csv(*options.tops_file);
+        }
+        if (options.lithology_file) {
+            apply_lithology_table(*options.lithology_file, las_path, form);
         }
         if (options.well_header) {
             form.well_header = true;

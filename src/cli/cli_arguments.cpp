@@ -1,5 +1,6 @@
 #include "cli/cli_arguments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -37,6 +38,7 @@ constexpr OptionShape PLOT_OPTIONS[] = {
     {"tops", 0, true},      {"well-header", 0, false}, {"template", 0, true},
     {"paper", 0, true},     {"scale-ruler", 0, false},
     {"survey", 0, true},
+    {"lithology", 0, true},
 };
 
 struct ParsedOption {
@@ -159,6 +161,16 @@ fs::path existing_file(const std::string& text, std::string_view option) {
     return path;
 }
 
+// A column placed by --track lithology takes its intervals from --lithology.
+void check_lithology_column(const PlotOptions& plot) {
+    const bool placed =
+        std::any_of(plot.tracks.begin(), plot.tracks.end(),
+                    [](const TrackRequest& track) { return track.lithology.has_value(); });
+    if (placed && !plot.lithology_file) {
+        throw UsageError("--track lithology needs --lithology FILE.csv");
+    }
+}
+
 PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
     std::vector<ParsedOption> options;
     std::vector<std::string> operands;
@@ -191,6 +203,8 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
             plot.fills.push_back(parse_fill_option(value));
         } else if (name == "tops") {
             plot.tops_file = existing_file(value, name);
+        } else if (name == "lithology") {
+            plot.lithology_file = existing_file(value, name);
         } else if (name == "well-header") {
             plot.well_header = true;
         } else if (name == "paper") {
@@ -244,6 +258,7 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
                              std::to_string(plot.tracks.size()) + " given with --track");
         }
     }
+    check_lithology_column(plot);
     if (pdf_only && html_only) {
         throw UsageError("--pdf-only and --html-only exclude each other");
     }

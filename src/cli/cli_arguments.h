@@ -38,6 +38,8 @@ struct PlotOptions {
     // --track, each names one of them.
     std::vector<TrackFill> fills;
     std::optional<std::filesystem::path> tops_file;    // replaces the form's tops
+    // Intervals of the column placed by --track lithology (or a column after the form's tracks).
+    std::optional<std::filesystem::path> lithology_file;
     bool well_header = false;                          // true: turns the well header on
     std::optional<Paper> paper;                        // replaces the form's paper
     bool scale_ruler = false;                          // true: turns the scale ruler on

@@ -48,6 +48,10 @@ Commands:
                            its saved ones
       --tops FILE.csv      formation tops: rows of name and depth in the well's unit, an
                            optional header row first (replaces the saved tops)
+      --lithology FILE.csv lithology intervals: a header row naming Top, Base, Lithology
+                           (a name such as sandstone or an FGDC number such as 607) and
+                           optionally Description; drawn in the column placed by
+                           --track lithology, else in a column after the tracks
       --well-header        show the well's name, company, field and the like from its
                            ~Well section on the first page and in the HTML head
       --paper SIZE         the paper of the PDF pages, portrait: letter (the default), a4,

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/lithology_option.h"
 #include "csv_import/csv_number.h"
 
 namespace strata::cli {
@@ -176,6 +177,11 @@ FillSide fill_side_text(const std::string& text, const std::string& option) {
 }  // namespace
 
 TrackRequest parse_track_option(const std::string& text) {
+    if (text == LITHOLOGY_TRACK) {
+        TrackRequest column;
+        column.lithology.emplace();
+        return column;
+    }
     const std::vector<std::string> parts = curve_parts(text);
     if (parts.size() > 1 + MAX_OVERLAYS) {
         throw UsageError("--track takes a curve and at most three overlays, not '" + text + "'");

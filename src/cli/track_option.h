@@ -22,7 +22,7 @@ struct TrackFill {
 // are the main curve and its overlays ("NPHI:linear:0.45..-0.15+RHOB:1.95..2.95"), each with its
 // own scale and limits (an overlay takes no res or gamma preset). Limits are decimal numbers,
 // signs and exponents included ("2e-1..2e+3"); a "+" inside a number is its sign. Throws
-// UsageError.
+// UsageError. "lithology" places a lithology column, its intervals given by --lithology.
 TrackRequest parse_track_option(const std::string& text);
 
 // "N:FROM:TO[:#rrggbb]": a fill of track N (1 to MAX_TRACKS) between two sides, each a curve

@@ -6,6 +6,7 @@
 
 #include "common/ascii_case.h"
 #include "common/user_error.h"
+#include "config/companion_lithology.h"
 #include "config/companion_survey.h"
 #include "config/request_validation.h"
 #include "config/vertical_scales.h"
@@ -418,6 +419,9 @@ TrackRequest track_request(const CompanionJson& track, std::size_t n,
     if (!track.is_object()) {
         throw UserError(label + " must be a JSON object.");
     }
+    if (is_lithology_track_json(track, n)) {
+        return lithology_track_request(track, n, curves);
+    }
     const CompanionJson& curve = track_member(track, n, "curve");
     if (!curve.is_string()) {
         throw UserError(label + " member curve must be text.");
@@ -530,6 +534,10 @@ CompanionJson request_json(const PlotRequest& request) {
         request.vertical_scale;
     CompanionJson rows = CompanionJson::array();
     for (const TrackRequest& track : request.tracks) {
+        if (track.lithology) {
+            rows.push_back(lithology_track_json(track));
+            continue;
+        }
         CompanionJson row = CompanionJson::object();
         row["curve"] = track.curve;
         row["scale"] = horizontal_scale_text(track.horizontal_scale);

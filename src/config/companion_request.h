@@ -11,6 +11,7 @@
 //   fills [{from, to, color, opacity}, ...], each side {"curve": NAME}, {"value": NUMBER} or
 //   {"edge": "left"|"right"}. A fill read without color is black, without opacity 0.4; both are
 //   always written. Then width_in, the track's width in inches.
+//   A track of "kind": "lithology" holds lithology and width_in instead (companion_lithology.h).
 // - after tracks: tops [{name, depth}, ...] (written when not empty), well_header (written
 //   only when true), paper "letter"|"a4"|"legal"|"tabloid"|"a3"|{"roll_width_in": W} (absent:
 //   Letter, written for any other paper) and scale_ruler (written only when true).

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/depth_units.h"
+#include "config/lithology_intervals.h"
 #include "config/survey_request.h"
 
 namespace strata {
@@ -92,6 +93,9 @@ struct TrackRequest {
     std::vector<FillRequest> fills;
     // Inches across the track; without it the track shares what the log column leaves.
     std::optional<double> width_in;
+    // A lithology column in place of the curve, whose intervals come from this source; `curve`
+    // is then the curve of its codes or cutoffs, empty for a table file.
+    std::optional<LithologySource> lithology;
 
     bool operator==(const TrackRequest&) const = default;
 };

@@ -6,6 +6,7 @@
 #include "common/ascii_case.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
+#include "config/lithology_validation.h"
 #include "config/sheet.h"
 #include "config/track_layout.h"
 #include "config/vertical_scales.h"
@@ -258,7 +259,11 @@ void validate_request(const PlotRequest& request, const LasInspection& well) {
     for (std::size_t i = 0; i < request.tracks.size(); ++i) {
         const std::size_t number = i + 1;
         const TrackRequest& track = request.tracks[i];
-        check_track_curve(number, track.curve, well.curves);
+        if (track.lithology) {
+            check_lithology_track(number, track, well.curves);
+        } else {
+            check_track_curve(number, track.curve, well.curves);
+        }
         check_track_preset(number, track);
         check_track_limits(number, track);
         check_overlay_count(number, track.overlays.size());

@@ -68,7 +68,7 @@ std::size_t counted_cells(const CsvRecord& record, std::size_t width) {
     return count;
 }
 
-char tops_csv_separator(const std::filesystem::path& path) {
+char tops_csv_separator(const std::filesystem::path& path, std::string_view table) {
     CsvReader reader(path);
     CsvRecord record;
     while (reader.next(record)) {
@@ -85,8 +85,8 @@ char tops_csv_separator(const std::filesystem::path& path) {
             }
         }
         if (cell.find('|') != std::string_view::npos) {
-            throw UserError(
-                "The tops CSV separates its columns with '|'; use commas, semicolons or tabs.");
+            throw UserError("The " + std::string(table) +
+                            " CSV separates its columns with '|'; use commas, semicolons or tabs.");
         }
         return ',';
     }

@@ -33,8 +33,9 @@ std::size_t counted_cells(const CsvRecord& record, std::size_t width);
 
 // The separator of the file, from its first row read as comma-separated: a first row of one cell
 // that holds a semicolon or a tab is separated by it. Throws UserError
-// "The tops CSV separates its columns with '|'; use commas, semicolons or tabs."
-char tops_csv_separator(const std::filesystem::path& path);
+// "The tops CSV separates its columns with '|'; use commas, semicolons or tabs." (`table` names
+// the file's kind in place of "tops").
+char tops_csv_separator(const std::filesystem::path& path, std::string_view table = "tops");
 
 // A depth cell (trimmed); with semicolons between cells, a decimal comma ("1200,5") as
 // spreadsheets of many countries write it. nullopt when it is no number.

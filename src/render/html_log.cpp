@@ -15,6 +15,7 @@
 #include "render/html_segments.h"
 #include "render/log_plot.h"
 #include "render/segment_ranges.h"
+#include "render/lithology_column.h"
 #include "render/track_cell.h"
 #include "render/track_columns.h"
 #include "render/well_header.h"
@@ -31,6 +32,9 @@ void check_segment_height(double segment_inches) {
 }
 
 std::string header_cell_of(const PreparedTrack& track, int position) {
+    if (is_lithology_track(track)) {
+        return lithology_header_cell(track);
+    }
     if (shows_curve_rows(track)) {
         return curve_rows_cell(track, position);
     }

@@ -4,6 +4,7 @@
 #include "plot/svg_writer.h"
 #include "render/data_window.h"
 #include "render/formation_tops.h"
+#include "render/lithology_column.h"
 #include "render/track_header.h"
 #include "render/track_panel.h"
 
@@ -113,6 +114,7 @@ std::string segment_svg(std::span<const double> depth, const std::vector<Prepare
         figure.axes.push_back(track_panel(tracks[i], place, columns, depth, window, vertical_scale,
                                           vertical_scale.unit, PanelVariant::HtmlSegment));
     }
+    add_lithology_names(figure, tracks, place_of_first, columns);
     add_formation_tops(figure, tops, place_of_first, columns,
                        segment.last ? TopNames::EveryTop : TopNames::NotOnTheBottomEdge);
     // The column's two ends have no neighbour to show the other half of a depth label there.

@@ -5,6 +5,7 @@
 #include "render/data_window.h"
 #include "render/formation_tops.h"
 #include "render/html_segments.h"
+#include "render/lithology_column.h"
 #include "render/track_panel.h"
 
 namespace strata {
@@ -26,6 +27,7 @@ plot::Figure log_band_figure(std::span<const double> depth, const PreparedLog& l
         figure.axes.push_back(track_panel(log.tracks[i], place, log.columns, depth, window, scale,
                                           scale.unit, PanelVariant::HtmlSegment));
     }
+    add_lithology_names(figure, log.tracks, place_of_first, log.columns);
     add_formation_tops(figure, tops, place_of_first, log.columns, TopNames::EveryTop);
     return figure;
 }

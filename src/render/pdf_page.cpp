@@ -4,6 +4,7 @@
 
 #include "render/data_window.h"
 #include "render/formation_tops.h"
+#include "render/lithology_column.h"
 #include "render/page_footer.h"
 #include "render/scale_ruler.h"
 #include "render/track_header.h"
@@ -100,6 +101,10 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& l
                                           columns, content.depth, window, content.vertical_scale,
                                           content.vertical_scale.unit, variant));
     }
+    add_lithology_names(
+        figure, content.tracks,
+        {0, area.bottom / height_in, area.height / height_in, page.page_start, page.page_end},
+        columns);
     add_formation_tops(
         figure, content.tops,
         {0, area.bottom / height_in, area.height / height_in, page.page_start, page.page_end},

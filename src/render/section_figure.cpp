@@ -11,6 +11,7 @@
 #include "render/data_window.h"
 #include "render/depth_gaps.h"
 #include "render/formation_tops.h"
+#include "render/lithology_column.h"
 #include "render/pdf_page.h"
 #include "render/track_header.h"
 #include "render/track_panel.h"
@@ -162,6 +163,7 @@ void add_column(plot::Figure& figure, const SectionLog& log, const SectionColumn
         }
         figure.axes.push_back(std::move(panel));
     }
+    add_lithology_names(figure, log.tracks, at, columns);
     if (page.page == 0) {
         add_curve_headers(figure, log.tracks, columns, figure.height_in - page.plot_top_in);
     }

@@ -9,6 +9,7 @@
 #include "plot/tick_layout.h"
 #include "render/depth_ticks.h"
 #include "render/edge_markers.h"
+#include "render/lithology_column.h"
 #include "render/track_curves.h"
 
 namespace strata {
@@ -87,6 +88,9 @@ void set_depth_axis(plot::Axes& axes, const PanelPlace& place,
 
 plot::AxisTicks horizontal_ticks(const PreparedTrack& track, const TrackColumns& columns,
                                  std::size_t position) {
+    if (is_lithology_track(track)) {
+        return {};  // a column of rocks has no horizontal scale
+    }
     plot::AxisStyle style;
     if (std::optional<PresetTicks> fixed = preset_major_ticks(track.request.preset)) {
         style.major.positions = std::move(fixed->positions);
@@ -100,6 +104,9 @@ plot::AxisTicks horizontal_ticks(const PreparedTrack& track, const TrackColumns&
 }
 
 std::string track_title(const PreparedTrack& track) {
+    if (is_lithology_track(track)) {
+        return lithology_title(track);
+    }
     if (track.units.empty()) {
         return track.request.curve;
     }
@@ -127,7 +134,9 @@ plot::Axes track_panel(const PreparedTrack& track, const plot::AxisTicks& horizo
     axes.height = place.height_fraction;
     axes.zorder = 2;
 
-    if (window) {
+    if (is_lithology_track(track)) {
+        add_lithology_column(axes, track, place);
+    } else if (window) {
         plot::LineSeries line;
         line.x = window_values(track.samples, *window);
         line.y = window_values(depth, *window);

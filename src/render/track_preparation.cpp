@@ -8,6 +8,7 @@
 #include "common/blank_text.h"
 #include "common/user_error.h"
 #include "config/range_presets.h"
+#include "render/lithology_column.h"
 
 namespace strata {
 
@@ -48,6 +49,9 @@ LineDash overlay_dash(const PreparedOverlay& overlay) {
 
 bool has_curve_extras(const PreparedTrack& track) {
     const TrackRequest& request = track.request;
+    if (request.lithology) {
+        return false;
+    }
     return has_own_limits(request) || request.color || request.dash || !track.overlays.empty() ||
            !request.fills.empty();
 }
@@ -76,7 +80,10 @@ std::vector<TrackCurve> look_up_track_curves(const LasDataSet& well, const PlotR
     std::vector<TrackCurve> tracks;
     tracks.reserve(request.tracks.size());
     for (const TrackRequest& track : request.tracks) {
-        TrackCurve& found = tracks.emplace_back(TrackCurve{track, &well.curve(track.curve), {}});
+        // A lithology column from a table reads no curve.
+        const bool table = track.lithology && track.curve.empty();
+        TrackCurve& found =
+            tracks.emplace_back(TrackCurve{track, table ? nullptr : &well.curve(track.curve), {}});
         for (const OverlayRequest& overlay : track.overlays) {
             found.overlays.push_back(&well.curve(overlay.curve));
         }
@@ -90,7 +97,9 @@ DepthInterval trim_track_curves(std::span<const double> depth,
     std::vector<std::span<const double>> curves;
     curves.reserve(tracks.size());
     for (const TrackCurve& track : tracks) {
-        curves.emplace_back(track.curve->samples);
+        if (track.curve != nullptr) {
+            curves.emplace_back(track.curve->samples);
+        }
     }
     const auto [start, end] = trim_null_edges(depth, curves, requested.start, requested.end);
     return {start, end};
@@ -111,6 +120,10 @@ std::vector<PreparedTrack> prepare_tracks(std::span<const double> depth,
     for (std::size_t n = 0; n < tracks.size(); ++n) {
         const TrackCurve& track = tracks[n];
         const TrackRequest& request = track.track;
+        if (request.lithology) {
+            result.push_back(prepared_lithology_track(depth, track));
+            continue;
+        }
         const std::vector<double>& samples = track.curve->samples;
         selected_values(samples, selection, values);
         PreparedTrack info;

@@ -37,6 +37,8 @@ struct PreparedTrack {
     // Set by prepare_tracks on every track of a log in which any track has extras: all of them
     // then show their header in the same row form.
     bool in_row_form = false;
+    // A lithology track's intervals, sorted by top (lithology_column.h); empty for a curve track.
+    std::vector<LithologyInterval> lithology;
 };
 
 // Whether a request's own limits are in force: it gives them and its preset is Auto.
@@ -60,7 +62,7 @@ struct DepthInterval {
 // A track request with the well's curve it names (first half of the preparation).
 struct TrackCurve {
     TrackRequest track;
-    const LasCurve* curve = nullptr;        // points into the LasDataSet, which must outlive it
+    const LasCurve* curve = nullptr;  // into the LasDataSet, which must outlive it; null for a table
     std::vector<const LasCurve*> overlays;  // one per overlay request, in its order
 };
 

@@ -5,6 +5,7 @@
 
 #include "common/number_format.h"
 #include "common/user_error.h"
+#include "csv_import/lithology_csv.h"
 #include "workflow/form_texts.h"
 
 namespace strata {
@@ -106,6 +107,7 @@ PlotRequest request_from_form(const std::filesystem::path& las_path, const LasIn
     for (std::size_t i = 0; i < count; ++i) {
         request.tracks.push_back(with_forced_horizontal_scale(form.rows[i]));
     }
+    read_lithology_tables(request, las_path.parent_path());
     return request;
 }
 

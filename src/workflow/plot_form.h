@@ -52,8 +52,9 @@ void check_form_texts(const PlotForm& form);
 // first `track_count` rows as tracks, each horizontal scale forced by its preset, the well's depth
 // unit. A typed depth that equals one of the well's limits at twelve significant digits (as the
 // range label and messages show them) is taken as that limit. Then, with both depths finite,
-// "Depth Start must be less than Depth End." unless start < end. Everything else, the well's
-// range included, is left to validate_request.
+// "Depth Start must be less than Depth End." unless start < end; then the tables of its
+// lithology tracks are read beside the LAS file (read_lithology_tables). Everything else, the
+// well's range included, is left to validate_request.
 PlotRequest request_from_form(const std::filesystem::path& las_path, const LasInspection& well,
                               const PlotForm& form);
 

@@ -1,0 +1,137 @@
+#include "render/lithology_column.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "common/markup_escape.h"
+#include "config/lithology_keys.h"
+#include "plot/text_metrics.h"
+#include "render/html_document.h"
+
+namespace strata {
+
+namespace {
+
+using plot::POINTS_PER_INCH;
+constexpr double BOUNDARY_WIDTH_PT = 0.5;
+constexpr plot::Font NAME_FONT{6.5, false};
+// A name needs this much of its interval's height, and of the track's width, around it.
+constexpr double NAME_CLEARANCE_PT = 2.0;
+
+plot::Color color_of(RgbColor rgb) {
+    return {rgb.red / 255.0, rgb.green / 255.0, rgb.blue / 255.0, 1.0};
+}
+
+bool reaches_into(const LithologyInterval& interval, const PanelPlace& place) {
+    return interval.base >= place.top_depth && interval.top <= place.bottom_depth;
+}
+
+}  // namespace
+
+bool is_lithology_track(const PreparedTrack& track) {
+    return track.request.lithology.has_value();
+}
+
+PreparedTrack prepared_lithology_track(std::span<const double> depth, const TrackCurve& track) {
+    PreparedTrack info;
+    info.request = track.track;
+    info.horizontal_scale = HorizontalScale::Linear;
+    info.limits = {0.0, 1.0};
+    const LithologySource& source = *track.track.lithology;
+    if (track.curve != nullptr && !source.codes.empty()) {
+        info.lithology = intervals_from_codes(depth, track.curve->samples, source.codes);
+    } else if (track.curve != nullptr && !source.cutoffs.empty()) {
+        info.lithology = intervals_from_cutoffs(depth, track.curve->samples, source.cutoffs);
+    } else {
+        info.lithology = source.intervals;
+    }
+    return info;
+}
+
+std::string lithology_title(const PreparedTrack& track) {
+    if (track.request.curve.empty()) {
+        return "Lithology";
+    }
+    return "Lithology  (" + track.request.curve + ")";
+}
+
+void add_lithology_column(plot::Axes& axes, const PreparedTrack& track, const PanelPlace& place) {
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    plot::LineSeries boundaries;
+    boundaries.color = plot::Color::grey(0.0);
+    boundaries.width_pt = BOUNDARY_WIDTH_PT;
+    boundaries.zorder = 3;
+    const auto add_boundary = [&](double at) {
+        if (at < place.top_depth || at > place.bottom_depth) {
+            return;
+        }
+        // A base shared with the next interval's top is one line.
+        if (!boundaries.y.empty() && boundaries.y[boundaries.y.size() - 2] == at) {
+            return;
+        }
+        boundaries.x.insert(boundaries.x.end(), {0.0, 1.0, NaN});
+        boundaries.y.insert(boundaries.y.end(), {at, at, NaN});
+    };
+    for (const LithologyInterval& interval : track.lithology) {
+        if (!reaches_into(interval, place)) {
+            continue;
+        }
+        plot::ShadedArea area;
+        area.polygons.push_back(
+            {{0.0, interval.top}, {1.0, interval.top}, {1.0, interval.base}, {0.0, interval.base}});
+        area.color = color_of(lithology_color(interval.lithology));
+        axes.areas.push_back(std::move(area));
+        add_boundary(interval.top);
+        add_boundary(interval.base);
+    }
+    if (!boundaries.x.empty()) {
+        axes.lines.push_back(std::move(boundaries));
+    }
+}
+
+void add_lithology_names(plot::Figure& figure, std::span<const PreparedTrack> tracks,
+                         const PanelPlace& place, const TrackColumns& columns) {
+    const double span = place.bottom_depth - place.top_depth;
+    const double height_in = place.height_fraction * figure.height_in;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        if (!is_lithology_track(tracks[i])) {
+            continue;
+        }
+        const double width_pt = columns.widths.at(i) * POINTS_PER_INCH;
+        const double centre_in = columns.lefts.at(i) + columns.widths.at(i) / 2.0;
+        for (const LithologyInterval& interval : tracks[i].lithology) {
+            const double top = std::max(interval.top, place.top_depth);
+            const double base = std::min(interval.base, place.bottom_depth);
+            if (!(top < base)) {
+                continue;
+            }
+            const double tall_pt = (base - top) / span * height_in * POINTS_PER_INCH;
+            const std::string name = lithology_name(interval.lithology);
+            if (tall_pt < NAME_FONT.size_pt + 2 * NAME_CLEARANCE_PT ||
+                plot::liberation_sans_width_pt(name, NAME_FONT) >
+                    width_pt - 2 * NAME_CLEARANCE_PT) {
+                continue;
+            }
+            plot::FigureText text;
+            text.x = centre_in / figure.width_in;
+            text.y = place.bottom_fraction +
+                     place.height_fraction * (1.0 - ((top + base) / 2.0 - place.top_depth) / span);
+            text.text = name;
+            text.font = NAME_FONT;
+            text.halign = plot::HAlign::Center;
+            text.valign = plot::VAlign::Center;
+            figure.texts.push_back(std::move(text));
+        }
+    }
+}
+
+std::string lithology_header_cell(const PreparedTrack& track) {
+    const std::string title = track.request.curve.empty()
+                                  ? std::string("Lithology")
+                                  : header_track_title("Lithology", track.request.curve);
+    return "<div class=\"track\"><strong>" + html_escape(title) + "</strong></div>";
+}
+
+}  // namespace strata
