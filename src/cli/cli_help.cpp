@@ -55,6 +55,9 @@ Commands:
                            wide (8.5 to 44) with pages up to 200 in long
       --scale-ruler        a ruler in the first page's margin, in inches or centimetres and
                            in depth at the plot's scale, to check that a print is at 100 %
+      --page-headers       a line per curve of names and edge values atop every later page
+      --tail               the track headers repeated after the last station, with the depth
+                           where the data ends (TD when the file states it)
       --config FILE.json   take the settings from this file instead of the companion file
       --pdf-only           write only the PDF
       --html-only          write only the HTML page

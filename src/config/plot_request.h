@@ -126,6 +126,8 @@ struct PlotRequest {
     bool well_header = false;  // the well's identity from the LAS ~Well section on the first page
     Paper paper{};             // Letter unless chosen
     bool scale_ruler = false;  // a ruler in the first page's margin to check the print's size
+    bool page_headers = false;  // a compact row of curve names and edge values atop later pages
+    bool tail = false;  // the track headers repeated after the last station, with the end's depth
 
     bool operator==(const PlotRequest&) const = default;
 };

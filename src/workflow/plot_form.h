@@ -25,6 +25,8 @@ struct PlotForm {
     bool well_header = false;
     Paper paper{};             // carried to the request as it stands
     bool scale_ruler = false;  // carried to the request as it stands
+    bool page_headers = false;  // carried to the request as it stands
+    bool tail = false;          // carried to the request as it stands
     Notes notes{};  // what filling the form tolerated (a template's dropped slots); not a request
                     // member
 };
