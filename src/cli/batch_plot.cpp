@@ -159,6 +159,12 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
         if (options.scale_ruler) {
             form.scale_ruler = true;
         }
+        if (options.page_headers) {
+            form.page_headers = true;
+        }
+        if (options.tail) {
+            form.tail = true;
+        }
         return form;
     };
 

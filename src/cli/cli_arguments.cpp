@@ -36,9 +36,8 @@ constexpr OptionShape PLOT_OPTIONS[] = {
     {"logo", 0, true},      {"header-logo", 0, true},  {"save-config", 0, false},
     {"jobs", 'j', true},    {"quiet", 'q', false},     {"fill", 0, true},
     {"tops", 0, true},      {"well-header", 0, false}, {"template", 0, true},
-    {"paper", 0, true},     {"scale-ruler", 0, false},
-    {"survey", 0, true},
-    {"lithology", 0, true},
+    {"paper", 0, true},     {"scale-ruler", 0, false}, {"page-headers", 0, false},
+    {"tail", 0, false},     {"survey", 0, true},       {"lithology", 0, true},
 };
 
 struct ParsedOption {
@@ -213,6 +212,10 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
             plot.scale_ruler = true;
         } else if (name == "survey") {
             plot.survey_file = existing_file(value, name);
+        } else if (name == "page-headers") {
+            plot.page_headers = true;
+        } else if (name == "tail") {
+            plot.tail = true;
         } else if (name == "config") {
             plot.config_file = existing_file(value, name);
         } else if (name == "pdf-only") {

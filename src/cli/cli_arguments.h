@@ -44,6 +44,8 @@ struct PlotOptions {
     std::optional<Paper> paper;                        // replaces the form's paper
     bool scale_ruler = false;                          // true: turns the scale ruler on
     std::optional<std::filesystem::path> survey_file;  // a survey CSV; TVD labels beside MD
+    bool page_headers = false;  // true: turns the later pages' compact headers on
+    bool tail = false;          // true: turns the log's tail on
     std::optional<std::filesystem::path> config_file;  // instead of the companion file
     bool write_pdf = true;
     bool write_html = true;

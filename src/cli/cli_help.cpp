@@ -61,6 +61,9 @@ Commands:
                            in depth at the plot's scale, to check that a print is at 100 %
       --survey FILE.csv    the well's deviation survey: columns MD, INC and AZI (degrees)
                            named in a header row; TVD is labelled beside MD
+      --page-headers       a line per curve of names and edge values atop every later page
+      --tail               the track headers repeated after the last station, with the depth
+                           where the data ends (TD when the file states it)
       --config FILE.json   take the settings from this file instead of the companion file
       --pdf-only           write only the PDF
       --html-only          write only the HTML page

@@ -7,6 +7,7 @@
 #include "common/ascii_case.h"
 #include "common/user_error.h"
 #include "config/companion_lithology.h"
+#include "config/companion_pages.h"
 #include "config/companion_survey.h"
 #include "config/request_validation.h"
 #include "config/vertical_scales.h"
@@ -520,6 +521,7 @@ PlotRequest request_from_json(const CompanionJson& data, const std::filesystem::
     request.scale_ruler = scale_ruler(data);
     request.survey = survey_member(data, well.curves);
     request.depth_labels = depth_labels_member(data, request.survey);
+    read_page_members(data, request);
     return request;
 }
 
@@ -567,6 +569,7 @@ CompanionJson request_json(const PlotRequest& request) {
         record["scale_ruler"] = true;
     }
     write_survey_members(request.survey, request.depth_labels, record);
+    write_page_members(request, record);
     return record;
 }
 

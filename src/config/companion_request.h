@@ -14,7 +14,8 @@
 //   A track of "kind": "lithology" holds lithology and width_in instead (companion_lithology.h).
 // - after tracks: tops [{name, depth}, ...] (written when not empty), well_header (written
 //   only when true), paper "letter"|"a4"|"legal"|"tabloid"|"a3"|{"roll_width_in": W} (absent:
-//   Letter, written for any other paper) and scale_ruler (written only when true).
+//   Letter, written for any other paper) and scale_ruler (written only when true), then
+//   page_headers and tail (companion_pages.h).
 
 #include <filesystem>
 
@@ -40,7 +41,7 @@ CompanionJson& prepare_scale_config(CompanionJson& data, DepthUnit well_unit);
 // members, the interval, the depth unit (with the migration above), the scale member, the track
 // list and each track (member, curve, scale, preset, and the preset's scale, then limits, color,
 // dash, overlays, fills and width, each as it is read), then tops, well_header, the paper, whether
-// the tracks' widths fit its column, and scale_ruler. Throws UserError
+// the tracks' widths fit its column, scale_ruler, page_headers and tail. Throws UserError
 // with the first failure's sentence (see request_validation.h for the rules on values; a member
 // of the wrong JSON type gets the sentence of its rule). Members it does not know are ignored.
 PlotRequest request_from_json(const CompanionJson& data, const std::filesystem::path& las_path,

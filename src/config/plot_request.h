@@ -133,6 +133,8 @@ struct PlotRequest {
     bool scale_ruler = false;  // a ruler in the first page's margin to check the print's size
     std::optional<SurveySource> survey;     // the well's deviation survey (survey_request.h)
     std::vector<DepthLabel> depth_labels;  // empty: MD alone, as always
+    bool page_headers = false;  // a compact row of curve names and edge values atop later pages
+    bool tail = false;  // the track headers repeated after the last station, with the end's depth
 
     bool operator==(const PlotRequest&) const = default;
 };

@@ -14,6 +14,7 @@
 #include "render/html_document.h"
 #include "render/html_segments.h"
 #include "render/log_plot.h"
+#include "render/log_tail.h"
 #include "render/segment_ranges.h"
 #include "render/lithology_column.h"
 #include "render/track_cell.h"
@@ -125,6 +126,9 @@ std::filesystem::path write_html_log(const LasDataSet& well, const PreparedLog& 
             if (progress) {
                 progress(segment.number + 1, total);
             }
+        }
+        if (request.tail) {
+            file.write(log_tail_html(log_tail(well, log), cells, tracks, columns));
         }
         file.write(document_tail());
     });

@@ -5,6 +5,7 @@
 #include "render/data_window.h"
 #include "render/formation_tops.h"
 #include "render/lithology_column.h"
+#include "render/scale_strip.h"
 #include "render/track_header.h"
 #include "render/track_panel.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr double STRIP_AXES_BOTTOM = 0.1;
 constexpr double STRIP_AXES_HEIGHT = 0.22;
-constexpr plot::TickSides NO_TICKS{false, false, false, false};
 // More than half the height of a depth label, which stands centred on its tick.
 constexpr double EDGE_LABEL_ROOM_PT = 8.0;
 
@@ -31,42 +31,18 @@ plot::Figure html_figure(double width_in, double height_in) {
 }
 
 // The strip's horizontal axis is the one that tops the tracks of the first PDF page (the
-// resistivity ticks, marks and labels on the top edge only, label size, pad and rotation), so
-// the panel of that page is taken and stripped of everything but its top axis.
+// resistivity ticks, marks and labels on the top edge only, label size, pad and rotation); the
+// track's title stands in the row of cells above the strip instead.
 plot::Axes strip_panel(const PreparedTrack& track, int position, const TrackColumns& columns,
                        double strip_height_in) {
-    // Depth plays no part in the strip: an axes from 0 to 1 with a nominal grid interval, whose
-    // depth ticks are removed below.
-    const VerticalScale unit_range{.unit = DepthUnit::Feet,
-                                   .number = 0,
-                                   .inches_per_unit = 1.0,
-                                   .major = 1,
-                                   .minor = 0.2,
-                                   .caption = {}};
     PanelPlace place{position, STRIP_AXES_BOTTOM, STRIP_AXES_HEIGHT, 0.0, 1.0};
     if (strip_height_in != SCALE_STRIP_HEIGHT_IN) {
         // A strip made taller for curve rows keeps its axes where it stands in the usual one.
         place.bottom_fraction = STRIP_AXES_BOTTOM * SCALE_STRIP_HEIGHT_IN / strip_height_in;
         place.height_fraction = STRIP_AXES_HEIGHT * SCALE_STRIP_HEIGHT_IN / strip_height_in;
     }
-    plot::Axes axes = track_panel(track, place, columns, {}, std::nullopt, unit_range,
-                                  unit_range.unit, PanelVariant::PdfFirstPage);
-    axes.lines.clear();
+    plot::Axes axes = scale_strip_panel(track, columns, place);
     axes.title.clear();
-    axes.ylabel.clear();
-    axes.y_top = 1.0;
-    axes.y_bottom = 0.0;
-    axes.xaxis.major_grid.reset();
-    axes.xaxis.minor_grid.reset();
-    axes.yaxis = plot::AxisStyle{};
-    axes.yaxis.major.positions = std::vector<double>{};
-    axes.yaxis.minor.positions = std::vector<double>{};
-    axes.yaxis.major_sides = NO_TICKS;
-    axes.yaxis.minor_sides = NO_TICKS;
-    axes.spines.left = false;
-    axes.spines.right = false;
-    axes.spines.bottom = false;
-    axes.spines.top = true;
     return axes;
 }
 
@@ -86,7 +62,7 @@ std::string svg_element_text(const plot::Figure& figure, std::string_view css_cl
 }
 
 std::string horizontal_scale_strip_svg(const std::vector<PreparedTrack>& tracks,
-                                       const TrackColumns& columns) {
+                                       const TrackColumns& columns, std::string_view id_prefix) {
     const double height_in = scale_strip_height_in(tracks);
     plot::Figure figure = html_figure(columns.page_width, height_in);
     figure.axes.reserve(tracks.size());
@@ -95,7 +71,7 @@ std::string horizontal_scale_strip_svg(const std::vector<PreparedTrack>& tracks,
     }
     add_curve_headers(figure, tracks, columns,
                       (STRIP_AXES_BOTTOM + STRIP_AXES_HEIGHT) * SCALE_STRIP_HEIGHT_IN);
-    return svg_element_text(figure, "x-scale", height_in, "x-");
+    return svg_element_text(figure, "x-scale", height_in, id_prefix);
 }
 
 std::string segment_svg(std::span<const double> depth, const std::vector<PreparedTrack>& tracks,

@@ -33,9 +33,10 @@ std::string svg_element_text(const plot::Figure& figure, std::string_view css_cl
 
 // The strip (class "x-scale", 0.78 in high) carrying every track's horizontal ticks and labels on
 // the top edge of an empty axes in the track's column, and above them the curve rows of tracks
-// that have them (track_header.h), for which the strip grows taller. Ids start with "x-".
+// that have them (track_header.h), for which the strip grows taller. Ids start with `id_prefix`.
 std::string horizontal_scale_strip_svg(const std::vector<PreparedTrack>& tracks,
-                                       const TrackColumns& columns);
+                                       const TrackColumns& columns,
+                                       std::string_view id_prefix = "x-");
 
 // One segment (class "segment", `segment.height_in` high): every track's panel over the segment's
 // depths, filling the figure's height so that segments join without a seam. Ids start with

@@ -3,17 +3,67 @@
 #include <stdexcept>
 
 #include "las/las_well_identity.h"
+#include "render/page_footer.h"
+#include "render/page_header.h"
 #include "render/track_header.h"
 #include "render/watermark.h"
 
 namespace strata {
 
+namespace {
+
+// The tail below the last page's plot area when the sheet has room for it there, else on a page
+// of its own after it.
+void place_log_tail(std::vector<PageRange>& pages, const PreparedLog& log, double tail_in) {
+    PageRange& last = pages.back();
+    const double needed_in =
+        last.top_margin + (last.page_end - last.page_start) * log.vertical_scale.inches_per_unit +
+        tail_in + log.sheet.bottom_in;
+    if (needed_in <= log.sheet.height_in) {
+        last.tail_in = tail_in;
+        return;
+    }
+    pages.push_back(
+        PageRange{last.page + 1, last.page_end, last.page_end, log.sheet.later_top_in, tail_in});
+}
+
+plot::Figure tail_page_figure(const PdfLogContent& content, const PdfLogLayout& layout,
+                              const PageRange& page) {
+    plot::Figure figure;
+    figure.width_in = content.sheet.width_in;
+    figure.height_in = page_height_in(content.sheet, page, content.vertical_scale.inches_per_unit);
+    figure.dpi = PAGE_DPI;
+    if (content.tail) {
+        add_log_tail(figure, *content.tail, content.tracks, layout.columns, content.sheet,
+                     figure.height_in - page.top_margin);
+    }
+    if (!content.footer_name.empty()) {
+        add_page_footer(figure, content.sheet,
+                        page_footer_text(content.footer_name, page, content.page_count,
+                                         content.vertical_scale.unit));
+    }
+    return figure;
+}
+
+}  // namespace
+
+std::vector<PageRange> log_page_ranges(const PreparedLog& log, const PlotRequest& request) {
+    const std::optional<double> later_top =
+        request.page_headers ? std::optional<double>(later_plot_top(log.sheet, log.tracks))
+                             : std::nullopt;
+    std::vector<PageRange> pages = all_page_ranges(
+        log.sheet, log.effective.start, log.effective.end, log.vertical_scale.inches_per_unit,
+        first_plot_top(log.sheet, log.tracks), later_top);
+    if (request.tail) {
+        place_log_tail(pages, log, log_tail_height_in(log.tracks));
+    }
+    return pages;
+}
+
 LogPages log_pages(const LasDataSet& well, const PreparedLog& log, const PlotRequest& request,
                    const std::string& app_title,
                    const std::optional<std::filesystem::path>& watermark_path) {
-    std::vector<PageRange> pages =
-        all_page_ranges(log.sheet, log.effective.start, log.effective.end,
-                        log.vertical_scale.inches_per_unit, first_plot_top(log.sheet, log.tracks));
+    std::vector<PageRange> pages = log_page_ranges(log, request);
 
     PdfLogContent content{well.index(), log.depth_ascending, log.tracks, log.vertical_scale,
                           app_title,    request.source_las,  nullptr};
@@ -22,6 +72,10 @@ LogPages log_pages(const LasDataSet& well, const PreparedLog& log, const PlotReq
     content.sheet = log.sheet;
     content.columns = log.columns;
     content.scale_ruler = request.scale_ruler;
+    content.page_headers = request.page_headers;
+    if (request.tail) {
+        content.tail = log_tail(well, log);
+    }
     if (request.well_header) {
         content.well_identity = well_identity(well);
         content.footer_name = request.source_las;
@@ -42,8 +96,11 @@ plot::Figure log_page_figure(const LogPages& pages, int index) {
     if (index < 0 || index >= static_cast<int>(pages.pages.size())) {
         throw std::out_of_range("log_page_figure: no such page");
     }
-    return pdf_page_figure(pages.content, pages.layout,
-                           pages.pages[static_cast<std::size_t>(index)]);
+    const PageRange& page = pages.pages[static_cast<std::size_t>(index)];
+    if (page.page_start == page.page_end) {
+        return tail_page_figure(pages.content, pages.layout, page);
+    }
+    return pdf_page_figure(pages.content, pages.layout, page);
 }
 
 }  // namespace strata

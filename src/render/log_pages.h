@@ -29,6 +29,12 @@ LogPages log_pages(const LasDataSet& well, const PreparedLog& log, const PlotReq
                    const std::string& app_title,
                    const std::optional<std::filesystem::path>& watermark_path = {});
 
+// The pages of `log` (prepare_log of `request`) on its sheet, their plot areas below the first
+// page's header and, when the request asks for them, below the later pages' headers; with the
+// tail, the last page keeps room for it below its plot area, or a page of the tail alone
+// (page_start == page_end) follows.
+std::vector<PageRange> log_page_ranges(const PreparedLog& log, const PlotRequest& request);
+
 // The figure of page `index` (0-based), exactly as the PDF writes it.
 plot::Figure log_page_figure(const LogPages& pages, int index);
 

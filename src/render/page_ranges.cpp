@@ -11,15 +11,16 @@ constexpr double PAGE_TOLERANCE = 1e-8;
 
 PageRangeSequence::PageRangeSequence(const Sheet& sheet, double start, double end,
                                      double inches_per_depth_unit,
-                                     std::optional<double> first_plot_top)
+                                     std::optional<double> first_plot_top,
+                                     std::optional<double> later_plot_top)
     : start_(start),
       end_(end),
       position_(start),
       first_plot_top_(first_plot_top.value_or(sheet.first_top_in)),
-      later_plot_top_(sheet.later_top_in) {
+      later_plot_top_(later_plot_top.value_or(sheet.later_top_in)) {
     const double depth_per_inch = 1.0 / inches_per_depth_unit;
     first_capacity_ = (sheet.height_in - first_plot_top_ - sheet.bottom_in) * depth_per_inch;
-    later_capacity_ = later_page_log_inches(sheet) * depth_per_inch;
+    later_capacity_ = (sheet.height_in - later_plot_top_ - sheet.bottom_in) * depth_per_inch;
 }
 
 std::optional<PageRange> PageRangeSequence::next() {
@@ -38,16 +39,19 @@ std::optional<PageRange> PageRangeSequence::next() {
 
 PageRangeSequence page_range_sequence(const Sheet& sheet, double start, double end,
                                       double inches_per_depth_unit,
-                                      std::optional<double> first_plot_top) {
-    return PageRangeSequence(sheet, start, end, inches_per_depth_unit, first_plot_top);
+                                      std::optional<double> first_plot_top,
+                                      std::optional<double> later_plot_top) {
+    return PageRangeSequence(sheet, start, end, inches_per_depth_unit, first_plot_top,
+                             later_plot_top);
 }
 
 std::vector<PageRange> all_page_ranges(const Sheet& sheet, double start, double end,
                                        double inches_per_depth_unit,
-                                       std::optional<double> first_plot_top) {
+                                       std::optional<double> first_plot_top,
+                                       std::optional<double> later_plot_top) {
     std::vector<PageRange> pages;
-    PageRangeSequence sequence =
-        page_range_sequence(sheet, start, end, inches_per_depth_unit, first_plot_top);
+    PageRangeSequence sequence = page_range_sequence(sheet, start, end, inches_per_depth_unit,
+                                                     first_plot_top, later_plot_top);
     while (std::optional<PageRange> page = sequence.next()) {
         pages.push_back(*page);
     }

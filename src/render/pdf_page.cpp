@@ -6,6 +6,7 @@
 #include "render/formation_tops.h"
 #include "render/lithology_column.h"
 #include "render/page_footer.h"
+#include "render/page_header.h"
 #include "render/scale_ruler.h"
 #include "render/track_header.h"
 #include "render/track_panel.h"
@@ -54,8 +55,8 @@ double page_height_in(const Sheet& sheet, const PageRange& page, double inches_p
     if (!sheet.last_page_cut_to_log) {
         return sheet.height_in;
     }
-    const double needed_in =
-        page.top_margin + (page.page_end - page.page_start) * inches_per_unit + sheet.bottom_in;
+    const double needed_in = page.top_margin + (page.page_end - page.page_start) * inches_per_unit +
+                             page.tail_in + sheet.bottom_in;
     // A reader's page is whole points high; rounding up keeps the whole bottom band.
     const double needed_pt = std::ceil(needed_in * plot::POINTS_PER_INCH - 1e-6);
     return std::min(sheet.height_in, needed_pt / plot::POINTS_PER_INCH);
@@ -116,6 +117,12 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& l
         if (content.scale_ruler) {
             add_scale_ruler(figure, sheet, content.vertical_scale);
         }
+    }
+    if (page.tail_in > 0.0 && content.tail) {
+        add_log_tail(figure, *content.tail, content.tracks, columns, sheet, area.bottom);
+    }
+    if (page.page > 0 && content.page_headers) {
+        add_page_header(figure, content.tracks, columns, area.top);
     }
     if (page.page > 0 && !content.footer_name.empty()) {
         add_page_footer(figure, sheet,

@@ -16,6 +16,7 @@
 #include "config/sheet.h"
 #include "plot/figure.h"
 #include "plot/ticks.h"
+#include "render/log_tail.h"
 #include "render/page_ranges.h"
 #include "render/track_columns.h"
 #include "render/track_preparation.h"
@@ -51,6 +52,10 @@ struct PdfLogContent {
     std::optional<TrackColumns> columns{};
     // A ruler in the first page's bottom margin to check a print's size (scale_ruler.h).
     bool scale_ruler = false;
+    // The compact header atop every later page (page_header.h); the pages' ranges leave it room.
+    bool page_headers = false;
+    // The log's tail (log_tail.h), drawn on the page whose range says it has room for it.
+    std::optional<LogTail> tail{};
 };
 
 // The plot area of a page `page_height_in` high, in inches above the page's bottom edge. The

@@ -121,10 +121,14 @@ FittedText fitted_title(const std::string& title, double room_pt) {
 }
 
 std::vector<CurveHeaderRow> curve_header_rows(const PreparedTrack& track, int position) {
-    std::vector<CurveHeaderRow> rows;
     if (!shows_curve_rows(track)) {
-        return rows;
+        return {};
     }
+    return track_curve_rows(track, position);
+}
+
+std::vector<CurveHeaderRow> track_curve_rows(const PreparedTrack& track, int position) {
+    std::vector<CurveHeaderRow> rows;
     rows.push_back({track_title(track), edge_value(track.limits.left),
                     edge_value(track.limits.right), main_curve_color(track, position),
                     dash_of(main_curve_dash(track)), track.limits});

@@ -40,6 +40,8 @@ FittedText fitted_title(const std::string& title, double room_pt);
 // The rows of the track at `position`, main curve first; none for a track without extras
 // (shows_curve_rows), which keeps its title.
 std::vector<CurveHeaderRow> curve_header_rows(const PreparedTrack& track, int position);
+// The same rows for any track: a track without extras has the one row of its main curve.
+std::vector<CurveHeaderRow> track_curve_rows(const PreparedTrack& track, int position);
 
 // How far above the top edge of the tracks the highest row reaches, in points; 0 when no track
 // has rows.

@@ -6,6 +6,7 @@
 
 #include "common/number_format.h"
 #include "config/request_validation.h"
+#include "render/log_pages.h"
 #include "render/track_curves.h"
 #include "render/track_header.h"
 
@@ -81,9 +82,7 @@ LogPreview preview_log(const LasDataSet& well, const LasInspection& inspection,
     validate_request(preview.request, inspection);
     preview.log = prepare_log(well, preview.request, VerticalScaleWording::Pdf);
     const PreparedLog& log = preview.log;
-    preview.pages =
-        all_page_ranges(log.sheet, log.effective.start, log.effective.end,
-                        log.vertical_scale.inches_per_unit, first_plot_top(log.sheet, log.tracks));
+    preview.pages = log_page_ranges(log, preview.request);
     return preview;
 }
 
@@ -91,7 +90,8 @@ bool same_log_form(const PlotForm& a, const PlotForm& b) {
     return a.depth_start == b.depth_start && a.depth_end == b.depth_end &&
            a.vertical_scale == b.vertical_scale && a.track_count == b.track_count &&
            same_rows(a, b) && a.tops == b.tops && a.well_header == b.well_header &&
-           a.paper == b.paper && a.scale_ruler == b.scale_ruler;
+           a.paper == b.paper && a.scale_ruler == b.scale_ruler &&
+           a.page_headers == b.page_headers && a.tail == b.tail;
 }
 
 std::vector<CurveReading> curve_readings(const LasDataSet& well, const PreparedLog& log,
