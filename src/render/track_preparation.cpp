@@ -49,7 +49,7 @@ LineDash overlay_dash(const PreparedOverlay& overlay) {
 bool has_curve_extras(const PreparedTrack& track) {
     const TrackRequest& request = track.request;
     return has_own_limits(request) || request.color || request.dash || !track.overlays.empty() ||
-           !request.fills.empty();
+           !request.fills.empty() || request.backup || request.wrap;
 }
 
 bool shows_curve_rows(const PreparedTrack& track) {
