@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
+#include "common/number_format.h"
 #include "render/edge_markers.h"
 
 namespace strata {
@@ -164,6 +166,19 @@ OffScaleDrawing overlay_off_scale(const PreparedOverlay& overlay) {
     }
     drawing.wrap = overlay.request.wrap;
     return drawing;
+}
+
+std::string off_scale_sentence(std::string sentence, const OffScaleDrawing& drawing) {
+    constexpr std::string_view MARKED = "marked there.";
+    if ((!drawing.wrap && !drawing.backup) || !sentence.ends_with(MARKED)) {
+        return sentence;
+    }
+    sentence.resize(sentence.size() - MARKED.size());
+    if (drawing.wrap) {
+        return sentence + "drawn on from the opposite edge.";
+    }
+    return sentence + "drawn on the backup scale, " + format_general(drawing.backup->left, 6) +
+           " to " + format_general(drawing.backup->right, 6) + ".";
 }
 
 plot::Color backup_color(const plot::Color& curve) {

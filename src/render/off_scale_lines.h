@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "config/plot_request.h"
@@ -53,6 +54,11 @@ struct OffScaleDrawing {
 };
 OffScaleDrawing main_curve_off_scale(const PreparedTrack& track);
 OffScaleDrawing overlay_off_scale(const PreparedOverlay& overlay);
+
+// A note's sentence on stations off the track (ending "marked there.") with its end telling how
+// `drawing` shows them: "drawn on from the opposite edge." or "drawn on the backup scale,
+// 150 to 300."; unchanged without either.
+std::string off_scale_sentence(std::string sentence, const OffScaleDrawing& drawing);
 
 // The backup's colour: the curve's, halfway to white.
 plot::Color backup_color(const plot::Color& curve);
