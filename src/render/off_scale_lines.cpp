@@ -72,14 +72,18 @@ TrackLine pieces_off_track(std::span<const double> places, std::span<const doubl
             }
         }
         cuts.push_back(p1);
-        const auto depth_at = [&](double place) {
-            return place == p0 ? d0 : place == p1 ? d1 : d0 + (place - p0) / (p1 - p0) * (d1 - d0);
+        // The stations' own depths at the ends, so that the pieces of neighbouring segments meet.
+        const auto depth_at = [&](std::size_t cut) {
+            if (cut == 0 || cut + 1 == cuts.size()) {
+                return cut == 0 ? d0 : d1;
+            }
+            return d0 + (cuts[cut] - p0) / (p1 - p0) * (d1 - d0);
         };
         for (std::size_t j = 0; j + 1 < cuts.size(); ++j) {
             const int turn = turn_of(cuts[j], cuts[j + 1]);
             if (turn != 0) {
-                append_piece(line, drawn(cuts[j], turn), depth_at(cuts[j]),
-                             drawn(cuts[j + 1], turn), depth_at(cuts[j + 1]));
+                append_piece(line, drawn(cuts[j], turn), depth_at(j), drawn(cuts[j + 1], turn),
+                             depth_at(j + 1));
             }
         }
     }
