@@ -18,6 +18,7 @@
 #include "common/ascii_case.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
+#include "config/off_scale_rules.h"
 
 namespace strata {
 
@@ -161,12 +162,21 @@ void TrackDialog::build_main_fields(QWidget* box) {
     dash = make_choice_list(dash_choices(),
                             qt_text(line_dash_text(given_.dash.value_or(LineDash::Solid))),
                             SHORT_CHARACTERS);
-    add_headers(*grid, {"Left limit", "Right limit", "Colour", "Dash"});
+    off_scale = make_choice_list({"clipped", "wrap", "backup"},
+                                 given_.wrap ? "wrap" : given_.backup ? "backup" : "clipped",
+                                 SHORT_CHARACTERS);
+    backup_factor = make_entry(
+        given_.backup && !given_.backup->limits ? qt_text(number_text(given_.backup->scale_factor))
+                                                : QString(),
+        OPACITY_CHARACTERS, given_.backup && given_.backup->limits ? "limits" : "2");
+    add_headers(*grid, {"Left limit", "Right limit", "Colour", "Dash", "Off scale", "Factor"});
     grid->addWidget(new QLabel(qt_text(given_.curve)), 1, 0);
     grid->addWidget(left_limit, 1, 1);
     grid->addWidget(right_limit, 1, 2);
     grid->addWidget(with_picker(color, color_picker, main_curve_subject(number_)), 1, 3);
     grid->addWidget(dash, 1, 4);
+    grid->addWidget(off_scale, 1, 5);
+    grid->addWidget(backup_factor, 1, 6);
 }
 
 void TrackDialog::build_overlay_fields(QWidget* box, const QStringList& well_curves) {
@@ -290,7 +300,7 @@ void TrackDialog::give_fill_its_colour(const FillFields& fields) {
         const QString curve = list_value(*overlay.curve);
         if (curve != NO_CHOICE_TEXT) {
             track.overlays.push_back(
-                {curve.toStdString(), {}, {}, shown_color(*overlay.color), {}});
+                {curve.toStdString(), {}, {}, shown_color(*overlay.color), {}, {}, false});
         }
     }
     const auto is_curve = [](const QString& side) {
@@ -347,6 +357,20 @@ TrackRequest TrackDialog::shown_track() const {
     }
     track.color = color_from_text(main, text_of(*color));
     track.dash = shown_dash(*dash, given_.dash);
+    const QString beyond = list_value(*off_scale);
+    track.wrap = beyond == "wrap";
+    if (beyond == "backup") {
+        BackupRequest backup = given_.backup.value_or(BackupRequest{});
+        if (!text_of(*backup_factor).empty() || !backup.limits) {
+            backup.limits.reset();
+            backup.scale_factor =
+                text_of(*backup_factor).empty()
+                    ? BackupRequest{}.scale_factor
+                    : fill_value_from_text(main + " backup factor", text_of(*backup_factor));
+        }
+        track.backup = backup;
+    }
+    check_off_scale(main, track.backup, track.wrap, track_scale);
 
     for (std::size_t i = 0; i < overlays.size(); ++i) {
         const OverlayFields& fields = overlays[i];
@@ -372,6 +396,11 @@ TrackRequest TrackDialog::shown_track() const {
                               overlay.horizontal_scale.value_or(track_scale));
         overlay.color = color_from_text(subject, text_of(*fields.color));
         overlay.dash = shown_dash(*fields.dash, given.dash);
+        if (ascii_equal_ignoring_case(given.curve, overlay.curve)) {
+            // No fields of their own: kept as given for the curve they were given for.
+            overlay.backup = given.backup;
+            overlay.wrap = given.wrap;
+        }
         track.overlays.push_back(std::move(overlay));
     }
 

@@ -78,6 +78,10 @@ class TrackDialog : public QDialog {
     QLineEdit* color = nullptr;  // blank: the track's palette colour
     QToolButton* color_picker = nullptr;
     QComboBox* dash = nullptr;
+    // Beyond the scale: "clipped", "wrap" or "backup", and the backup's factor (blank: its own
+    // limits as given, else 2).
+    QComboBox* off_scale = nullptr;
+    QLineEdit* backup_factor = nullptr;
     std::array<OverlayFields, MAX_OVERLAYS> overlays{};
     std::vector<FillFields> fills;
     QLabel* problem = nullptr;  // the fault that kept the dialog open

@@ -16,7 +16,7 @@ namespace strata {
 
 bool has_track_options(const TrackRequest& track) {
     return track.limits || track.color || track.dash || !track.overlays.empty() ||
-           !track.fills.empty() || track.width_in;
+           !track.fills.empty() || track.width_in || track.backup || track.wrap;
 }
 
 TrackRequest with_track_options(TrackRequest row, const TrackRequest& options) {
@@ -26,6 +26,8 @@ TrackRequest with_track_options(TrackRequest row, const TrackRequest& options) {
     row.overlays = options.overlays;
     row.fills = options.fills;
     row.width_in = options.width_in;
+    row.backup = options.backup;
+    row.wrap = options.wrap;
     return row;
 }
 

@@ -9,6 +9,7 @@
 #include "config/companion_lithology.h"
 #include "config/companion_pages.h"
 #include "config/companion_survey.h"
+#include "config/companion_off_scale.h"
 #include "config/request_validation.h"
 #include "config/vertical_scales.h"
 
@@ -167,6 +168,10 @@ OverlayRequest overlay_request(const CompanionJson& overlay, std::size_t n, std:
         overlay, "color", [&](const CompanionJson& value) { return color_of(value, label); });
     result.dash = optional_member(
         overlay, "dash", [&](const CompanionJson& value) { return dash_of(value, label); });
+    const OffScaleMembers off_scale = off_scale_members(
+        overlay, label, result.horizontal_scale.value_or(track.horizontal_scale));
+    result.backup = off_scale.backup;
+    result.wrap = off_scale.wrap;
     return result;
 }
 
@@ -259,6 +264,9 @@ void read_track_extras(const CompanionJson& track, std::size_t n,
         check_track_width(n, width);
         return width;
     });
+    const OffScaleMembers off_scale = off_scale_members(track, label, result.horizontal_scale);
+    result.backup = off_scale.backup;
+    result.wrap = off_scale.wrap;
 }
 
 std::vector<FormationTop> formation_tops(const CompanionJson& data) {
@@ -393,6 +401,7 @@ void write_track_extras(const TrackRequest& track, CompanionJson& row) {
             if (overlay.dash) {
                 item["dash"] = line_dash_text(*overlay.dash);
             }
+            write_off_scale_members(overlay.backup, overlay.wrap, item);
             overlays.push_back(std::move(item));
         }
         row["overlays"] = std::move(overlays);
@@ -412,6 +421,7 @@ void write_track_extras(const TrackRequest& track, CompanionJson& row) {
     if (track.width_in) {
         row["width_in"] = *track.width_in;
     }
+    write_off_scale_members(track.backup, track.wrap, row);
 }
 
 TrackRequest track_request(const CompanionJson& track, std::size_t n,

@@ -251,12 +251,14 @@ TemplateOverlay template_overlay(const CompanionJson& object, HorizontalScale tr
                                  const CurveFamilies& families, const Place& place) {
     TemplateOverlay overlay;
     overlay.curve = curve_candidates(curve_member(object, place), families, place);
-    check_members(object, {"curve", "scale", "limits", "color", "dash"}, place);
+    check_members(object, {"curve", "scale", "limits", "color", "dash", "backup", "wrap"}, place);
     overlay.horizontal_scale = scale_member(object, place);
     overlay.limits =
         limits_member(object, overlay.horizontal_scale.value_or(track_scale), families, place);
     overlay.color = color_member(object, place);
     overlay.dash = dash_member(object, place);
+    overlay.off_scale =
+        off_scale_members(object, place.text, overlay.horizontal_scale.value_or(track_scale));
     return overlay;
 }
 
@@ -284,7 +286,8 @@ TemplateTrack template_track(const CompanionJson& object, const CurveFamilies& f
     track.curve = curve_candidates(curve_member(object, place), families, place);
     check_members(
         object,
-        {"curve", "scale", "type", "limits", "color", "dash", "overlays", "fills", "width_in"},
+        {"curve", "scale", "type", "limits", "color", "dash", "overlays", "fills", "width_in",
+         "backup", "wrap"},
         place);
     track.horizontal_scale = scale_member(object, place).value_or(HorizontalScale::Linear);
     const auto type = object.find("type");
@@ -321,6 +324,7 @@ TemplateTrack template_track(const CompanionJson& object, const CurveFamilies& f
         }
         track.width_in = width->get<double>();
     }
+    track.off_scale = off_scale_members(object, place.text, track.horizontal_scale);
     return track;
 }
 

@@ -9,7 +9,9 @@
 //    "limits": LIMITS, "color": "#rrggbb", "dash": "solid"|"dashed"|"dotted",
 //    "overlays": [{"curve": CURVES, "scale", "limits", "color", "dash"}, ...],
 //    "fills": [{"from": SIDE, "to": SIDE, "color": "#rrggbb", "opacity": 0..1}, ...],
-//    "width_in": INCHES}
+//    "width_in": INCHES, "backup": BACKUP, "wrap": true}
+// An overlay may have "backup" and "wrap" too; BACKUP is {"scale_factor": NUMBER} or
+// {"limits": [left, right]} (companion_off_scale.h).
 // CURVES is a mnemonic, a list of mnemonics and {"family": NAME} entries, or {"family": NAME}.
 // LIMITS is [left, right] whatever the unit, or {UNIT_FAMILY: [left, right], ...}.
 // SIDE is {"curve": CURVES}, {"value": NUMBER} or {"value": {UNIT_FAMILY: NUMBER, ...}}, or
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "config/companion_json.h"
+#include "config/companion_off_scale.h"
 #include "config/curve_families.h"
 #include "config/plot_request.h"
 
@@ -58,6 +61,7 @@ struct TemplateOverlay {
     std::vector<UnitLimits> limits;  // the first whose units hold the curve's unit applies
     std::optional<RgbColor> color;
     std::optional<LineDash> dash;
+    OffScaleMembers off_scale;  // backup or wrap, as given
 };
 
 struct TemplateFillSide {
@@ -83,6 +87,7 @@ struct TemplateTrack {
     std::vector<TemplateOverlay> overlays;
     std::vector<TemplateFill> fills;
     std::optional<double> width_in;  // carried to the track request as given
+    OffScaleMembers off_scale;       // backup or wrap, as given
 };
 
 struct LogTemplate {

@@ -48,6 +48,15 @@ struct CurveLimits {
     bool operator==(const CurveLimits&) const = default;
 };
 
+// A second scale for a curve where it runs off its own (off_scale_lines.h): a factor for the
+// scale's next span (2 puts 150-300 API beside 0-150 API), or limits of its own.
+struct BackupRequest {
+    double scale_factor = 2.0;          // used without limits; greater than 1
+    std::optional<CurveLimits> limits;  // on the curve's horizontal scale
+
+    bool operator==(const BackupRequest&) const = default;
+};
+
 // A curve drawn across the same track as its main curve, on its own horizontal scale. What is
 // not given follows the track: its scale, the curve's automatic limits, the next palette colour.
 struct OverlayRequest {
@@ -56,6 +65,9 @@ struct OverlayRequest {
     std::optional<CurveLimits> limits;
     std::optional<RgbColor> color;
     std::optional<LineDash> dash;
+    // Optional members for where the curve leaves its scale; a backup and a wrap exclude each other.
+    std::optional<BackupRequest> backup;  // a backup curve beyond the edge
+    bool wrap = false;                    // the curve continues from the opposite edge
 
     bool operator==(const OverlayRequest&) const = default;
 };
@@ -96,6 +108,9 @@ struct TrackRequest {
     // A lithology column in place of the curve, whose intervals come from this source; `curve`
     // is then the curve of its codes or cutoffs, empty for a table file.
     std::optional<LithologySource> lithology;
+    // Where the main curve leaves its scale; a backup and a wrap exclude each other.
+    std::optional<BackupRequest> backup;  // a backup curve beyond the edge
+    bool wrap = false;                    // the curve continues from the opposite edge
 
     bool operator==(const TrackRequest&) const = default;
 };

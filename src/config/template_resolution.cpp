@@ -36,6 +36,7 @@ struct CurveStyle {
     std::optional<HorizontalScale> scale;
     std::optional<RgbColor> color;
     std::optional<LineDash> dash;
+    OffScaleMembers off_scale;
 };
 
 template <typename Entry>
@@ -214,11 +215,13 @@ std::optional<FillRequest> fill_request(const TemplateFill& fill,
 }
 
 CurveStyle main_style(const TemplateTrack& track) {
-    return {&track.curve, &track.limits, track.horizontal_scale, track.color, track.dash};
+    return {&track.curve, &track.limits, track.horizontal_scale, track.color, track.dash,
+            track.off_scale};
 }
 
 CurveStyle overlay_style(const TemplateOverlay& overlay) {
-    return {&overlay.curve, &overlay.limits, overlay.horizontal_scale, overlay.color, overlay.dash};
+    return {&overlay.curve, &overlay.limits, overlay.horizontal_scale, overlay.color, overlay.dash,
+            overlay.off_scale};
 }
 
 // "filled by GR; caliper by CALI, bit size by BS."
@@ -287,10 +290,13 @@ std::optional<TrackRequest> track_request(const TemplateTrack& track, const Slot
     result.limits = curves.front().limits;
     result.color = style.color;
     result.dash = style.dash;
+    result.backup = style.off_scale.backup;
+    result.wrap = style.off_scale.wrap;
     for (std::size_t i = 1; i < curves.size(); ++i) {
         result.overlays.push_back(OverlayRequest{curves[i].curve->mnemonic, styles[i].scale,
                                                  curves[i].limits, styles[i].color,
-                                                 styles[i].dash});
+                                                 styles[i].dash, styles[i].off_scale.backup,
+                                                 styles[i].off_scale.wrap});
     }
     for (const TemplateFill& fill : track.fills) {
         std::string why;

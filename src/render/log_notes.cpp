@@ -6,6 +6,7 @@
 #include "render/data_window.h"
 #include "render/edge_markers.h"
 #include "render/log_plot.h"
+#include "render/off_scale_lines.h"
 #include "render/track_curves.h"
 
 namespace strata {
@@ -33,7 +34,8 @@ std::string off_track_sentence(const StationsOffTrack& off, const plot::Horizont
 }
 
 void note_off_track(Notes& notes, const std::string& curve, const std::vector<double>& samples,
-                    const std::vector<std::size_t>& selection, const plot::HorizontalMap& map) {
+                    const std::vector<std::size_t>& selection, const plot::HorizontalMap& map,
+                    const OffScaleDrawing& drawing) {
     std::vector<double> values;
     values.reserve(selection.size());
     for (const std::size_t i : selection) {
@@ -45,7 +47,7 @@ void note_off_track(Notes& notes, const std::string& curve, const std::vector<do
     if (off.left == 0 && off.right == 0) {
         return;
     }
-    Note note{curve, off_track_sentence(off, map)};
+    Note note{curve, off_scale_sentence(off_track_sentence(off, map), drawing)};
     if (std::find(notes.begin(), notes.end(), note) == notes.end()) {
         notes.push_back(std::move(note));
     }
@@ -89,10 +91,11 @@ Notes log_notes(const LasDataSet& well, const PreparedLog& log) {
     }
     Notes notes;
     for (const PreparedTrack& track : log.tracks) {
-        note_off_track(notes, track.request.curve, track.samples, selection, main_curve_map(track));
+        note_off_track(notes, track.request.curve, track.samples, selection, main_curve_map(track),
+                       main_curve_off_scale(track));
         for (const PreparedOverlay& overlay : track.overlays) {
             note_off_track(notes, overlay.request.curve, overlay.samples, selection,
-                           overlay_map(overlay));
+                           overlay_map(overlay), overlay_off_scale(overlay));
         }
     }
     note_gaps(notes, depth, log);

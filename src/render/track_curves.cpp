@@ -8,7 +8,7 @@
 #include "common/ascii_case.h"
 #include "common/user_error.h"
 #include "render/curve_fill.h"
-#include "render/edge_markers.h"
+#include "render/off_scale_lines.h"
 #include "render/plot_geometry.h"
 
 namespace strata {
@@ -172,7 +172,7 @@ void add_track_curves(plot::Axes& axes, const PreparedTrack& track, int position
         line.dash = dash_of(overlay_dash(overlay));
         line.x_map = overlay_map(overlay);
         axes.lines.push_back(line);
-        add_edge_markers(axes, line.x, line.y, *line.x_map, line.color, track_width_in);
+        add_off_scale_lines(axes, line, *line.x_map, overlay_off_scale(overlay), track_width_in);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/number_format.h"
 #include "plot/text_metrics.h"
+#include "render/off_scale_lines.h"
 #include "render/track_curves.h"
 #include "render/track_panel.h"
 
@@ -98,6 +99,19 @@ plot::Axes stroke_axes(const plot::Figure& figure, double left_in, double width_
     return axes;
 }
 
+// The row of a curve's backup, above the curve's own row (the last of `rows`): the backup's
+// range in the lighter tone, when the curve has a backup.
+void add_backup_row(std::vector<CurveHeaderRow>& rows, const std::string& curve,
+                    const std::string& units, const OffScaleDrawing& drawing) {
+    if (!drawing.backup) {
+        return;
+    }
+    const CurveHeaderRow& own = rows.back();
+    const CurveLimits limits = *drawing.backup;
+    rows.push_back({curve_title(curve + " backup", units), edge_value(limits.left),
+                    edge_value(limits.right), backup_color(own.color), own.dash, limits});
+}
+
 }  // namespace
 
 FittedText fitted_edge_value(double value, double room_pt) {
@@ -132,12 +146,14 @@ std::vector<CurveHeaderRow> track_curve_rows(const PreparedTrack& track, int pos
     rows.push_back({track_title(track), edge_value(track.limits.left),
                     edge_value(track.limits.right), main_curve_color(track, position),
                     dash_of(main_curve_dash(track)), track.limits});
+    add_backup_row(rows, track.request.curve, track.units, main_curve_off_scale(track));
     for (std::size_t k = 0; k < track.overlays.size(); ++k) {
         const PreparedOverlay& overlay = track.overlays[k];
         rows.push_back({curve_title(overlay.request.curve, overlay.units),
                         edge_value(overlay.limits.left), edge_value(overlay.limits.right),
                         overlay_color(track, position, k), dash_of(overlay_dash(overlay)),
                         overlay.limits});
+        add_backup_row(rows, overlay.request.curve, overlay.units, overlay_off_scale(overlay));
     }
     return rows;
 }
@@ -145,9 +161,7 @@ std::vector<CurveHeaderRow> track_curve_rows(const PreparedTrack& track, int pos
 double curve_header_reach_pt(std::span<const PreparedTrack> tracks) {
     std::size_t most = 0;
     for (const PreparedTrack& track : tracks) {
-        if (shows_curve_rows(track)) {
-            most = std::max(most, 1 + track.overlays.size());
-        }
+        most = std::max(most, curve_header_rows(track, 0).size());
     }
     return reach_of(most);
 }

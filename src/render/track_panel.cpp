@@ -10,6 +10,7 @@
 #include "render/depth_ticks.h"
 #include "render/edge_markers.h"
 #include "render/lithology_column.h"
+#include "render/off_scale_lines.h"
 #include "render/track_curves.h"
 
 namespace strata {
@@ -146,7 +147,7 @@ plot::Axes track_panel(const PreparedTrack& track, const plot::AxisTicks& horizo
         line.clip = true;
         line.dash = dash_of(main_curve_dash(track));
         axes.lines.push_back(line);
-        add_edge_markers(axes, line.x, line.y, main_curve_map(track), line.color, width);
+        add_off_scale_lines(axes, line, main_curve_map(track), main_curve_off_scale(track), width);
         add_track_curves(axes, track, place.position, depth, *window, width);
     }
 

@@ -53,7 +53,7 @@ bool has_curve_extras(const PreparedTrack& track) {
         return false;
     }
     return has_own_limits(request) || request.color || request.dash || !track.overlays.empty() ||
-           !request.fills.empty();
+           !request.fills.empty() || request.backup || request.wrap;
 }
 
 bool shows_curve_rows(const PreparedTrack& track) {

@@ -545,9 +545,9 @@ TEST_F(CliRunTest, ATemplatePicksTheWellsCurvesAndItsTracksReplaceTheForms) {
         {"curve": "GR", "scale": "linear", "type": "auto", "limits": [0.0, 150.0],
          "color": "#008000",
          "fills": [{"from": {"curve": "GR"}, "to": {"value": 75.0}, "color": "#f2d600",
-                    "opacity": 0.5}], "width_in": 1.68},
+                    "opacity": 0.5}], "width_in": 1.68, "backup": {"scale_factor": 2.0}},
         {"curve": "ILD", "scale": "log", "type": "auto", "limits": [0.2, 2000.0],
-         "color": "#d62728", "width_in": 1.68},
+         "color": "#d62728", "width_in": 1.68, "wrap": true},
         {"curve": "NPHI", "scale": "linear", "type": "auto", "limits": [0.45, -0.15],
          "color": "#1f4fd6", "dash": "dashed", "width_in": 1.68}])"));
 

@@ -97,6 +97,13 @@ TEST(ShippedTemplates, AreListedByNameAndEachLoadsWithTheShippedFamilies) {
     EXPECT_EQ(triple.tracks[1].horizontal_scale, HorizontalScale::Log);
     EXPECT_EQ(triple.tracks[1].overlays.size(), 2u);
     EXPECT_EQ(triple.tracks[2].fills.size(), 1u);
+    // The gamma ray has its backup one span on, the resistivities wrap.
+    EXPECT_EQ(triple.tracks[0].off_scale.backup, BackupRequest{});
+    EXPECT_FALSE(triple.tracks[0].off_scale.wrap);
+    EXPECT_TRUE(triple.tracks[1].off_scale.wrap);
+    for (const TemplateOverlay& overlay : triple.tracks[1].overlays) {
+        EXPECT_TRUE(overlay.off_scale.wrap);
+    }
 }
 
 // A shipped template prints its tracks at the same widths on every cut sheet: they fit the

@@ -399,6 +399,92 @@ TEST_F(MessyWell, StretchesBeyondAnEdgeAreMarkedThereInBothOutputs) {
     }
 }
 
+// With a backup on the gamma ray (factor 2: 200-400 API beside the preset's 0-200) and the
+// neutron wrapped (-0.3 lies a quarter into the next span, -0.15 to -0.75), both are drawn where
+// their scales put them, from the depths where the curves leave the track, and neither is marked.
+TEST_F(MessyWell, ABackupAndAWrapAreDrawnWhereTheirScalesPutThemInBothOutputs) {
+    request_.tracks[0].backup = BackupRequest{};
+    request_.tracks[1].wrap = true;
+    const TrackColumns columns = track_columns(3);
+    const double gr_before = MESSY_CURVES[0].value(1009.5);
+    const double gr_after = MESSY_CURVES[0].value(1015.5);
+    const RgbColor gr_backup{136, 145, 153};  // halfway to white
+    struct Expected {
+        const char* what;
+        RgbColor color;
+        int track;
+        double width_pt;
+        std::vector<std::pair<double, double>> points;  // place across the track, depth
+    };
+    const std::vector<Expected> expected = {
+        {"gamma-ray backup",
+         gr_backup,
+         0,
+         0.8,
+         {{0.0, 1009.5 + 0.5 * (200 - gr_before) / (250 - gr_before)},
+          {0.25, 1010},
+          {0.25, 1015},
+          {0.0, 1015.5 - 0.5 * (200 - gr_after) / (250 - gr_after)}}},
+        {"wrapped neutron",
+         NPHI_COLOR,
+         1,
+         0.4,
+         {{0.0, 1069.85}, {0.25, 1070}, {0.25, 1075}, {0.0, 1075.15}}},
+    };
+    for (const Drawing& drawing : drawings()) {
+        SCOPED_TRACE(drawing.name);
+        for (const Expected& e : expected) {
+            SCOPED_TRACE(e.what);
+            std::vector<PathPoint> drawn;
+            bool header_sample = false;  // the backup's row above the tracks
+            for (const DrawnPath& path : drawing.strokes) {
+                if (same_color(path, e.color) &&
+                    std::abs(path.width_in - e.width_pt * PT) < 0.1 * PT) {
+                    for (const auto& subpath : path.subpaths) {
+                        if (drawing.depth_of(subpath.front().y) < 1000) {
+                            header_sample = true;
+                        } else {
+                            drawn.insert(drawn.end(), subpath.begin(), subpath.end());
+                        }
+                    }
+                }
+            }
+            ASSERT_FALSE(drawn.empty());
+            EXPECT_EQ(header_sample, drawing.name == "PDF" && e.track == 0);
+            // The first and last points and a point on the backup's scale at each expected depth.
+            EXPECT_NEAR(drawing.depth_of(drawn.front().y), e.points.front().second, 0.02);
+            EXPECT_NEAR(drawing.depth_of(drawn.back().y), e.points.back().second, 0.02);
+            for (const auto& [place, depth] : e.points) {
+                const double x = columns.lefts[e.track] + place * columns.widths[e.track];
+                const bool found = std::any_of(drawn.begin(), drawn.end(), [&](const PathPoint& p) {
+                    return std::abs(p.x - x) < 0.003 &&
+                           std::abs(drawing.depth_of(p.y) - depth) < 0.02;
+                });
+                EXPECT_TRUE(found) << "no point at " << place << " across, " << depth << " ft";
+            }
+            for (const PathPoint& p : drawn) {
+                const double depth = drawing.depth_of(p.y);
+                EXPECT_TRUE((depth > 1009 && depth < 1016) || (depth > 1069 && depth < 1076))
+                    << "drawn at " << depth << " ft, where the curve is on its scale";
+            }
+        }
+        // No marker bar: what leaves the track is drawn.
+        for (const DrawnPath& path : drawing.strokes) {
+            if (std::abs(path.width_in - 2 * PT) < 0.1 * PT) {
+                EXPECT_FALSE(same_color(path, GR_COLOR) || same_color(path, NPHI_COLOR));
+            }
+        }
+    }
+    EXPECT_EQ(log_notes(well_, request_)[0],
+              (Note{"GR",
+                    "11 stations lie beyond the track's right edge (200); they are drawn on "
+                    "the backup scale, 200 to 400."}));
+    EXPECT_EQ(log_notes(well_, request_)[1],
+              (Note{"NPHI",
+                    "11 stations lie beyond the track's right edge (-0.15); they are "
+                    "drawn on from the opposite edge."}));
+}
+
 TEST_F(MessyWell, NotesNameEveryCurveOffItsTrackAndEveryGap) {
     const Notes expected = {
         {"GR", "11 stations lie beyond the track's right edge (200); they are marked there."},
