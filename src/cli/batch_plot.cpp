@@ -138,6 +138,9 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
         if (options.scale_ruler) {
             form.scale_ruler = true;
         }
+        if (options.heading) {
+            form.heading = *options.heading;
+        }
         return form;
     };
 

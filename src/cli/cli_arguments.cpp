@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/user_error.h"
+#include "config/companion_heading.h"
 #include "config/sheet.h"
 #include "render/segment_ranges.h"
 #include "workflow/form_texts.h"
@@ -36,6 +37,7 @@ constexpr OptionShape PLOT_OPTIONS[] = {
     {"jobs", 'j', true},    {"quiet", 'q', false},     {"fill", 0, true},
     {"tops", 0, true},      {"well-header", 0, false}, {"template", 0, true},
     {"paper", 0, true},     {"scale-ruler", 0, false},
+    {"heading", 0, true},
 };
 
 struct ParsedOption {
@@ -158,6 +160,16 @@ fs::path existing_file(const std::string& text, std::string_view option) {
     return path;
 }
 
+HeadingStyle heading_option(const std::string& text) {
+    if (text == heading_style_text(HeadingStyle::Full)) {
+        return HeadingStyle::Full;
+    }
+    if (text == heading_style_text(HeadingStyle::None)) {
+        return HeadingStyle::None;
+    }
+    throw UsageError("--heading takes full or none, not '" + text + "'");
+}
+
 PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
     std::vector<ParsedOption> options;
     std::vector<std::string> operands;
@@ -196,6 +208,8 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
             plot.paper = paper_option(value);
         } else if (name == "scale-ruler") {
             plot.scale_ruler = true;
+        } else if (name == "heading") {
+            plot.heading = heading_option(value);
         } else if (name == "config") {
             plot.config_file = existing_file(value, name);
         } else if (name == "pdf-only") {

@@ -55,6 +55,9 @@ Commands:
                            wide (8.5 to 44) with pages up to 200 in long
       --scale-ruler        a ruler in the first page's margin, in inches or centimetres and
                            in depth at the plot's scale, to check that a print is at 100 %
+      --heading full|none  full: a service-company heading of the well, elevations, run,
+                           mud and remarks from the ~Well and ~Parameter sections before
+                           the log (replaces the saved choice)
       --config FILE.json   take the settings from this file instead of the companion file
       --pdf-only           write only the PDF
       --html-only          write only the HTML page

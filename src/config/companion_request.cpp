@@ -6,6 +6,7 @@
 
 #include "common/ascii_case.h"
 #include "common/user_error.h"
+#include "config/companion_heading.h"
 #include "config/request_validation.h"
 #include "config/vertical_scales.h"
 
@@ -513,6 +514,7 @@ PlotRequest request_from_json(const CompanionJson& data, const std::filesystem::
     request.paper = paper_member(data);
     check_track_widths_fit(request.tracks, request.paper);
     request.scale_ruler = scale_ruler(data);
+    request.heading = heading_member(data);
     return request;
 }
 
@@ -555,6 +557,7 @@ CompanionJson request_json(const PlotRequest& request) {
     if (request.scale_ruler) {
         record["scale_ruler"] = true;
     }
+    write_heading_member(request.heading, record);
     return record;
 }
 

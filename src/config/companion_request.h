@@ -14,6 +14,7 @@
 // - after tracks: tops [{name, depth}, ...] (written when not empty), well_header (written
 //   only when true), paper "letter"|"a4"|"legal"|"tabloid"|"a3"|{"roll_width_in": W} (absent:
 //   Letter, written for any other paper) and scale_ruler (written only when true).
+// - heading "full" (companion_heading.h), written only for the full heading.
 
 #include <filesystem>
 

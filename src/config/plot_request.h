@@ -114,6 +114,10 @@ struct Paper {
     bool operator==(const Paper&) const = default;
 };
 
+// The full heading of a log: the well's identity and the logging run as its LAS header states
+// them, in labelled boxes before the log (full_heading.h); None prints none.
+enum class HeadingStyle { None, Full };
+
 struct PlotRequest {
     std::string source_las;  // the LAS file's name with its extension, no folder
     double depth_start = 0.0;
@@ -126,6 +130,7 @@ struct PlotRequest {
     bool well_header = false;  // the well's identity from the LAS ~Well section on the first page
     Paper paper{};             // Letter unless chosen
     bool scale_ruler = false;  // a ruler in the first page's margin to check the print's size
+    HeadingStyle heading = HeadingStyle::None;  // Full: the well and the run heading the log
 
     bool operator==(const PlotRequest&) const = default;
 };

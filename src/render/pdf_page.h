@@ -16,6 +16,7 @@
 #include "config/sheet.h"
 #include "plot/figure.h"
 #include "plot/ticks.h"
+#include "render/full_heading.h"
 #include "render/page_ranges.h"
 #include "render/track_columns.h"
 #include "render/track_preparation.h"
@@ -51,6 +52,9 @@ struct PdfLogContent {
     std::optional<TrackColumns> columns{};
     // A ruler in the first page's bottom margin to check a print's size (scale_ruler.h).
     bool scale_ruler = false;
+    // The full heading: on the first log page below its header, or on pages of its own before
+    // it (own_pages), which the later pages' footers count.
+    FullHeading full_heading{};
 };
 
 // The plot area of a page `page_height_in` high, in inches above the page's bottom edge. The
@@ -79,6 +83,9 @@ PdfLogLayout pdf_log_layout(const PdfLogContent& content);
 // The figure of `page`: the content's sheet at 100 dpi. `layout` is pdf_log_layout(content).
 plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& layout,
                              const PageRange& page);
+// Page `page` (0-based) of the content's full heading when it stands on pages of its own: the
+// header (title, file name, scale caption), then the heading's rows of that page.
+plot::Figure heading_page_figure(const PdfLogContent& content, int page);
 // The same, working the layout out for this page alone.
 plot::Figure pdf_page_figure(const PdfLogContent& content, const PageRange& page);
 
