@@ -145,9 +145,9 @@ void LogPlotApp::build_form_options() {
     widgets_.full_heading->setToolTip(
         QStringLiteral("Head the log with the well, elevations, run, mud and remarks its file "
                        "states, as a service company's print"));
-    place_in_grid(grid, widgets_.full_heading,
-                  {WELL_HEADER_GRID_ROW, FULL_HEADING_GRID_COLUMN, 1, pad_xy(6, 10, 0),
-                   CellSide::left});
+    place_in_grid(
+        grid, widgets_.full_heading,
+        {WELL_HEADER_GRID_ROW, FULL_HEADING_GRID_COLUMN, 1, pad_xy(6, 10, 0), CellSide::left});
 
     widgets_.paper_list =
         make_choice_list(cut_paper_names(), cut_paper_names().front(), PAPER_LIST_CHARACTERS);
@@ -289,8 +289,7 @@ PlotForm LogPlotApp::form_values() const {
     form.paper = paper_of(*widgets_.paper_list);
     form.scale_ruler = widgets_.scale_ruler->isChecked();
     form.notes = form_notes_;
-    form.heading =
-        widgets_.full_heading->isChecked() ? HeadingStyle::Full : HeadingStyle::None;
+    form.heading = widgets_.full_heading->isChecked() ? HeadingStyle::Full : HeadingStyle::None;
     return form;
 }
 

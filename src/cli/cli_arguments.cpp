@@ -36,8 +36,7 @@ constexpr OptionShape PLOT_OPTIONS[] = {
     {"logo", 0, true},      {"header-logo", 0, true},  {"save-config", 0, false},
     {"jobs", 'j', true},    {"quiet", 'q', false},     {"fill", 0, true},
     {"tops", 0, true},      {"well-header", 0, false}, {"template", 0, true},
-    {"paper", 0, true},     {"scale-ruler", 0, false},
-    {"heading", 0, true},
+    {"paper", 0, true},     {"scale-ruler", 0, false}, {"heading", 0, true},
 };
 
 struct ParsedOption {

@@ -12,8 +12,8 @@ namespace strata {
 
 namespace {
 
-FullHeading full_heading_of(const LasDataSet& well, const Sheet& sheet,
-                            const PlotRequest& request, const HeadingFields* heading_fields) {
+FullHeading full_heading_of(const LasDataSet& well, const Sheet& sheet, const PlotRequest& request,
+                            const HeadingFields* heading_fields) {
     if (request.heading != HeadingStyle::Full) {
         return {};
     }

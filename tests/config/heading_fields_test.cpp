@@ -55,24 +55,24 @@ TEST(HeadingFields, TheShippedFileLoadsWithEachMnemonicOnce) {
 
 TEST(HeadingFields, AWellStatesOnlyWhatItsSectionsSayAsTheySayIt) {
     const HeadingFields fields = load_heading_fields(SHIPPED / "families/heading_fields.json");
-    const LasDataSet well = well_of(
-        {{"COMP", "", "ACME OIL", "Company"},
-         {"FLD", "", "", "Field: blank"},
-         {"STAT", "", "unknown", "State: says nothing"},
-         {"CNTY", "", "-999.2500", "County: the NULL as another number"},
-         {"srvc", "", "Logging & Co", "Service company, lower case"},
-         {"DATE", "", "2019-03-14", "Log date"}},
-        {{"EKB", "FT", "6756", "Kelly bushing"},
-         {"BS", "IN", "8.5", "Bit size"},
-         {"RMS", "OHMM", "3.5", "Mud"},
-         {"MST", "DEGF", "66", "Mud temperature"},
-         {"RMFS", "OHMM", "3.0", "Filtrate, no temperature"},
-         {"TLI", "FT", "1200", "Top logged, no bottom"},
-         {"MUD", "", "GEL", "Mud type"},
-         {"DFT", "", "N/A", "Mud type, first spelling, says nothing"},
-         {"R2", "", "SECOND REMARK", "Remarks 2"},
-         {"R1", "", "FIRST REMARK", "Remarks 1"},
-         {"DATE", "", "2020-01-01", "A parameter's date: the ~Well one is given"}});
+    const LasDataSet well =
+        well_of({{"COMP", "", "ACME OIL", "Company"},
+                 {"FLD", "", "", "Field: blank"},
+                 {"STAT", "", "unknown", "State: says nothing"},
+                 {"CNTY", "", "-999.2500", "County: the NULL as another number"},
+                 {"srvc", "", "Logging & Co", "Service company, lower case"},
+                 {"DATE", "", "2019-03-14", "Log date"}},
+                {{"EKB", "FT", "6756", "Kelly bushing"},
+                 {"BS", "IN", "8.5", "Bit size"},
+                 {"RMS", "OHMM", "3.5", "Mud"},
+                 {"MST", "DEGF", "66", "Mud temperature"},
+                 {"RMFS", "OHMM", "3.0", "Filtrate, no temperature"},
+                 {"TLI", "FT", "1200", "Top logged, no bottom"},
+                 {"MUD", "", "GEL", "Mud type"},
+                 {"DFT", "", "N/A", "Mud type, first spelling, says nothing"},
+                 {"R2", "", "SECOND REMARK", "Remarks 2"},
+                 {"R1", "", "FIRST REMARK", "Remarks 1"},
+                 {"DATE", "", "2020-01-01", "A parameter's date: the ~Well one is given"}});
     const std::vector<HeadingBlock> blocks = stated_heading(well, fields);
     EXPECT_EQ(entries_of(blocks, "Well"),
               (std::vector<std::string>{"Company=ACME OIL", "Service company=Logging & Co",
@@ -81,8 +81,7 @@ TEST(HeadingFields, AWellStatesOnlyWhatItsSectionsSayAsTheySayIt) {
     // The top logged without its bottom is no logged interval.
     EXPECT_EQ(entries_of(blocks, "Run"), (std::vector<std::string>{"Bit size=8.5 IN"}));
     EXPECT_EQ(entries_of(blocks, "Mud"),
-              (std::vector<std::string>{"Mud type=GEL", "Rm=3.5 OHMM @ 66 DEGF",
-                                        "Rmf=3.0 OHMM"}));
+              (std::vector<std::string>{"Mud type=GEL", "Rm=3.5 OHMM @ 66 DEGF", "Rmf=3.0 OHMM"}));
     // Remarks in the order of the lines' numbers, each a line of its own.
     EXPECT_EQ(entries_of(blocks, "Remarks"),
               (std::vector<std::string>{"Remarks=FIRST REMARK", "Remarks=SECOND REMARK"}));
@@ -142,14 +141,16 @@ TEST(HeadingMember, IsReadWrittenOnlyWhenFullAndRefusedOtherwise) {
     CompanionJson none = full;
     none["heading"] = "none";
     EXPECT_EQ(request_from_json(none, "A-1.las", WELL).heading, HeadingStyle::None);
-    for (const CompanionJson& bad : {CompanionJson("Full"), CompanionJson(true), CompanionJson(1)}) {
+    for (const CompanionJson& bad :
+         {CompanionJson("Full"), CompanionJson(true), CompanionJson(1)}) {
         CompanionJson data = full;
         data["heading"] = bad;
         try {
             request_from_json(data, "A-1.las", WELL);
             ADD_FAILURE() << bad.dump();
         } catch (const UserError& error) {
-            EXPECT_STREQ(error.what(), "Configuration member heading must be \"full\" or \"none\".");
+            EXPECT_STREQ(error.what(),
+                         "Configuration member heading must be \"full\" or \"none\".");
         }
     }
 }

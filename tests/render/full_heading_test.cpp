@@ -116,15 +116,16 @@ double highest_word_top(const fs::path& pdf, int page, const std::string& word) 
 }
 
 TEST_F(FullHeadingTest, StatesTheFileFieldsAboveTheTrackHeadersAndLeavesEmptyOnesOut) {
-    const WrittenLog log = write(write_well(dir_.path() / "run.las", RUN_HEADER), HeadingStyle::Full);
+    const WrittenLog log =
+        write(write_well(dir_.path() / "run.las", RUN_HEADER), HeadingStyle::Full);
     ASSERT_EQ(log.pages.content.full_heading.own_pages, 0);
     ASSERT_EQ(test_support::pdf_page_count(log.pdf), log_page_count(log.pages));
     const std::string text = page_text(log.pdf, 1);
     for (const char* stated :
          {"Company ANADARKO EP", "Well BATON ROUGE 18-3", "Service company HALLIBURTON",
           "KB 6756 FT", "Bit size 8.5 IN", "Rm 3.5 OHMM @ 66 DEGF", "Rmf 3.0 OHMM",
-          "Total depth, driller 1315 FT", "Data interval 1000 FT to 1300 FT",
-          "MUD CONTAINS BARITE", "Well Elevations Run Mud Remarks"}) {
+          "Total depth, driller 1315 FT", "Data interval 1000 FT to 1300 FT", "MUD CONTAINS BARITE",
+          "Well Elevations Run Mud Remarks"}) {
         // Labels and values are read row by row; each stated text's words are found in order.
         std::size_t at = 0;
         bool found = true;
@@ -220,7 +221,8 @@ TEST_F(FullHeadingTest, HeadsRealWellsOfThreeVendors) {
         {"wild/FRI-Energy-Analytics__alaska/alaska/data/722319B.las",
          "GR",
          5000,
-         {"ANADARKO", "LOUDERMILK", "9815&apos;", "GEL/CHEM", "7.875&quot;", "BARITE,", "6756&apos;"},
+         {"ANADARKO", "LOUDERMILK", "9815&apos;", "GEL/CHEM", "7.875&quot;", "BARITE,",
+          "6756&apos;"},
          {"Country"}},
         {"wild/iGeophysix__gamma/test_data/ProjectData/100_LAS1.las",
          "LLD",
