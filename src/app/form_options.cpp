@@ -28,6 +28,7 @@ constexpr int TOPS_GRID_ROW = 1;
 constexpr int PAPER_GRID_ROW = 2;
 constexpr int SCALE_RULER_GRID_ROW = 3;
 constexpr int WELL_HEADER_GRID_ROW = 12;
+constexpr int FULL_HEADING_GRID_COLUMN = 5;  // beside the well header
 constexpr int PAPER_LIST_CHARACTERS = 12;
 // The cut sheets the paper list offers, in its order; a roll is a command-line and companion-file
 // choice the list shows when a form has one.
@@ -140,6 +141,13 @@ void LogPlotApp::build_form_options() {
         QStringLiteral("Show the well's name, company, field and location on the first page"));
     place_in_grid(grid, widgets_.well_header,
                   {WELL_HEADER_GRID_ROW, OPTIONS_GRID_COLUMN, 1, pad_xy(6, 10, 0), CellSide::left});
+    widgets_.full_heading = new QCheckBox(QStringLiteral("Full heading"));
+    widgets_.full_heading->setToolTip(
+        QStringLiteral("Head the log with the well, elevations, run, mud and remarks its file "
+                       "states, as a service company's print"));
+    place_in_grid(
+        grid, widgets_.full_heading,
+        {WELL_HEADER_GRID_ROW, FULL_HEADING_GRID_COLUMN, 1, pad_xy(6, 10, 0), CellSide::left});
 
     widgets_.paper_list =
         make_choice_list(cut_paper_names(), cut_paper_names().front(), PAPER_LIST_CHARACTERS);
@@ -291,6 +299,7 @@ PlotForm LogPlotApp::form_values() const {
     form.paper = paper_of(*widgets_.paper_list);
     form.scale_ruler = widgets_.scale_ruler->isChecked();
     form.notes = form_notes_;
+    form.heading = widgets_.full_heading->isChecked() ? HeadingStyle::Full : HeadingStyle::None;
     return form;
 }
 
@@ -323,6 +332,7 @@ void LogPlotApp::show_form_options(const PlotForm& form) {
     widgets_.well_header->setChecked(form.well_header);
     show_paper(*widgets_.paper_list, form.paper);
     widgets_.scale_ruler->setChecked(form.scale_ruler);
+    widgets_.full_heading->setChecked(form.heading == HeadingStyle::Full);
     widgets_.tops_button->setEnabled(true);
 }
 

@@ -22,7 +22,7 @@ namespace {
 }  // namespace
 
 int print_log_pages(QPrinter& printer, const LogPages& pages) {
-    const int count = static_cast<int>(pages.pages.size());
+    const int count = log_page_count(pages);
     int first = 1;
     int last = count;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {

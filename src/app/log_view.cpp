@@ -268,7 +268,7 @@ void LogView::draw_page_boundaries(QPainter& painter) const {
             painter.drawLine(-across, y, width - across, y);
         }
         painter.drawText(QPoint(4 - across, y + painter.fontMetrics().ascent() + 2),
-                         QStringLiteral("p. %1").arg(page.page + 1));
+                         QStringLiteral("p. %1").arg(page.page + 1 + log_->heading_pages));
     }
 }
 

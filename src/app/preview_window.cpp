@@ -200,7 +200,7 @@ QString PreviewWindow::page_count_text() const {
     if (!log_) {
         return QStringLiteral("No log to preview");
     }
-    const auto count = static_cast<int>(log_->pages.size());
+    const auto count = static_cast<int>(log_->pages.size()) + log_->heading_pages;
     return count == 1 ? QStringLiteral("1 PDF page") : QStringLiteral("%1 PDF pages").arg(count);
 }
 

@@ -53,7 +53,7 @@ void LogPlotApp::print_log() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(log->request.source_las));
     printer.setCreator(QString::fromStdString(std::string(APP_TITLE)));
-    if (!services_.ask_print(printer, static_cast<int>(pages.pages.size()))) {
+    if (!services_.ask_print(printer, log_page_count(pages))) {
         return;
     }
     const int printed = print_log_pages(printer, pages);

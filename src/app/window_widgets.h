@@ -77,6 +77,7 @@ struct WindowWidgets {
     // The body frame's grid and the logo label (null without a logo row).
     QGridLayout* body_grid = nullptr;
     QLabel* logo_label = nullptr;
+    QCheckBox* full_heading = nullptr;  // the full heading of the well and the run
 };
 
 // The well the window has open: its LAS file (absolute, links followed) and what the file offers

@@ -165,6 +165,9 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
         if (options.tail) {
             form.tail = true;
         }
+        if (options.heading) {
+            form.heading = *options.heading;
+        }
         return form;
     };
 

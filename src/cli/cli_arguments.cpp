@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/user_error.h"
+#include "config/companion_heading.h"
 #include "config/sheet.h"
 #include "render/segment_ranges.h"
 #include "workflow/form_texts.h"
@@ -38,6 +39,7 @@ constexpr OptionShape PLOT_OPTIONS[] = {
     {"tops", 0, true},      {"well-header", 0, false}, {"template", 0, true},
     {"paper", 0, true},     {"scale-ruler", 0, false}, {"page-headers", 0, false},
     {"tail", 0, false},     {"survey", 0, true},       {"lithology", 0, true},
+    {"heading", 0, true},
 };
 
 struct ParsedOption {
@@ -170,6 +172,16 @@ void check_lithology_column(const PlotOptions& plot) {
     }
 }
 
+HeadingStyle heading_option(const std::string& text) {
+    if (text == heading_style_text(HeadingStyle::Full)) {
+        return HeadingStyle::Full;
+    }
+    if (text == heading_style_text(HeadingStyle::None)) {
+        return HeadingStyle::None;
+    }
+    throw UsageError("--heading takes full or none, not '" + text + "'");
+}
+
 PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
     std::vector<ParsedOption> options;
     std::vector<std::string> operands;
@@ -216,6 +228,8 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
             plot.page_headers = true;
         } else if (name == "tail") {
             plot.tail = true;
+        } else if (name == "heading") {
+            plot.heading = heading_option(value);
         } else if (name == "config") {
             plot.config_file = existing_file(value, name);
         } else if (name == "pdf-only") {

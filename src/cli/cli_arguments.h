@@ -55,6 +55,7 @@ struct PlotOptions {
     bool save_config = false;
     int jobs = 1;
     bool quiet = false;
+    std::optional<HeadingStyle> heading;  // replaces the form's heading
 };
 
 struct CliArguments {

@@ -64,6 +64,9 @@ Commands:
       --page-headers       a line per curve of names and edge values atop every later page
       --tail               the track headers repeated after the last station, with the depth
                            where the data ends (TD when the file states it)
+      --heading full|none  full: a service-company heading of the well, elevations, run,
+                           mud and remarks from the ~Well and ~Parameter sections before
+                           the log (replaces the saved choice)
       --config FILE.json   take the settings from this file instead of the companion file
       --pdf-only           write only the PDF
       --html-only          write only the HTML page

@@ -10,6 +10,7 @@
 #include "config/companion_pages.h"
 #include "config/companion_survey.h"
 #include "config/companion_off_scale.h"
+#include "config/companion_heading.h"
 #include "config/request_validation.h"
 #include "config/vertical_scales.h"
 
@@ -532,6 +533,7 @@ PlotRequest request_from_json(const CompanionJson& data, const std::filesystem::
     request.survey = survey_member(data, well.curves);
     request.depth_labels = depth_labels_member(data, request.survey);
     read_page_members(data, request);
+    request.heading = heading_member(data);
     return request;
 }
 
@@ -580,6 +582,7 @@ CompanionJson request_json(const PlotRequest& request) {
     }
     write_survey_members(request.survey, request.depth_labels, record);
     write_page_members(request, record);
+    write_heading_member(request.heading, record);
     return record;
 }
 

@@ -16,6 +16,7 @@
 //   only when true), paper "letter"|"a4"|"legal"|"tabloid"|"a3"|{"roll_width_in": W} (absent:
 //   Letter, written for any other paper) and scale_ruler (written only when true), then
 //   page_headers and tail (companion_pages.h).
+// - heading "full" (companion_heading.h), written only for the full heading.
 
 #include <filesystem>
 

@@ -134,6 +134,10 @@ struct Paper {
     bool operator==(const Paper&) const = default;
 };
 
+// The full heading of a log: the well's identity and the logging run as its LAS header states
+// them, in labelled boxes before the log (full_heading.h); None prints none.
+enum class HeadingStyle { None, Full };
+
 struct PlotRequest {
     std::string source_las;  // the LAS file's name with its extension, no folder
     double depth_start = 0.0;
@@ -150,6 +154,7 @@ struct PlotRequest {
     std::vector<DepthLabel> depth_labels;  // empty: MD alone, as always
     bool page_headers = false;  // a compact row of curve names and edge values atop later pages
     bool tail = false;  // the track headers repeated after the last station, with the end's depth
+    HeadingStyle heading = HeadingStyle::None;  // Full: the well and the run heading the log
 
     bool operator==(const PlotRequest&) const = default;
 };

@@ -10,7 +10,9 @@
 
 #include "common/atomic_file.h"
 #include "common/user_error.h"
+#include "config/template_files.h"
 #include "config/track_layout.h"
+#include "render/full_heading.h"
 #include "render/html_document.h"
 #include "render/html_segments.h"
 #include "render/log_plot.h"
@@ -106,6 +108,10 @@ std::filesystem::path write_html_log(const LasDataSet& well, const PreparedLog& 
     header.logo = header_logo_html(header_logo_path);
     if (request.well_header) {
         header.well_identity = well_identity_html(well_identity(well));
+    }
+    if (request.heading == HeadingStyle::Full) {
+        header.well_identity += full_heading_html(
+            stated_heading(well, load_template_heading_fields(template_folders())));
     }
     const std::string cells = track_header_cells(tracks, requested_widths(request.tracks), columns);
 

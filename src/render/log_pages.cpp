@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "config/template_files.h"
 #include "las/las_well_identity.h"
+#include "render/full_heading.h"
 #include "render/page_footer.h"
 #include "render/page_header.h"
 #include "render/track_header.h"
@@ -38,8 +40,10 @@ plot::Figure tail_page_figure(const PdfLogContent& content, const PdfLogLayout& 
                      figure.height_in - page.top_margin);
     }
     if (!content.footer_name.empty()) {
+        PageRange counted = page;  // numbered after the heading's own pages
+        counted.page += content.full_heading.own_pages;
         add_page_footer(figure, content.sheet,
-                        page_footer_text(content.footer_name, page, content.page_count,
+                        page_footer_text(content.footer_name, counted, content.page_count,
                                          content.vertical_scale.unit));
     }
     return figure;
@@ -47,13 +51,24 @@ plot::Figure tail_page_figure(const PdfLogContent& content, const PdfLogLayout& 
 
 }  // namespace
 
-std::vector<PageRange> log_page_ranges(const PreparedLog& log, const PlotRequest& request) {
+FullHeading log_full_heading(const LasDataSet& well, const Sheet& sheet, const PlotRequest& request,
+                             const HeadingFields* heading_fields) {
+    if (request.heading != HeadingStyle::Full) {
+        return {};
+    }
+    const HeadingFields fields =
+        heading_fields ? *heading_fields : load_template_heading_fields(template_folders());
+    return full_heading_layout(sheet, stated_heading(well, fields));
+}
+
+std::vector<PageRange> log_page_ranges(const PreparedLog& log, const PlotRequest& request,
+                                       double heading_band_in) {
     const std::optional<double> later_top =
         request.page_headers ? std::optional<double>(later_plot_top(log.sheet, log.tracks))
                              : std::nullopt;
     std::vector<PageRange> pages = all_page_ranges(
         log.sheet, log.effective.start, log.effective.end, log.vertical_scale.inches_per_unit,
-        first_plot_top(log.sheet, log.tracks), later_top);
+        first_plot_top(log.sheet, log.tracks) + heading_band_in, later_top);
     if (request.tail) {
         place_log_tail(pages, log, log_tail_height_in(log.tracks));
     }
@@ -62,8 +77,10 @@ std::vector<PageRange> log_page_ranges(const PreparedLog& log, const PlotRequest
 
 LogPages log_pages(const LasDataSet& well, const PreparedLog& log, const PlotRequest& request,
                    const std::string& app_title,
-                   const std::optional<std::filesystem::path>& watermark_path) {
-    std::vector<PageRange> pages = log_page_ranges(log, request);
+                   const std::optional<std::filesystem::path>& watermark_path,
+                   const HeadingFields* heading_fields) {
+    const FullHeading heading = log_full_heading(well, log.sheet, request, heading_fields);
+    std::vector<PageRange> pages = log_page_ranges(log, request, heading.band_in);
 
     PdfLogContent content{well.index(), log.depth_ascending, log.tracks, log.vertical_scale,
                           app_title,    request.source_las,  nullptr};
@@ -84,19 +101,28 @@ LogPages log_pages(const LasDataSet& well, const PreparedLog& log, const PlotReq
                 content.footer_name = item.value;
             }
         }
-        content.page_count = static_cast<int>(pages.size());
+        content.page_count = static_cast<int>(pages.size()) + heading.own_pages;
     }
+    content.full_heading = heading;
     // Decoded and resized once for all pages: the same pixels on every page, stored once.
     content.watermark = watermark_pixels(watermark_path, PAGE_DPI, log.sheet.height_in);
     PdfLogLayout layout = pdf_log_layout(content);
     return LogPages{std::move(content), std::move(layout), std::move(pages)};
 }
 
+int log_page_count(const LogPages& pages) {
+    return pages.content.full_heading.own_pages + static_cast<int>(pages.pages.size());
+}
+
 plot::Figure log_page_figure(const LogPages& pages, int index) {
-    if (index < 0 || index >= static_cast<int>(pages.pages.size())) {
+    if (index < 0 || index >= log_page_count(pages)) {
         throw std::out_of_range("log_page_figure: no such page");
     }
-    const PageRange& page = pages.pages[static_cast<std::size_t>(index)];
+    const int own_pages = pages.content.full_heading.own_pages;
+    if (index < own_pages) {
+        return heading_page_figure(pages.content, index);
+    }
+    const PageRange& page = pages.pages[static_cast<std::size_t>(index - own_pages)];
     if (page.page_start == page.page_end) {
         return tail_page_figure(pages.content, pages.layout, page);
     }

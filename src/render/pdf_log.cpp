@@ -35,7 +35,7 @@ std::filesystem::path write_pdf_log(const LasDataSet& well, const PreparedLog& l
                                     const ProgressCallback& progress) {
     create_parent_folder(out_file);
     LogPages pages = log_pages(well, log, request, app_title);
-    const int total = static_cast<int>(pages.pages.size());
+    const int total = log_page_count(pages);
     if (progress) {
         progress(0, total);
     }

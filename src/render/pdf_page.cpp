@@ -114,6 +114,9 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& l
         add_header(figure, content);
         add_curve_headers(figure, content.tracks, columns, area.top);
         add_well_header(figure, sheet, content.well_identity, content.app_title, content.las_name);
+        if (content.full_heading.own_pages == 0) {
+            add_full_heading(figure, sheet, content.full_heading, 0);
+        }
         if (content.scale_ruler) {
             add_scale_ruler(figure, sheet, content.vertical_scale);
         }
@@ -125,11 +128,23 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& l
         add_page_header(figure, content.tracks, columns, area.top);
     }
     if (page.page > 0 && !content.footer_name.empty()) {
+        PageRange counted = page;  // numbered after the heading's own pages
+        counted.page += content.full_heading.own_pages;
         add_page_footer(figure, sheet,
-                        page_footer_text(content.footer_name, page, content.page_count,
+                        page_footer_text(content.footer_name, counted, content.page_count,
                                          content.vertical_scale.unit));
     }
     place_watermark(figure, content.watermark, (area.top + area.bottom) / 2.0);
+    return figure;
+}
+
+plot::Figure heading_page_figure(const PdfLogContent& content, int page) {
+    plot::Figure figure;
+    figure.width_in = content.sheet.width_in;
+    figure.height_in = content.sheet.height_in;
+    figure.dpi = PAGE_DPI;
+    add_header(figure, content);
+    add_full_heading(figure, content.sheet, content.full_heading, page);
     return figure;
 }
 

@@ -17,6 +17,7 @@
 #include "plot/figure.h"
 #include "plot/ticks.h"
 #include "render/log_tail.h"
+#include "render/full_heading.h"
 #include "render/page_ranges.h"
 #include "render/track_columns.h"
 #include "render/track_preparation.h"
@@ -56,6 +57,9 @@ struct PdfLogContent {
     bool page_headers = false;
     // The log's tail (log_tail.h), drawn on the page whose range says it has room for it.
     std::optional<LogTail> tail{};
+    // The full heading: on the first log page below its header, or on pages of its own before
+    // it (own_pages), which the later pages' footers count.
+    FullHeading full_heading{};
 };
 
 // The plot area of a page `page_height_in` high, in inches above the page's bottom edge. The
@@ -84,6 +88,9 @@ PdfLogLayout pdf_log_layout(const PdfLogContent& content);
 // The figure of `page`: the content's sheet at 100 dpi. `layout` is pdf_log_layout(content).
 plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& layout,
                              const PageRange& page);
+// Page `page` (0-based) of the content's full heading when it stands on pages of its own: the
+// header (title, file name, scale caption), then the heading's rows of that page.
+plot::Figure heading_page_figure(const PdfLogContent& content, int page);
 // The same, working the layout out for this page alone.
 plot::Figure pdf_page_figure(const PdfLogContent& content, const PageRange& page);
 

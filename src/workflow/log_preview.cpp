@@ -82,7 +82,9 @@ LogPreview preview_log(const LasDataSet& well, const LasInspection& inspection,
     validate_request(preview.request, inspection);
     preview.log = prepare_log(well, preview.request, VerticalScaleWording::Pdf);
     const PreparedLog& log = preview.log;
-    preview.pages = log_page_ranges(log, preview.request);
+    const FullHeading heading = log_full_heading(well, log.sheet, preview.request);
+    preview.pages = log_page_ranges(log, preview.request, heading.band_in);
+    preview.heading_pages = heading.own_pages;
     return preview;
 }
 
@@ -91,7 +93,7 @@ bool same_log_form(const PlotForm& a, const PlotForm& b) {
            a.vertical_scale == b.vertical_scale && a.track_count == b.track_count &&
            same_rows(a, b) && a.tops == b.tops && a.well_header == b.well_header &&
            a.paper == b.paper && a.scale_ruler == b.scale_ruler &&
-           a.page_headers == b.page_headers && a.tail == b.tail;
+           a.page_headers == b.page_headers && a.tail == b.tail && a.heading == b.heading;
 }
 
 std::vector<CurveReading> curve_readings(const LasDataSet& well, const PreparedLog& log,

@@ -20,6 +20,7 @@ struct LogPreview {
     PlotRequest request;
     PreparedLog log;
     std::vector<PageRange> pages;  // the PDF's pages, in order
+    int heading_pages = 0;  // pages of the full heading alone before them, numbered first
 };
 
 // The log of `well` (read from `las_path`, inspected as `inspection`) as `form` says, checked as

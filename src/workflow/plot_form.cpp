@@ -52,6 +52,7 @@ PlotForm form_from_request(const LasInspection& well, const PlotRequest& request
     form.depth_labels = request.depth_labels;
     form.page_headers = request.page_headers;
     form.tail = request.tail;
+    form.heading = request.heading;
     form.rows.resize(MAX_TRACKS);
     for (std::size_t i = 0; i < form.rows.size(); ++i) {
         if (i < request.tracks.size()) {
@@ -106,6 +107,7 @@ PlotRequest request_from_form(const std::filesystem::path& las_path, const LasIn
     request.depth_labels = form.depth_labels;
     request.page_headers = form.page_headers;
     request.tail = form.tail;
+    request.heading = form.heading;
     const std::size_t count =
         std::min(static_cast<std::size_t>(std::max(form.track_count, 0)), form.rows.size());
     for (std::size_t i = 0; i < count; ++i) {

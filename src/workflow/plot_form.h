@@ -31,6 +31,7 @@ struct PlotForm {
     bool tail = false;          // carried to the request as it stands
     Notes notes{};  // what filling the form tolerated (a template's dropped slots); not a request
                     // member
+    HeadingStyle heading = HeadingStyle::None;  // carried to the request as it stands
 };
 
 // The form after opening a well: depths as texts that read back as the request's very doubles

@@ -345,6 +345,18 @@ TEST(CliArguments, PlotTakesThePaperAndTheScaleRuler) {
         }
     }
     EXPECT_THROW(parse_arguments({"plot", "w.las", "--scale-ruler=yes"}, 1), UsageError);
+    // The full heading: chosen, turned off, or left to the form.
+    EXPECT_EQ(parse_arguments({"plot", "w.las", "--heading", "full"}, 1).plot.heading,
+              HeadingStyle::Full);
+    EXPECT_EQ(parse_arguments({"plot", "w.las", "--heading=none"}, 1).plot.heading,
+              HeadingStyle::None);
+    EXPECT_FALSE(defaults.heading);
+    try {
+        parse_arguments({"plot", "w.las", "--heading", "short"}, 1);
+        ADD_FAILURE();
+    } catch (const UsageError& error) {
+        EXPECT_STREQ(error.what(), "--heading takes full or none, not 'short'");
+    }
     EXPECT_THROW(parse_arguments({"plot", "w.las", "--paper"}, 1), UsageError);
 }
 
