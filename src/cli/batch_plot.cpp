@@ -138,6 +138,8 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
         if (options.scale_ruler) {
             form.scale_ruler = true;
         }
+        form.depth_track = options.depth_track.value_or(form.depth_track);
+        form.grid = options.grid.value_or(form.grid);
         return form;
     };
 

@@ -8,6 +8,7 @@
 
 #include "common/user_error.h"
 #include "config/sheet.h"
+#include "config/standard_layout.h"
 #include "render/segment_ranges.h"
 #include "workflow/form_texts.h"
 
@@ -35,7 +36,8 @@ constexpr OptionShape PLOT_OPTIONS[] = {
     {"logo", 0, true},      {"header-logo", 0, true},  {"save-config", 0, false},
     {"jobs", 'j', true},    {"quiet", 'q', false},     {"fill", 0, true},
     {"tops", 0, true},      {"well-header", 0, false}, {"template", 0, true},
-    {"paper", 0, true},     {"scale-ruler", 0, false},
+    {"paper", 0, true},     {"scale-ruler", 0, false}, {"depth-track", 0, true},
+    {"grid", 0, true},
 };
 
 struct ParsedOption {
@@ -149,6 +151,18 @@ Paper paper_option(const std::string& text) {
     return paper;
 }
 
+// One of the words of a layout option ("--grid takes ticks or decimal, not 'x'").
+template <typename Parse>
+auto layout_word(std::string_view option, const std::string& text, Parse parse,
+                 std::string_view words) {
+    const auto word = parse(text);
+    if (!word) {
+        throw UsageError("--" + std::string(option) + " takes " + std::string(words) + ", not '" +
+                         text + "'");
+    }
+    return *word;
+}
+
 fs::path existing_file(const std::string& text, std::string_view option) {
     fs::path path(text);
     std::error_code error;
@@ -196,6 +210,11 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
             plot.paper = paper_option(value);
         } else if (name == "scale-ruler") {
             plot.scale_ruler = true;
+        } else if (name == "depth-track") {
+            plot.depth_track =
+                layout_word(name, value, parse_depth_track, "left_of_first or after_first");
+        } else if (name == "grid") {
+            plot.grid = layout_word(name, value, parse_track_grid, "ticks or decimal");
         } else if (name == "config") {
             plot.config_file = existing_file(value, name);
         } else if (name == "pdf-only") {

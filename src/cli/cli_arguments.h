@@ -50,6 +50,8 @@ struct PlotOptions {
     bool save_config = false;
     int jobs = 1;
     bool quiet = false;
+    std::optional<DepthTrack> depth_track;  // replaces the form's place of the depth labels
+    std::optional<TrackGrid> grid;          // replaces the form's ruling of the tracks
 };
 
 struct CliArguments {

@@ -55,6 +55,13 @@ Commands:
                            wide (8.5 to 44) with pages up to 200 in long
       --scale-ruler        a ruler in the first page's margin, in inches or centimetres and
                            in depth at the plot's scale, to check that a print is at 100 %
+      --depth-track after_first
+                           the depth labels in a narrow column of their own between the
+                           first and the second track (left_of_first, the default: left
+                           of the first track)
+      --grid decimal       rule linear tracks of fixed limits in ten divisions and log
+                           tracks at 1 to 9 of every decade (ticks, the default: the
+                           grid of the labelled ticks)
       --config FILE.json   take the settings from this file instead of the companion file
       --pdf-only           write only the PDF
       --html-only          write only the HTML page

@@ -7,6 +7,7 @@
 #include "common/ascii_case.h"
 #include "common/user_error.h"
 #include "config/request_validation.h"
+#include "config/standard_layout.h"
 #include "config/vertical_scales.h"
 
 namespace strata {
@@ -511,7 +512,8 @@ PlotRequest request_from_json(const CompanionJson& data, const std::filesystem::
     request.tops = formation_tops(data);
     request.well_header = well_header(data);
     request.paper = paper_member(data);
-    check_track_widths_fit(request.tracks, request.paper);
+    read_standard_layout(data, request);
+    check_track_widths_fit(request.tracks, request.paper, request.depth_track);
     request.scale_ruler = scale_ruler(data);
     return request;
 }
@@ -555,6 +557,7 @@ CompanionJson request_json(const PlotRequest& request) {
     if (request.scale_ruler) {
         record["scale_ruler"] = true;
     }
+    write_standard_layout(request, record);
     return record;
 }
 

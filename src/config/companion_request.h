@@ -13,7 +13,8 @@
 //   always written. Then width_in, the track's width in inches.
 // - after tracks: tops [{name, depth}, ...] (written when not empty), well_header (written
 //   only when true), paper "letter"|"a4"|"legal"|"tabloid"|"a3"|{"roll_width_in": W} (absent:
-//   Letter, written for any other paper) and scale_ruler (written only when true).
+//   Letter, written for any other paper) and scale_ruler (written only when true); then
+//   depth_track "after_first" and grid "decimal" (standard_layout.h), each written only when set.
 
 #include <filesystem>
 

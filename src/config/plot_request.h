@@ -114,6 +114,14 @@ struct Paper {
     bool operator==(const Paper&) const = default;
 };
 
+// Where the depth labels stand: left of the first track, or in a narrow column of their own
+// between the first and the second track (the API layout).
+enum class DepthTrack { LeftOfFirst, AfterFirst };
+
+// How the tracks are ruled across: the ticks chosen for their labels, or ten divisions on linear
+// tracks of fixed limits and lines at 1..9 of every decade on log tracks.
+enum class TrackGrid { Ticks, Decimal };
+
 struct PlotRequest {
     std::string source_las;  // the LAS file's name with its extension, no folder
     double depth_start = 0.0;
@@ -126,6 +134,8 @@ struct PlotRequest {
     bool well_header = false;  // the well's identity from the LAS ~Well section on the first page
     Paper paper{};             // Letter unless chosen
     bool scale_ruler = false;  // a ruler in the first page's margin to check the print's size
+    DepthTrack depth_track = DepthTrack::LeftOfFirst;  // the depth labels' place
+    TrackGrid grid = TrackGrid::Ticks;                 // the ruling of every track
 
     bool operator==(const PlotRequest&) const = default;
 };

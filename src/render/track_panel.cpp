@@ -61,8 +61,8 @@ void set_horizontal_axis(plot::Axes& axes, const PreparedTrack& track, const plo
     }
 }
 
-void set_depth_axis(plot::Axes& axes, const PanelPlace& place,
-                    const VerticalScale& vertical_scale) {
+void set_depth_axis(plot::Axes& axes, const PanelPlace& place, const VerticalScale& vertical_scale,
+                    bool labels_left_of_track) {
     axes.y_top = place.top_depth;
     axes.y_bottom = place.bottom_depth;
     plot::AxisStyle& y = axes.yaxis;
@@ -74,7 +74,7 @@ void set_depth_axis(plot::Axes& axes, const PanelPlace& place,
     y.major_length_pt = DEPTH_MAJOR_LENGTH_PT;
     y.minor_length_pt = DEPTH_MINOR_LENGTH_PT;
     y.label_size_pt = DEPTH_TICK_LABEL_SIZE_PT;
-    if (place.position == 0) {
+    if (place.position == 0 && labels_left_of_track) {
         y.major_sides = {true, true, false, false};
         y.minor_sides = {true, false, false, false};
     } else {
@@ -142,7 +142,7 @@ plot::Axes track_panel(const PreparedTrack& track, const plot::AxisTicks& horizo
     }
 
     set_horizontal_axis(axes, track, horizontal, columns, variant);
-    set_depth_axis(axes, place, vertical_scale);
+    set_depth_axis(axes, place, vertical_scale, !columns.depth_column);
 
     if (variant == PanelVariant::HtmlSegment) {
         axes.spines.top = false;
@@ -155,7 +155,7 @@ plot::Axes track_panel(const PreparedTrack& track, const plot::AxisTicks& horizo
         axes.title_font = plot::Font{TITLE_SIZE_PT, true};
         axes.title_pad_pt = TITLE_RAISE_PT;
     }
-    if (place.position == 0) {
+    if (place.position == 0 && !columns.depth_column) {
         axes.ylabel = "Depth (" + std::string(depth_unit_text(unit)) + ")";
         axes.ylabel_font = plot::Font{DEPTH_LABEL_SIZE_PT, false};
     }

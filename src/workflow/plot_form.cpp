@@ -47,6 +47,8 @@ PlotForm form_from_request(const LasInspection& well, const PlotRequest& request
     form.well_header = request.well_header;
     form.paper = request.paper;
     form.scale_ruler = request.scale_ruler;
+    form.depth_track = request.depth_track;
+    form.grid = request.grid;
     form.rows.resize(MAX_TRACKS);
     for (std::size_t i = 0; i < form.rows.size(); ++i) {
         if (i < request.tracks.size()) {
@@ -97,6 +99,8 @@ PlotRequest request_from_form(const std::filesystem::path& las_path, const LasIn
     request.well_header = form.well_header;
     request.paper = form.paper;
     request.scale_ruler = form.scale_ruler;
+    request.depth_track = form.depth_track;
+    request.grid = form.grid;
     const std::size_t count =
         std::min(static_cast<std::size_t>(std::max(form.track_count, 0)), form.rows.size());
     for (std::size_t i = 0; i < count; ++i) {
