@@ -7,6 +7,7 @@
 
 #include "config/range_presets.h"
 #include "plot/tick_layout.h"
+#include "render/decimal_grid.h"
 #include "render/depth_ticks.h"
 #include "render/edge_markers.h"
 #include "render/track_curves.h"
@@ -48,6 +49,10 @@ void set_horizontal_axis(plot::Axes& axes, const PreparedTrack& track, const plo
     x.labels_inside = true;
     x.major_grid = plot::GridStyle{plot::Color::grey(0.84), 0.4};
     x.minor_grid.reset();
+    if (has_decimal_grid(track)) {
+        x.major_grid = plot::GridStyle{plot::Color::grey(0.6), 0.5};
+        x.minor_grid = plot::GridStyle{plot::Color::grey(0.84), 0.3};
+    }
     if (variant == PanelVariant::PdfFirstPage) {
         // Marks and labels on the top edge only.
         x.major_sides = {false, false, true, true};
@@ -96,6 +101,9 @@ plot::AxisTicks horizontal_ticks(const PreparedTrack& track, const TrackColumns&
                                plot::Font{X_LABEL_SIZE_PT, false}, columns.label_rotation_deg};
     // A reversed scale has the ticks of its span; the axes place them right to left.
     const auto [lo, hi] = std::minmax(track.limits.left, track.limits.right);
+    if (has_decimal_grid(track)) {
+        return decimal_ticks(axis_scale(track), lo, hi, room);
+    }
     return plot::legible_ticks(style, axis_scale(track), lo, hi, room);
 }
 

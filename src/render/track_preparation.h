@@ -37,6 +37,7 @@ struct PreparedTrack {
     // Set by prepare_tracks on every track of a log in which any track has extras: all of them
     // then show their header in the same row form.
     bool in_row_form = false;
+    TrackGrid grid = TrackGrid::Ticks;  // the log's ruling, set by prepare_log
 };
 
 // Whether a request's own limits are in force: it gives them and its preset is Auto.
