@@ -168,6 +168,8 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
         if (options.heading) {
             form.heading = *options.heading;
         }
+        form.depth_track = options.depth_track.value_or(form.depth_track);
+        form.grid = options.grid.value_or(form.grid);
         return form;
     };
 

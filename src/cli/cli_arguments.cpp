@@ -10,6 +10,7 @@
 #include "common/user_error.h"
 #include "config/companion_heading.h"
 #include "config/sheet.h"
+#include "config/standard_layout.h"
 #include "render/segment_ranges.h"
 #include "workflow/form_texts.h"
 
@@ -39,7 +40,7 @@ constexpr OptionShape PLOT_OPTIONS[] = {
     {"tops", 0, true},      {"well-header", 0, false}, {"template", 0, true},
     {"paper", 0, true},     {"scale-ruler", 0, false}, {"page-headers", 0, false},
     {"tail", 0, false},     {"survey", 0, true},       {"lithology", 0, true},
-    {"heading", 0, true},
+    {"heading", 0, true},   {"depth-track", 0, true},  {"grid", 0, true},
 };
 
 struct ParsedOption {
@@ -153,6 +154,18 @@ Paper paper_option(const std::string& text) {
     return paper;
 }
 
+// One of the words of a layout option ("--grid takes ticks or decimal, not 'x'").
+template <typename Parse>
+auto layout_word(std::string_view option, const std::string& text, Parse parse,
+                 std::string_view words) {
+    const auto word = parse(text);
+    if (!word) {
+        throw UsageError("--" + std::string(option) + " takes " + std::string(words) + ", not '" +
+                         text + "'");
+    }
+    return *word;
+}
+
 fs::path existing_file(const std::string& text, std::string_view option) {
     fs::path path(text);
     std::error_code error;
@@ -230,6 +243,11 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
             plot.tail = true;
         } else if (name == "heading") {
             plot.heading = heading_option(value);
+        } else if (name == "depth-track") {
+            plot.depth_track =
+                layout_word(name, value, parse_depth_track, "left_of_first or after_first");
+        } else if (name == "grid") {
+            plot.grid = layout_word(name, value, parse_track_grid, "ticks or decimal");
         } else if (name == "config") {
             plot.config_file = existing_file(value, name);
         } else if (name == "pdf-only") {

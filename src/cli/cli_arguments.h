@@ -56,6 +56,8 @@ struct PlotOptions {
     int jobs = 1;
     bool quiet = false;
     std::optional<HeadingStyle> heading;  // replaces the form's heading
+    std::optional<DepthTrack> depth_track;  // replaces the form's place of the depth labels
+    std::optional<TrackGrid> grid;          // replaces the form's ruling of the tracks
 };
 
 struct CliArguments {

@@ -67,6 +67,13 @@ Commands:
       --heading full|none  full: a service-company heading of the well, elevations, run,
                            mud and remarks from the ~Well and ~Parameter sections before
                            the log (replaces the saved choice)
+      --depth-track after_first
+                           the depth labels in a narrow column of their own between the
+                           first and the second track (left_of_first, the default: left
+                           of the first track)
+      --grid decimal       rule linear tracks of fixed limits in ten divisions and log
+                           tracks at 1 to 9 of every decade (ticks, the default: the
+                           grid of the labelled ticks)
       --config FILE.json   take the settings from this file instead of the companion file
       --pdf-only           write only the PDF
       --html-only          write only the HTML page

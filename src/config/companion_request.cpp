@@ -12,6 +12,7 @@
 #include "config/companion_off_scale.h"
 #include "config/companion_heading.h"
 #include "config/request_validation.h"
+#include "config/standard_layout.h"
 #include "config/vertical_scales.h"
 
 namespace strata {
@@ -528,7 +529,8 @@ PlotRequest request_from_json(const CompanionJson& data, const std::filesystem::
     request.tops = formation_tops(data);
     request.well_header = well_header(data);
     request.paper = paper_member(data);
-    check_track_widths_fit(request.tracks, request.paper);
+    read_standard_layout(data, request);
+    check_track_widths_fit(request.tracks, request.paper, request.depth_track);
     request.scale_ruler = scale_ruler(data);
     request.survey = survey_member(data, well.curves);
     request.depth_labels = depth_labels_member(data, request.survey);
@@ -583,6 +585,7 @@ CompanionJson request_json(const PlotRequest& request) {
     write_survey_members(request.survey, request.depth_labels, record);
     write_page_members(request, record);
     write_heading_member(request.heading, record);
+    write_standard_layout(request, record);
     return record;
 }
 

@@ -15,7 +15,8 @@
 // - after tracks: tops [{name, depth}, ...] (written when not empty), well_header (written
 //   only when true), paper "letter"|"a4"|"legal"|"tabloid"|"a3"|{"roll_width_in": W} (absent:
 //   Letter, written for any other paper) and scale_ruler (written only when true), then
-//   page_headers and tail (companion_pages.h).
+//   page_headers and tail (companion_pages.h), then depth_track "after_first" and grid
+//   "decimal" (standard_layout.h), each written only when set.
 // - heading "full" (companion_heading.h), written only for the full heading.
 
 #include <filesystem>

@@ -137,6 +137,13 @@ struct Paper {
 // The full heading of a log: the well's identity and the logging run as its LAS header states
 // them, in labelled boxes before the log (full_heading.h); None prints none.
 enum class HeadingStyle { None, Full };
+// Where the depth labels stand: left of the first track, or in a narrow column of their own
+// between the first and the second track (the API layout).
+enum class DepthTrack { LeftOfFirst, AfterFirst };
+
+// How the tracks are ruled across: the ticks chosen for their labels, or ten divisions on linear
+// tracks of fixed limits and lines at 1..9 of every decade on log tracks.
+enum class TrackGrid { Ticks, Decimal };
 
 struct PlotRequest {
     std::string source_las;  // the LAS file's name with its extension, no folder
@@ -155,6 +162,8 @@ struct PlotRequest {
     bool page_headers = false;  // a compact row of curve names and edge values atop later pages
     bool tail = false;  // the track headers repeated after the last station, with the end's depth
     HeadingStyle heading = HeadingStyle::None;  // Full: the well and the run heading the log
+    DepthTrack depth_track = DepthTrack::LeftOfFirst;  // the depth labels' place
+    TrackGrid grid = TrackGrid::Ticks;                 // the ruling of every track
 
     bool operator==(const PlotRequest&) const = default;
 };

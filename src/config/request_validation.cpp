@@ -238,10 +238,11 @@ void check_paper(const Paper& paper) {
     }
 }
 
-void check_track_widths_fit(const std::vector<TrackRequest>& tracks, const Paper& paper) {
+void check_track_widths_fit(const std::vector<TrackRequest>& tracks, const Paper& paper,
+                            DepthTrack depth_track) {
     const Sheet sheet = paper_sheet(paper);
     const std::optional<ColumnOverflow> beyond =
-        first_track_beyond_column(sheet, requested_widths(tracks));
+        first_track_beyond_column(sheet, requested_widths(tracks), depth_track);
     if (!beyond) {
         return;
     }
@@ -286,7 +287,7 @@ void validate_request(const PlotRequest& request, const LasInspection& well) {
         check_formation_top_depth(k + 1, request.tops[k].depth);
     }
     check_paper(request.paper);
-    check_track_widths_fit(request.tracks, request.paper);
+    check_track_widths_fit(request.tracks, request.paper, request.depth_track);
 }
 
 }  // namespace strata

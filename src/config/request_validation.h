@@ -85,8 +85,10 @@ void check_paper(const Paper& paper);
 
 // "Track {n} does not fit the {W} in log column of {paper} paper: the tracks up to it need {X} in
 // with their gaps." for the first track beyond the column of the paper's sheet
-// (first_track_beyond_column; widths as %.4g). `paper` must pass check_paper.
-void check_track_widths_fit(const std::vector<TrackRequest>& tracks, const Paper& paper);
+// (first_track_beyond_column; widths as %.4g). `paper` must pass check_paper. A depth column of
+// its own takes its width from the column too.
+void check_track_widths_fit(const std::vector<TrackRequest>& tracks, const Paper& paper,
+                            DepthTrack depth_track = DepthTrack::LeftOfFirst);
 
 // "Top {k} name must be non-empty text." (white space alone is empty) and "Top {k} depth must
 // be a finite number."; a top outside the plotted interval is valid. `index` counts from 1.

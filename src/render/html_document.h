@@ -28,6 +28,9 @@ std::string track_header_cell(std::string_view curve, std::string_view units, do
 // A cell of the track row (track_header_cell, curve_rows_cell) made `width_px` wide instead of
 // sharing the row with the others.
 std::string fixed_width_cell(std::string_view cell, double width_px);
+// The empty cell of the track row above the depth column, `width_px` wide (the column less the
+// row's gaps on both sides).
+std::string depth_column_cell(double width_px);
 
 // Everything the header shows, as plain (unescaped) texts and numbers.
 struct HtmlHeader {

@@ -50,12 +50,17 @@ std::string header_cell_of(const PreparedTrack& track, int position) {
 std::string track_header_cells(const std::vector<PreparedTrack>& tracks,
                                const std::vector<std::optional<double>>& widths,
                                const TrackColumns& columns) {
-    const bool sized = std::any_of(widths.begin(), widths.end(),
+    const bool sized = columns.depth_column ||
+                       std::any_of(widths.begin(), widths.end(),
                                    [](const std::optional<double>& width) { return width; });
     std::string cells;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const std::string cell = header_cell_of(tracks[i], static_cast<int>(i));
         cells += sized ? fixed_width_cell(cell, columns.widths.at(i) * CSS_PIXELS_PER_INCH) : cell;
+        if (i == 0 && columns.depth_column) {
+            cells += depth_column_cell((columns.depth_column->width - 2.0 * columns.gap) *
+                                       CSS_PIXELS_PER_INCH);
+        }
     }
     return cells;
 }

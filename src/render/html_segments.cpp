@@ -3,6 +3,7 @@
 #include "common/number_format.h"
 #include "plot/svg_writer.h"
 #include "render/data_window.h"
+#include "render/depth_column.h"
 #include "render/formation_tops.h"
 #include "render/lithology_column.h"
 #include "render/scale_strip.h"
@@ -93,6 +94,7 @@ std::string segment_svg(std::span<const double> depth, const std::vector<Prepare
     add_lithology_names(figure, tracks, place_of_first, columns);
     add_formation_tops(figure, tops, place_of_first, columns,
                        segment.last ? TopNames::EveryTop : TopNames::NotOnTheBottomEdge);
+    add_depth_column(figure, place_of_first, columns, vertical_scale, PanelVariant::HtmlSegment);
     // The column's two ends have no neighbour to show the other half of a depth label there.
     return svg_element_text(figure, "segment", segment.height_in,
                             std::string("s").append(std::to_string(segment.number)).append("-"),

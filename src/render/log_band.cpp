@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "render/data_window.h"
+#include "render/depth_column.h"
 #include "render/formation_tops.h"
 #include "render/html_segments.h"
 #include "render/lithology_column.h"
@@ -29,6 +30,8 @@ plot::Figure log_band_figure(std::span<const double> depth, const PreparedLog& l
     }
     add_lithology_names(figure, log.tracks, place_of_first, log.columns);
     add_formation_tops(figure, tops, place_of_first, log.columns, TopNames::EveryTop);
+    add_depth_column(figure, place_of_first, log.columns, log.vertical_scale,
+                     PanelVariant::HtmlSegment);
     return figure;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "render/data_window.h"
+#include "render/depth_column.h"
 #include "render/formation_tops.h"
 #include "render/lithology_column.h"
 #include "render/page_footer.h"
@@ -110,6 +111,10 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& l
         figure, content.tops,
         {0, area.bottom / height_in, area.height / height_in, page.page_start, page.page_end},
         columns, TopNames::EveryTop);
+    add_depth_column(
+        figure,
+        {0, area.bottom / height_in, area.height / height_in, page.page_start, page.page_end},
+        columns, content.vertical_scale, variant);
     if (page.page == 0) {
         add_header(figure, content);
         add_curve_headers(figure, content.tracks, columns, area.top);

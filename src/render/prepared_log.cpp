@@ -22,10 +22,13 @@ PreparedLog prepare_log(const LasDataSet& well, const PlotRequest& request,
         trimmed(log.requested, log.effective);
     }
     log.tracks = prepare_tracks(depth, curves, log.effective);
+    for (PreparedTrack& track : log.tracks) {
+        track.grid = request.grid;
+    }
     log.depth_ascending = is_ascending_index(depth);
     log.gap_step = gap_step(depth);
     log.sheet = paper_sheet(request.paper);
-    log.columns = track_columns(log.sheet, requested_widths(request.tracks));
+    log.columns = track_columns(log.sheet, requested_widths(request.tracks), request.depth_track);
     return log;
 }
 

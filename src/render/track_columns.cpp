@@ -6,14 +6,16 @@
 
 namespace strata {
 
-TrackColumns track_columns(const Sheet& sheet, std::span<const std::optional<double>> widths) {
-    TrackLayout layout = track_layout(sheet, widths);
+TrackColumns track_columns(const Sheet& sheet, std::span<const std::optional<double>> widths,
+                           DepthTrack depth_track) {
+    TrackLayout layout = track_layout(sheet, widths, depth_track);
     TrackColumns columns;
     columns.page_width = sheet.width_in;
     columns.gap = layout.gap;
     columns.lefts = std::move(layout.lefts);
     columns.widths = std::move(layout.widths);
     columns.label_rotation_deg = layout.label_rotation_deg;
+    columns.depth_column = layout.depth_column;
     return columns;
 }
 

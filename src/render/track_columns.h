@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/sheet.h"
+#include "config/track_layout.h"
 
 namespace strata {
 
@@ -18,11 +19,15 @@ struct TrackColumns {
     std::vector<double> lefts;        // inches from the page's left edge, one per track
     std::vector<double> widths;       // inches, one per track
     double label_rotation_deg = 0.0;  // horizontal tick labels: 45 for five or six tracks, else 0
+    // The depth labels' own column; without it they stand left of the first track.
+    std::optional<DepthColumn> depth_column;
 };
 
 // The columns of tracks of `widths` (1..6 of them, each fitting the column as
-// first_track_beyond_column checks) on `sheet`.
-TrackColumns track_columns(const Sheet& sheet, std::span<const std::optional<double>> widths);
+// first_track_beyond_column checks) on `sheet`, with the depth labels where `depth_track` puts
+// them.
+TrackColumns track_columns(const Sheet& sheet, std::span<const std::optional<double>> widths,
+                           DepthTrack depth_track = DepthTrack::LeftOfFirst);
 // `count` (1..6) tracks sharing the column of `sheet` alike.
 TrackColumns track_columns(const Sheet& sheet, std::size_t count);
 // `count` (1..6) tracks sharing the column of a Letter sheet alike.

@@ -7,6 +7,7 @@
 
 #include "config/range_presets.h"
 #include "plot/tick_layout.h"
+#include "render/decimal_grid.h"
 #include "render/depth_ticks.h"
 #include "render/edge_markers.h"
 #include "render/lithology_column.h"
@@ -50,6 +51,10 @@ void set_horizontal_axis(plot::Axes& axes, const PreparedTrack& track, const plo
     x.labels_inside = true;
     x.major_grid = plot::GridStyle{plot::Color::grey(0.84), 0.4};
     x.minor_grid.reset();
+    if (has_decimal_grid(track)) {
+        x.major_grid = plot::GridStyle{plot::Color::grey(0.6), 0.5};
+        x.minor_grid = plot::GridStyle{plot::Color::grey(0.84), 0.3};
+    }
     if (variant == PanelVariant::PdfFirstPage) {
         // Marks and labels on the top edge only.
         x.major_sides = {false, false, true, true};
@@ -63,8 +68,8 @@ void set_horizontal_axis(plot::Axes& axes, const PreparedTrack& track, const plo
     }
 }
 
-void set_depth_axis(plot::Axes& axes, const PanelPlace& place,
-                    const VerticalScale& vertical_scale) {
+void set_depth_axis(plot::Axes& axes, const PanelPlace& place, const VerticalScale& vertical_scale,
+                    bool labels_left_of_track) {
     axes.y_top = place.top_depth;
     axes.y_bottom = place.bottom_depth;
     plot::AxisStyle& y = axes.yaxis;
@@ -76,7 +81,7 @@ void set_depth_axis(plot::Axes& axes, const PanelPlace& place,
     y.major_length_pt = DEPTH_MAJOR_LENGTH_PT;
     y.minor_length_pt = DEPTH_MINOR_LENGTH_PT;
     y.label_size_pt = DEPTH_TICK_LABEL_SIZE_PT;
-    if (place.position == 0) {
+    if (place.position == 0 && labels_left_of_track) {
         y.major_sides = {true, true, false, false};
         y.minor_sides = {true, false, false, false};
     } else {
@@ -101,6 +106,9 @@ plot::AxisTicks horizontal_ticks(const PreparedTrack& track, const TrackColumns&
                                plot::Font{X_LABEL_SIZE_PT, false}, columns.label_rotation_deg};
     // A reversed scale has the ticks of its span; the axes place them right to left.
     const auto [lo, hi] = std::minmax(track.limits.left, track.limits.right);
+    if (has_decimal_grid(track)) {
+        return decimal_ticks(axis_scale(track), lo, hi, room);
+    }
     return plot::legible_ticks(style, axis_scale(track), lo, hi, room);
 }
 
@@ -152,7 +160,7 @@ plot::Axes track_panel(const PreparedTrack& track, const plot::AxisTicks& horizo
     }
 
     set_horizontal_axis(axes, track, horizontal, columns, variant);
-    set_depth_axis(axes, place, vertical_scale);
+    set_depth_axis(axes, place, vertical_scale, !columns.depth_column);
 
     if (variant == PanelVariant::HtmlSegment) {
         axes.spines.top = false;
@@ -165,7 +173,7 @@ plot::Axes track_panel(const PreparedTrack& track, const plot::AxisTicks& horizo
         axes.title_font = plot::Font{TITLE_SIZE_PT, true};
         axes.title_pad_pt = TITLE_RAISE_PT;
     }
-    if (place.position == 0) {
+    if (place.position == 0 && !columns.depth_column) {
         axes.ylabel = "Depth (" + std::string(depth_unit_text(unit)) + ")";
         axes.ylabel_font = plot::Font{DEPTH_LABEL_SIZE_PT, false};
     }

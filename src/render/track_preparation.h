@@ -39,6 +39,7 @@ struct PreparedTrack {
     bool in_row_form = false;
     // A lithology track's intervals, sorted by top (lithology_column.h); empty for a curve track.
     std::vector<LithologyInterval> lithology;
+    TrackGrid grid = TrackGrid::Ticks;  // the log's ruling, set by prepare_log
 };
 
 // Whether a request's own limits are in force: it gives them and its preset is Auto.

@@ -93,7 +93,8 @@ bool same_log_form(const PlotForm& a, const PlotForm& b) {
            a.vertical_scale == b.vertical_scale && a.track_count == b.track_count &&
            same_rows(a, b) && a.tops == b.tops && a.well_header == b.well_header &&
            a.paper == b.paper && a.scale_ruler == b.scale_ruler &&
-           a.page_headers == b.page_headers && a.tail == b.tail && a.heading == b.heading;
+           a.page_headers == b.page_headers && a.tail == b.tail && a.heading == b.heading &&
+           a.depth_track == b.depth_track && a.grid == b.grid;
 }
 
 std::vector<CurveReading> curve_readings(const LasDataSet& well, const PreparedLog& log,

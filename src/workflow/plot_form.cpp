@@ -53,6 +53,8 @@ PlotForm form_from_request(const LasInspection& well, const PlotRequest& request
     form.page_headers = request.page_headers;
     form.tail = request.tail;
     form.heading = request.heading;
+    form.depth_track = request.depth_track;
+    form.grid = request.grid;
     form.rows.resize(MAX_TRACKS);
     for (std::size_t i = 0; i < form.rows.size(); ++i) {
         if (i < request.tracks.size()) {
@@ -108,6 +110,8 @@ PlotRequest request_from_form(const std::filesystem::path& las_path, const LasIn
     request.page_headers = form.page_headers;
     request.tail = form.tail;
     request.heading = form.heading;
+    request.depth_track = form.depth_track;
+    request.grid = form.grid;
     const std::size_t count =
         std::min(static_cast<std::size_t>(std::max(form.track_count, 0)), form.rows.size());
     for (std::size_t i = 0; i < count; ++i) {

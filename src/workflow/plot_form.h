@@ -32,6 +32,8 @@ struct PlotForm {
     Notes notes{};  // what filling the form tolerated (a template's dropped slots); not a request
                     // member
     HeadingStyle heading = HeadingStyle::None;  // carried to the request as it stands
+    DepthTrack depth_track = DepthTrack::LeftOfFirst;  // carried to the request as it stands
+    TrackGrid grid = TrackGrid::Ticks;                 // carried to the request as it stands
 };
 
 // The form after opening a well: depths as texts that read back as the request's very doubles

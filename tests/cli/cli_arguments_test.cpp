@@ -360,5 +360,41 @@ TEST(CliArguments, PlotTakesThePaperAndTheScaleRuler) {
     EXPECT_THROW(parse_arguments({"plot", "w.las", "--paper"}, 1), UsageError);
 }
 
+TEST(CliArguments, DepthTrackAndGridTakeTheirWordsAndNothingElse) {
+    const auto plot =
+        parse_arguments({"plot", "w.las", "--depth-track", "after_first", "--grid=decimal"}, 1)
+            .plot;
+    EXPECT_EQ(plot.depth_track, DepthTrack::AfterFirst);
+    EXPECT_EQ(plot.grid, TrackGrid::Decimal);
+    const auto named_defaults =
+        parse_arguments({"plot", "w.las", "--depth-track=left_of_first", "--grid", "ticks"}, 1)
+            .plot;
+    EXPECT_EQ(named_defaults.depth_track, DepthTrack::LeftOfFirst);
+    EXPECT_EQ(named_defaults.grid, TrackGrid::Ticks);
+    // Without them the form's choices stand.
+    const auto defaults = parse_arguments({"plot", "w.las"}, 1).plot;
+    EXPECT_FALSE(defaults.depth_track || defaults.grid);
+
+    const struct {
+        const char* option;
+        const char* text;
+        const char* sentence;
+    } refused[] = {
+        {"--depth-track", "After_First",
+         "--depth-track takes left_of_first or after_first, not 'After_First'"},
+        {"--depth-track", "", "--depth-track takes left_of_first or after_first, not ''"},
+        {"--grid", "tenths", "--grid takes ticks or decimal, not 'tenths'"},
+    };
+    for (const auto& c : refused) {
+        try {
+            parse_arguments({"plot", "w.las", c.option, c.text}, 1);
+            ADD_FAILURE() << c.option << " " << c.text;
+        } catch (const UsageError& error) {
+            EXPECT_EQ(std::string(error.what()), c.sentence);
+        }
+    }
+    EXPECT_THROW(parse_arguments({"plot", "w.las", "--grid"}, 1), UsageError);
+}
+
 }  // namespace
 }  // namespace strata::cli

@@ -503,6 +503,21 @@ TEST_F(CliRunTest, ACompanionFileWithABadOverlayOrTopIsRefusedAndNothingIsWritte
     }
 }
 
+TEST_F(CliRunTest, TheDepthTrackAndTheGridReachTheCompanionFileAndStayUntilReplaced) {
+    ASSERT_EQ(
+        plot({"--depth-track", "after_first", "--grid", "decimal", "--save-config", "-q"}).status,
+        0);
+    const auto saved = nlohmann::ordered_json::parse(read_file(dir_ / "well.json"));
+    EXPECT_EQ(saved["depth_track"], "after_first");
+    EXPECT_EQ(saved["grid"], "decimal");
+
+    // Read back from the companion file; --grid ticks replaces the grid and is not written.
+    ASSERT_EQ(plot({"--grid", "ticks", "--save-config", "-q"}).status, 0);
+    const auto replaced = nlohmann::ordered_json::parse(read_file(dir_ / "well.json"));
+    EXPECT_EQ(replaced["depth_track"], "after_first");
+    EXPECT_FALSE(replaced.contains("grid"));
+}
+
 TEST_F(CliRunTest, ThePaperAndTheScaleRulerReachTheCompanionFileAndStayUntilReplaced) {
     const CliRun run = plot({"--paper", "roll:36", "--scale-ruler", "--save-config", "-q"});
     ASSERT_EQ(run.status, 0) << run.err;
