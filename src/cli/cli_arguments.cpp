@@ -36,7 +36,7 @@ constexpr OptionShape PLOT_OPTIONS[] = {
     {"jobs", 'j', true},    {"quiet", 'q', false},     {"fill", 0, true},
     {"tops", 0, true},      {"well-header", 0, false}, {"template", 0, true},
     {"paper", 0, true},     {"scale-ruler", 0, false},
-    {"survey", 0, true},
+    {"survey", 0, true},    {"depth-axis", 0, true},
 };
 
 struct ParsedOption {
@@ -199,6 +199,11 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
             plot.scale_ruler = true;
         } else if (name == "survey") {
             plot.survey_file = existing_file(value, name);
+        } else if (name == "depth-axis") {
+            plot.depth_axis = parse_depth_axis(value);
+            if (!plot.depth_axis) {
+                throw UsageError("--depth-axis takes md or tvd, not '" + value + "'");
+            }
         } else if (name == "config") {
             plot.config_file = existing_file(value, name);
         } else if (name == "pdf-only") {

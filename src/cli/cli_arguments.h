@@ -42,6 +42,7 @@ struct PlotOptions {
     std::optional<Paper> paper;                        // replaces the form's paper
     bool scale_ruler = false;                          // true: turns the scale ruler on
     std::optional<std::filesystem::path> survey_file;  // a survey CSV; TVD labels beside MD
+    std::optional<DepthAxis> depth_axis;               // replaces the form's depth axis
     std::optional<std::filesystem::path> config_file;  // instead of the companion file
     bool write_pdf = true;
     bool write_html = true;

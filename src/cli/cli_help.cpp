@@ -57,6 +57,8 @@ Commands:
                            in depth at the plot's scale, to check that a print is at 100 %
       --survey FILE.csv    the well's deviation survey: columns MD, INC and AZI (degrees)
                            named in a header row; TVD is labelled beside MD
+      --depth-axis md|tvd  draw the log in measured depth (the default) or in true vertical
+                           depth from the survey, MD labelled beside TVD
       --config FILE.json   take the settings from this file instead of the companion file
       --pdf-only           write only the PDF
       --html-only          write only the HTML page

@@ -516,6 +516,7 @@ PlotRequest request_from_json(const CompanionJson& data, const std::filesystem::
     request.scale_ruler = scale_ruler(data);
     request.survey = survey_member(data, well.curves);
     request.depth_labels = depth_labels_member(data, request.survey);
+    request.depth_axis = depth_axis_member(data, request.survey);
     return request;
 }
 
@@ -559,6 +560,7 @@ CompanionJson request_json(const PlotRequest& request) {
         record["scale_ruler"] = true;
     }
     write_survey_members(request.survey, request.depth_labels, record);
+    write_depth_axis_member(request.depth_axis, record);
     return record;
 }
 

@@ -129,6 +129,7 @@ struct PlotRequest {
     bool scale_ruler = false;  // a ruler in the first page's margin to check the print's size
     std::optional<SurveySource> survey;     // the well's deviation survey (survey_request.h)
     std::vector<DepthLabel> depth_labels;  // empty: MD alone, as always
+    DepthAxis depth_axis = DepthAxis::Md;  // Tvd: the log drawn in TVD from the survey
 
     bool operator==(const PlotRequest&) const = default;
 };

@@ -4,6 +4,7 @@
 
 #include "las/las_well_identity.h"
 #include "render/track_header.h"
+#include "render/tvd_log.h"
 #include "render/watermark.h"
 
 namespace strata {
@@ -11,13 +12,16 @@ namespace strata {
 LogPages log_pages(const LasDataSet& well, const PreparedLog& log, const PlotRequest& request,
                    const std::string& app_title,
                    const std::optional<std::filesystem::path>& watermark_path) {
+    const DepthInterval drawn = drawn_interval(log);
     std::vector<PageRange> pages =
-        all_page_ranges(log.sheet, log.effective.start, log.effective.end,
-                        log.vertical_scale.inches_per_unit, first_plot_top(log.sheet, log.tracks));
+        all_page_ranges(log.sheet, drawn.start, drawn.end, log.vertical_scale.inches_per_unit,
+                        first_plot_top(log.sheet, log.tracks));
 
-    PdfLogContent content{well.index(), log.depth_ascending, log.tracks, log.vertical_scale,
-                          app_title,    request.source_las,  nullptr};
-    content.tops = request.tops;
+    PdfLogContent content{drawn_depths(well, log), drawn_ascending(log), log.tracks,
+                          log.vertical_scale,      app_title,           request.source_las,
+                          nullptr};
+    content.tops = drawn_tops(request, log);
+    content.survey = log.survey ? &*log.survey : nullptr;
     content.gap_step = log.gap_step;
     content.sheet = log.sheet;
     content.columns = log.columns;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "render/data_window.h"
+#include "render/depth_labels.h"
 #include "render/formation_tops.h"
 #include "render/page_footer.h"
 #include "render/scale_ruler.h"
@@ -104,6 +105,10 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& l
         figure, content.tops,
         {0, area.bottom / height_in, area.height / height_in, page.page_start, page.page_end},
         columns, TopNames::EveryTop);
+    add_depth_label_lines(
+        figure, content.survey, content.vertical_scale.major,
+        {0, area.bottom / height_in, area.height / height_in, page.page_start, page.page_end},
+        columns);
     if (page.page == 0) {
         add_header(figure, content);
         add_curve_headers(figure, content.tracks, columns, area.top);

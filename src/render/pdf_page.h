@@ -16,6 +16,7 @@
 #include "config/sheet.h"
 #include "plot/figure.h"
 #include "plot/ticks.h"
+#include "render/log_survey.h"
 #include "render/page_ranges.h"
 #include "render/track_columns.h"
 #include "render/track_preparation.h"
@@ -51,6 +52,8 @@ struct PdfLogContent {
     std::optional<TrackColumns> columns{};
     // A ruler in the first page's bottom margin to check a print's size (scale_ruler.h).
     bool scale_ruler = false;
+    // The log's survey: the lines under the depth labels (depth_labels.h); must outlive the pages.
+    const LogSurvey* survey = nullptr;
 };
 
 // The plot area of a page `page_height_in` high, in inches above the page's bottom edge. The

@@ -5,7 +5,9 @@
 #include <span>
 
 #include "config/request_validation.h"
+#include "workflow/plot_survey.h"
 #include "render/track_curves.h"
+#include "render/tvd_log.h"
 #include "render/track_header.h"
 
 namespace strata {
@@ -79,10 +81,12 @@ LogPreview preview_log(const LasDataSet& well, const LasInspection& inspection,
     preview.request = request_from_form(las_path, inspection, form);
     validate_request(preview.request, inspection);
     preview.log = prepare_log(well, preview.request, VerticalScaleWording::Pdf);
+    add_plot_survey(preview.log, well, las_path, preview.request);
     const PreparedLog& log = preview.log;
+    const DepthInterval drawn = drawn_interval(log);
     preview.pages =
-        all_page_ranges(log.sheet, log.effective.start, log.effective.end,
-                        log.vertical_scale.inches_per_unit, first_plot_top(log.sheet, log.tracks));
+        all_page_ranges(log.sheet, drawn.start, drawn.end, log.vertical_scale.inches_per_unit,
+                        first_plot_top(log.sheet, log.tracks));
     return preview;
 }
 
@@ -90,7 +94,8 @@ bool same_log_form(const PlotForm& a, const PlotForm& b) {
     return a.depth_start == b.depth_start && a.depth_end == b.depth_end &&
            a.vertical_scale == b.vertical_scale && a.track_count == b.track_count &&
            same_rows(a, b) && a.tops == b.tops && a.well_header == b.well_header &&
-           a.paper == b.paper && a.scale_ruler == b.scale_ruler;
+           a.paper == b.paper && a.scale_ruler == b.scale_ruler && a.survey == b.survey &&
+           a.depth_labels == b.depth_labels && a.depth_axis == b.depth_axis;
 }
 
 std::vector<CurveReading> curve_readings(const LasDataSet& well, const PreparedLog& log,

@@ -49,6 +49,7 @@ PlotForm form_from_request(const LasInspection& well, const PlotRequest& request
     form.scale_ruler = request.scale_ruler;
     form.survey = request.survey;
     form.depth_labels = request.depth_labels;
+    form.depth_axis = request.depth_axis;
     form.rows.resize(MAX_TRACKS);
     for (std::size_t i = 0; i < form.rows.size(); ++i) {
         if (i < request.tracks.size()) {
@@ -101,6 +102,7 @@ PlotRequest request_from_form(const std::filesystem::path& las_path, const LasIn
     request.scale_ruler = form.scale_ruler;
     request.survey = form.survey;
     request.depth_labels = form.depth_labels;
+    request.depth_axis = form.depth_axis;
     const std::size_t count =
         std::min(static_cast<std::size_t>(std::max(form.track_count, 0)), form.rows.size());
     for (std::size_t i = 0; i < count; ++i) {

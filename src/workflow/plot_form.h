@@ -27,6 +27,7 @@ struct PlotForm {
     bool scale_ruler = false;  // carried to the request as it stands
     std::optional<SurveySource> survey;     // carried to the request as it stands
     std::vector<DepthLabel> depth_labels;  // carried to the request as it stands
+    DepthAxis depth_axis = DepthAxis::Md;  // carried to the request as it stands
     Notes notes{};  // what filling the form tolerated (a template's dropped slots); not a request
                     // member
 };
