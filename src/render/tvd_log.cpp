@@ -15,6 +15,9 @@ namespace {
 
 // A rise smaller than this (in depth units) is rounding along a horizontal stretch, not a fold.
 constexpr double FOLD_TOLERANCE = 1e-6;
+// How far past the drawn interval a station outside the effective interval is put at least: just
+// outside every page's data window, which takes its ends inclusive.
+constexpr double OFF_THE_LOG = 1e-6;
 
 bool inside(double md, const DepthInterval& interval) {
     return md >= std::min(interval.start, interval.end) &&
@@ -69,17 +72,19 @@ std::optional<DepthInterval> first_rise(const LogSurvey& survey, std::span<const
     return rise;
 }
 
-// Stations outside the effective interval are not drawn: each is put at least one depth unit past
-// the drawn interval's nearer end, keeping the order of TVD (so a hole carried on horizontally
-// below the interval is not piled along its bottom edge, and a window still finds its neighbours).
+// Stations outside the effective interval are not drawn: each is put at least OFF_THE_LOG past
+// the drawn interval's nearer end (those already past it keep their TVD), keeping the order of TVD
+// (so a hole carried on horizontally below the interval is not piled along its bottom edge, and a
+// window still finds its neighbours).
 void keep_off_the_log(std::vector<double>& station_tvd, std::span<const double> depth,
                       const DepthInterval& effective, const DepthInterval& drawn) {
     for (std::size_t i = 0; i < depth.size(); ++i) {
         if (!std::isfinite(depth[i]) || inside(depth[i], effective)) {
             continue;
         }
-        station_tvd[i] = depth[i] < effective.start ? std::min(station_tvd[i], drawn.start - 1.0)
-                                                    : std::max(station_tvd[i], drawn.end + 1.0);
+        station_tvd[i] = depth[i] < effective.start
+                             ? std::min(station_tvd[i], drawn.start - OFF_THE_LOG)
+                             : std::max(station_tvd[i], drawn.end + OFF_THE_LOG);
     }
 }
 
