@@ -15,8 +15,8 @@ namespace strata {
 
 struct LogSurvey {
     DeviationSurvey survey;
-    // TVD at each station of the well's index; drawn in TVD, stations outside the effective
-    // interval lie past the drawn interval's ends (tvd_log.cpp), so that no page shows them.
+    // Drawn in TVD only (else empty): TVD at each station of the well's index, stations outside
+    // the effective interval put past the drawn interval's ends (tvd_log.cpp) so no page shows them.
     std::vector<double> station_tvd;
     std::optional<double> reference_elevation;  // above sea level, well's unit; none: no TVDSS
     std::vector<DepthLabel> labels;             // the request's depth labels

@@ -82,10 +82,35 @@ void keep_off_the_log(std::vector<double>& station_tvd, std::span<const double> 
         if (!std::isfinite(depth[i]) || inside(depth[i], effective)) {
             continue;
         }
-        station_tvd[i] = depth[i] < effective.start
-                             ? std::min(station_tvd[i], drawn.start - OFF_THE_LOG)
-                             : std::max(station_tvd[i], drawn.end + OFF_THE_LOG);
+        const bool above = depth[i] < effective.start;
+        const double edge = above ? drawn.start - OFF_THE_LOG : drawn.end + OFF_THE_LOG;
+        // A station whose TVD was not worked out (stations_tvd) lies at the edge.
+        station_tvd[i] = !std::isfinite(station_tvd[i]) ? edge
+                         : above                        ? std::min(station_tvd[i], edge)
+                                                        : std::max(station_tvd[i], edge);
     }
+}
+
+// TVD at the stations a log drawn in TVD may show: on an ascending index only those of the
+// effective interval and one neighbour each way (the rest are put off the log after), so that
+// the work follows the interval drawn rather than the length of the well.
+std::vector<double> stations_tvd(const DeviationSurvey& survey, std::span<const double> depth,
+                                 const DepthInterval& effective, bool ascending) {
+    if (!ascending || depth.empty()) {
+        return tvd_at_depths(survey, depth);
+    }
+    const auto lower = std::lower_bound(depth.begin(), depth.end(), effective.start);
+    const auto upper = std::upper_bound(depth.begin(), depth.end(), effective.end);
+    const std::size_t first = static_cast<std::size_t>(
+        std::max<std::ptrdiff_t>(0, std::distance(depth.begin(), lower) - 1));
+    const std::size_t last = std::min<std::size_t>(
+        depth.size(), static_cast<std::size_t>(std::distance(depth.begin(), upper)) + 1);
+    std::vector<double> tvd(depth.size());
+    const std::vector<double> slice = tvd_at_depths(survey, depth.subspan(first, last - first));
+    std::fill(tvd.begin(), tvd.begin() + static_cast<std::ptrdiff_t>(first), -HUGE_VAL);
+    std::copy(slice.begin(), slice.end(), tvd.begin() + static_cast<std::ptrdiff_t>(first));
+    std::fill(tvd.begin() + static_cast<std::ptrdiff_t>(last), tvd.end(), HUGE_VAL);
+    return tvd;
 }
 
 }  // namespace
@@ -98,7 +123,9 @@ void attach_survey(PreparedLog& log, const LasDataSet& well, const PlotRequest& 
     const Notes reach =
         check_survey_reaches(survey, std::max(log.effective.start, log.effective.end));
     attached.notes.insert(attached.notes.end(), reach.begin(), reach.end());
-    attached.station_tvd = tvd_at_depths(survey, depth);
+    if (request.depth_axis == DepthAxis::Tvd) {
+        attached.station_tvd = stations_tvd(survey, depth, log.effective, log.depth_ascending);
+    }
     attached.survey = std::move(survey);
     attached.labels = request.depth_labels;
     attached.axis = request.depth_axis;
