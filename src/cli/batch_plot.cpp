@@ -153,6 +153,9 @@ void plot_well(const PlotOptions& options, std::size_t index, ProgressBoard& boa
         if (options.survey_file) {
             apply_survey_file(*options.survey_file, las_path, well.depth_unit, form);
         }
+        if (options.depth_axis) {
+            form.depth_axis = *options.depth_axis;
+        }
         if (options.paper) {
             form.paper = *options.paper;
         }

@@ -41,6 +41,7 @@ constexpr OptionShape PLOT_OPTIONS[] = {
     {"paper", 0, true},     {"scale-ruler", 0, false}, {"page-headers", 0, false},
     {"tail", 0, false},     {"survey", 0, true},       {"lithology", 0, true},
     {"heading", 0, true},   {"depth-track", 0, true},  {"grid", 0, true},
+    {"depth-axis", 0, true},
 };
 
 struct ParsedOption {
@@ -248,6 +249,11 @@ PlotOptions parse_plot(const std::vector<std::string>& args, int default_jobs) {
                 layout_word(name, value, parse_depth_track, "left_of_first or after_first");
         } else if (name == "grid") {
             plot.grid = layout_word(name, value, parse_track_grid, "ticks or decimal");
+        } else if (name == "depth-axis") {
+            plot.depth_axis = parse_depth_axis(value);
+            if (!plot.depth_axis) {
+                throw UsageError("--depth-axis takes md or tvd, not '" + value + "'");
+            }
         } else if (name == "config") {
             plot.config_file = existing_file(value, name);
         } else if (name == "pdf-only") {

@@ -46,6 +46,7 @@ struct PlotOptions {
     std::optional<std::filesystem::path> survey_file;  // a survey CSV; TVD labels beside MD
     bool page_headers = false;  // true: turns the later pages' compact headers on
     bool tail = false;          // true: turns the log's tail on
+    std::optional<DepthAxis> depth_axis;               // replaces the form's depth axis
     std::optional<std::filesystem::path> config_file;  // instead of the companion file
     bool write_pdf = true;
     bool write_html = true;

@@ -74,6 +74,8 @@ Commands:
       --grid decimal       rule linear tracks of fixed limits in ten divisions and log
                            tracks at 1 to 9 of every decade (ticks, the default: the
                            grid of the labelled ticks)
+      --depth-axis md|tvd  draw the log in measured depth (the default) or in true vertical
+                           depth from the survey, MD labelled beside TVD
       --config FILE.json   take the settings from this file instead of the companion file
       --pdf-only           write only the PDF
       --html-only          write only the HTML page

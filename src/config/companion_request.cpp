@@ -536,6 +536,7 @@ PlotRequest request_from_json(const CompanionJson& data, const std::filesystem::
     request.depth_labels = depth_labels_member(data, request.survey);
     read_page_members(data, request);
     request.heading = heading_member(data);
+    request.depth_axis = depth_axis_member(data, request.survey);
     return request;
 }
 
@@ -586,6 +587,7 @@ CompanionJson request_json(const PlotRequest& request) {
     write_page_members(request, record);
     write_heading_member(request.heading, record);
     write_standard_layout(request, record);
+    write_depth_axis_member(request.depth_axis, record);
     return record;
 }
 

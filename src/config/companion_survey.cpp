@@ -74,6 +74,29 @@ std::vector<DepthLabel> depth_labels_member(const CompanionJson& data,
     return labels;
 }
 
+DepthAxis depth_axis_member(const CompanionJson& data, const std::optional<SurveySource>& survey) {
+    const auto member = data.find("depth_axis");
+    if (member == data.end()) {
+        return DepthAxis::Md;
+    }
+    const std::optional<DepthAxis> axis =
+        member->is_string() ? parse_depth_axis(member->get<std::string>()) : std::nullopt;
+    if (!axis) {
+        throw UserError("Configuration member depth_axis must be md or tvd.");
+    }
+    if (*axis == DepthAxis::Tvd && !survey) {
+        throw UserError(
+            "Configuration member depth_axis asks for TVD, but the record names no survey.");
+    }
+    return *axis;
+}
+
+void write_depth_axis_member(DepthAxis axis, CompanionJson& record) {
+    if (axis == DepthAxis::Tvd) {
+        record["depth_axis"] = depth_axis_text(axis);
+    }
+}
+
 void write_survey_members(const std::optional<SurveySource>& survey,
                           const std::vector<DepthLabel>& labels, CompanionJson& record) {
     if (survey) {

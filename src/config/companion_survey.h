@@ -24,6 +24,14 @@ std::optional<SurveySource> survey_member(const CompanionJson& data,
 std::vector<DepthLabel> depth_labels_member(const CompanionJson& data,
                                             const std::optional<SurveySource>& survey);
 
+// The depth_axis member: "md" (as when absent) or "tvd", which asks for a survey. Throws
+// UserError "Configuration member depth_axis must be md or tvd." or "Configuration member
+// depth_axis asks for TVD, but the record names no survey."
+DepthAxis depth_axis_member(const CompanionJson& data, const std::optional<SurveySource>& survey);
+
+// Adds "depth_axis": "tvd" to `record` for a log drawn in TVD; MD writes nothing.
+void write_depth_axis_member(DepthAxis axis, CompanionJson& record);
+
 // Adds the members to `record` when they say something.
 void write_survey_members(const std::optional<SurveySource>& survey,
                           const std::vector<DepthLabel>& labels, CompanionJson& record);

@@ -164,6 +164,7 @@ struct PlotRequest {
     HeadingStyle heading = HeadingStyle::None;  // Full: the well and the run heading the log
     DepthTrack depth_track = DepthTrack::LeftOfFirst;  // the depth labels' place
     TrackGrid grid = TrackGrid::Ticks;                 // the ruling of every track
+    DepthAxis depth_axis = DepthAxis::Md;  // Tvd: the log drawn in TVD from the survey
 
     bool operator==(const PlotRequest&) const = default;
 };

@@ -15,6 +15,20 @@ constexpr std::array<std::pair<DepthLabel, std::string_view>, 3> LABEL_WORDS{{
 
 }  // namespace
 
+std::string_view depth_axis_text(DepthAxis axis) {
+    return axis == DepthAxis::Tvd ? "tvd" : "md";
+}
+
+std::optional<DepthAxis> parse_depth_axis(std::string_view text) {
+    if (text == "md") {
+        return DepthAxis::Md;
+    }
+    if (text == "tvd") {
+        return DepthAxis::Tvd;
+    }
+    return std::nullopt;
+}
+
 std::string_view depth_label_text(DepthLabel label) {
     for (const auto& [value, word] : LABEL_WORDS) {
         if (value == label) {

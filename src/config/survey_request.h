@@ -25,4 +25,11 @@ enum class DepthLabel { Md, Tvd, Tvdss };
 std::string_view depth_label_text(DepthLabel label);
 std::optional<DepthLabel> parse_depth_label(std::string_view text);
 
+// The depth the log is drawn in: measured depth, or true vertical depth from the survey.
+enum class DepthAxis { Md, Tvd };
+
+// "md" | "tvd"; parsing is exact (letter case counts).
+std::string_view depth_axis_text(DepthAxis axis);
+std::optional<DepthAxis> parse_depth_axis(std::string_view text);
+
 }  // namespace strata

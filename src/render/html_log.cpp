@@ -21,6 +21,7 @@
 #include "render/lithology_column.h"
 #include "render/track_cell.h"
 #include "render/track_columns.h"
+#include "render/tvd_log.h"
 #include "render/well_header.h"
 
 namespace strata {
@@ -84,15 +85,16 @@ std::filesystem::path write_html_log(const LasDataSet& well, const PreparedLog& 
                                      double segment_inches,
                                      const std::optional<std::filesystem::path>& header_logo_path) {
     check_segment_height(segment_inches);
-    const std::vector<double>& depth = well.index();
+    const std::span<const double> depth = drawn_depths(well, log);
     const VerticalScale& vertical_scale = log.vertical_scale;
     const DepthInterval& effective = log.effective;
+    const DepthInterval drawn = drawn_interval(log);
     const std::vector<PreparedTrack>& tracks = log.tracks;
     const TrackColumns& columns = log.columns;
     const Sheet& sheet = log.sheet;
 
     const std::vector<SegmentRange> segments = segment_ranges(
-        effective.start, effective.end, vertical_scale.inches_per_unit, segment_inches);
+        drawn.start, drawn.end, vertical_scale.inches_per_unit, segment_inches);
     const int total = static_cast<int>(segments.size());
     if (progress) {
         progress(0, total);
@@ -132,7 +134,8 @@ std::filesystem::path write_html_log(const LasDataSet& well, const PreparedLog& 
         file.write("\n");
         for (const SegmentRange& segment : segments) {
             file.write(segment_svg(depth, tracks, segment, vertical_scale, columns,
-                                   log.depth_ascending, request.tops, log.gap_step));
+                                   drawn_ascending(log), drawn_tops(request, log), log.gap_step,
+                                   log.survey ? &*log.survey : nullptr));
             file.write("\n");
             if (progress) {
                 progress(segment.number + 1, total);

@@ -4,6 +4,7 @@
 #include "plot/svg_writer.h"
 #include "render/data_window.h"
 #include "render/depth_column.h"
+#include "render/depth_labels.h"
 #include "render/formation_tops.h"
 #include "render/lithology_column.h"
 #include "render/scale_strip.h"
@@ -78,7 +79,8 @@ std::string horizontal_scale_strip_svg(const std::vector<PreparedTrack>& tracks,
 std::string segment_svg(std::span<const double> depth, const std::vector<PreparedTrack>& tracks,
                         const SegmentRange& segment, const VerticalScale& vertical_scale,
                         const TrackColumns& columns, bool depth_ascending,
-                        std::span<const FormationTop> tops, double gap_step) {
+                        std::span<const FormationTop> tops, double gap_step,
+                        const LogSurvey* survey) {
     plot::Figure figure = html_figure(columns.page_width, segment.height_in);
     const std::optional<DataWindow> window =
         data_window(depth, segment.segment_start, segment.segment_end, depth_ascending, gap_step);
@@ -95,6 +97,7 @@ std::string segment_svg(std::span<const double> depth, const std::vector<Prepare
     add_formation_tops(figure, tops, place_of_first, columns,
                        segment.last ? TopNames::EveryTop : TopNames::NotOnTheBottomEdge);
     add_depth_column(figure, place_of_first, columns, vertical_scale, PanelVariant::HtmlSegment);
+    add_depth_label_lines(figure, survey, vertical_scale.major, place_of_first, columns, true);
     // The column's two ends have no neighbour to show the other half of a depth label there.
     return svg_element_text(figure, "segment", segment.height_in,
                             std::string("s").append(std::to_string(segment.number)).append("-"),

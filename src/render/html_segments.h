@@ -11,6 +11,7 @@
 
 #include "config/plot_request.h"
 #include "plot/figure.h"
+#include "render/log_survey.h"
 #include "render/segment_ranges.h"
 #include "render/track_columns.h"
 #include "render/track_preparation.h"
@@ -44,11 +45,13 @@ std::string horizontal_scale_strip_svg(const std::vector<PreparedTrack>& tracks,
 // segment) is shown whole, reaching beyond the element; between segments each shows its half.
 // `depth_ascending` (is_ascending_index of `depth`) lets the segment's data window be found by
 // binary search. The formation tops `tops` that lie in the segment are drawn over its tracks.
-// Curves are broken where stations lie further apart than `gap_step` (depth_gaps.h).
+// Curves are broken where stations lie further apart than `gap_step` (depth_gaps.h). With
+// `survey`, the depth labels carry their lines (depth_labels.h).
 std::string segment_svg(std::span<const double> depth, const std::vector<PreparedTrack>& tracks,
                         const SegmentRange& segment, const VerticalScale& vertical_scale,
                         const TrackColumns& columns, bool depth_ascending = false,
                         std::span<const FormationTop> tops = {},
-                        double gap_step = std::numeric_limits<double>::infinity());
+                        double gap_step = std::numeric_limits<double>::infinity(),
+                        const LogSurvey* survey = nullptr);
 
 }  // namespace strata

@@ -99,6 +99,9 @@ Notes log_notes(const LasDataSet& well, const PreparedLog& log) {
         }
     }
     note_gaps(notes, depth, log);
+    if (log.survey) {
+        notes.insert(notes.end(), log.survey->notes.begin(), log.survey->notes.end());
+    }
     return notes;
 }
 

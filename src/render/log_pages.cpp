@@ -8,6 +8,7 @@
 #include "render/page_footer.h"
 #include "render/page_header.h"
 #include "render/track_header.h"
+#include "render/tvd_log.h"
 #include "render/watermark.h"
 
 namespace strata {
@@ -66,8 +67,9 @@ std::vector<PageRange> log_page_ranges(const PreparedLog& log, const PlotRequest
     const std::optional<double> later_top =
         request.page_headers ? std::optional<double>(later_plot_top(log.sheet, log.tracks))
                              : std::nullopt;
+    const DepthInterval drawn = drawn_interval(log);  // in TVD for a log drawn in TVD
     std::vector<PageRange> pages = all_page_ranges(
-        log.sheet, log.effective.start, log.effective.end, log.vertical_scale.inches_per_unit,
+        log.sheet, drawn.start, drawn.end, log.vertical_scale.inches_per_unit,
         first_plot_top(log.sheet, log.tracks) + heading_band_in, later_top);
     if (request.tail) {
         place_log_tail(pages, log, log_tail_height_in(log.tracks));
@@ -82,9 +84,11 @@ LogPages log_pages(const LasDataSet& well, const PreparedLog& log, const PlotReq
     const FullHeading heading = log_full_heading(well, log.sheet, request, heading_fields);
     std::vector<PageRange> pages = log_page_ranges(log, request, heading.band_in);
 
-    PdfLogContent content{well.index(), log.depth_ascending, log.tracks, log.vertical_scale,
-                          app_title,    request.source_las,  nullptr};
-    content.tops = request.tops;
+    PdfLogContent content{drawn_depths(well, log), drawn_ascending(log), log.tracks,
+                          log.vertical_scale,      app_title,           request.source_las,
+                          nullptr};
+    content.tops = drawn_tops(request, log);
+    content.survey = log.survey ? &*log.survey : nullptr;
     content.gap_step = log.gap_step;
     content.sheet = log.sheet;
     content.columns = log.columns;

@@ -4,6 +4,7 @@
 
 #include "render/data_window.h"
 #include "render/depth_column.h"
+#include "render/depth_labels.h"
 #include "render/formation_tops.h"
 #include "render/lithology_column.h"
 #include "render/page_footer.h"
@@ -115,6 +116,10 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& l
         figure,
         {0, area.bottom / height_in, area.height / height_in, page.page_start, page.page_end},
         columns, content.vertical_scale, variant);
+    add_depth_label_lines(
+        figure, content.survey, content.vertical_scale.major,
+        {0, area.bottom / height_in, area.height / height_in, page.page_start, page.page_end},
+        columns);
     if (page.page == 0) {
         add_header(figure, content);
         add_curve_headers(figure, content.tracks, columns, area.top);

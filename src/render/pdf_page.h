@@ -18,6 +18,7 @@
 #include "plot/ticks.h"
 #include "render/log_tail.h"
 #include "render/full_heading.h"
+#include "render/log_survey.h"
 #include "render/page_ranges.h"
 #include "render/track_columns.h"
 #include "render/track_preparation.h"
@@ -60,6 +61,8 @@ struct PdfLogContent {
     // The full heading: on the first log page below its header, or on pages of its own before
     // it (own_pages), which the later pages' footers count.
     FullHeading full_heading{};
+    // The log's survey: the lines under the depth labels (depth_labels.h); must outlive the pages.
+    const LogSurvey* survey = nullptr;
 };
 
 // The plot area of a page `page_height_in` high, in inches above the page's bottom edge. The

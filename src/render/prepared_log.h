@@ -5,12 +5,14 @@
 // check a writer relies on is made here, once, before anything is written.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "config/plot_request.h"
 #include "config/sheet.h"
 #include "config/vertical_scales.h"
 #include "las/las_dataset.h"
+#include "render/log_survey.h"
 #include "render/track_columns.h"
 #include "render/track_preparation.h"
 #include "render/vertical_scale.h"
@@ -26,6 +28,7 @@ struct PreparedLog {
     std::vector<PreparedTrack> tracks;
     Sheet sheet;           // paper_sheet of the request's paper
     TrackColumns columns;  // the tracks on the sheet, with the widths they ask for
+    std::optional<LogSurvey> survey;  // with a deviation survey only (attach_survey, tvd_log.h)
 };
 
 // Told the requested and the effective interval as soon as the trim is known.

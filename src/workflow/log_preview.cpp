@@ -9,6 +9,7 @@
 #include "render/log_pages.h"
 #include "render/track_curves.h"
 #include "render/track_header.h"
+#include "workflow/plot_survey.h"
 
 namespace strata {
 
@@ -81,6 +82,7 @@ LogPreview preview_log(const LasDataSet& well, const LasInspection& inspection,
     preview.request = request_from_form(las_path, inspection, form);
     validate_request(preview.request, inspection);
     preview.log = prepare_log(well, preview.request, VerticalScaleWording::Pdf);
+    add_plot_survey(preview.log, well, las_path, preview.request);
     const PreparedLog& log = preview.log;
     const FullHeading heading = log_full_heading(well, log.sheet, preview.request);
     preview.pages = log_page_ranges(log, preview.request, heading.band_in);
@@ -94,7 +96,8 @@ bool same_log_form(const PlotForm& a, const PlotForm& b) {
            same_rows(a, b) && a.tops == b.tops && a.well_header == b.well_header &&
            a.paper == b.paper && a.scale_ruler == b.scale_ruler &&
            a.page_headers == b.page_headers && a.tail == b.tail && a.heading == b.heading &&
-           a.depth_track == b.depth_track && a.grid == b.grid;
+           a.depth_track == b.depth_track && a.grid == b.grid && a.survey == b.survey &&
+           a.depth_labels == b.depth_labels && a.depth_axis == b.depth_axis;
 }
 
 std::vector<CurveReading> curve_readings(const LasDataSet& well, const PreparedLog& log,

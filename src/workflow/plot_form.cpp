@@ -55,6 +55,7 @@ PlotForm form_from_request(const LasInspection& well, const PlotRequest& request
     form.heading = request.heading;
     form.depth_track = request.depth_track;
     form.grid = request.grid;
+    form.depth_axis = request.depth_axis;
     form.rows.resize(MAX_TRACKS);
     for (std::size_t i = 0; i < form.rows.size(); ++i) {
         if (i < request.tracks.size()) {
@@ -112,6 +113,7 @@ PlotRequest request_from_form(const std::filesystem::path& las_path, const LasIn
     request.heading = form.heading;
     request.depth_track = form.depth_track;
     request.grid = form.grid;
+    request.depth_axis = form.depth_axis;
     const std::size_t count =
         std::min(static_cast<std::size_t>(std::max(form.track_count, 0)), form.rows.size());
     for (std::size_t i = 0; i < count; ++i) {

@@ -29,6 +29,7 @@ struct PlotForm {
     std::vector<DepthLabel> depth_labels;  // carried to the request as it stands
     bool page_headers = false;  // carried to the request as it stands
     bool tail = false;          // carried to the request as it stands
+    DepthAxis depth_axis = DepthAxis::Md;  // carried to the request as it stands
     Notes notes{};  // what filling the form tolerated (a template's dropped slots); not a request
                     // member
     HeadingStyle heading = HeadingStyle::None;  // carried to the request as it stands

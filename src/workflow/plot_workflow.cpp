@@ -4,6 +4,7 @@
 #include "config/request_validation.h"
 #include "las/las_reader.h"
 #include "workflow/form_texts.h"
+#include "workflow/plot_survey.h"
 
 namespace strata {
 
@@ -35,8 +36,9 @@ PlotOutcome plot_well(const std::filesystem::path& las_path, const FormOfWellDat
     validate_request(request, well);
 
     // Prepared once for both logs, in the wording of the first log written.
-    const PreparedLog log = prepare_log(
+    PreparedLog log = prepare_log(
         data, request, outputs.write_pdf ? VerticalScaleWording::Pdf : VerticalScaleWording::Html);
+    add_plot_survey(log, data, las_path, request);
 
     PlotOutcome outcome;
     outcome.notes = data.notes;

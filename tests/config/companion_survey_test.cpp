@@ -71,5 +71,35 @@ TEST(CompanionSurvey, FaultyMembersAreOneSentenceNamingTheWordsAccepted) {
     EXPECT_EQ(refusal(R"({"depth_labels":["md"]})"), "");
 }
 
+TEST(CompanionSurvey, DepthAxisReadsMdOrTvdAndOnlyTvdIsWritten) {
+    const std::optional<SurveySource> survey = SurveySource{"s.csv", "", ""};
+    const struct {
+        std::string text;
+        std::optional<SurveySource> survey;
+        std::string outcome;  // the axis read and written back, or the sentence
+    } cases[] = {
+        {R"({})", std::nullopt, "md {}"},
+        {R"({"depth_axis":"md"})", std::nullopt, "md {}"},
+        {R"({"depth_axis":"tvd"})", survey, R"(tvd {"depth_axis":"tvd"})"},
+        {R"({"depth_axis":"TVD"})", survey, "Configuration member depth_axis must be md or tvd."},
+        {R"({"depth_axis":1})", survey, "Configuration member depth_axis must be md or tvd."},
+        {R"({"depth_axis":"tvd"})", std::nullopt,
+         "Configuration member depth_axis asks for TVD, but the record names no survey."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string outcome;
+        try {
+            const DepthAxis axis = depth_axis_member(CompanionJson::parse(c.text), c.survey);
+            CompanionJson written = CompanionJson::object();
+            write_depth_axis_member(axis, written);
+            outcome = std::string(depth_axis_text(axis)) + " " + written.dump();
+        } catch (const UserError& error) {
+            outcome = error.what();
+        }
+        EXPECT_EQ(outcome, c.outcome);
+    }
+}
+
 }  // namespace
 }  // namespace strata
