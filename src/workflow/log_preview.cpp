@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "common/number_format.h"
@@ -100,8 +101,17 @@ bool same_log_form(const PlotForm& a, const PlotForm& b) {
            a.depth_labels == b.depth_labels && a.depth_axis == b.depth_axis;
 }
 
+std::optional<double> measured_depth_at(const PreparedLog& log, double drawn_depth) {
+    if (!log.survey || log.survey->axis != DepthAxis::Tvd) {
+        return drawn_depth;
+    }
+    return md_at_tvd(log.survey->survey, drawn_depth);
+}
+
 std::vector<CurveReading> curve_readings(const LasDataSet& well, const PreparedLog& log,
-                                         double depth) {
+                                         double drawn_depth) {
+    const double depth =
+        measured_depth_at(log, drawn_depth).value_or(std::numeric_limits<double>::quiet_NaN());
     const std::span<const double> index = well.index();
     const std::optional<std::size_t> station =
         depth >= log.effective.start && depth <= log.effective.end

@@ -46,6 +46,10 @@ struct CurveReading {
 std::vector<CurveReading> curve_readings(const LasDataSet& well, const PreparedLog& log,
                                          double depth);
 
+// The measured depth under a depth of the drawn log: itself for a log in MD; for a log drawn in
+// TVD the MD where the hole first reaches it (none where the survey does not tell one).
+std::optional<double> measured_depth_at(const PreparedLog& log, double drawn_depth);
+
 // "Automatic limits: 6.2 to 148.5 GAPI": the limits the log gives track `row` (0-based) when its
 // request leaves them to the curve (preset auto, no limits of its own); none otherwise.
 std::optional<std::string> automatic_limits_text(const LogPreview& preview, std::size_t row);

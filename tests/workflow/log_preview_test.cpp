@@ -10,7 +10,9 @@
 #include "common/user_error.h"
 #include "config/companion_config.h"
 #include "config/vertical_scales.h"
+#include "config/deviation_survey.h"
 #include "las/las_reader.h"
+#include "render/tvd_log.h"
 #include "support/synthetic_well.h"
 #include "support/temp_folder.h"
 
@@ -79,6 +81,27 @@ TEST_F(LogPreviewTest, ReadingsAtAStationBetweenStationsAndInAGap) {
     // Outside the drawn interval no curve has a value.
     const std::vector<CurveReading> outside = curve_readings(data, preview.log, 1200.0);
     EXPECT_FALSE(outside[0].value);
+}
+
+TEST_F(LogPreviewTest, InALogDrawnInTvdTheReadingsAreAtTheMeasuredDepthUnderThePointer) {
+    // Straight from the reference point at 60 degrees: TVD is exactly half the measured depth.
+    PlotRequest request = default_request(las, inspection);
+    request.tracks = {TrackRequest{"GR"}};
+    request.survey = SurveySource{"survey.csv", "", ""};
+    request.depth_axis = DepthAxis::Tvd;
+    PreparedLog log = prepare_log(data, request);
+    attach_survey(log, data, request,
+                  deviation_survey(std::vector<SurveyStation>{{0, 60, 30}, {5000, 60, 30}}, {},
+                                   DepthUnit::Feet, DepthUnit::Feet));
+
+    ASSERT_TRUE(measured_depth_at(log, 510.0));
+    EXPECT_NEAR(*measured_depth_at(log, 510.0), 1020.0, 1e-6);
+    const std::vector<CurveReading> readings = curve_readings(data, log, 510.0);
+    ASSERT_TRUE(readings[0].value);
+    EXPECT_NEAR(*readings[0].value, 20.0, 1e-6);  // GR at MD 1020 ft, not at 510 ft
+    // A log in MD reads at the depth itself.
+    const PreparedLog in_md = prepare_log(data, default_request(las, inspection));
+    EXPECT_EQ(measured_depth_at(in_md, 1020.0), 1020.0);
 }
 
 TEST_F(LogPreviewTest, PagesAreThePdfsAndFollowTheScale) {
