@@ -29,4 +29,14 @@ std::optional<SurveyCurveNames> find_survey_curves(const LasDataSet& well);
 DeviationSurvey survey_from_curves(const LasDataSet& well, const SurveyCurveNames& names,
                                    DepthUnit well_unit);
 
+// The survey of the well's LAS 3.0 survey data set `name` (letter case aside): its measured depth
+// (MD, DEPT, DEPTH), inclination and azimuth columns, named as above, in the measured depth
+// column's unit (the well's when it has none); rows missing a value are left out with a note.
+// Throws UserError "The LAS file holds no survey data set {name}.", "The survey data set {name}
+// names no {measured depth|inclination|azimuth} column.", "The survey data set {name} gives its
+// depths in '{unit}'; expected ft or m.", "The survey data set {name} holds no station." or the
+// sentences of deviation_survey (naming the row from 1).
+DeviationSurvey survey_from_section(const LasDataSet& well, std::string_view name,
+                                    DepthUnit well_unit);
+
 }  // namespace strata
