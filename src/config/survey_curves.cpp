@@ -13,9 +13,11 @@ namespace strata {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> INCLINATION_NAMES{"DEVI", "INCL",        "INC",
-                                                            "DEV",  "INCLINATION", "DEVIATION"};
-constexpr std::array<std::string_view, 5> AZIMUTH_NAMES{"HAZI", "AZIM", "AZI", "AZ", "AZIMUTH"};
+// Zenith angle (ZENI, ZENIT) is the inclination's name in wells logged to Russian practice.
+constexpr std::array<std::string_view, 9> INCLINATION_NAMES{
+    "DEVI", "INCL", "INC", "DEV", "INCLINATION", "DEVIATION", "ZENI", "ZENIT", "ZENITH"};
+constexpr std::array<std::string_view, 6> AZIMUTH_NAMES{"HAZI", "AZIM", "AZI",
+                                                        "AZ",   "AZM",  "AZIMUTH"};
 constexpr std::array<std::string_view, 3> MEASURED_DEPTH_NAMES{"MD", "DEPT", "DEPTH"};
 
 const LasCurve* first_of(const LasDataSet& well, std::span<const std::string_view> names) {
@@ -39,6 +41,31 @@ std::optional<std::size_t> column_of(const LasSurveyTable& table,
         }
     }
     return std::nullopt;
+}
+
+// Drops each station that repeats the one before it exactly (real logs end on a repeated last
+// row); the count of those dropped, for a note. A repeated depth with other angles stays a fault.
+std::size_t drop_repeated_stations(std::vector<SurveyStation>& stations,
+                                   std::vector<std::size_t>& rows) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        if (kept > 0 && stations[i] == stations[kept - 1]) {
+            continue;
+        }
+        stations[kept] = stations[i];
+        rows[kept] = rows[i];
+        ++kept;
+    }
+    const std::size_t dropped = stations.size() - kept;
+    stations.resize(kept);
+    rows.resize(kept);
+    return dropped;
+}
+
+Note repeated_note(const std::string& subject, std::size_t dropped) {
+    return {subject, std::to_string(dropped) +
+                         (dropped == 1 ? " station repeats" : " stations repeat") +
+                         " the one before and is read once."};
 }
 
 }  // namespace
@@ -82,7 +109,11 @@ DeviationSurvey survey_from_curves(const LasDataSet& well, const SurveyCurveName
         throw UserError("The survey curves " + inclination.mnemonic + " and " + azimuth.mnemonic +
                         " hold no station.");
     }
+    const std::size_t repeated = drop_repeated_stations(stations, rows);
     DeviationSurvey survey = deviation_survey(stations, rows, well_unit, well_unit);
+    if (repeated > 0) {
+        survey.notes.push_back(repeated_note(inclination.mnemonic, repeated));
+    }
     if (left_out > 0) {
         survey.notes.push_back({inclination.mnemonic,
                                 std::to_string(left_out) + (left_out == 1 ? " depth" : " depths") +
@@ -136,7 +167,11 @@ DeviationSurvey survey_from_section(const LasDataSet& well, std::string_view nam
     if (stations.empty()) {
         throw UserError("The survey data set " + table.name + " holds no station.");
     }
+    const std::size_t repeated = drop_repeated_stations(stations, rows);
     DeviationSurvey survey = deviation_survey(stations, rows, survey_unit, well_unit);
+    if (repeated > 0) {
+        survey.notes.push_back(repeated_note(table.name, repeated));
+    }
     if (left_out > 0) {
         survey.notes.push_back({table.name, std::to_string(left_out) +
                                                 (left_out == 1 ? " row" : " rows") +
