@@ -90,7 +90,8 @@ bool same_log_form(const PlotForm& a, const PlotForm& b) {
     return a.depth_start == b.depth_start && a.depth_end == b.depth_end &&
            a.vertical_scale == b.vertical_scale && a.track_count == b.track_count &&
            same_rows(a, b) && a.tops == b.tops && a.well_header == b.well_header &&
-           a.paper == b.paper && a.scale_ruler == b.scale_ruler;
+           a.paper == b.paper && a.scale_ruler == b.scale_ruler && a.survey == b.survey &&
+           a.depth_labels == b.depth_labels;
 }
 
 std::vector<CurveReading> curve_readings(const LasDataSet& well, const PreparedLog& log,
