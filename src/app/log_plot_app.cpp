@@ -186,6 +186,7 @@ void LogPlotApp::build_form() {
     place_in_grid(grid, widgets_.open_browser, {12, 0, 4, pad_y(10, 0), CellSide::left});
     build_form_options();
     build_template_list();
+    build_survey_button();
 
     build_status_line();
     set_message("Select a LAS or CSV file to begin.");

@@ -77,6 +77,7 @@ struct WindowWidgets {
     // The body frame's grid and the logo label (null without a logo row).
     QGridLayout* body_grid = nullptr;
     QLabel* logo_label = nullptr;
+    QPushButton* survey_button = nullptr;  // Survey...: the open well's deviation survey
 };
 
 // The well the window has open: its LAS file (absolute, links followed) and what the file offers
