@@ -298,6 +298,8 @@ PlotForm LogPlotApp::form_values() const {
     form.well_header = widgets_.well_header->isChecked();
     form.paper = paper_of(*widgets_.paper_list);
     form.scale_ruler = widgets_.scale_ruler->isChecked();
+    form.survey = survey_.source;
+    form.depth_labels = survey_.depth_labels;
     form.notes = form_notes_;
     form.heading = widgets_.full_heading->isChecked() ? HeadingStyle::Full : HeadingStyle::None;
     return form;
@@ -334,6 +336,9 @@ void LogPlotApp::show_form_options(const PlotForm& form) {
     widgets_.scale_ruler->setChecked(form.scale_ruler);
     widgets_.full_heading->setChecked(form.heading == HeadingStyle::Full);
     widgets_.tops_button->setEnabled(true);
+    survey_ = {form.survey, form.depth_labels};
+    show_survey();
+    widgets_.survey_button->setEnabled(true);
 }
 
 }  // namespace strata

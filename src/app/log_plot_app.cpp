@@ -187,6 +187,7 @@ void LogPlotApp::build_form() {
     build_form_options();
     install_range_tips();
     build_template_list();
+    build_survey_button();
 
     build_status_line();
     set_message("Select a LAS or CSV file to begin.");

@@ -22,6 +22,7 @@
 
 #include "app/background_job.h"
 #include "app/form_grid.h"
+#include "app/survey_dialog.h"
 #include "app/window_services.h"
 #include "app/window_widgets.h"
 #include "config/depth_units.h"
@@ -120,6 +121,9 @@ class LogPlotApp {
     // Tops...: a CSV file of formation tops for the open well, kept in the form. With tops kept,
     // a dialog shows them first and offers to replace them from a file or to clear them.
     void choose_tops();
+    // Survey...: the Survey dialog for the open well, run through the services; OK keeps its
+    // survey and depth labels in the form (survey_command.cpp).
+    void choose_survey();
     // The form as Plot reads it: the lists and entries, each row with its options while its curve
     // is the one they were made for, the tops and the well-header choice.
     PlotForm form_values() const;
@@ -188,6 +192,8 @@ class LogPlotApp {
     void on_row_curve_picked(int row);
     void show_row_options(int row);
     void show_tops();
+    void build_survey_button();
+    void show_survey();
     void build_template_list();
     std::vector<std::filesystem::path> template_folders_in_use() const;
 
@@ -203,6 +209,7 @@ class LogPlotApp {
     // gets its options back; all are dropped when another well is opened.
     std::array<std::vector<TrackRequest>, MAX_TRACKS> track_options_{};
     std::vector<FormationTop> tops_;  // of the open well, from its record or a tops file
+    SurveyChoice survey_;             // of the open well, from its record or the Survey dialog
     WindowServices services_;
     std::string status_text_;
     Notes shown_notes_;        // what the notes button lists

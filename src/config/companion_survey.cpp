@@ -9,7 +9,8 @@ namespace strata {
 namespace {
 
 const char* const SURVEY_SHAPE =
-    "Configuration member survey must be a CSV file name or {\"curves\": [INCLINATION, AZIMUTH]}.";
+    "Configuration member survey must be a CSV file name, {\"curves\": [INCLINATION, AZIMUTH]} "
+    "or {\"section\": NAME}.";
 const char* const LABELS_SHAPE =
     "Configuration member depth_labels must list md, then tvd or tvdss, each once.";
 
@@ -35,6 +36,13 @@ std::optional<SurveySource> survey_member(const CompanionJson& data,
     }
     if (member->is_string() && !member->get<std::string>().empty()) {
         return SurveySource{member->get<std::string>(), "", ""};
+    }
+    if (member->is_object() && member->size() == 1 && member->contains("section")) {
+        const CompanionJson& name = member->at("section");
+        if (!name.is_string() || name.get<std::string>().empty()) {
+            throw UserError(SURVEY_SHAPE);
+        }
+        return SurveySource{"", "", "", name.get<std::string>()};
     }
     if (!member->is_object() || member->size() != 1 || !member->contains("curves")) {
         throw UserError(SURVEY_SHAPE);
@@ -102,6 +110,8 @@ void write_survey_members(const std::optional<SurveySource>& survey,
     if (survey) {
         if (!survey->file.empty()) {
             record["survey"] = survey->file;
+        } else if (!survey->section.empty()) {
+            record["survey"] = CompanionJson{{"section", survey->section}};
         } else {
             CompanionJson curves = CompanionJson::object();
             curves["curves"] =

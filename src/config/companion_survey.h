@@ -1,7 +1,7 @@
 #pragma once
-// The companion file's survey members: "survey": "FILE.csv" (relative to the LAS file) or
-// {"curves": ["DEVI", "HAZI"]}, and "depth_labels": ["md", "tvd", "tvdss"]. Absent, nothing is
-// read and nothing is written.
+// The companion file's survey members: "survey": "FILE.csv" (relative to the LAS file),
+// {"curves": ["DEVI", "HAZI"]} or a LAS 3.0 survey data set {"section": "Inclinometry"}, and
+// "depth_labels": ["md", "tvd", "tvdss"]. Absent, nothing is read and nothing is written.
 
 #include <optional>
 #include <string>
@@ -13,7 +13,8 @@
 namespace strata {
 
 // The survey member of `data`, checked against the well's plottable curves. Throws UserError
-// "Configuration member survey must be a CSV file name or {\"curves\": [INCLINATION, AZIMUTH]}."
+// "Configuration member survey must be a CSV file name, {\"curves\": [INCLINATION, AZIMUTH]} or
+// {\"section\": NAME}."
 // or "Configuration member survey names curve {c}, which is not in the LAS file."
 std::optional<SurveySource> survey_member(const CompanionJson& data,
                                           const std::vector<std::string>& curves);

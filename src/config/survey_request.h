@@ -14,6 +14,7 @@ struct SurveySource {
     std::string file;  // empty with curves
     std::string inclination_curve;
     std::string azimuth_curve;
+    std::string section{};  // or a LAS 3.0 survey data set of the file, by name ("Inclinometry")
 
     bool operator==(const SurveySource&) const = default;
 };

@@ -39,6 +39,14 @@ struct LasTop {
     bool operator==(const LasTop&) const = default;
 };
 
+// A plain LAS 3.0 deviation survey data set (see las_survey_tables.h): its name as the reader
+// knows it ("Inclinometry"), its defined columns and one number per column on each row.
+struct LasSurveyTable {
+    std::string name;
+    std::vector<LasHeaderItem> columns;
+    std::vector<std::vector<double>> rows;  // NaN where the file holds NULL
+};
+
 struct LasDataSet {
     std::vector<LasHeaderItem> version;     // ~V
     std::vector<LasHeaderItem> well;        // ~W
@@ -46,6 +54,7 @@ struct LasDataSet {
     std::vector<LasCurve> curves;           // ~C with the data of ~A; curves[0] is the index
     std::vector<LasTop> tops;  // plain LAS 3.0 tops data sets, in file order (see las_tops.h)
     Notes notes{};             // what the reader tolerated or inferred, in file order
+    std::vector<LasSurveyTable> surveys{};  // plain LAS 3.0 survey data sets, in file order
 
     std::size_t station_count() const { return curves.empty() ? 0 : curves.front().samples.size(); }
     // The index samples (empty when there are no curves).

@@ -17,6 +17,7 @@
 #include "las/las_header_line.h"
 #include "las/las_missing_markers.h"
 #include "las/las_mnemonics.h"
+#include "las/las_survey_tables.h"
 #include "las/las_text.h"
 #include "las/las_tops.h"
 
@@ -34,6 +35,8 @@ enum class Section {
     data,
     tops_definition,
     tops_data,
+    survey_definition,
+    survey_data,
     ignored
 };
 
@@ -65,6 +68,10 @@ Section section_of(std::string_view title) {
     }
     if (word == "TOPS_DATA") {
         return Section::tops_data;
+    }
+    bool definition = false;
+    if (survey_set_name(word, definition)) {
+        return definition ? Section::survey_definition : Section::survey_data;
     }
     if (word.find("_DEFINITION") != std::string::npos || word.find("_DATA") != std::string::npos ||
         word.find("_PARAMETER") != std::string::npos) {
@@ -103,6 +110,13 @@ std::string_view data_set_number(std::string_view title) {
 // One LAS 3.0 tops data set as the file holds it, read as tops once the whole file is known.
 struct TopsDataSet {
     std::string number;  // "[n]" or ""
+    std::vector<LasHeaderItem> definition;
+    std::vector<std::string_view> rows;
+};
+
+// One LAS 3.0 survey data set as the file holds it, read as a table once the whole file is known.
+struct SurveyDataSet {
+    std::string_view name;  // as survey_set_name gives it
     std::vector<LasHeaderItem> definition;
     std::vector<std::string_view> rows;
 };
@@ -202,6 +216,8 @@ class LasParser {
     // it is a new one).
     std::size_t tops_data_set(std::string_view title) const;
     void read_tops();
+    void open_survey_set(std::string_view title);
+    void read_surveys();
     [[noreturn]] void fail_not_las() const;
 
     std::string_view text_;
@@ -220,6 +236,7 @@ class LasParser {
     std::optional<PendingData> pending_;
     std::vector<TopsDataSet> tops_sets_;
     std::size_t tops_set_ = 0;  // position in tops_sets_ of the current tops section
+    std::vector<SurveyDataSet> survey_sets_;  // the last is the current survey section's
 };
 
 LasDataLayout LasParser::layout() const {
@@ -287,6 +304,34 @@ void LasParser::read_tops() {
     }
 }
 
+// A survey's data title continues the set its definition opened; any other title opens a new one.
+void LasParser::open_survey_set(std::string_view title) {
+    std::string word(title.substr(1, title.find_first_of(" \t|[") - 1));
+    bool definition = false;
+    const std::string_view name = *survey_set_name(ascii_upper(word), definition);
+    const bool continues = !definition && !survey_sets_.empty() &&
+                           survey_sets_.back().name == name && survey_sets_.back().rows.empty();
+    if (!continues) {
+        survey_sets_.push_back({name, {}, {}});
+    }
+}
+
+void LasParser::read_surveys() {
+    const LasDataLayout data_layout = layout();
+    const std::optional<double> null_value =
+        data_layout.has_null ? std::optional<double>(data_layout.null_value) : std::nullopt;
+    for (const SurveyDataSet& set : survey_sets_) {
+        if (auto table = plain_las_survey_table(set.name, set.definition, set.rows,
+                                                data_layout.delimiter, null_value)) {
+            data_.surveys.push_back(std::move(*table));
+        } else {
+            data_.notes.push_back({std::string(set.name),
+                                   "survey data set is not plain (one number for each defined "
+                                   "column on every line), so it is not read."});
+        }
+    }
+}
+
 void LasParser::finish() {
     // LAS 1.2 writes the well section's values after the colon, except STRT, STOP, STEP and NULL.
     const LasHeaderItem* vers = item_named(data_.version, "VERS");
@@ -300,6 +345,7 @@ void LasParser::finish() {
         }
     }
     read_tops();
+    read_surveys();
     // A NULL item that came only after the data section still marks missing values.
     const LasDataLayout final_layout = layout();
     if (final_layout.has_null && !null_applied_) {
@@ -358,6 +404,14 @@ void LasParser::add_header_line(std::string_view line) {
             return;
         case Section::tops_data:
             tops_sets_[tops_set_].rows.push_back(line);
+            return;
+        case Section::survey_definition:
+            if (!bare) {
+                survey_sets_.back().definition.push_back(parse_las_header_line(line));
+            }
+            return;
+        case Section::survey_data:
+            survey_sets_.back().rows.push_back(line);
             return;
         case Section::curves: {
             if (data_read_) {
@@ -453,6 +507,10 @@ LasDataSet LasParser::parse() {
                 if (tops_set_ == tops_sets_.size()) {
                     tops_sets_.push_back({std::string(data_set_number(line)), {}, {}});
                 }
+                break;
+            case Section::survey_definition:
+            case Section::survey_data:
+                open_survey_set(line);
                 break;
             case Section::curves:
                 if (!seen_curves_) {

@@ -127,4 +127,12 @@ std::optional<std::vector<LasTop>> plain_las_tops(const std::vector<LasHeaderIte
     return tops;
 }
 
+std::vector<std::string> las_data_set_fields(std::string_view line, LasDelimiter delimiter) {
+    return split_fields(line, delimiter);
+}
+
+std::optional<double> las_data_set_number(std::string_view field) {
+    return number_of(field);
+}
+
 }  // namespace strata

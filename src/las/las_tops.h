@@ -7,6 +7,7 @@
 // for a section it does not need.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,5 +24,10 @@ std::optional<std::vector<LasTop>> plain_las_tops(const std::vector<LasHeaderIte
                                                   const std::vector<std::string_view>& rows,
                                                   LasDelimiter delimiter,
                                                   std::optional<double> null_value);
+
+// The fields of one data line of a LAS 3.0 data set, as plain_las_tops splits them, and a field
+// read as a whole number (nothing when it is not one).
+std::vector<std::string> las_data_set_fields(std::string_view line, LasDelimiter delimiter);
+std::optional<double> las_data_set_number(std::string_view field);
 
 }  // namespace strata

@@ -247,10 +247,11 @@ TEST(WindowJobs, OpeningAHeldWellKeepsTheWindowAnsweringAndHoldsItsControlsUntil
         EXPECT_EQ(window.desktop.errors.size(), c.opens ? 0u : 1u);
         EXPECT_EQ(app.well().has_value(), c.opens);
         EXPECT_FALSE(testing::bar_state(app).shown);
-        // Every control is back as it was, and the controls that need a well (Plot, Tops... and
-        // the track options buttons) follow the well.
+        // Every control is back as it was, and the controls that need a well (Plot, Tops...,
+        // Survey... and the track options buttons) follow the well.
         const auto needs_well = [&app](const QWidget* widget) {
-            if (widget == app.widgets().plot_button || widget == app.widgets().tops_button) {
+            if (widget == app.widgets().plot_button || widget == app.widgets().tops_button ||
+                widget == app.widgets().survey_button) {
                 return true;
             }
             for (const TrackCells& cells : app.widgets().track_cells) {

@@ -26,7 +26,8 @@ TEST(CompanionSurvey, AFileOrTwoCurvesReadAndWriteBackTheSame) {
     for (const std::string text :
          {R"({"survey":"deviation.csv","depth_labels":["md","tvd"]})",
           R"({"survey":{"curves":["DEVI","HAZI"]},"depth_labels":["md","tvd","tvdss"]})",
-          R"({"survey":{"curves":["DEVI","HAZI"]}})"}) {
+          R"({"survey":{"curves":["DEVI","HAZI"]}})",
+          R"({"survey":{"section":"Inclinometry"},"depth_labels":["md","tvdss"]})"}) {
         const CompanionJson data = CompanionJson::parse(text);
         const std::optional<SurveySource> survey = survey_member(data, CURVES);
         ASSERT_TRUE(survey.has_value()) << text;
@@ -44,8 +45,8 @@ TEST(CompanionSurvey, AFileOrTwoCurvesReadAndWriteBackTheSame) {
 
 TEST(CompanionSurvey, FaultyMembersAreOneSentenceNamingTheWordsAccepted) {
     const std::string shape =
-        "Configuration member survey must be a CSV file name or {\"curves\": [INCLINATION, "
-        "AZIMUTH]}.";
+        "Configuration member survey must be a CSV file name, {\"curves\": [INCLINATION, "
+        "AZIMUTH]} or {\"section\": NAME}.";
     const std::string labels =
         "Configuration member depth_labels must list md, then tvd or tvdss, each once.";
     const struct {
@@ -56,6 +57,9 @@ TEST(CompanionSurvey, FaultyMembersAreOneSentenceNamingTheWordsAccepted) {
         {R"({"survey":7})", shape},
         {R"({"survey":{"curves":["DEVI"]}})", shape},
         {R"({"survey":{"curves":["DEVI","HAZI"],"unit":"ft"}})", shape},
+        {R"({"survey":{"section":""}})", shape},
+        {R"({"survey":{"section":["Survey"]}})", shape},
+        {R"({"survey":{"section":"Survey","curves":["DEVI","HAZI"]}})", shape},
         {R"({"survey":{"curves":["DEVI","AZIM"]}})",
          "Configuration member survey names curve AZIM, which is not in the LAS file."},
         {R"({"survey":"s.csv","depth_labels":["tvd"]})", labels},

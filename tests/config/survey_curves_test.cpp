@@ -30,6 +30,9 @@ TEST(SurveyCurves, FindsInclinationAndAzimuthByTheirUsualNames) {
         {{"DEPT", "INCLINATION", "AZIMUTH"}, SurveyCurveNames{"INCLINATION", "AZIMUTH"}},
         {{"DEPT", "DEVI"}, std::nullopt},
         {{"AZ", "DEV"}, std::nullopt},  // the index is never a survey curve
+        // Zenith angle and AZM, as real inclinometer and MWD runs name them.
+        {{"DEPT", "AZIMUTH", "ROLL", "ZENIT"}, SurveyCurveNames{"ZENIT", "AZIMUTH"}},
+        {{"DEPT", "ZENI", "AZM"}, SurveyCurveNames{"ZENI", "AZM"}},
     };
     for (const auto& c : cases) {
         std::vector<LasCurve> curves;
@@ -66,6 +69,30 @@ TEST(SurveyCurves, CurvesWithoutAStationOrOutOfRangeAreRefused) {
         ADD_FAILURE();
     } catch (const UserError& error) {
         EXPECT_STREQ(error.what(), "Survey row 2: the azimuth -0.2 is outside 0 to 360 degrees.");
+    }
+}
+
+TEST(SurveyCurves, AStationRepeatedExactlyIsReadOnceAndARepeatedDepthWithOtherAnglesIsRefused) {
+    // A log ending on its last row written twice, as real surveys do.
+    const LasDataSet repeated = well_of({{"DEPT", "M", "", {0, 100, 200, 200}},
+                                         {"DEVI", "DEG", "", {0, 5, 10, 10}},
+                                         {"HAZI", "DEG", "", {0, 45, 45, 45}}});
+    const DeviationSurvey survey =
+        survey_from_curves(repeated, {"DEVI", "HAZI"}, DepthUnit::Metres);
+    EXPECT_EQ(survey.stations.size(), 3U);
+    ASSERT_EQ(survey.notes.size(), 1U);
+    EXPECT_EQ(survey.notes[0].sentence, "1 station repeats the one before and is read once.");
+
+    const LasDataSet conflicting = well_of({{"DEPT", "M", "", {0, 100, 200, 200}},
+                                            {"DEVI", "DEG", "", {0, 5, 10, 11}},
+                                            {"HAZI", "DEG", "", {0, 45, 45, 45}}});
+    try {
+        (void)survey_from_curves(conflicting, {"DEVI", "HAZI"}, DepthUnit::Metres);
+        ADD_FAILURE();
+    } catch (const UserError& error) {
+        EXPECT_STREQ(error.what(),
+                     "Survey row 4: the measured depth 200 does not increase on the row before "
+                     "(200).");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "common/user_error.h"
@@ -147,6 +148,29 @@ TEST_F(LogPreviewTest, FormsDifferingOnlyInHiddenRowsOrNotesDrawTheSameLog) {
     PlotForm c = a;
     c.tops.push_back({"Top A", 1050.0});
     EXPECT_FALSE(same_log_form(a, c));
+}
+
+TEST_F(LogPreviewTest, ASurveyOrDepthLabelsChangedDrawAnotherLog) {
+    const PlotForm a = form();
+    const std::function<void(PlotForm&)> changes[] = {
+        [](PlotForm& f) { f.survey = SurveySource{"deviation.csv", "", ""}; },
+        [](PlotForm& f) { f.depth_labels = {DepthLabel::Md, DepthLabel::Tvd}; },
+    };
+    for (const auto& change : changes) {
+        PlotForm b = a;
+        change(b);
+        EXPECT_FALSE(same_log_form(a, b));
+    }
+    PlotForm csv = a;
+    csv.survey = SurveySource{"deviation.csv", "", ""};
+    PlotForm section = csv;
+    section.survey = SurveySource{"", "", "", "Inclinometry"};
+    EXPECT_FALSE(same_log_form(csv, section));
+    PlotForm tvdss = csv;
+    tvdss.depth_labels = {DepthLabel::Md, DepthLabel::Tvdss};
+    PlotForm tvd = csv;
+    tvd.depth_labels = {DepthLabel::Md, DepthLabel::Tvd};
+    EXPECT_FALSE(same_log_form(tvd, tvdss));
 }
 
 }  // namespace
