@@ -300,6 +300,7 @@ PlotForm LogPlotApp::form_values() const {
     form.scale_ruler = widgets_.scale_ruler->isChecked();
     form.survey = survey_.source;
     form.depth_labels = survey_.depth_labels;
+    form.depth_axis = survey_.depth_axis;
     form.notes = form_notes_;
     form.heading = widgets_.full_heading->isChecked() ? HeadingStyle::Full : HeadingStyle::None;
     return form;
@@ -336,7 +337,7 @@ void LogPlotApp::show_form_options(const PlotForm& form) {
     widgets_.scale_ruler->setChecked(form.scale_ruler);
     widgets_.full_heading->setChecked(form.heading == HeadingStyle::Full);
     widgets_.tops_button->setEnabled(true);
-    survey_ = {form.survey, form.depth_labels};
+    survey_ = {form.survey, form.depth_labels, form.depth_axis};
     show_survey();
     widgets_.survey_button->setEnabled(true);
 }

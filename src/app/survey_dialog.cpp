@@ -65,6 +65,11 @@ SurveyDialog::SurveyDialog(const SurveyChoice& shown, const std::vector<SurveySo
     labels_row->addWidget(tvdss_label);
     labels_row->addStretch(1);
     form->addRow(QStringLiteral("Depth labels"), labels_row);
+    tvd_axis = new QCheckBox(QStringLiteral("Draw the log in TVD"));
+    tvd_axis->setToolTip(QStringLiteral(
+        "The vertical scale applies to true vertical depth: each station drawn at its TVD, "
+        "a stretch of hole that runs sideways shorter on paper."));
+    form->addRow(QStringLiteral("Depth axis"), tvd_axis);
     layout->addLayout(form);
     summary = new QLabel;
     summary->setWordWrap(true);
@@ -86,6 +91,7 @@ SurveyDialog::SurveyDialog(const SurveyChoice& shown, const std::vector<SurveySo
     };
     tvd_label->setChecked(labelled(DepthLabel::Tvd));
     tvdss_label->setChecked(labelled(DepthLabel::Tvdss));
+    tvd_axis->setChecked(shown.depth_axis == DepthAxis::Tvd);
     show_selected();
 
     connect(source_list, &QComboBox::currentIndexChanged, this, [this](int) { show_selected(); });
@@ -121,6 +127,7 @@ void SurveyDialog::show_selected() {
     const std::optional<SurveySource> source = selected_source();
     tvd_label->setEnabled(source.has_value());
     tvdss_label->setEnabled(source.has_value());
+    tvd_axis->setEnabled(source.has_value());
     if (!source) {
         summary->setText(QStringLiteral("Depths are measured depths (MD) alone."));
         ok_button->setEnabled(true);
@@ -143,6 +150,9 @@ void SurveyDialog::show_selected() {
 
 SurveyChoice SurveyDialog::choice() const {
     SurveyChoice choice{selected_source(), {}};
+    if (choice.source && tvd_axis->isChecked()) {
+        choice.depth_axis = DepthAxis::Tvd;
+    }
     if (choice.source && (tvd_label->isChecked() || tvdss_label->isChecked())) {
         choice.depth_labels.push_back(DepthLabel::Md);
         if (tvd_label->isChecked()) {

@@ -19,10 +19,12 @@ class QPushButton;
 
 namespace strata {
 
-// What the form keeps of a survey: its source and the depth labels (empty: MD alone).
+// What the form keeps of a survey: its source, the depth labels (empty: MD alone) and the depth
+// the log is drawn in.
 struct SurveyChoice {
     std::optional<SurveySource> source;
     std::vector<DepthLabel> depth_labels;
+    DepthAxis depth_axis = DepthAxis::Md;
 
     bool operator==(const SurveyChoice&) const = default;
 };
@@ -45,13 +47,15 @@ class SurveyDialog : public QDialog {
     SurveyDialog(const SurveyChoice& shown, const std::vector<SurveySource>& offered,
                  SurveyReader read, CsvChooser choose_csv, QWidget* parent = nullptr);
 
-    // The choice as the dialog shows it: TVD and TVDSS as ticked, after MD, only with a source.
+    // The choice as the dialog shows it: TVD and TVDSS as ticked, after MD, and the log in TVD
+    // when ticked, only with a source.
     SurveyChoice choice() const;
 
     QComboBox* source_list = nullptr;
     QPushButton* csv_button = nullptr;  // CSV file...: adds the file chosen and selects it
     QCheckBox* tvd_label = nullptr;
     QCheckBox* tvdss_label = nullptr;
+    QCheckBox* tvd_axis = nullptr;     // the log drawn in TVD, MD labelled beside it
     QLabel* summary = nullptr;         // what the selected survey gives, or its sentence
     QPushButton* ok_button = nullptr;  // disabled while the selected survey is in error
     QPushButton* cancel_button = nullptr;

@@ -130,6 +130,7 @@ TEST_F(SurveyWindow, TheWellsCurvesAreOfferedAndOkKeepsThemWithTheDepthLabels) {
     const SurveyDialogView opened = run_dialog([&](SurveyDialog& dialog) {
         testing::user_picks(*dialog.source_list, "Curves DEVI and HAZI");
         dialog.tvd_label->setChecked(true);
+        dialog.tvd_axis->setChecked(true);
         picked = view_of(dialog);
         dialog.ok_button->click();
     });
@@ -146,12 +147,14 @@ TEST_F(SurveyWindow, TheWellsCurvesAreOfferedAndOkKeepsThemWithTheDepthLabels) {
     const PlotRequest sent = request();
     EXPECT_EQ(sent.survey, (SurveySource{"", "DEVI", "HAZI"}));
     EXPECT_EQ(sent.depth_labels, (std::vector<DepthLabel>{DepthLabel::Md, DepthLabel::Tvd}));
+    EXPECT_EQ(sent.depth_axis, DepthAxis::Tvd);
     EXPECT_EQ(window.status(), "Survey: Curves DEVI and HAZI (not yet saved).");
 
     // Opened again, the dialog shows the choice; Cancel changes nothing.
     const SurveyDialogView again = run_dialog([](SurveyDialog& dialog) {
         EXPECT_TRUE(dialog.tvd_label->isChecked());
         EXPECT_FALSE(dialog.tvdss_label->isChecked());
+        EXPECT_TRUE(dialog.tvd_axis->isChecked());
         testing::user_picks(*dialog.source_list, "No survey");
         dialog.cancel_button->click();
     });
@@ -165,6 +168,7 @@ TEST_F(SurveyWindow, TheWellsCurvesAreOfferedAndOkKeepsThemWithTheDepthLabels) {
     });
     EXPECT_FALSE(request().survey.has_value());
     EXPECT_TRUE(request().depth_labels.empty());
+    EXPECT_EQ(request().depth_axis, DepthAxis::Md);
     EXPECT_EQ(window.status(), "Survey cleared (not yet saved).");
 }
 
