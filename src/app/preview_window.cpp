@@ -209,15 +209,15 @@ QString PreviewWindow::readout_text(double depth) const {
         return {};
     }
     const QString unit = unit_text(depth_unit_text(log_->log.vertical_scale.unit));
-    QString text = QStringLiteral("Depth %1 %2")
-                       .arg(QString::fromStdString(format_fixed(depth, READOUT_DEPTH_DECIMALS)),
-                            unit);
+    QString text =
+        QStringLiteral("Depth %1 %2")
+            .arg(QString::fromStdString(format_fixed(depth, READOUT_DEPTH_DECIMALS)), unit);
     if (log_->log.survey && log_->log.survey->axis == DepthAxis::Tvd) {
         const std::optional<double> md = measured_depth_at(log_->log, depth);
-        text += md ? QStringLiteral(" TVD (MD %1 %2)")
-                         .arg(QString::fromStdString(format_fixed(*md, READOUT_DEPTH_DECIMALS)),
-                              unit)
-                   : QStringLiteral(" TVD");
+        text +=
+            md ? QStringLiteral(" TVD (MD %1 %2)")
+                     .arg(QString::fromStdString(format_fixed(*md, READOUT_DEPTH_DECIMALS)), unit)
+               : QStringLiteral(" TVD");
     }
     for (const CurveReading& reading : curve_readings(*well_.data, log_->log, depth)) {
         const QString value =

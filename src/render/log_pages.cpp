@@ -45,7 +45,7 @@ plot::Figure tail_page_figure(const PdfLogContent& content, const PdfLogLayout& 
         counted.page += content.full_heading.own_pages;
         add_page_footer(figure, content.sheet,
                         page_footer_text(content.footer_name, counted, content.page_count,
-                                         content.vertical_scale.unit));
+                                         content.vertical_scale.unit, drawn_in_tvd(content)));
     }
     return figure;
 }
@@ -68,9 +68,9 @@ std::vector<PageRange> log_page_ranges(const PreparedLog& log, const PlotRequest
         request.page_headers ? std::optional<double>(later_plot_top(log.sheet, log.tracks))
                              : std::nullopt;
     const DepthInterval drawn = drawn_interval(log);  // in TVD for a log drawn in TVD
-    std::vector<PageRange> pages = all_page_ranges(
-        log.sheet, drawn.start, drawn.end, log.vertical_scale.inches_per_unit,
-        first_plot_top(log.sheet, log.tracks) + heading_band_in, later_top);
+    std::vector<PageRange> pages =
+        all_page_ranges(log.sheet, drawn.start, drawn.end, log.vertical_scale.inches_per_unit,
+                        first_plot_top(log.sheet, log.tracks) + heading_band_in, later_top);
     if (request.tail) {
         place_log_tail(pages, log, log_tail_height_in(log.tracks));
     }
@@ -84,8 +84,12 @@ LogPages log_pages(const LasDataSet& well, const PreparedLog& log, const PlotReq
     const FullHeading heading = log_full_heading(well, log.sheet, request, heading_fields);
     std::vector<PageRange> pages = log_page_ranges(log, request, heading.band_in);
 
-    PdfLogContent content{drawn_depths(well, log), drawn_ascending(log), log.tracks,
-                          log.vertical_scale,      app_title,           request.source_las,
+    PdfLogContent content{drawn_depths(well, log),
+                          drawn_ascending(log),
+                          log.tracks,
+                          log.vertical_scale,
+                          app_title,
+                          request.source_las,
                           nullptr};
     content.tops = drawn_tops(request, log);
     content.survey = log.survey ? &*log.survey : nullptr;

@@ -13,12 +13,18 @@ constexpr double FOOTER_SIZE_PT = 6.0;
 }  // namespace
 
 std::string page_footer_text(std::string_view well_name, const PageRange& page, int page_count,
-                             DepthUnit unit) {
+                             DepthUnit unit, bool in_tvd) {
+    const auto depth = [in_tvd](double value) {
+        return in_tvd ? format_fixed(value, 1) : format_depth(value);
+    };
     std::string text(well_name);
     text += " \u00b7 page " + std::to_string(page.page + 1) + " of " + std::to_string(page_count);
-    text += " \u00b7 " + format_depth(page.page_start) + "\u2013" + format_depth(page.page_end);
+    text += " \u00b7 " + depth(page.page_start) + "\u2013" + depth(page.page_end);
     text += " ";
     text += depth_unit_text(unit);
+    if (in_tvd) {
+        text += " TVD";
+    }
     return text;
 }
 

@@ -14,9 +14,10 @@
 namespace strata {
 
 // "{well} · page {N} of {M} · {start}–{end} {unit}", N counting from 1, depths as depth labels
-// show them.
+// show them; for a log drawn in TVD, whose page ends fall at no round depth, to a tenth and
+// followed by "TVD".
 std::string page_footer_text(std::string_view well_name, const PageRange& page, int page_count,
-                             DepthUnit unit);
+                             DepthUnit unit, bool in_tvd = false);
 
 // Adds the footer of a page to its figure, centred in the bottom band of `sheet`.
 void add_page_footer(plot::Figure& figure, const Sheet& sheet, std::string text);

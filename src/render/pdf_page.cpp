@@ -64,6 +64,10 @@ double page_height_in(const Sheet& sheet, const PageRange& page, double inches_p
     return std::min(sheet.height_in, needed_pt / plot::POINTS_PER_INCH);
 }
 
+bool drawn_in_tvd(const PdfLogContent& content) {
+    return content.survey != nullptr && content.survey->axis == DepthAxis::Tvd;
+}
+
 PdfLogLayout pdf_log_layout(const PdfLogContent& content) {
     PdfLogLayout layout;
     layout.columns =
@@ -142,7 +146,7 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& l
         counted.page += content.full_heading.own_pages;
         add_page_footer(figure, sheet,
                         page_footer_text(content.footer_name, counted, content.page_count,
-                                         content.vertical_scale.unit));
+                                         content.vertical_scale.unit, drawn_in_tvd(content)));
     }
     place_watermark(figure, content.watermark, (area.top + area.bottom) / 2.0);
     return figure;

@@ -16,9 +16,9 @@
 #include "config/sheet.h"
 #include "plot/figure.h"
 #include "plot/ticks.h"
-#include "render/log_tail.h"
 #include "render/full_heading.h"
 #include "render/log_survey.h"
+#include "render/log_tail.h"
 #include "render/page_ranges.h"
 #include "render/track_columns.h"
 #include "render/track_preparation.h"
@@ -87,6 +87,9 @@ struct PdfLogLayout {
     std::vector<plot::AxisTicks> horizontal;  // one per track
 };
 PdfLogLayout pdf_log_layout(const PdfLogContent& content);
+
+// Whether the pages are drawn in TVD (their page ranges are then TVD spans).
+bool drawn_in_tvd(const PdfLogContent& content);
 
 // The figure of `page`: the content's sheet at 100 dpi. `layout` is pdf_log_layout(content).
 plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& layout,
