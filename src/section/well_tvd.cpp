@@ -12,10 +12,10 @@ namespace strata {
 Notes add_well_tvd(SectionWell& well, DeviationSurvey survey) {
     Notes notes;
     for (const Note& note : survey.notes) {
-        notes.push_back({well.file_name, note_text(note)});
+        notes.push_back({well.file_name, note.sentence});
     }
     for (const Note& note : check_survey_reaches(survey, well.inspection.depth_max)) {
-        notes.push_back({well.file_name, note_text(note)});
+        notes.push_back({well.file_name, note.sentence});
     }
     WellTvd tvd;
     tvd.station_tvd = tvd_at_depths(survey, well.data.index());
