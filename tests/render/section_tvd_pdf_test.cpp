@@ -115,8 +115,7 @@ TEST_F(SectionTvdPdf, HungOnElevationDrawsTheDeviatedWellsTopsAtTheirTvdss) {
     const std::array<std::pair<std::size_t, std::vector<double>>, 2> expected{
         {{0, {1180.0, 1230.0}}, {1, {deviated_tvd(1500) - 100, deviated_tvd(1700) - 100}}}};
     for (const auto& [column, subsea] : expected) {
-        const std::vector<double> heights =
-            top_lines_in(drawn.lines, drawn.layout.columns[column]);
+        const std::vector<double> heights = top_lines_in(drawn.lines, drawn.layout.columns[column]);
         for (const double depth : subsea) {
             EXPECT_TRUE(has_line_near(heights, page_pt(drawn, depth)))
                 << "column " << column << " top at TVDSS " << depth;

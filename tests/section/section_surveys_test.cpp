@@ -119,11 +119,14 @@ TEST_F(SectionSurveys, AFaultySurveyIsOneSentenceNamingTheWellAndAShortOneANote)
         const char* note;
     };
     const std::vector<Case> cases{
-        {"MD,INC,AZI\n0,0,0\n1000,200,0\n", "B.las: Survey row 3: the inclination 200 is outside "
-                                            "0 to 180 degrees.", ""},
+        {"MD,INC,AZI\n0,0,0\n1000,200,0\n",
+         "B.las: Survey row 3: the inclination 200 is outside "
+         "0 to 180 degrees.",
+         ""},
         {"MD,INC,AZI\n0,0,0\n1000,0,0\n",
          "B.las: The survey ends at MD 1000 ft; the plotted interval reaches 1900 ft, beyond the "
-         "100 ft it may be carried on straight.", ""},
+         "100 ft it may be carried on straight.",
+         ""},
         {"MD,INC,AZI\n0,0,0\n1850,0,0\n", "",
          "The survey ends at MD 1850 ft; TVD below it is carried on straight from the last "
          "station."},
