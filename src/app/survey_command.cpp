@@ -10,7 +10,7 @@
 #include "common/user_error.h"
 #include "config/survey_curves.h"
 #include "las/las_reader.h"
-#include "workflow/well_survey.h"
+#include "csv_import/well_survey.h"
 
 namespace strata {
 

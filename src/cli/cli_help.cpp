@@ -114,6 +114,10 @@ Commands:
       --max-pages N        refuse a section that needs more pages or tiles (default 50)
       --leave-out          leave out wells lacking the datum top or an elevation, with a
                            note each, instead of failing
+      --survey WELL.las=FILE.csv
+                           the deviation survey of one well (repeatable; over the one its
+                           companion file names): a well with a survey hangs by TVD, on
+                           elevation by TVDSS
       --save SECTION.json  save the section's settings; 'section SECTION.json' draws it
                            again
 

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <set>
+#include <utility>
 
 #include "cli/usage_error.h"
 #include "config/sheet.h"
@@ -104,14 +106,54 @@ void paper_of(const std::string& text, SectionPaper& paper) {
         text + "'");
 }
 
-const std::set<std::string> VALUED{
-    "--datum", "--above",   "--below", "--scale", "--unit",  "--template",  "--tops", "--aliases",
-    "--gap",   "--spacing", "--zone",  "--paper", "--tiles", "--max-pages", "-o",     "--save"};
+const std::set<std::string> VALUED{"--datum",    "--above", "--below",   "--scale",     "--unit",
+                                   "--template", "--tops",  "--aliases", "--gap",       "--spacing",
+                                   "--zone",     "--paper", "--tiles",   "--max-pages", "-o",
+                                   "--save",     "--survey"};
 // Options that only a command line of wells takes; a section file holds their choices.
-const std::set<std::string> SECTION_CHOICES{"--datum", "--above",     "--below",    "--scale",
-                                            "--unit",  "--template",  "--tops",     "--aliases",
-                                            "--gap",   "--spacing",   "--zone",     "--paper",
-                                            "--tiles", "--max-pages", "--leave-out"};
+const std::set<std::string> SECTION_CHOICES{"--datum", "--above",     "--below",     "--scale",
+                                            "--unit",  "--template",  "--tops",      "--aliases",
+                                            "--gap",   "--spacing",   "--zone",      "--paper",
+                                            "--tiles", "--max-pages", "--leave-out", "--survey"};
+
+// "WELL.las=FILE.csv", split at the first '='.
+std::pair<std::filesystem::path, std::filesystem::path> survey_of(const std::string& text) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos || equals == 0 || equals + 1 == text.size()) {
+        throw UsageError("--survey takes WELL.las=FILE.csv, not '" + text + "'");
+    }
+    return {text.substr(0, equals), text.substr(equals + 1)};
+}
+
+// The surveys keyed by the well each names: the well given by that path, or else the one well of
+// that file name.
+std::map<std::filesystem::path, std::filesystem::path> surveys_of(
+    const std::vector<std::pair<std::filesystem::path, std::filesystem::path>>& named,
+    const std::vector<std::filesystem::path>& wells) {
+    std::map<std::filesystem::path, std::filesystem::path> surveys;
+    for (const auto& [well, survey] : named) {
+        std::vector<std::filesystem::path> matches;
+        for (const std::filesystem::path& candidate : wells) {
+            if (candidate.lexically_normal() == well.lexically_normal()) {
+                matches = {candidate};
+                break;
+            }
+            if (candidate.filename() == well.filename()) {
+                matches.push_back(candidate);
+            }
+        }
+        if (matches.size() != 1) {
+            throw UsageError("--survey names " + well.string() +
+                             (matches.empty() ? ", which is not one of the section's wells"
+                                              : ", which more than one well is called; give its "
+                                                "path as the well list does"));
+        }
+        if (!surveys.emplace(matches.front(), survey).second) {
+            throw UsageError("--survey names " + well.string() + " twice");
+        }
+    }
+    return surveys;
+}
 
 }  // namespace
 
@@ -124,6 +166,7 @@ SectionOptions parse_section_arguments(const std::vector<std::string>& args) {
     bool datum_given = false;
     bool tiles_given = false;
     bool paper_given = false;
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> surveys;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
         if (!word.starts_with("-") || word == "-") {
@@ -187,6 +230,8 @@ SectionOptions parse_section_arguments(const std::vector<std::string>& args) {
                 throw UsageError("--max-pages needs a whole number above zero, not '" + value +
                                  "'");
             }
+        } else if (word == "--survey") {
+            surveys.push_back(survey_of(value));
         } else if (word == "-o") {
             out_dir = value;
         } else {
@@ -216,6 +261,7 @@ SectionOptions parse_section_arguments(const std::vector<std::string>& args) {
             throw UsageError("section needs a datum: --datum TOP|elevation|depth");
         }
         request.wells = std::move(positional);
+        request.surveys = surveys_of(surveys, request.wells);
         options.out_dir = *out_dir;
     }
     if (options.save) {
@@ -234,7 +280,8 @@ std::string section_usage_text() {
            "proportional]\n"
            "           [--zone TOP:BASE[:#rrggbb]] [--paper tabloid|a3|roll[:W] | --tiles "
            "letter|a4]\n"
-           "           [--max-pages N] [--leave-out] -o FOLDER [--save SECTION.json]\n"
+           "           [--max-pages N] [--leave-out] [--survey WELL.las=FILE.csv]...\n"
+           "           -o FOLDER [--save SECTION.json]\n"
            "       stratareel-cli section SECTION.json [-o FOLDER]\n";
 }
 

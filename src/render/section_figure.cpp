@@ -10,12 +10,14 @@
 #include "plot/ticks.h"
 #include "render/data_window.h"
 #include "render/depth_gaps.h"
+#include "render/depth_labels.h"
 #include "render/formation_tops.h"
 #include "render/lithology_column.h"
 #include "render/pdf_page.h"
 #include "render/track_header.h"
 #include "render/track_panel.h"
 #include "section/header_values.h"
+#include "section/well_tvd.h"
 
 namespace strata {
 
@@ -119,8 +121,8 @@ void frame_segment(plot::Axes& axes, const SectionPage& page, const DepthSpan& s
 // below its data, where a depth such as -20 m or one past its total depth would name nothing of
 // it. The ruling stays, so the scale still reads across the column.
 void label_well_depths(plot::Axes& first_track, const SectionWell& well) {
-    const double shallowest = std::min(0.0, well.inspection.depth_min);
-    const double deepest = well.inspection.depth_max;
+    const auto [shallowest_data, deepest] = hung_range(well);
+    const double shallowest = std::min(0.0, shallowest_data);
     plot::TickSet& major = first_track.yaxis.major;
     if (!major.positions) {
         return;
@@ -133,13 +135,38 @@ void label_well_depths(plot::Axes& first_track, const SectionWell& well) {
     major.labels = std::move(labels);
 }
 
+// Under the TVD labels of a column hung by its survey, the MD and TVDSS of each (depth label
+// lines), over the part of the page that holds the well, as on a log drawn in TVD.
+void add_tvd_label_lines(plot::Figure& figure, const LogSurvey& survey, const SectionWell& well,
+                         const VerticalScale& grid, const PanelPlace& at,
+                         const TrackColumns& columns, bool from_above) {
+    const auto [shallowest_data, deepest] = hung_range(well);
+    const double top = std::max(at.top_depth, std::min(0.0, shallowest_data));
+    const double bottom = std::min(at.bottom_depth, deepest);
+    if (!(top < bottom)) {
+        return;
+    }
+    const double per_depth = at.height_fraction / (at.bottom_depth - at.top_depth);
+    PanelPlace held = at;
+    held.top_depth = top;
+    held.bottom_depth = bottom;
+    held.bottom_fraction = at.bottom_fraction + per_depth * (at.bottom_depth - bottom);
+    held.height_fraction = per_depth * (bottom - top);
+    plot::Figure lines;  // without axes, so that no track is retitled
+    lines.width_in = figure.width_in;
+    lines.height_in = figure.height_in;
+    add_depth_label_lines(lines, &survey, grid.major, held, columns, from_above);
+    figure.texts.insert(figure.texts.end(), lines.texts.begin(), lines.texts.end());
+}
+
 void add_column(plot::Figure& figure, const SectionLog& log, const SectionColumn& column,
                 const SectionColumnPlace& place, const SectionPage& page,
                 const DepthSpan& section_window, SectionOutput output) {
-    const std::vector<double>& depth = column.well.data.index();
+    const std::span<const double> depth = hung_stations(column.well);
     const PanelPlace at = column_place_on(figure, page, column.hanging);
     const bool ascending = is_ascending_index(depth);
-    const double step = gap_step(depth);
+    // Gaps are those of the measured depths, as on a log drawn in TVD.
+    const double step = gap_step(column.well.data.index());
     std::optional<DataWindow> window;
     if (column.shown) {
         window = data_window(depth, std::max(at.top_depth, column.shown->top),
@@ -157,6 +184,9 @@ void add_column(plot::Figure& figure, const SectionLog& log, const SectionColumn
                                        log.depth_grid, column.well.unit(), variant);
         if (i == 0) {
             label_well_depths(panel, column.well);
+            if (log.survey && !panel.ylabel.empty()) {
+                panel.ylabel = depth_axis_title(*log.survey, column.well.unit());
+            }
         }
         if (output == SectionOutput::HtmlSegment) {
             frame_segment(panel, page, section_window);
@@ -173,7 +203,11 @@ void add_column(plot::Figure& figure, const SectionLog& log, const SectionColumn
     band.widths = {place.band_right_in - place.band_left_in};
     const bool named_below =
         output == SectionOutput::HtmlSegment && page.bottom_depth < section_window.base;
-    add_formation_tops(figure, column.well.tops, at, band,
+    if (log.survey) {
+        add_tvd_label_lines(figure, *log.survey, column.well, log.depth_grid, at, columns,
+                            output == SectionOutput::HtmlSegment);
+    }
+    add_formation_tops(figure, hung_tops(column.well), at, band,
                        named_below ? TopNames::NotOnTheBottomEdge : TopNames::EveryTop);
 }
 
@@ -357,18 +391,21 @@ std::vector<std::string> well_heading_lines(const SectionModel& model,
     } else if (const std::string api = stated(well.data, "API"); !api.empty()) {
         lines.push_back("API " + api);
     }
+    // A well hung by its survey says that the depth it hangs at is its TVD.
+    const std::string tvd = well.tvd ? " TVD" : "";
     switch (model.datum.kind) {
         case DatumKind::Top:
-            if (const auto depth = top_depth(well, model.datum.top)) {
-                lines.push_back("Hung on " + model.datum.top + " at " + with_unit(*depth, unit));
+            if (const auto depth = hung_top_depth(well, model.datum.top)) {
+                lines.push_back("Hung on " + model.datum.top + " at " + with_unit(*depth, unit) +
+                                tvd);
             }
             break;
         case DatumKind::Elevation:
             lines.push_back("Hung on sea level at " +
-                            with_unit(well_depth(column.hanging, 0.0), unit));
+                            with_unit(well_depth(column.hanging, 0.0), unit) + tvd);
             break;
         case DatumKind::Depth:
-            lines.push_back("Hung on its depths");
+            lines.push_back(well.tvd ? "Hung on its TVD" : "Hung on its depths");
             break;
     }
     if (well.elevation) {

@@ -9,16 +9,20 @@
 #include "config/template_resolution.h"
 #include "render/prepared_log.h"
 #include "section/depth_conversion.h"
+#include "section/well_tvd.h"
 
 namespace strata {
 
 namespace {
 
-// The well's depths its tracks are resolved and their limits taken over: the part the window
-// shows, or all of its data where the window shows less than an interval of it.
+// The well's measured depths its tracks are resolved and their limits taken over: those of the
+// part the window shows, or all of its data where the window shows less than an interval of it.
 DepthInterval resolving_interval(const SectionColumn& column) {
     if (column.shown && column.shown->top < column.shown->base) {
-        return {column.shown->top, column.shown->base};
+        if (const auto md = measured_span(column.well, column.shown->top, column.shown->base);
+            md && md->first < md->second) {
+            return {md->first, md->second};
+        }
     }
     return {column.well.inspection.depth_min, column.well.inspection.depth_max};
 }
@@ -50,6 +54,16 @@ SectionLog prepare_column(const SectionColumn& column, const VerticalScale& sect
     }
     prepared.tracks = std::move(log.tracks);
     prepared.depth_grid = depth_grid_scale(section_scale, well.unit());
+    if (well.tvd) {
+        LogSurvey survey;
+        survey.survey = well.tvd->survey;
+        survey.axis = DepthAxis::Tvd;
+        survey.labels = {DepthLabel::Md, DepthLabel::Tvdss};
+        if (well.elevation) {
+            survey.reference_elevation = well.elevation->value;
+        }
+        prepared.survey = std::move(survey);
+    }
     return prepared;
 }
 

@@ -8,6 +8,7 @@
 
 #include "config/log_template.h"
 #include "config/vertical_scales.h"
+#include "render/log_survey.h"
 #include "render/track_preparation.h"
 #include "section/section_model.h"
 
@@ -22,6 +23,9 @@ struct SectionLog {
     // The scale of the well's unit whose paper per depth is nearest the section's: the grid and
     // labels of its depth track, in its own depths.
     VerticalScale depth_grid;
+    // A well hung by its survey: its depth track in TVD, the MD and TVDSS (where the reference
+    // elevation is known) of each label in lines under it (depth_labels.h).
+    std::optional<LogSurvey> survey;
 };
 
 struct PreparedSection {

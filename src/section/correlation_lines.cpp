@@ -6,6 +6,7 @@
 
 #include "section/top_aliases.h"
 #include "section/top_colors.h"
+#include "section/well_tvd.h"
 
 namespace strata {
 
@@ -43,8 +44,9 @@ std::vector<CorrelationLine> correlation_lines(const std::vector<SectionWell>& w
             if (!j) {
                 continue;
             }
-            lines.push_back({top.name, i, *j, section_depth(hangings[i], top.depth),
-                             section_depth(hangings[*j], *top_depth(wells[*j], top.name)),
+            lines.push_back({top.name, i, *j,
+                             section_depth(hangings[i], hung_depth(wells[i], top.depth)),
+                             section_depth(hangings[*j], *hung_top_depth(wells[*j], top.name)),
                              *j > i + 1, color_of(colors, top.name)});
         }
     }
@@ -65,7 +67,7 @@ std::vector<ZonePolygon> zone_polygons(const std::vector<SectionWell>& wells,
         }
         if (left) {
             const auto depth = [&](std::size_t column, const std::string& top) {
-                return section_depth(hangings[column], *top_depth(wells[column], top));
+                return section_depth(hangings[column], *hung_top_depth(wells[column], top));
             };
             polygons.push_back({*left, i, depth(*left, zone.top), depth(*left, zone.base),
                                 depth(i, zone.top), depth(i, zone.base), i > *left + 1,

@@ -1,7 +1,9 @@
 #include "section/section_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -15,10 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<std::string_view, 20> MEMBERS{
-    "name",      "wells",    "datum",      "datum_top",   "above",   "below",    "unit",
-    "scale",     "template", "tops_table", "alias_table", "spacing", "gap",      "least_gap",
-    "leave_out", "zone",     "paper",      "roll_width",  "tiles",   "max_pages"};
+constexpr std::array<std::string_view, 21> MEMBERS{
+    "name",      "wells",    "datum",      "datum_top",   "above",   "below",     "unit",
+    "scale",     "template", "tops_table", "alias_table", "spacing", "gap",       "least_gap",
+    "leave_out", "zone",     "paper",      "roll_width",  "tiles",   "max_pages", "surveys"};
 constexpr std::array<std::string_view, 3> ZONE_MEMBERS{"top", "base", "color"};
 
 std::string relative_text(const fs::path& path, const fs::path& folder) {
@@ -166,6 +168,29 @@ std::optional<ZoneShading> zone_of(const MemberReader& reader, const std::string
     return ZoneShading{*top, *base, *color};
 }
 
+// {WELL: SURVEY.csv}: each well named as `wells` names it.
+std::map<fs::path, fs::path> surveys_of(const MemberReader& reader, const fs::path& folder,
+                                        const std::vector<fs::path>& wells) {
+    const CompanionJson* value = reader.find("surveys");
+    if (value == nullptr) {
+        return {};
+    }
+    constexpr std::string_view WHAT = "an object giving wells of the section their survey files";
+    if (!value->is_object()) {
+        reader.fail("surveys", WHAT);
+    }
+    std::map<fs::path, fs::path> surveys;
+    for (const auto& [well, survey] : value->items()) {
+        const fs::path path = from_folder(well, folder);
+        if (std::find(wells.begin(), wells.end(), path) == wells.end() || !survey.is_string() ||
+            survey.get_ref<const std::string&>().empty()) {
+            reader.fail("surveys", WHAT);
+        }
+        surveys[path] = from_folder(survey.get<std::string>(), folder);
+    }
+    return surveys;
+}
+
 }  // namespace
 
 CompanionJson section_json(const SectionRequest& request, const fs::path& folder) {
@@ -219,6 +244,13 @@ CompanionJson section_json(const SectionRequest& request, const fs::path& folder
     data["tiles"] = tile_paper_text(request.paper.tiles);
     if (request.paper.page_bound != DEFAULT_SECTION_PAGE_BOUND) {
         data["max_pages"] = request.paper.page_bound;
+    }
+    if (!request.surveys.empty()) {
+        CompanionJson surveys = CompanionJson::object();
+        for (const auto& [well, survey] : request.surveys) {
+            surveys[relative_text(well, folder)] = relative_text(survey, folder);
+        }
+        data["surveys"] = surveys;
     }
     return data;
 }
@@ -296,6 +328,7 @@ SectionRequest section_from_json(const CompanionJson& data, const fs::path& fold
         reader.word("tiles", parse_tile_paper, "letter or a4").value_or(TilePaper::Letter);
     request.paper.page_bound =
         whole_number_of(reader, "max_pages").value_or(DEFAULT_SECTION_PAGE_BOUND);
+    request.surveys = surveys_of(reader, folder, request.wells);
     return request;
 }
 

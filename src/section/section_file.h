@@ -7,7 +7,8 @@
 //   given), "template" (where given), "tops_table", "alias_table" (where given), "spacing":
 //   "fixed"|"proportional", "gap", "least_gap", "leave_out": true|false, "zone": {"top", "base",
 //   "color": "#rrggbb"} (where given), "paper": "roll"|"tabloid"|"a3"|"tiles", "roll_width"
-//   (where given), "tiles": "letter"|"a4", "max_pages" (where not the default bound).
+//   (where given), "tiles": "letter"|"a4", "max_pages" (where not the default bound), "surveys":
+//   {WELL: FILE} (where a well's survey CSV is named; WELL as "wells" writes it).
 
 #include <filesystem>
 #include <string>
@@ -24,7 +25,8 @@ CompanionJson section_json(const SectionRequest& request, const std::filesystem:
 // The request a section file's JSON holds, its relative paths taken from `folder`. Throws
 // UserError "Section file {file}: ..." naming the first member at fault: "the member {m} is not
 // one of a section's.", "the member {m} is missing.", "the member {m} must be {what}." (text, a
-// list of texts, a number, a whole number, true or false, one of the words it takes, #rrggbb);
+// list of texts, a number, a whole number, true or false, one of the words it takes, #rrggbb, an
+// object giving wells of the section their survey files);
 // and the well count sentence of check_section_well_count.
 SectionRequest section_from_json(const CompanionJson& data, const std::filesystem::path& folder,
                                  const std::string& file_name);

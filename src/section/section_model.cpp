@@ -4,6 +4,7 @@
 
 #include "common/user_error.h"
 #include "section/column_gaps.h"
+#include "section/section_surveys.h"
 #include "section/section_tops.h"
 #include "section/top_aliases.h"
 #include "section/tops_table.h"
@@ -43,6 +44,7 @@ SectionModel build_section(const SectionRequest& request, const SectionWellReade
     const std::vector<TableTop> table =
         request.tops_table ? read_tops_table(*request.tops_table) : std::vector<TableTop>{};
     TableTops table_tops = assign_section_tops(wells, table, aliases);
+    const Notes survey_notes = add_section_surveys(wells, request);
 
     SectionModel model;
     model.name = section_name(request);
@@ -53,6 +55,7 @@ SectionModel build_section(const SectionRequest& request, const SectionWellReade
     model.depth_unit = request.depth_unit.value_or(wells.front().unit());
     model.scale = section_scale(request, model.depth_unit);
     model.notes = std::move(table_tops.notes);
+    model.notes.insert(model.notes.end(), survey_notes.begin(), survey_notes.end());
 
     HungWells hung = hang_wells(std::move(wells), model.datum, model.depth_unit,
                                 request.leave_out_unhung, aliases);

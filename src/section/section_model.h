@@ -41,7 +41,8 @@ struct SectionModel {
 using SectionWellReader = std::function<SectionWell(const std::filesystem::path&)>;
 
 // The section `request` describes. Throws UserError, in this order: the well count
-// (check_section_well_count); a well's reading; the alias table and tops table's sentences; the
+// (check_section_well_count); a well's reading; the alias table and tops table's sentences; a
+// well's survey (add_section_surveys); the
 // vertical scale "The vertical scale {n} is not one of the {family} scales of {unit}."; a well
 // that cannot hang (unless left out); "Only {n} of the wells can hang on {datum}; a section needs
 // 2." when leaving out leaves fewer; the window's sentences; proportional spacing's sentences.

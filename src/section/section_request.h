@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,6 +87,8 @@ struct SectionRequest {
     bool leave_out_unhung = false;  // leave out wells lacking what the hanging needs, with a note
     std::optional<ZoneShading> zone;
     SectionPaper paper;
+    // A well's survey CSV by the well's path as `wells` holds it, over its companion file's.
+    std::map<std::filesystem::path, std::filesystem::path> surveys;
 
     bool operator==(const SectionRequest&) const = default;
 };

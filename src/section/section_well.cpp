@@ -10,12 +10,6 @@ namespace strata {
 
 namespace {
 
-// The tops the companion file of the well holds (or, without one, the LAS file's own tops).
-std::vector<FormationTop> companion_tops(const std::filesystem::path& path,
-                                         const LasInspection& inspection) {
-    return load_companion(path, inspection).request.tops;
-}
-
 [[noreturn]] void rethrow_for(const std::filesystem::path& path, const UserError& error) {
     throw UserError(path.filename().string() + ": " + error.what());
 }
@@ -48,7 +42,10 @@ SectionWell read_section_well(const std::filesystem::path& path) {
     }
     SectionWell well = section_well(path, std::move(data), {});
     try {
-        well.tops = companion_tops(path, well.inspection);
+        // The companion file's tops (or, without one, the LAS file's own) and its survey.
+        PlotRequest companion = load_companion(path, well.inspection).request;
+        well.tops = std::move(companion.tops);
+        well.survey_source = std::move(companion.survey);
     } catch (const UserError& error) {
         rethrow_for(path, error);
     }

@@ -5,12 +5,13 @@
 
 #include "common/number_format.h"
 #include "common/user_error.h"
+#include "section/well_tvd.h"
 
 namespace strata {
 
 DepthSpan hung_data_span(const SectionWell& well, const WellHanging& hanging) {
-    return {section_depth(hanging, well.inspection.depth_min),
-            section_depth(hanging, well.inspection.depth_max)};
+    const auto [shallowest, deepest] = hung_range(well);
+    return {section_depth(hanging, shallowest), section_depth(hanging, deepest)};
 }
 
 DepthSpan section_window(std::optional<double> above, std::optional<double> below,
@@ -54,8 +55,9 @@ std::optional<DepthSpan> shown_well_span(const SectionWell& well, const WellHang
         return std::nullopt;
     }
     // Ends inside the data keep the well's own depths exactly, not a round trip through the axis.
-    return DepthSpan{top == data.top ? well.inspection.depth_min : well_depth(hanging, top),
-                     base == data.base ? well.inspection.depth_max : well_depth(hanging, base)};
+    const auto [shallowest, deepest] = hung_range(well);
+    return DepthSpan{top == data.top ? shallowest : well_depth(hanging, top),
+                     base == data.base ? deepest : well_depth(hanging, base)};
 }
 
 }  // namespace strata

@@ -18,7 +18,7 @@ struct DepthSpan {
     bool operator==(const DepthSpan&) const = default;
 };
 
-// The data of the well (its least to greatest finite index value) on the section's axis.
+// The data of the well (its least to greatest finite hung depth, well_tvd.h) on the section's axis.
 DepthSpan hung_data_span(const SectionWell& well, const WellHanging& hanging);
 
 // [-above, below] on the section's axis, a side not given taken from the union of the wells' data
@@ -29,7 +29,7 @@ DepthSpan section_window(std::optional<double> above, std::optional<double> belo
                          const std::vector<SectionWell>& wells,
                          const std::vector<WellHanging>& hangings);
 
-// The part of the well's data inside `window`, in the well's own depths; nullopt when none.
+// The part of the well's data inside `window`, in the well's own hung depths; nullopt when none.
 std::optional<DepthSpan> shown_well_span(const SectionWell& well, const WellHanging& hanging,
                                          const DepthSpan& window);
 

@@ -4,6 +4,7 @@
 
 #include "common/user_error.h"
 #include "section/depth_conversion.h"
+#include "section/well_tvd.h"
 
 namespace strata {
 
@@ -33,7 +34,7 @@ WellHanging hang_well(const SectionWell& well, const SectionDatum& datum, DepthU
             break;
         case DatumKind::Top: {
             const std::string name = aliased_top_name(aliases, datum.top);
-            const std::optional<double> depth = top_depth(well, name);
+            const std::optional<double> depth = hung_top_depth(well, name);
             if (!depth) {
                 throw UserError(well.file_name + " has no top named " + name + ".");
             }

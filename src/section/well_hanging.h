@@ -2,8 +2,9 @@
 // Hanging a well on the section's datum: the shift that puts its depths on the section's common
 // depth axis, which runs downward in the section's unit with the datum at zero. On a named top,
 // every well's top lies at zero ("flattened"); on elevation, a depth lies at its depth below sea
-// level (the depth less the reference elevation; wells taken as vertical); on depth, a depth lies
-// at itself.
+// level (the depth less the reference elevation); on depth, a depth lies at itself. A well's depth
+// is its hung depth (well_tvd.h): its TVD where it has a survey (so on elevation its TVDSS), else
+// its measured depth, the well taken as vertical.
 
 #include <optional>
 #include <vector>
@@ -24,13 +25,13 @@ struct WellHanging {
     bool operator==(const WellHanging&) const = default;
 };
 
-// A depth of the well on the section's axis, and back: converted exactly (depth_conversion.h),
+// A hung depth of the well on the section's axis, and back: converted exactly (depth_conversion.h),
 // then shifted.
 double section_depth(const WellHanging& hanging, double well_depth);
 double well_depth(const WellHanging& hanging, double section_depth);
 
-// The depth (in the well's unit) of the first of the well's tops that is `top`, letter case and
-// blanks aside (name_key); nullopt when it has none.
+// The measured depth (in the well's unit) of the first of the well's tops that is `top`, letter
+// case and blanks aside (name_key); nullopt when it has none.
 std::optional<double> top_depth(const SectionWell& well, std::string_view top);
 
 // The hanging of `well` on `datum`; the datum top's name stands as `aliases` merge it. Throws

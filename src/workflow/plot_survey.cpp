@@ -2,7 +2,7 @@
 
 #include "common/user_error.h"
 #include "render/tvd_log.h"
-#include "workflow/well_survey.h"
+#include "csv_import/well_survey.h"
 
 namespace strata {
 

@@ -1,4 +1,4 @@
-#include "workflow/well_survey.h"
+#include "csv_import/well_survey.h"
 
 #include "config/survey_curves.h"
 #include "csv_import/survey_csv.h"
