@@ -78,6 +78,7 @@ struct WindowWidgets {
     QGridLayout* body_grid = nullptr;
     QLabel* logo_label = nullptr;
     QCheckBox* full_heading = nullptr;  // the full heading of the well and the run
+    QPushButton* presentation_button = nullptr;  // Presentation...: page headers, tail, layout
 };
 
 // The well the window has open: its LAS file (absolute, links followed) and what the file offers

@@ -250,7 +250,8 @@ TEST(WindowJobs, OpeningAHeldWellKeepsTheWindowAnsweringAndHoldsItsControlsUntil
         // Every control is back as it was, and the controls that need a well (Plot, Tops... and
         // the track options buttons) follow the well.
         const auto needs_well = [&app](const QWidget* widget) {
-            if (widget == app.widgets().plot_button || widget == app.widgets().tops_button) {
+            if (widget == app.widgets().plot_button || widget == app.widgets().tops_button ||
+                widget == app.widgets().presentation_button) {
                 return true;
             }
             for (const TrackCells& cells : app.widgets().track_cells) {
