@@ -15,10 +15,10 @@
 #include "render/full_heading.h"
 #include "render/html_document.h"
 #include "render/html_segments.h"
+#include "render/lithology_column.h"
 #include "render/log_plot.h"
 #include "render/log_tail.h"
 #include "render/segment_ranges.h"
-#include "render/lithology_column.h"
 #include "render/track_cell.h"
 #include "render/track_columns.h"
 #include "render/well_header.h"
@@ -119,6 +119,10 @@ std::filesystem::path write_html_log(const LasDataSet& well, const PreparedLog& 
             stated_heading(well, load_template_heading_fields(template_folders())));
     }
     const std::string cells = track_header_cells(tracks, requested_widths(request.tracks), columns);
+    const std::optional<LogTail> tail =
+        request.tail ? std::optional<LogTail>(
+                           log_tail(well, log, load_template_heading_fields(template_folders())))
+                     : std::nullopt;
 
     // Written as it is drawn: the file buffers a little and passes the rest through, so memory
     // stays flat whatever the number of segments. Any failure removes the temporary file.
@@ -139,7 +143,7 @@ std::filesystem::path write_html_log(const LasDataSet& well, const PreparedLog& 
             }
         }
         if (request.tail) {
-            file.write(log_tail_html(log_tail(well, log), cells, tracks, columns));
+            file.write(log_tail_html(*tail, cells, tracks, columns));
         }
         file.write(document_tail());
     });
