@@ -111,13 +111,15 @@ std::filesystem::path write_html_log(const LasDataSet& well, const PreparedLog& 
     header.depth_unit = depth_unit_text(vertical_scale.unit);
     header.vertical_scale_caption = vertical_scale.caption;
     header.logo = header_logo_html(header_logo_path);
-    if (request.well_header) {
+    const std::vector<HeadingBlock> heading =
+        request.heading == HeadingStyle::Full
+            ? stated_heading(well, load_template_heading_fields(template_folders()))
+            : std::vector<HeadingBlock>{};
+    // The heading's table holds the identity already: the short line would repeat it.
+    if (request.well_header && heading.empty()) {
         header.well_identity = well_identity_html(well_identity(well));
     }
-    if (request.heading == HeadingStyle::Full) {
-        header.well_identity += full_heading_html(
-            stated_heading(well, load_template_heading_fields(template_folders())));
-    }
+    header.well_identity += full_heading_html(heading);
     const std::string cells = track_header_cells(tracks, requested_widths(request.tracks), columns);
     const std::optional<LogTail> tail =
         request.tail ? std::optional<LogTail>(
