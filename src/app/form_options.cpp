@@ -148,6 +148,7 @@ void LogPlotApp::build_form_options() {
     place_in_grid(
         grid, widgets_.full_heading,
         {WELL_HEADER_GRID_ROW, FULL_HEADING_GRID_COLUMN, 1, pad_xy(6, 10, 0), CellSide::left});
+    build_presentation_button();
 
     widgets_.paper_list =
         make_choice_list(cut_paper_names(), cut_paper_names().front(), PAPER_LIST_CHARACTERS);
@@ -303,6 +304,10 @@ PlotForm LogPlotApp::form_values() const {
     form.depth_axis = survey_.depth_axis;
     form.notes = form_notes_;
     form.heading = widgets_.full_heading->isChecked() ? HeadingStyle::Full : HeadingStyle::None;
+    form.page_headers = presentation_.page_headers;
+    form.tail = presentation_.tail;
+    form.depth_track = presentation_.depth_track;
+    form.grid = presentation_.grid;
     return form;
 }
 
@@ -340,6 +345,9 @@ void LogPlotApp::show_form_options(const PlotForm& form) {
     survey_ = {form.survey, form.depth_labels, form.depth_axis};
     show_survey();
     widgets_.survey_button->setEnabled(true);
+    presentation_ = {form.page_headers, form.tail, form.depth_track, form.grid};
+    show_presentation();
+    widgets_.presentation_button->setEnabled(true);
 }
 
 }  // namespace strata

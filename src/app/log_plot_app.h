@@ -22,6 +22,7 @@
 
 #include "app/background_job.h"
 #include "app/form_grid.h"
+#include "app/presentation_dialog.h"
 #include "app/survey_dialog.h"
 #include "app/window_services.h"
 #include "app/window_widgets.h"
@@ -124,6 +125,9 @@ class LogPlotApp {
     // Survey...: the Survey dialog for the open well, run through the services; OK keeps its
     // survey and depth labels in the form (survey_command.cpp).
     void choose_survey();
+    // Presentation...: the page headers, tail, depth column and grid in their dialog, run through
+    // the services: OK keeps them in the form, Cancel changes nothing (presentation_command.cpp).
+    void edit_presentation();
     // The form as Plot reads it: the lists and entries, each row with its options while its curve
     // is the one they were made for, the tops and the well-header choice.
     PlotForm form_values() const;
@@ -194,6 +198,8 @@ class LogPlotApp {
     void show_tops();
     void build_survey_button();
     void show_survey();
+    void build_presentation_button();
+    void show_presentation();  // the button's tip names the choices on
     void build_template_list();
     std::vector<std::filesystem::path> template_folders_in_use() const;
 
@@ -224,6 +230,7 @@ class LogPlotApp {
     std::shared_ptr<std::atomic<bool>> plot_cancelled_ = std::make_shared<std::atomic<bool>>();
     std::vector<QPointer<QWidget>> held_controls_;  // disabled by the running job
     TopsDialog* open_tops_ = nullptr;               // the tops list while it is shown
+    LogPresentation presentation_{};                // the Presentation dialog's choices
     // Last, so that it is the first to go: the job's thread uses the members above.
     BackgroundJob job_;
 };

@@ -52,6 +52,43 @@ QLineEdit* make_entry(const QString& text, int characters, const QString& placeh
     return entry;
 }
 
+// The off-scale choice of a curve and its backup's factor (blank: the backup's own limits when it
+// has them, else 2).
+QComboBox* make_off_scale_list(const std::optional<BackupRequest>& backup, bool wrap) {
+    return make_choice_list({"clipped", "wrap", "backup"},
+                            wrap     ? "wrap"
+                            : backup ? "backup"
+                                     : "clipped",
+                            SHORT_CHARACTERS);
+}
+QLineEdit* make_backup_factor(const std::optional<BackupRequest>& backup) {
+    return make_entry(
+        backup && !backup->limits ? qt_text(number_text(backup->scale_factor)) : QString(),
+        OPACITY_CHARACTERS, backup && backup->limits ? "limits" : "2");
+}
+
+// The curve's backup and wrap as the two fields show them; a backup keeps the limits of `given`
+// while its factor is blank. Throws UserError as check_off_scale, naming `subject`.
+void read_off_scale(const std::string& subject, const QComboBox& list, const QLineEdit& factor,
+                    const std::optional<BackupRequest>& given, HorizontalScale scale,
+                    std::optional<BackupRequest>& backup, bool& wrap) {
+    const QString beyond = list_value(list);
+    wrap = beyond == "wrap";
+    backup.reset();
+    if (beyond == "backup") {
+        BackupRequest shown = given.value_or(BackupRequest{});
+        const std::string factor_text = text_of(factor);
+        if (!factor_text.empty() || !shown.limits) {
+            shown.limits.reset();
+            shown.scale_factor =
+                factor_text.empty() ? BackupRequest{}.scale_factor
+                                    : fill_value_from_text(subject + " backup factor", factor_text);
+        }
+        backup = shown;
+    }
+    check_off_scale(subject, backup, wrap, scale);
+}
+
 QString limit_text(const std::optional<CurveLimits>& limits, bool left) {
     if (!limits) {
         return {};
@@ -162,13 +199,8 @@ void TrackDialog::build_main_fields(QWidget* box) {
     dash = make_choice_list(dash_choices(),
                             qt_text(line_dash_text(given_.dash.value_or(LineDash::Solid))),
                             SHORT_CHARACTERS);
-    off_scale = make_choice_list({"clipped", "wrap", "backup"},
-                                 given_.wrap ? "wrap" : given_.backup ? "backup" : "clipped",
-                                 SHORT_CHARACTERS);
-    backup_factor = make_entry(
-        given_.backup && !given_.backup->limits ? qt_text(number_text(given_.backup->scale_factor))
-                                                : QString(),
-        OPACITY_CHARACTERS, given_.backup && given_.backup->limits ? "limits" : "2");
+    off_scale = make_off_scale_list(given_.backup, given_.wrap);
+    backup_factor = make_backup_factor(given_.backup);
     add_headers(*grid, {"Left limit", "Right limit", "Colour", "Dash", "Off scale", "Factor"});
     grid->addWidget(new QLabel(qt_text(given_.curve)), 1, 0);
     grid->addWidget(left_limit, 1, 1);
@@ -181,7 +213,8 @@ void TrackDialog::build_main_fields(QWidget* box) {
 
 void TrackDialog::build_overlay_fields(QWidget* box, const QStringList& well_curves) {
     auto* grid = new QGridLayout(box);
-    add_headers(*grid, {"Curve", "X Scale", "Left limit", "Right limit", "Colour", "Dash"});
+    add_headers(*grid, {"Curve", "X Scale", "Left limit", "Right limit", "Colour", "Dash",
+                        "Off scale", "Factor"});
     QStringList curve_choices{NO_CHOICE_TEXT};
     curve_choices << well_curves;
     for (std::size_t i = 0; i < overlays.size(); ++i) {
@@ -212,6 +245,10 @@ void TrackDialog::build_overlay_fields(QWidget* box, const QStringList& well_cur
             with_picker(fields.color, fields.color_picker, overlay_subject(number_, i + 1)), row,
             5);
         grid->addWidget(fields.dash, row, 6);
+        fields.off_scale = make_off_scale_list(given.backup, given.wrap);
+        fields.backup_factor = make_backup_factor(given.backup);
+        grid->addWidget(fields.off_scale, row, 7);
+        grid->addWidget(fields.backup_factor, row, 8);
     }
 }
 
@@ -357,20 +394,8 @@ TrackRequest TrackDialog::shown_track() const {
     }
     track.color = color_from_text(main, text_of(*color));
     track.dash = shown_dash(*dash, given_.dash);
-    const QString beyond = list_value(*off_scale);
-    track.wrap = beyond == "wrap";
-    if (beyond == "backup") {
-        BackupRequest backup = given_.backup.value_or(BackupRequest{});
-        if (!text_of(*backup_factor).empty() || !backup.limits) {
-            backup.limits.reset();
-            backup.scale_factor =
-                text_of(*backup_factor).empty()
-                    ? BackupRequest{}.scale_factor
-                    : fill_value_from_text(main + " backup factor", text_of(*backup_factor));
-        }
-        track.backup = backup;
-    }
-    check_off_scale(main, track.backup, track.wrap, track_scale);
+    read_off_scale(main, *off_scale, *backup_factor, given_.backup, track_scale, track.backup,
+                   track.wrap);
 
     for (std::size_t i = 0; i < overlays.size(); ++i) {
         const OverlayFields& fields = overlays[i];
@@ -396,11 +421,12 @@ TrackRequest TrackDialog::shown_track() const {
                               overlay.horizontal_scale.value_or(track_scale));
         overlay.color = color_from_text(subject, text_of(*fields.color));
         overlay.dash = shown_dash(*fields.dash, given.dash);
-        if (ascii_equal_ignoring_case(given.curve, overlay.curve)) {
-            // No fields of their own: kept as given for the curve they were given for.
-            overlay.backup = given.backup;
-            overlay.wrap = given.wrap;
-        }
+        // A backup's own limits (no field of their own) stay with the curve they were given for.
+        read_off_scale(
+            subject, *fields.off_scale, *fields.backup_factor,
+            ascii_equal_ignoring_case(given.curve, overlay.curve) ? given.backup
+                                                                  : std::optional<BackupRequest>{},
+            overlay.horizontal_scale.value_or(track_scale), overlay.backup, overlay.wrap);
         track.overlays.push_back(std::move(overlay));
     }
 

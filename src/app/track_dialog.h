@@ -44,6 +44,10 @@ struct OverlayFields {
     QLineEdit* color = nullptr;  // blank: the next palette colour
     QToolButton* color_picker = nullptr;
     QComboBox* dash = nullptr;
+    // Beyond the overlay's scale, as the main curve's: "clipped", "wrap" or "backup", and its
+    // factor.
+    QComboBox* off_scale = nullptr;
+    QLineEdit* backup_factor = nullptr;
 };
 
 struct FillFields {

@@ -79,6 +79,7 @@ struct WindowWidgets {
     QLabel* logo_label = nullptr;
     QCheckBox* full_heading = nullptr;  // the full heading of the well and the run
     QPushButton* survey_button = nullptr;  // Survey...: the open well's deviation survey
+    QPushButton* presentation_button = nullptr;  // Presentation...: page headers, tail, layout
 };
 
 // The well the window has open: its LAS file (absolute, links followed) and what the file offers

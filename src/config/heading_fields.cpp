@@ -68,6 +68,14 @@ HeadingField heading_field(const CompanionJson& item, const std::string& what) {
         field.pair_word = text_member(item, "pair_word", what);
     }
     field.pair_optional = flag_member(item, "pair_optional", what);
+    if (item.contains("total_depth")) {
+        const CompanionJson& role = item.at("total_depth");
+        const std::string text = role.is_string() ? role.get<std::string>() : std::string();
+        if (text != "logger" && text != "driller") {
+            throw UserError(what + " total_depth must be logger or driller.");
+        }
+        field.total_depth = text == "logger" ? TotalDepthRole::Logger : TotalDepthRole::Driller;
+    }
     return field;
 }
 
@@ -80,9 +88,9 @@ const LasHeaderItem* item_named(const std::vector<LasHeaderItem>& section,
     return found == section.end() ? nullptr : &*found;
 }
 
-// The value a stated item writes, with its unit after it ("2111.0 F"); nothing when it says
-// nothing.
-std::optional<std::string> stated_value(const LasDataSet& well, std::string_view mnemonic) {
+// The first item named `mnemonic` in ~Well, then ~Parameter, that states something; nullptr
+// when none does.
+const LasHeaderItem* stated_item(const LasDataSet& well, std::string_view mnemonic) {
     const std::string_view null = header_null(well);
     for (const std::vector<LasHeaderItem>* section : {&well.well, &well.parameters}) {
         const LasHeaderItem* item = item_named(*section, mnemonic);
@@ -95,10 +103,21 @@ std::optional<std::string> stated_value(const LasDataSet& well, std::string_view
             (ascii_equal_ignoring_case(mnemonic, "COMP") && value == CONVERTER_COMPANY)) {
             continue;
         }
-        const std::string_view unit = trim_las_text(item->unit);
-        return unit.empty() ? std::string(value) : std::string(value) + " " + std::string(unit);
+        return item;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+// The value a stated item writes, with its unit after it ("2111.0 F"); nothing when it says
+// nothing.
+std::optional<std::string> stated_value(const LasDataSet& well, std::string_view mnemonic) {
+    const LasHeaderItem* item = stated_item(well, mnemonic);
+    if (item == nullptr) {
+        return std::nullopt;
+    }
+    const std::string_view value = trim_las_text(item->value);
+    const std::string_view unit = trim_las_text(item->unit);
+    return unit.empty() ? std::string(value) : std::string(value) + " " + std::string(unit);
 }
 
 std::optional<std::string> first_stated(const LasDataSet& well,
@@ -206,6 +225,28 @@ std::vector<HeadingBlock> stated_heading(const LasDataSet& well, const HeadingFi
         }
     }
     return blocks;
+}
+
+std::vector<StatedTotalDepth> stated_total_depths(const LasDataSet& well,
+                                                  const HeadingFields& fields) {
+    std::vector<StatedTotalDepth> stated;
+    for (const TotalDepthRole role : {TotalDepthRole::Logger, TotalDepthRole::Driller}) {
+        for (const HeadingSection& section : fields.sections) {
+            for (const HeadingField& field : section.fields) {
+                if (field.total_depth != role) {
+                    continue;
+                }
+                for (const std::string& mnemonic : field.mnemonics) {
+                    if (const LasHeaderItem* item = stated_item(well, mnemonic)) {
+                        stated.push_back({std::string(trim_las_text(item->mnemonic)),
+                                          std::string(trim_las_text(item->value)),
+                                          std::string(trim_las_text(item->unit))});
+                    }
+                }
+            }
+        }
+    }
+    return stated;
 }
 
 }  // namespace strata

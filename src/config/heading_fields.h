@@ -13,6 +13,10 @@
 
 namespace strata {
 
+// The total depth a field holds, for the tail's end line: the logger's is taken before the
+// driller's.
+enum class TotalDepthRole { None, Logger, Driller };
+
 struct HeadingField {
     std::string label;                   // "Company", "Rm", "Logged interval"
     std::vector<std::string> mnemonics;  // most usual first
@@ -21,6 +25,7 @@ struct HeadingField {
     std::vector<std::string> pair{};
     std::string pair_word{};
     bool pair_optional = false;
+    TotalDepthRole total_depth = TotalDepthRole::None;  // "total_depth": "logger" | "driller"
 };
 
 struct HeadingSection {
@@ -34,9 +39,10 @@ struct HeadingFields {
 };
 
 // The fields of `data`: {"sections": [{"title": TEXT, "every_line": BOOL, "fields": [{"label":
-// TEXT, "mnemonics": [TEXT...], "pair": [TEXT...], "pair_word": TEXT, "pair_optional": BOOL}]}]};
-// every_line, pair, pair_word and pair_optional may be left out, other members are ignored.
-// Throws UserError "{source} ..." naming the first fault, a mnemonic listed twice among them.
+// TEXT, "mnemonics": [TEXT...], "pair": [TEXT...], "pair_word": TEXT, "pair_optional": BOOL,
+// "total_depth": "logger" | "driller"}]}]}; every_line, pair, pair_word, pair_optional and
+// total_depth may be left out, other members are ignored. Throws UserError "{source} ..." naming
+// the first fault, a mnemonic listed twice among them.
 HeadingFields heading_fields_from_json(const CompanionJson& data, const std::string& source);
 
 // The fields file read and checked as above ("Heading fields file {path}").
@@ -67,5 +73,20 @@ struct HeadingBlock {
 // out. A mnemonic is looked up in ~Well, then ~Parameter (ASCII letter case aside); a value says
 // nothing when says_nothing (las_header_value.h) holds. A label already given is not given again.
 std::vector<HeadingBlock> stated_heading(const LasDataSet& well, const HeadingFields& fields);
+
+// A total depth as the file states it: the item's mnemonic, value and unit, trimmed.
+struct StatedTotalDepth {
+    std::string mnemonic;
+    std::string value;
+    std::string unit;
+
+    bool operator==(const StatedTotalDepth&) const = default;
+};
+
+// Every total depth `well` states for the total-depth fields of `fields`, the logger's fields
+// before the driller's, each field's mnemonics in their order, looked up as stated_heading looks
+// them up; values that say nothing are left out, values that are not numbers are kept.
+std::vector<StatedTotalDepth> stated_total_depths(const LasDataSet& well,
+                                                  const HeadingFields& fields);
 
 }  // namespace strata

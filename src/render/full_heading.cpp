@@ -101,6 +101,10 @@ void add_box(std::vector<double>& x, std::vector<double>& y, double left, double
 
 }  // namespace
 
+bool heading_on_first_page(const FullHeading& heading) {
+    return !heading.rows.empty() && heading.own_pages == 0;
+}
+
 FullHeading full_heading_layout(const Sheet& sheet, std::span<const HeadingBlock> blocks) {
     FullHeading heading;
     if (blocks.empty()) {

@@ -40,6 +40,10 @@ struct FullHeading {
     double band_in = 0.0;
 };
 
+// True when the heading stands on the log's first page: the short identity columns of that page
+// (well_header.h) would only repeat its boxes and are left out.
+bool heading_on_first_page(const FullHeading& heading);
+
 // The rows of `blocks` laid out across `sheet` from its header_bottom_in down: a box row holds
 // as many boxes as the column takes at 2.6 in or more each. Empty blocks give no heading.
 FullHeading full_heading_layout(const Sheet& sheet, std::span<const HeadingBlock> blocks);

@@ -15,10 +15,10 @@
 #include "render/full_heading.h"
 #include "render/html_document.h"
 #include "render/html_segments.h"
+#include "render/lithology_column.h"
 #include "render/log_plot.h"
 #include "render/log_tail.h"
 #include "render/segment_ranges.h"
-#include "render/lithology_column.h"
 #include "render/track_cell.h"
 #include "render/track_columns.h"
 #include "render/tvd_log.h"
@@ -113,14 +113,20 @@ std::filesystem::path write_html_log(const LasDataSet& well, const PreparedLog& 
     header.depth_unit = depth_unit_text(vertical_scale.unit);
     header.vertical_scale_caption = vertical_scale.caption;
     header.logo = header_logo_html(header_logo_path);
-    if (request.well_header) {
+    const std::vector<HeadingBlock> heading =
+        request.heading == HeadingStyle::Full
+            ? stated_heading(well, load_template_heading_fields(template_folders()))
+            : std::vector<HeadingBlock>{};
+    // The heading's table holds the identity already: the short line would repeat it.
+    if (request.well_header && heading.empty()) {
         header.well_identity = well_identity_html(well_identity(well));
     }
-    if (request.heading == HeadingStyle::Full) {
-        header.well_identity += full_heading_html(
-            stated_heading(well, load_template_heading_fields(template_folders())));
-    }
+    header.well_identity += full_heading_html(heading);
     const std::string cells = track_header_cells(tracks, requested_widths(request.tracks), columns);
+    const std::optional<LogTail> tail =
+        request.tail ? std::optional<LogTail>(
+                           log_tail(well, log, load_template_heading_fields(template_folders())))
+                     : std::nullopt;
 
     // Written as it is drawn: the file buffers a little and passes the rest through, so memory
     // stays flat whatever the number of segments. Any failure removes the temporary file.
@@ -142,7 +148,7 @@ std::filesystem::path write_html_log(const LasDataSet& well, const PreparedLog& 
             }
         }
         if (request.tail) {
-            file.write(log_tail_html(log_tail(well, log), cells, tracks, columns));
+            file.write(log_tail_html(*tail, cells, tracks, columns));
         }
         file.write(document_tail());
     });

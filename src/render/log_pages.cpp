@@ -99,7 +99,9 @@ LogPages log_pages(const LasDataSet& well, const PreparedLog& log, const PlotReq
     content.scale_ruler = request.scale_ruler;
     content.page_headers = request.page_headers;
     if (request.tail) {
-        content.tail = log_tail(well, log);
+        content.tail = log_tail(
+            well, log,
+            heading_fields ? *heading_fields : load_template_heading_fields(template_folders()));
     }
     if (request.well_header) {
         content.well_identity = well_identity(well);

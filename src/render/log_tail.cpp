@@ -22,8 +22,6 @@ namespace strata {
 namespace {
 
 using plot::POINTS_PER_INCH;
-// The total depth as vendors write it, the logger's before the driller's.
-constexpr std::array<std::string_view, 3> TOTAL_DEPTH_MNEMONICS{"TDL", "TD", "TDD"};
 // The block from its top down, in points: a gap below the log's frame, the end line, the room
 // the titles or curve rows need above the strip, the strip's axes (its labels stand inside it)
 // and a gap below.
@@ -42,23 +40,25 @@ constexpr double STATION_TOLERANCE = 1e-9;
 struct StatedDepth {
     double depth = 0.0;
     std::string unit;
+    std::string mnemonic;
 };
 
-std::optional<StatedDepth> stated_total_depth(const LasDataSet& well) {
-    const std::string_view null = header_null(well);
-    for (const std::string_view mnemonic : TOTAL_DEPTH_MNEMONICS) {
-        for (const auto* section : {&well.well, &well.parameters}) {
-            for (const LasHeaderItem& item : *section) {
-                if (item.mnemonic != mnemonic || says_nothing(item.value, null)) {
-                    continue;
-                }
-                if (const std::optional<double> depth = header_number(item.value)) {
-                    return StatedDepth{*depth, item.unit};
-                }
-            }
+// The first stated total depth that is a number, with the ones before it that are not.
+struct TotalDepthReading {
+    std::optional<StatedDepth> depth;
+    std::vector<StatedTotalDepth> unreadable;
+};
+
+TotalDepthReading read_total_depth(const LasDataSet& well, const HeadingFields& fields) {
+    TotalDepthReading reading;
+    for (StatedTotalDepth& stated : stated_total_depths(well, fields)) {
+        if (const std::optional<double> depth = header_number(stated.value)) {
+            reading.depth = StatedDepth{*depth, stated.unit, stated.mnemonic};
+            return reading;
         }
+        reading.unreadable.push_back(std::move(stated));
     }
-    return std::nullopt;
+    return reading;
 }
 
 bool reaches_last_station(const LasDataSet& well, const PreparedLog& log) {
@@ -88,13 +88,13 @@ std::string unit_text(const std::string& stated, DepthUnit log_unit) {
     }
 }
 
-std::string end_line(const LasDataSet& well, const PreparedLog& log) {
+std::string end_line(const LasDataSet& well, const PreparedLog& log, const HeadingFields& fields) {
     const DepthUnit unit = log.vertical_scale.unit;
     const std::string end = format_depth(log.effective.end) + " " + unit_text({}, unit);
     if (!reaches_last_station(well, log)) {
         return "End of log " + end;
     }
-    const std::optional<StatedDepth> total = stated_total_depth(well);
+    const std::optional<StatedDepth> total = read_total_depth(well, fields).depth;
     if (!total) {
         return "Last station " + end;
     }
@@ -123,8 +123,29 @@ double log_tail_height_in(std::span<const PreparedTrack> tracks) {
     return std::ceil(height_pt / POINTS_PER_INCH / STEP_IN - 1e-9) * STEP_IN;
 }
 
-LogTail log_tail(const LasDataSet& well, const PreparedLog& log) {
-    return LogTail{end_line(well, log), log_tail_height_in(log.tracks)};
+LogTail log_tail(const LasDataSet& well, const PreparedLog& log, const HeadingFields& fields) {
+    return LogTail{end_line(well, log, fields), log_tail_height_in(log.tracks)};
+}
+
+Notes log_tail_notes(const LasDataSet& well, const HeadingFields& fields) {
+    const TotalDepthReading reading = read_total_depth(well, fields);
+    if (reading.unreadable.empty()) {
+        return {};
+    }
+    std::string named;
+    for (std::size_t i = 0; i < reading.unreadable.size(); ++i) {
+        const StatedTotalDepth& stated = reading.unreadable[i];
+        named += (i == 0                               ? ""
+                  : i + 1 == reading.unreadable.size() ? " and "
+                                                       : ", ") +
+                 stated.mnemonic + " " + stated.value;
+    }
+    const bool one = reading.unreadable.size() == 1;
+    const std::string instead = reading.depth
+                                    ? "the end line takes " + reading.depth->mnemonic + " instead."
+                                    : "the end line gives the last station instead.";
+    return {
+        {"total depth", named + (one ? " is not a number" : " are not numbers") + "; " + instead}};
 }
 
 void add_log_tail(plot::Figure& figure, const LogTail& tail, std::span<const PreparedTrack> tracks,

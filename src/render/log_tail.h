@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "common/note.h"
+#include "config/heading_fields.h"
 #include "config/sheet.h"
 #include "las/las_dataset.h"
 #include "plot/figure.h"
@@ -19,15 +21,19 @@ namespace strata {
 
 struct LogTail {
     // Where the log reaches the well's last station: "TD {depth} {unit}" when the file states a
-    // total depth (TDL, TD or TDD in ~Well or ~Parameter, the logger's first) at that station,
+    // total depth (the first number of stated_total_depths: the logger's first) at that station,
     // "TD {depth} {unit} · last station {end} {unit}" when it states another, else "Last station
     // {end} {unit}". A log that ends above it: "End of log {end} {unit}".
     std::string end_line;
     double height_in = 0.0;  // from the plot area's bottom edge to the block's bottom, 0.05 steps
 };
 
-// The tail of `well` drawn as `log`; its height is log_tail_height_in of the log's tracks.
-LogTail log_tail(const LasDataSet& well, const PreparedLog& log);
+// The tail of `well` drawn as `log`, its total depth read from the total-depth fields of
+// `fields`; its height is log_tail_height_in of the log's tracks.
+LogTail log_tail(const LasDataSet& well, const PreparedLog& log, const HeadingFields& fields);
+// The total depths the file states in a form that is not a number ("9812'"), which the end line
+// cannot use: one note "total depth" naming them and what the end line takes instead; else none.
+Notes log_tail_notes(const LasDataSet& well, const HeadingFields& fields);
 double log_tail_height_in(std::span<const PreparedTrack> tracks);
 
 // Adds `tail` to `figure`, its top at the plot area's bottom edge `top_in` inches above the

@@ -21,9 +21,13 @@ constexpr double PITCH_PT = 9.0;
 constexpr double TOP_ROOM_PT = 1.5;
 constexpr double VALUE_INSET_PT = 1.0;
 constexpr double VALUE_ROOM = 0.3;  // the share of the column each edge value may take
-constexpr double NAME_CLEARANCE_PT = 2.0;
+// A name keeps this clear of the edge values on its line, so that they never read as one word.
+constexpr double NAME_CLEARANCE_PT = 4.0;
 constexpr double STEP_IN = 0.05;
 const plot::Font NAME_FONT{7.5, true};
+// A name too wide for its room is drawn smaller, down to this, before it is cut with "…".
+constexpr double LEAST_NAME_SIZE_PT = 6.0;
+constexpr double NAME_SIZE_STEP_PT = 0.5;
 
 std::size_t most_lines(std::span<const PreparedTrack> tracks) {
     std::size_t most = 0;
@@ -31,6 +35,16 @@ std::size_t most_lines(std::span<const PreparedTrack> tracks) {
         most = std::max(most, 1 + track.overlays.size());
     }
     return most;
+}
+
+// The name in `room_pt`: whole in the header's type, else smaller, else cut at the least size.
+FittedText fitted_name(const std::string& name, double room_pt) {
+    plot::Font font = NAME_FONT;
+    while (plot::liberation_sans_width_pt(name, font) > room_pt &&
+           font.size_pt - NAME_SIZE_STEP_PT >= LEAST_NAME_SIZE_PT - 1e-9) {
+        font.size_pt -= NAME_SIZE_STEP_PT;
+    }
+    return {plot::ellipsised(name, font, std::max(room_pt, 0.0)), font};
 }
 
 plot::FigureText line_text(const plot::Figure& figure, double x_in, double y_in,
@@ -63,8 +77,7 @@ void add_track_lines(plot::Figure& figure, const std::vector<CurveHeaderRow>& ro
                                           plot::liberation_sans_width_pt(upper.text, upper.font));
         const double name_room_pt =
             width_pt - 2.0 * (VALUE_INSET_PT + values_pt + NAME_CLEARANCE_PT);
-        const FittedText name{plot::ellipsised(row.title, NAME_FONT, std::max(name_room_pt, 0.0)),
-                              NAME_FONT};
+        const FittedText name = fitted_name(row.title, name_room_pt);
         figure.texts.push_back(
             line_text(figure, left + inset, base, lower, plot::HAlign::Left, row.color));
         figure.texts.push_back(

@@ -127,7 +127,10 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& l
     if (page.page == 0) {
         add_header(figure, content);
         add_curve_headers(figure, content.tracks, columns, area.top);
-        add_well_header(figure, sheet, content.well_identity, content.app_title, content.las_name);
+        if (!heading_on_first_page(content.full_heading)) {
+            add_well_header(figure, sheet, content.well_identity, content.app_title,
+                            content.las_name);
+        }
         if (content.full_heading.own_pages == 0) {
             add_full_heading(figure, sheet, content.full_heading, 0);
         }

@@ -2,7 +2,8 @@
 // The well's identity at the head of a log: on the first PDF page, two small columns in the top
 // margin left and right of the centred title and file name, fitted (smaller type, then a cut
 // value ending in "…") so that they never reach the title, the scale caption or the track
-// titles; in the HTML page's header, one line of the same items.
+// titles; in the HTML page's header, one line of the same items. Where the full heading stands on
+// the first page its boxes hold these items, and the columns and the line are left out.
 
 #include <span>
 #include <string>

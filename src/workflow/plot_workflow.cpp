@@ -2,7 +2,9 @@
 
 #include "config/companion_config.h"
 #include "config/request_validation.h"
+#include "config/template_files.h"
 #include "las/las_reader.h"
+#include "render/log_tail.h"
 #include "workflow/form_texts.h"
 #include "workflow/plot_survey.h"
 
@@ -45,6 +47,10 @@ PlotOutcome plot_well(const std::filesystem::path& las_path, const FormOfWellDat
     outcome.notes.insert(outcome.notes.end(), form.notes.begin(), form.notes.end());
     const Notes drawing = log_notes(data, log);
     outcome.notes.insert(outcome.notes.end(), drawing.begin(), drawing.end());
+    if (request.tail) {
+        const Notes tail = log_tail_notes(data, load_template_heading_fields(template_folders()));
+        outcome.notes.insert(outcome.notes.end(), tail.begin(), tail.end());
+    }
     if (events.noted) {
         events.noted(outcome.notes);
     }

@@ -358,6 +358,13 @@ TEST_F(TrackOptions, AFaultIsShownAsASentenceAndTheDialogStaysOpen) {
              testing::user_picks(*d.overlays[0].curve, NO_CHOICE_TEXT);
          },
          "Track 2 fill 1: 'ILM' is not a curve of this track."},
+        {"overlay backup factor of one",
+         [&](TrackDialog& d) {
+             testing::user_picks(*d.overlays[0].curve, "ILM");
+             testing::user_picks(*d.overlays[0].off_scale, "backup");
+             d.overlays[0].backup_factor->setText("1");
+         },
+         "Track 2 overlay 1 backup scale_factor must be a number above 1."},
     };
     set_list_value(*app.widgets().track_lists[1].curve, "ILD");
     for (const DialogFault& fault : faults) {
@@ -390,6 +397,54 @@ TEST_F(TrackOptions, AFaultIsShownAsASentenceAndTheDialogStaysOpen) {
         EXPECT_EQ(track.result(), QDialog::Accepted);
     });
     EXPECT_EQ(request().tracks[1].dash, LineDash::Dotted);
+}
+
+// Beyond its scale each curve of the track may wrap or have a backup, the overlays as the main
+// curve; the dialog opened again shows what OK kept.
+TEST_F(TrackOptions, TheMainCurveAndEachOverlayChooseWrapOrBackup) {
+    set_list_value(*app.widgets().track_lists[0].curve, "GR");
+    open_dialog(0, then_ok([](TrackDialog& dialog) {
+                    testing::user_picks(*dialog.off_scale, "backup");
+                    dialog.backup_factor->setText("3");
+                    testing::user_picks(*dialog.overlays[0].curve, "CALI");
+                    testing::user_picks(*dialog.overlays[0].off_scale, "wrap");
+                    testing::user_picks(*dialog.overlays[1].curve, "NPHI");
+                    testing::user_picks(*dialog.overlays[1].off_scale, "backup");
+                }));
+    const TrackRequest track = request().tracks[0];
+    EXPECT_EQ(track.backup, (BackupRequest{3.0, std::nullopt}));
+    EXPECT_FALSE(track.wrap);
+    ASSERT_EQ(track.overlays.size(), 2u);
+    EXPECT_TRUE(track.overlays[0].wrap);
+    EXPECT_FALSE(track.overlays[0].backup);
+    EXPECT_EQ(track.overlays[1].backup, BackupRequest{});
+    EXPECT_FALSE(track.overlays[1].wrap);
+
+    // Shown again as kept; an overlay set back to clipped loses its wrap.
+    open_dialog(0, then_ok([](TrackDialog& dialog) {
+                    EXPECT_EQ(list_value(*dialog.off_scale), "backup");
+                    EXPECT_EQ(dialog.backup_factor->text(), "3");
+                    EXPECT_EQ(list_value(*dialog.overlays[0].off_scale), "wrap");
+                    EXPECT_EQ(list_value(*dialog.overlays[1].off_scale), "backup");
+                    EXPECT_EQ(list_value(*dialog.overlays[2].off_scale), "clipped");
+                    testing::user_picks(*dialog.overlays[0].off_scale, "clipped");
+                }));
+    const TrackRequest changed = request().tracks[0];
+    EXPECT_FALSE(changed.overlays[0].wrap);
+    EXPECT_EQ(changed.overlays[1].backup, BackupRequest{});
+    EXPECT_EQ(changed.backup, track.backup);
+
+    // An overlay's backup of its own limits (a companion-file choice) stays while its factor is
+    // blank and its curve is the one it was given for.
+    TrackRequest given = track;
+    given.overlays[1].backup = BackupRequest{2.0, CurveLimits{0.45, 0.75}};
+    PlotForm form = app.form_values();
+    form.rows[0] = given;
+    app.show_form_options(form);
+    open_dialog(0, then_ok([](TrackDialog& dialog) {
+                    EXPECT_EQ(dialog.overlays[1].backup_factor->placeholderText(), "limits");
+                }));
+    EXPECT_EQ(request().tracks[0].overlays[1].backup, given.overlays[1].backup);
 }
 
 TEST_F(TrackOptions, TheDialogOffersTheWellsCurvesAndTheTracksCurvesForFills) {
@@ -506,7 +561,8 @@ TEST_F(TrackOptions, TheRowsMarkFollowsItsCurvesOptions) {
                     dialog.right_limit->setText("200");
                 }));
     EXPECT_EQ(options_button(0)->text(), QStringLiteral("\u2026\u2022"));
-    EXPECT_EQ(options_button(0)->toolTip(), "Track options: own limits\nMain curve: limits 0 to 200");
+    EXPECT_EQ(options_button(0)->toolTip(),
+              "Track options: own limits\nMain curve: limits 0 to 200");
     // Another curve has none of its own: the mark goes, and comes back with GR.
     testing::user_picks(*app.widgets().track_lists[0].curve, "ILD");
     EXPECT_EQ(options_button(0)->text(), QStringLiteral("\u2026"));

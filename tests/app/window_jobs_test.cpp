@@ -251,7 +251,8 @@ TEST(WindowJobs, OpeningAHeldWellKeepsTheWindowAnsweringAndHoldsItsControlsUntil
         // Survey... and the track options buttons) follow the well.
         const auto needs_well = [&app](const QWidget* widget) {
             if (widget == app.widgets().plot_button || widget == app.widgets().tops_button ||
-                widget == app.widgets().survey_button) {
+                widget == app.widgets().survey_button ||
+                widget == app.widgets().presentation_button) {
                 return true;
             }
             for (const TrackCells& cells : app.widgets().track_cells) {

@@ -105,6 +105,9 @@ TEST(HeadingFields, AFaultyFieldsFileIsNamedInOneSentence) {
         {R"({"sections": [{"title": "W", "fields": [{"label": "A", "mnemonics": ["FL"]},
              {"label": "B", "mnemonics": ["fl"]}]}]})",
          "Fields lists the mnemonic fl twice."},
+        {R"({"sections": [{"title": "W", "fields": [{"label": "A", "mnemonics": ["TD"],
+             "total_depth": "both"}]}]})",
+         "Fields section 1 field 1 total_depth must be logger or driller."},
     };
     for (const auto& c : cases) {
         try {
@@ -122,6 +125,18 @@ TEST(HeadingFields, AFaultyFieldsFileIsNamedInOneSentence) {
                      "The heading fields of the templates are missing: "
                      "nowhere/families/heading_fields.json.");
     }
+}
+
+TEST(HeadingFields, TotalDepthsComeTheLoggersFirstAsTheFileWritesThem) {
+    const HeadingFields fields = load_heading_fields(SHIPPED / "families/heading_fields.json");
+    const LasDataSet well = well_of({{"TD", "FT", "9150.0", "Total depth"},
+                                     {"tdd", "", "9815'", "Driller, lower case"},
+                                     {"TDL", "FT", "", "Logger: blank"}},
+                                    {{"LFR1", "", "9812'", "Logger's first reading"}});
+    EXPECT_EQ(stated_total_depths(well, fields),
+              (std::vector<StatedTotalDepth>{
+                  {"LFR1", "9812'", ""}, {"tdd", "9815'", ""}, {"TD", "9150.0", "FT"}}));
+    EXPECT_TRUE(stated_total_depths(well_of({{"STRT", "FT", "100", ""}}, {}), fields).empty());
 }
 
 const LasInspection WELL{{"GR"}, 1000.0, 2500.0, DepthUnit::Feet};

@@ -18,6 +18,7 @@
 #include "las/las_reader.h"
 #include "plot/pdf_document.h"
 #include "render/log_pages.h"
+#include "render/log_plot.h"
 #include "render/prepared_log.h"
 #include "render/track_header.h"
 #include "support/pdf_readback.h"
@@ -187,6 +188,45 @@ TEST_F(FullHeadingTest, TallerThanItsBandTakesPagesOfItsOwnAndTheLogPagesJoinAsW
     EXPECT_NE(page_text(with.pdf, own + 2).find("page 3 of " + std::to_string(total)),
               std::string::npos)
         << page_text(with.pdf, own + 2);
+}
+
+// The short identity columns repeat the heading's boxes: where the heading stands on the first
+// page they are left out, and the title, the file name and the scale caption stay.
+TEST_F(FullHeadingTest, OnTheFirstPageItTakesThePlaceOfTheShortIdentityColumns) {
+    const fs::path las = write_well(dir_.path() / "run.las", RUN_HEADER);
+    std::string long_header = RUN_HEADER;
+    for (int line = 2; line <= 20; ++line) {
+        long_header += " R" + std::to_string(line) + " . REMARK LINE " + std::to_string(line) +
+                       " OF THE RUN : Remarks\n";
+    }
+    const fs::path long_las = write_well(dir_.path() / "long.las", long_header);
+    struct Case {
+        const char* what;
+        fs::path las;
+        HeadingStyle heading;
+        bool columns;  // the short columns' "Company:" on the log's first page
+    };
+    const std::vector<Case> cases{
+        {"short header alone", las, HeadingStyle::None, true},
+        {"heading on the first page", las, HeadingStyle::Full, false},
+        {"heading on a page of its own", long_las, HeadingStyle::Full, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WrittenLog log = write(c.las, c.heading, true);
+        const std::string text = page_text(log.pdf, log.pages.content.full_heading.own_pages + 1);
+        EXPECT_EQ(text.find("Company: ") != std::string::npos, c.columns) << text;
+        EXPECT_EQ(text.find("Well: ") != std::string::npos, c.columns) << text;
+        // The HTML page's header follows the same rule.
+        const fs::path html = write_html_log(well_, request_, dir_.path() / "log.html", "t");
+        std::ifstream in(html);
+        const std::string page((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(page.find("Company: ") != std::string::npos, c.heading == HeadingStyle::None);
+        for (const std::string& kept : std::vector<std::string>{
+                 "strataReel ", c.las.filename().string() + " ", "5 in / 100 ft "}) {
+            EXPECT_NE(text.find(kept), std::string::npos) << kept << " in: " << text;
+        }
+    }
 }
 
 TEST_F(FullHeadingTest, WithoutItThePagesAreAsBefore) {

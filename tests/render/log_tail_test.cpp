@@ -27,7 +27,15 @@ namespace strata {
 namespace {
 
 using test_support::PdfWord;
+namespace fs = std::filesystem;
 constexpr double PT = 72.0;
+
+// The heading fields the application ships, whose total-depth fields the end line reads.
+const HeadingFields& shipped_fields() {
+    static const HeadingFields fields =
+        load_heading_fields(fs::path(STRATA_SOURCE_DIR) / "templates/families/heading_fields.json");
+    return fields;
+}
 constexpr double IN_PER_FT = 0.05;  // 5 in / 100 ft
 
 class LogTails : public ::testing::Test {
@@ -84,6 +92,21 @@ TEST_F(LogTails, TheEndLineSaysWhatTheFileStatesAndWhereTheLogEnds) {
          1600,
          1600,
          "Last station 1600 ft"},
+        {"a mnemonic in lower case, as the heading reads it",
+         {{false, {"tdl", "F", "1600", ""}}},
+         1600,
+         1600,
+         "TD 1600 ft"},
+        {"a vendor's own name for the driller's depth",
+         {{true, {"DRILLED_DEPTH", "F", "1650", ""}}},
+         1600,
+         1600,
+         "TD 1650 ft \u00b7 last station 1600 ft"},
+        {"a number after a logger's depth that is not one",
+         {{false, {"TDL", "", "9812'", ""}}, {false, {"TDD", "F", "1650", ""}}},
+         1600,
+         1600,
+         "TD 1650 ft \u00b7 last station 1600 ft"},
         {"TD in another unit",
          {{false, {"TD", "M", "490", ""}}},
          1600,
@@ -107,7 +130,36 @@ TEST_F(LogTails, TheEndLineSaysWhatTheFileStatesAndWhereTheLogEnds) {
             (item.parameter ? data.parameters : data.well).push_back(item.item);
         }
         const PreparedLog log = prepare_log(data, request(1000, c.request_end));
-        EXPECT_EQ(log_tail(data, log).end_line, c.expected);
+        EXPECT_EQ(log_tail(data, log, shipped_fields()).end_line, c.expected);
+    }
+}
+
+TEST_F(LogTails, ATotalDepthThatIsNotANumberIsNoted) {
+    struct Case {
+        const char* what;
+        std::vector<LasHeaderItem> items;
+        Notes expected;
+    };
+    const std::vector<Case> cases{
+        {"numbers only", {{"TDL", "F", "1600", ""}, {"TDD", "F", "1650", ""}}, {}},
+        {"nothing stated", {{"TDL", "F", "", ""}}, {}},
+        {"one not a number, none after it",
+         {{"TDL", "", "9812'", "LOGGERS DEPTH"}},
+         {{"total depth",
+           "TDL 9812' is not a number; the end line gives the last station instead."}}},
+        {"two not numbers before the driller's",
+         {{"TDL", "", "9812'", ""}, {"LFR1", "", "9812'", ""}, {"TDD", "F", "9815", ""}},
+         {{"total depth",
+           "TDL 9812' and LFR1 9812' are not numbers; the end line takes TDD instead."}}},
+        {"one after the number used is not told",
+         {{"TDL", "F", "1600", ""}, {"TDD", "", "9815'", ""}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LasDataSet data = well();
+        data.well.insert(data.well.end(), c.items.begin(), c.items.end());
+        EXPECT_EQ(log_tail_notes(data, shipped_fields()), c.expected);
     }
 }
 

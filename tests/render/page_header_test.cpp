@@ -142,5 +142,54 @@ TEST_F(PageHeaders, ALineStandsForEveryCurveOfTheTrackWithOverlays) {
     EXPECT_LT(overlay->y_max, main->y_min);
 }
 
+// In a narrow track, as the triple combo's 1.68 in, a backup's line holds a long name between
+// its edge values: the name is drawn smaller or cut, and never runs into them.
+TEST_F(PageHeaders, ANarrowTracksNameKeepsClearOfItsEdgeValues) {
+    struct Case {
+        const char* what;
+        std::string curve;
+        bool cut;  // the name ends in "…"
+    };
+    const std::vector<Case> cases{
+        {"a vendor's mnemonic, drawn smaller", "GR_EDTC", false},
+        {"a name longer than the track, cut", "GAMMA_RAY_EDTC_CORRECTED", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path las = folder_.path() / "narrow.las";
+        const std::vector<double> depths = test_support::depth_stations(1000, 2000, 0.5);
+        test_support::write_synthetic_well(
+            las, "F", depths,
+            {{c.curve, "GAPI", test_support::curve_between(depths, 1000, 2000, 60)}});
+        const LasDataSet well = read_las(las);
+        PlotRequest headed = test_support::plot_request(
+            las, 1000, 2000, DepthUnit::Feet, 5, {test_support::track(c.curve, "linear", "auto")});
+        headed.tracks[0].limits = CurveLimits{0, 150};
+        headed.tracks[0].width_in = 1.68;
+        headed.tracks[0].backup = BackupRequest{};
+        headed.page_headers = true;
+        const std::filesystem::path pdf = folder_.path() / "narrow.pdf";
+        write_pdf_log(well, headed, pdf, "strataReel");
+        const std::vector<PageRange> pages = log_page_ranges(prepare_log(well, headed), headed);
+        const std::vector<PdfWord> words = test_support::pdf_page_words(pdf, 2);
+        // The backup's line: its edge values stand alone as words, the name between them.
+        const PdfWord* lower = word_in(words, "150", 0.0, pages[1].top_margin * PT);
+        const PdfWord* upper = word_in(words, "300", 0.0, pages[1].top_margin * PT);
+        ASSERT_NE(lower, nullptr);
+        ASSERT_NE(upper, nullptr);
+        std::string name;
+        for (const PdfWord& word : words) {
+            const bool on_line = std::abs(word.y_max - lower->y_max) < 2.0;
+            if (on_line && word.x_min > lower->x_max && word.x_max < upper->x_min) {
+                EXPECT_GE(word.x_min - lower->x_max, 2.0) << word.text;
+                EXPECT_GE(upper->x_min - word.x_max, 2.0) << word.text;
+                name += word.text + " ";
+            }
+        }
+        EXPECT_EQ(name.find(c.curve.substr(0, 7)), 0u) << name;
+        EXPECT_EQ(name.find("\u2026") != std::string::npos, c.cut) << name;
+    }
+}
+
 }  // namespace
 }  // namespace strata

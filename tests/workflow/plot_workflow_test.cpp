@@ -10,6 +10,7 @@
 #include <fstream>
 #include <limits>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,33 @@ TEST(PlotWell, AFormKnownBeforehandPlotsAndReportsItsNotesBeforeTheTrimSummary) 
     EXPECT_EQ(steps[outcome.notes.size()],
               "Depth 1010.5\u20131995 ft (trimmed 10.5 ft leading, 5 ft trailing)");
     EXPECT_TRUE(fs::exists(outcome.html_file));
+}
+
+// A total depth the file writes as no number is told among the notes of a log with a tail.
+TEST(PlotWell, ATailTellsOfATotalDepthItCannotRead) {
+    TempFolder folder;
+    const fs::path las = worked_example_well(folder.path());
+    std::string text;
+    {
+        std::ifstream in(las);
+        std::ostringstream all;
+        all << in.rdbuf();
+        text = all.str();
+    }
+    const std::size_t well_section = text.find("~W");
+    ASSERT_NE(well_section, std::string::npos);
+    text.insert(text.find('\n', well_section) + 1, " TDL .  9812' : LOGGERS DEPTH\n");
+    std::ofstream(las, std::ios::trunc) << text;
+    const Note unreadable{
+        "total depth", "TDL 9812' is not a number; the end line gives the last station instead."};
+    for (const bool tail : {false, true}) {
+        SCOPED_TRACE(tail ? "with a tail" : "without");
+        PlotForm form = opening_form(las, inspect_las(las));
+        form.tail = tail;
+        RecordedPlot run(folder.path() / "out");
+        const PlotOutcome outcome = plot_well(las, form, run.outputs, run.callbacks, "t");
+        EXPECT_EQ(std::count(outcome.notes.begin(), outcome.notes.end(), unreadable), tail ? 1 : 0);
+    }
 }
 
 TEST(PlotWell, AnHtmlFailureComesBackAndLeavesThePdfAndTheCompanionFile) {
