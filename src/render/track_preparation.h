@@ -79,7 +79,7 @@ void check_interval(std::span<const double> depth, const DepthInterval& requeste
 std::vector<TrackCurve> look_up_track_curves(const LasDataSet& well, const PlotRequest& request);
 
 // The requested interval trimmed to the first and last stations where a track has data; as
-// requested when no track reads a curve (lithology columns from tables alone).
+// requested when every track is a lithology column from a table (no curve to trim by).
 DepthInterval trim_track_curves(std::span<const double> depth,
                                 const std::vector<TrackCurve>& tracks,
                                 const DepthInterval& requested);
