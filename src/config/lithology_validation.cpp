@@ -16,7 +16,9 @@ std::string lithology_label(std::size_t number) {
     return "Track " + std::to_string(number) + " lithology";
 }
 
-void check_cutoffs(std::size_t number, const std::vector<LithologyCutoff>& cutoffs) {
+}  // namespace
+
+void check_lithology_cutoffs(std::size_t number, const std::vector<LithologyCutoff>& cutoffs) {
     for (std::size_t k = 0; k < cutoffs.size(); ++k) {
         const std::optional<double>& below = cutoffs[k].below;
         const bool last = k + 1 == cutoffs.size();
@@ -30,8 +32,6 @@ void check_cutoffs(std::size_t number, const std::vector<LithologyCutoff>& cutof
         checked_lithology_key(number, cutoffs[k].lithology);
     }
 }
-
-}  // namespace
 
 std::string checked_lithology_key(std::size_t number, std::string_view text) {
     if (std::optional<std::string> key = lithology_key(text)) {
@@ -59,7 +59,7 @@ void check_lithology_track(std::size_t number, const TrackRequest& track,
         }
         checked_lithology_key(number, code.lithology);
     }
-    check_cutoffs(number, source.cutoffs);
+    check_lithology_cutoffs(number, source.cutoffs);
 }
 
 }  // namespace strata

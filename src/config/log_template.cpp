@@ -284,11 +284,15 @@ TemplateTrack template_track(const CompanionJson& object, const CurveFamilies& f
                              const Place& place) {
     TemplateTrack track;
     track.curve = curve_candidates(curve_member(object, place), families, place);
-    check_members(
-        object,
-        {"curve", "scale", "type", "limits", "color", "dash", "overlays", "fills", "width_in",
-         "backup", "wrap"},
-        place);
+    if (is_template_lithology(object, place.text)) {
+        check_members(object, {"kind", "curve", "cutoffs", "width_in"}, place);
+        track.lithology = template_lithology(object, families, place.text);
+    } else {
+        check_members(object,
+                      {"kind", "curve", "scale", "type", "limits", "color", "dash", "overlays",
+                       "fills", "width_in", "backup", "wrap"},
+                      place);
+    }
     track.horizontal_scale = scale_member(object, place).value_or(HorizontalScale::Linear);
     const auto type = object.find("type");
     if (type != object.end()) {

@@ -16,6 +16,7 @@
 // LIMITS is [left, right] whatever the unit, or {UNIT_FAMILY: [left, right], ...}.
 // SIDE is {"curve": CURVES}, {"value": NUMBER} or {"value": {UNIT_FAMILY: NUMBER, ...}}, or
 // {"edge": "left"|"right"}. Only "curve" is required; scale and type default to linear and auto.
+// A track {"kind": "lithology", ...} is a lithology column in the cutoff form (template_lithology.h).
 
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 #include "config/companion_off_scale.h"
 #include "config/curve_families.h"
 #include "config/plot_request.h"
+#include "config/template_lithology.h"
 
 namespace strata {
 
@@ -88,6 +90,7 @@ struct TemplateTrack {
     std::vector<TemplateFill> fills;
     std::optional<double> width_in;  // carried to the track request as given
     OffScaleMembers off_scale;       // backup or wrap, as given
+    std::optional<TemplateLithology> lithology;  // a lithology column cut from the curve
 };
 
 struct LogTemplate {

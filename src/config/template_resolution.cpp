@@ -235,6 +235,9 @@ std::string filled_sentence(const std::vector<PlacedCurve>& curves) {
 
 std::optional<TrackRequest> track_request(const TemplateTrack& track, const SlotWell& well,
                                           Notes& notes) {
+    if (track.lithology) {
+        return lithology_track_request(track, well, notes);
+    }
     const CurveFamilies& families = well.families;
     const std::string track_label = slot_label(track.curve, families);
     // The main curve, or the first overlay found when the main one is missing.

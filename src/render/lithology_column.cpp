@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/markup_escape.h"
+#include "common/number_format.h"
 #include "config/lithology_keys.h"
 #include "plot/text_metrics.h"
 #include "render/html_document.h"
@@ -124,6 +125,37 @@ void add_lithology_names(plot::Figure& figure, std::span<const PreparedTrack> tr
             text.valign = plot::VAlign::Center;
             figure.texts.push_back(std::move(text));
         }
+    }
+}
+
+void note_unmapped_codes(Notes& notes, const LasDataSet& well, const PreparedTrack& track,
+                         std::span<const std::size_t> selection) {
+    if (!is_lithology_track(track) || track.request.lithology->codes.empty()) {
+        return;
+    }
+    const std::vector<LithologyCode>& codes = track.request.lithology->codes;
+    const std::vector<double>& samples = well.curve(track.request.curve).samples;
+    std::vector<std::pair<double, std::size_t>> unmapped;  // code, stations, in order met
+    for (const std::size_t i : selection) {
+        if (i >= samples.size() || !std::isfinite(samples[i]) ||
+            std::any_of(codes.begin(), codes.end(),
+                        [&](const LithologyCode& code) { return code.code == samples[i]; })) {
+            continue;
+        }
+        const auto seen = std::find_if(unmapped.begin(), unmapped.end(), [&](const auto& entry) {
+            return entry.first == samples[i];
+        });
+        if (seen == unmapped.end()) {
+            unmapped.emplace_back(samples[i], 1);
+        } else {
+            ++seen->second;
+        }
+    }
+    for (const auto& [code, count] : unmapped) {
+        notes.push_back({track.request.curve, "code " + format_general(code, 6) + " at " +
+                                                  std::to_string(count) +
+                                                  (count == 1 ? " station" : " stations") +
+                                                  " is not in the lithology table; left blank."});
     }
 }
 

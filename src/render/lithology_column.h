@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "common/note.h"
+#include "las/las_dataset.h"
 #include "plot/figure.h"
 #include "render/track_columns.h"
 #include "render/track_panel.h"
@@ -32,6 +34,12 @@ void add_lithology_column(plot::Axes& axes, const PreparedTrack& track, const Pa
 // the panel at `place` (place.position not used) is tall enough to hold them.
 void add_lithology_names(plot::Figure& figure, std::span<const PreparedTrack> tracks,
                          const PanelPlace& place, const TrackColumns& columns);
+
+// Adds to `notes`, once per code in the order the stations meet them, each value of the code
+// curve of `track` at the stations of `selection` that its table does not map: "code 7 at 12
+// stations is not in the lithology table; left blank."
+void note_unmapped_codes(Notes& notes, const LasDataSet& well, const PreparedTrack& track,
+                         std::span<const std::size_t> selection);
 
 // The HTML header cell of a lithology track.
 std::string lithology_header_cell(const PreparedTrack& track);

@@ -5,6 +5,7 @@
 #include "common/number_format.h"
 #include "render/data_window.h"
 #include "render/edge_markers.h"
+#include "render/lithology_column.h"
 #include "render/log_plot.h"
 #include "render/off_scale_lines.h"
 #include "render/track_curves.h"
@@ -91,6 +92,7 @@ Notes log_notes(const LasDataSet& well, const PreparedLog& log) {
     }
     Notes notes;
     for (const PreparedTrack& track : log.tracks) {
+        note_unmapped_codes(notes, well, track, selection);
         note_off_track(notes, track.request.curve, track.samples, selection, main_curve_map(track),
                        main_curve_off_scale(track));
         for (const PreparedOverlay& overlay : track.overlays) {

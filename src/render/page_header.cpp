@@ -70,6 +70,14 @@ void add_track_lines(plot::Figure& figure, const std::vector<CurveHeaderRow>& ro
         const CurveHeaderRow& row = rows[k];
         const double base =
             plot_top_in + (BASE_PT + static_cast<double>(k) * PITCH_PT) / POINTS_PER_INCH;
+        if (!row.scaled) {
+            const double room_pt = width_pt - 2.0 * NAME_CLEARANCE_PT;
+            const FittedText name{plot::ellipsised(row.title, NAME_FONT, std::max(room_pt, 0.0)),
+                                  NAME_FONT};
+            figure.texts.push_back(
+                line_text(figure, left + width / 2, base, name, plot::HAlign::Center, row.color));
+            continue;
+        }
         const FittedText lower = fitted_edge_value(row.limits.left, value_room_pt);
         const FittedText upper = fitted_edge_value(row.limits.right, value_room_pt);
         // The name takes what the two values leave, alike on both sides so that it stays centred.

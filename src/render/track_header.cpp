@@ -5,6 +5,7 @@
 
 #include "common/number_format.h"
 #include "plot/text_metrics.h"
+#include "render/lithology_column.h"
 #include "render/off_scale_lines.h"
 #include "render/track_curves.h"
 #include "render/track_panel.h"
@@ -86,6 +87,9 @@ plot::Axes stroke_axes(const plot::Figure& figure, double left_in, double width_
     axes.y_bottom = low_pt;
     plot::clear_frame_and_ticks(axes);
     for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (!rows[k].scaled) {
+            continue;
+        }
         const double y = ROW_BASE_PT + static_cast<double>(k) * ROW_PITCH_PT + STROKE_RAISE_PT;
         plot::LineSeries line;
         line.x = {STROKE_FROM, STROKE_TO};
@@ -143,6 +147,17 @@ std::vector<CurveHeaderRow> curve_header_rows(const PreparedTrack& track, int po
 
 std::vector<CurveHeaderRow> track_curve_rows(const PreparedTrack& track, int position) {
     std::vector<CurveHeaderRow> rows;
+    if (is_lithology_track(track)) {
+        // Its limits 0 to 1 place the rectangles, they are no scale a reader reads.
+        rows.push_back({lithology_title(track),
+                        {},
+                        {},
+                        plot::Color::grey(0.0),
+                        plot::Dash::Solid,
+                        track.limits,
+                        false});
+        return rows;
+    }
     rows.push_back({track_title(track), edge_value(track.limits.left),
                     edge_value(track.limits.right), main_curve_color(track, position),
                     dash_of(main_curve_dash(track)), track.limits});
@@ -189,12 +204,18 @@ void add_curve_headers(plot::Figure& figure, std::span<const PreparedTrack> trac
             figure.texts.push_back(
                 row_text((left + right) / 2, base + NAME_RAISE_PT / POINTS_PER_INCH, figure,
                          title.text, title.font, plot::HAlign::Center, row.color));
+            if (!row.scaled) {
+                continue;
+            }
             figure.texts.push_back(row_text(left + inset, base, figure, lower.text, lower.font,
                                             plot::HAlign::Left, row.color));
             figure.texts.push_back(row_text(right - inset, base, figure, upper.text, upper.font,
                                             plot::HAlign::Right, row.color));
         }
-        figure.axes.push_back(stroke_axes(figure, left, width, top_in, rows));
+        if (std::any_of(rows.begin(), rows.end(),
+                        [](const CurveHeaderRow& row) { return row.scaled; })) {
+            figure.axes.push_back(stroke_axes(figure, left, width, top_in, rows));
+        }
     }
 }
 

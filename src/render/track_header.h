@@ -24,6 +24,7 @@ struct CurveHeaderRow {
     plot::Color color;
     plot::Dash dash = plot::Dash::Solid;
     CurveLimits limits;  // the edge values the two texts show
+    bool scaled = true;  // false for a column without a horizontal scale: title alone, no sample
 };
 
 // A header text fitted into `room_pt`: the text, and the font it is drawn in.
@@ -40,7 +41,8 @@ FittedText fitted_title(const std::string& title, double room_pt);
 // The rows of the track at `position`, main curve first; none for a track without extras
 // (shows_curve_rows), which keeps its title.
 std::vector<CurveHeaderRow> curve_header_rows(const PreparedTrack& track, int position);
-// The same rows for any track: a track without extras has the one row of its main curve.
+// The same rows for any track: a track without extras has the one row of its main curve; a
+// lithology column has one unscaled row of its title in black.
 std::vector<CurveHeaderRow> track_curve_rows(const PreparedTrack& track, int position);
 
 // How far above the top edge of the tracks the highest row reaches, in points; 0 when no track

@@ -101,6 +101,9 @@ DepthInterval trim_track_curves(std::span<const double> depth,
             curves.emplace_back(track.curve->samples);
         }
     }
+    if (!tracks.empty() && curves.empty()) {
+        return requested;  // only table columns: no curve to trim by
+    }
     const auto [start, end] = trim_null_edges(depth, curves, requested.start, requested.end);
     return {start, end};
 }

@@ -78,7 +78,8 @@ void check_interval(std::span<const double> depth, const DepthInterval& requeste
 // raises the LAS lookup error.
 std::vector<TrackCurve> look_up_track_curves(const LasDataSet& well, const PlotRequest& request);
 
-// The requested interval trimmed to the first and last stations where a track has data.
+// The requested interval trimmed to the first and last stations where a track has data; as
+// requested when every track is a lithology column from a table (no curve to trim by).
 DepthInterval trim_track_curves(std::span<const double> depth,
                                 const std::vector<TrackCurve>& tracks,
                                 const DepthInterval& requested);
