@@ -1,8 +1,7 @@
 #include "config/template_lithology.h"
 
-#include <utility>
-
 #include <algorithm>
+#include <utility>
 
 #include "common/blank_text.h"
 #include "common/user_error.h"
