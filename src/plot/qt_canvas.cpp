@@ -285,6 +285,27 @@ void QPainterCanvas::push_clip(const Rect& rect) {
     ++clip_depth_;
 }
 
+void QPainterCanvas::push_clip(const std::vector<std::vector<Point>>& polygons) {
+    painter_.save();
+    // In path units, on the very corners a fill of the same polygons is drawn on.
+    QPainterPath path;
+    for (const std::vector<Point>& polygon : polygons) {
+        if (polygon.size() < 3) {
+            continue;
+        }
+        QPolygonF q;
+        q.reserve(static_cast<qsizetype>(polygon.size()));
+        for (const Point& p : polygon) {
+            q.append(path_point(p.x, p.y));
+        }
+        path.addPolygon(q);
+        path.closeSubpath();
+    }
+    in_path_units();
+    painter_.setClipPath(path, clip_depth_ == 0 ? Qt::ReplaceClip : Qt::IntersectClip);
+    ++clip_depth_;
+}
+
 void QPainterCanvas::pop_clip() {
     if (clip_depth_ == 0) {
         throw std::logic_error("pop_clip without push_clip");
