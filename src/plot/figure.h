@@ -96,7 +96,7 @@ struct ShadedArea {
     // With a pattern the area is drawn as the pattern's background (if any) and its tiles instead
     // of `color`. Tiles start at the figure's left edge and, down the sheet, at the place of
     // `pattern_anchor_y` (data coordinates), so that areas drawn apart line up.
-    std::shared_ptr<const FillPattern> pattern;
+    std::shared_ptr<const FillPattern> pattern = nullptr;
     double pattern_anchor_y = 0.0;
 };
 

@@ -2,6 +2,7 @@
 // The steps from a well and a plot request to the effective interval and one prepared track per
 // track request; prepare_log (prepared_log.h) runs them in their order for both writers.
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "config/plot_request.h"
+#include "plot/fill_pattern.h"
 #include "las/las_dataset.h"
 
 namespace strata {
@@ -37,6 +39,8 @@ struct PreparedTrack {
     // Set by prepare_tracks on every track of a log in which any track has extras: all of them
     // then show their header in the same row form.
     bool in_row_form = false;
+    // The tile of each fill drawn with a pattern, one per fill (null for the others).
+    std::vector<std::shared_ptr<const plot::FillPattern>> fill_patterns;
 };
 
 // Whether a request's own limits are in force: it gives them and its preset is Auto.
