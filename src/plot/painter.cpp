@@ -279,7 +279,7 @@ class AxesPainter {
             return;
         }
         const std::vector<PatternRow> rows =
-            pattern_rows(pattern, origin, Rect{left, top, right - left, bottom - top});
+            pattern_rows(pattern, origin, polygons, Rect{left, top, right - left, bottom - top});
         if (rows.empty()) {
             return;
         }

@@ -1,6 +1,7 @@
 #include "plot/pattern_tiles.h"
 
 #include <array>
+#include <utility>
 #include <cmath>
 #include <numbers>
 
@@ -10,7 +11,7 @@ namespace {
 
 // A dot is drawn as a regular polygon of this many corners: at a point or two across, no reader
 // tells it from a circle, and its path stays short.
-constexpr int DOT_CORNERS = 8;
+constexpr int DOT_CORNERS = 6;
 
 std::array<Point, DOT_CORNERS> unit_dot() {
     std::array<Point, DOT_CORNERS> corners{};
@@ -21,9 +22,38 @@ std::array<Point, DOT_CORNERS> unit_dot() {
     return corners;
 }
 
+// Left and right ends of the polygons' outlines between heights `top` and `bottom` (the edges
+// cut to that band), within `box`; empty (left > right) when no edge crosses the band.
+std::pair<double, double> reach_across(const std::vector<std::vector<Point>>& polygons,
+                                       double top, double bottom, const Rect& box) {
+    double left = INFINITY;
+    double right = -INFINITY;
+    for (const std::vector<Point>& polygon : polygons) {
+        for (std::size_t k = 0; k < polygon.size(); ++k) {
+            const Point& a = polygon[k];
+            const Point& b = polygon[(k + 1) % polygon.size()];
+            const double y0 = std::max(std::min(a.y, b.y), top);
+            const double y1 = std::min(std::max(a.y, b.y), bottom);
+            if (y0 > y1) {
+                continue;
+            }
+            for (const double y : {y0, y1}) {
+                const double t = a.y == b.y ? 0.0 : (y - a.y) / (b.y - a.y);
+                const double x = a.y == b.y ? std::min(a.x, b.x) : a.x + t * (b.x - a.x);
+                const double x_end = a.y == b.y ? std::max(a.x, b.x) : x;
+                left = std::min(left, x);
+                right = std::max(right, x_end);
+            }
+        }
+    }
+    return {std::max(left, box.left), std::min(right, box.right())};
+}
+
 }  // namespace
 
-std::vector<PatternRow> pattern_rows(const FillPattern& pattern, Point origin, const Rect& box) {
+std::vector<PatternRow> pattern_rows(const FillPattern& pattern, Point origin,
+                                     const std::vector<std::vector<Point>>& polygons,
+                                     const Rect& box) {
     const double w = pattern.tile_width_pt;
     const double h = pattern.tile_height_pt;
     if (!(w >= MIN_PATTERN_TILE_PT && h >= MIN_PATTERN_TILE_PT) || !(box.width > 0) ||
@@ -48,12 +78,15 @@ std::vector<PatternRow> pattern_rows(const FillPattern& pattern, Point origin, c
     std::vector<PatternRow> result;
     result.reserve(static_cast<std::size_t>(rows));
     for (auto j = static_cast<long long>(first_row); j <= static_cast<long long>(last_row); ++j) {
-        PatternRow& row = result.emplace_back();
         const double top = origin.y + static_cast<double>(j) * h;
-        row.strokes.reserve(pattern.strokes.size() * static_cast<std::size_t>(cols));
-        row.dots.reserve(pattern.dots.size() * static_cast<std::size_t>(cols));
-        for (auto i = static_cast<long long>(first_col); i <= static_cast<long long>(last_col);
-             ++i) {
+        const auto [reach_left, reach_right] = reach_across(polygons, top - h, top + 2 * h, box);
+        if (reach_left > reach_right) {
+            continue;
+        }
+        PatternRow& row = result.emplace_back();
+        const auto row_first = static_cast<long long>(std::floor((reach_left - origin.x) / w) - 1);
+        const auto row_last = static_cast<long long>(std::floor((reach_right - origin.x) / w) + 1);
+        for (long long i = row_first; i <= row_last; ++i) {
             const double left = origin.x + static_cast<double>(i) * w;
             for (const PatternStroke& s : pattern.strokes) {
                 row.strokes.push_back({{left + s.x0, top + s.y0}, {left + s.x1, top + s.y1}});

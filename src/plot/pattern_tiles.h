@@ -15,9 +15,12 @@ struct PatternRow {
     std::vector<std::vector<Point>> dots;
 };
 
-// The rows of tiles that meet `box`, tiles placed at origin + (i * width, j * height) for whole
-// i and j. Empty when the box holds more than MAX_PATTERN_TILES tiles or the tile is smaller
-// than MIN_PATTERN_TILE_PT.
-std::vector<PatternRow> pattern_rows(const FillPattern& pattern, Point origin, const Rect& box);
+// The rows of tiles that meet `polygons` within `box`, tiles placed at origin + (i * width,
+// j * height) for whole i and j; each row only across the polygons' reach within it (and a tile
+// more each way, for strokes reaching a tile past their own). Empty when the box holds more than
+// MAX_PATTERN_TILES tiles or the tile is smaller than MIN_PATTERN_TILE_PT.
+std::vector<PatternRow> pattern_rows(const FillPattern& pattern, Point origin,
+                                     const std::vector<std::vector<Point>>& polygons,
+                                     const Rect& box);
 
 }  // namespace strata::plot

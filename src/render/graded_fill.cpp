@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "render/curve_fill.h"
@@ -21,28 +22,42 @@ plot::Color ramp_color(const FillGradient& ramp, double t) {
             mix(ramp.from.blue, ramp.to.blue), 1.0};
 }
 
-// One area per colour step, each the union of the station spans whose mean shade falls in it.
+std::optional<std::size_t> step_of(double shade_a, double shade_b) {
+    const double mean = (shade_a + shade_b) / 2;
+    if (!std::isfinite(mean)) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(std::min(std::floor(std::clamp(mean, 0.0, 1.0) * GRADIENT_STEPS),
+                                             static_cast<double>(GRADIENT_STEPS - 1)));
+}
+
+// One area per colour step, each the union of the runs of station spans whose mean shade falls
+// in it: a run of spans of one step is one polygon, so that seams lie only where colours change.
 void add_graded_areas(plot::Axes& axes, const FillRequest& fill, std::span<const double> from,
                       std::span<const double> to, std::span<const double> depth,
                       std::span<const double> shade) {
     std::array<std::vector<std::vector<plot::AreaPoint>>, GRADIENT_STEPS> steps;
     const std::size_t n = std::min({from.size(), to.size(), depth.size(), shade.size()});
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const double mean = (shade[i] + shade[i + 1]) / 2;
-        if (!std::isfinite(mean)) {
-            continue;
+    const bool opaque = fill.opacity >= 1.0;
+    std::size_t i = 0;
+    while (i + 1 < n) {
+        const std::optional<std::size_t> step = step_of(shade[i], shade[i + 1]);
+        std::size_t end = i + 1;  // the run's last station
+        while (step && end + 1 < n && step_of(shade[end], shade[end + 1]) == step) {
+            ++end;
         }
-        std::vector<std::vector<plot::AreaPoint>> span =
-            fill_polygons(from.subspan(i, 2), to.subspan(i, 2), depth.subspan(i, 2));
-        if (span.empty()) {
-            continue;
+        if (step) {
+            // An opaque ramp runs each band a span on under the next, so that no reader's
+            // antialiasing leaves a light seam where the colour changes; a translucent one
+            // cannot overlap without darkening.
+            const std::size_t last = opaque && end + 1 < n ? end + 1 : end;
+            const std::size_t count = last - i + 1;
+            for (auto& polygon : fill_polygons(from.subspan(i, count), to.subspan(i, count),
+                                               depth.subspan(i, count))) {
+                steps[*step].push_back(std::move(polygon));
+            }
         }
-        const auto step = static_cast<std::size_t>(
-            std::clamp(std::floor(std::clamp(mean, 0.0, 1.0) * GRADIENT_STEPS), 0.0,
-                       static_cast<double>(GRADIENT_STEPS - 1)));
-        for (auto& polygon : span) {
-            steps[step].push_back(std::move(polygon));
-        }
+        i = end;
     }
     for (std::size_t k = 0; k < steps.size(); ++k) {
         if (steps[k].empty()) {

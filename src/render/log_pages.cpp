@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "las/las_well_identity.h"
+#include "render/legend_place.h"
 #include "render/track_header.h"
 #include "render/watermark.h"
 
@@ -42,8 +43,11 @@ plot::Figure log_page_figure(const LogPages& pages, int index) {
     if (index < 0 || index >= static_cast<int>(pages.pages.size())) {
         throw std::out_of_range("log_page_figure: no such page");
     }
-    return pdf_page_figure(pages.content, pages.layout,
-                           pages.pages[static_cast<std::size_t>(index)]);
+    const PageRange& page = pages.pages[static_cast<std::size_t>(index)];
+    plot::Figure figure = pdf_page_figure(pages.content, pages.layout, page);
+    add_page_legend(figure, pages.content, pages.layout, page,
+                    index + 1 == static_cast<int>(pages.pages.size()));
+    return figure;
 }
 
 }  // namespace strata

@@ -43,9 +43,8 @@ bool uses_fill_patterns(const TrackRequest& track) {
                        [](const FillRequest& fill) { return fill.pattern.has_value(); });
 }
 
-std::vector<std::shared_ptr<const plot::FillPattern>> fill_patterns_of(
-    const TrackRequest& track, const PatternLibrary& library) {
-    std::vector<std::shared_ptr<const plot::FillPattern>> result;
+std::vector<FillTile> fill_patterns_of(const TrackRequest& track, const PatternLibrary& library) {
+    std::vector<FillTile> result;
     for (const FillRequest& fill : track.fills) {
         if (!fill.pattern) {
             result.emplace_back();
@@ -61,7 +60,7 @@ std::vector<std::shared_ptr<const plot::FillPattern>> fill_patterns_of(
         if (tile->background) {
             tile->background->alpha = fill.opacity;
         }
-        result.push_back(std::move(tile));
+        result.push_back({std::move(tile), pattern->title});
     }
     return result;
 }

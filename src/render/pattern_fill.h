@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "config/fill_patterns.h"
@@ -12,6 +13,12 @@
 
 namespace strata {
 
+// A pattern as a log draws it, with the title a legend gives it.
+struct FillTile {
+    std::shared_ptr<const plot::FillPattern> tile;
+    std::string title;
+};
+
 // The tile of `pattern` in points, its line work black, on `background` (none: no background).
 std::shared_ptr<plot::FillPattern> plot_pattern(const PatternDefinition& pattern,
                                                       std::optional<RgbColor> background);
@@ -19,10 +26,10 @@ std::shared_ptr<plot::FillPattern> plot_pattern(const PatternDefinition& pattern
 // Whether a fill of `track` asks for a pattern (the pattern files are then read).
 bool uses_fill_patterns(const TrackRequest& track);
 
-// The pattern of each fill of `track` (null for a fill without one), on the fill's colour at its
+// The pattern of each fill of `track` (no tile for a fill without one), on the fill's colour at its
 // opacity unless its pattern_background is false. Throws UserError "A fill asks for the pattern {key},
 // which no pattern file defines."
-std::vector<std::shared_ptr<const plot::FillPattern>> fill_patterns_of(
+std::vector<FillTile> fill_patterns_of(
     const TrackRequest& track, const PatternLibrary& library);
 
 }  // namespace strata

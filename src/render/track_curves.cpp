@@ -178,7 +178,7 @@ void add_track_curves(plot::Axes& axes, const PreparedTrack& track, int position
         const std::vector<double> shade =
             fill.gradient ? side_places(track, graded_side(track, fill), fill.to, window)
                           : std::vector<double>{};
-        add_fill_areas(axes, fill, k < track.fill_patterns.size() ? track.fill_patterns[k] : nullptr,
+        add_fill_areas(axes, fill, k < track.fill_patterns.size() ? track.fill_patterns[k].tile : nullptr,
                        from, to, depths, shade);
     }
     for (std::size_t k = 0; k < track.overlays.size(); ++k) {

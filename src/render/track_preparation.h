@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "config/plot_request.h"
-#include "plot/fill_pattern.h"
+#include "render/pattern_fill.h"
 #include "las/las_dataset.h"
 
 namespace strata {
@@ -39,8 +39,8 @@ struct PreparedTrack {
     // Set by prepare_tracks on every track of a log in which any track has extras: all of them
     // then show their header in the same row form.
     bool in_row_form = false;
-    // The tile of each fill drawn with a pattern, one per fill (null for the others).
-    std::vector<std::shared_ptr<const plot::FillPattern>> fill_patterns;
+    // The tile of each fill drawn with a pattern, one per fill (none for the others).
+    std::vector<FillTile> fill_patterns;
 };
 
 // Whether a request's own limits are in force: it gives them and its preset is Auto.
