@@ -44,8 +44,7 @@ double number_in(const CompanionJson& data, const char* member, double low, doub
 }
 
 TilePoint tile_point(const CompanionJson& value, const std::string& name, const char* member) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() ||
-        !value[1].is_number()) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
         fault(name, member, "with a point that is not two numbers [x, y]");
     }
     const TilePoint p{value[0].get<double>(), value[1].get<double>()};
@@ -73,8 +72,9 @@ bool is_key(const std::string& key) {
 }
 
 void add_pattern(PatternLibrary& library, PatternDefinition pattern) {
-    const auto same = std::find_if(library.patterns.begin(), library.patterns.end(),
-                                   [&](const PatternDefinition& p) { return p.key == pattern.key; });
+    const auto same =
+        std::find_if(library.patterns.begin(), library.patterns.end(),
+                     [&](const PatternDefinition& p) { return p.key == pattern.key; });
     if (same != library.patterns.end()) {
         *same = std::move(pattern);
         return;
@@ -127,10 +127,10 @@ PatternDefinition pattern_from_json(const CompanionJson& data, const std::string
         result.tile_height_in = number_in(*tile, "height", MIN_TILE_IN, MAX_TILE_IN, "0.02 to 2",
                                           result.tile_height_in, name + " tile_in");
     }
-    result.line_width_pt =
-        number_in(data, "line_width_pt", 0.05, MAX_WIDTH_PT, "0.05 to 5", result.line_width_pt, name);
-    result.dot_diameter_pt =
-        number_in(data, "dot_diameter_pt", 0.05, MAX_WIDTH_PT, "0.05 to 5", result.dot_diameter_pt, name);
+    result.line_width_pt = number_in(data, "line_width_pt", 0.05, MAX_WIDTH_PT, "0.05 to 5",
+                                     result.line_width_pt, name);
+    result.dot_diameter_pt = number_in(data, "dot_diameter_pt", 0.05, MAX_WIDTH_PT, "0.05 to 5",
+                                       result.dot_diameter_pt, name);
     if (const auto background = data.find("background");
         background != data.end() && !background->is_null()) {
         const auto color = background->is_string()

@@ -1,9 +1,9 @@
 #include "plot/pattern_tiles.h"
 
 #include <array>
-#include <utility>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace strata::plot {
 
@@ -24,8 +24,8 @@ std::array<Point, DOT_CORNERS> unit_dot() {
 
 // Left and right ends of the polygons' outlines between heights `top` and `bottom` (the edges
 // cut to that band), within `box`; empty (left > right) when no edge crosses the band.
-std::pair<double, double> reach_across(const std::vector<std::vector<Point>>& polygons,
-                                       double top, double bottom, const Rect& box) {
+std::pair<double, double> reach_across(const std::vector<std::vector<Point>>& polygons, double top,
+                                       double bottom, const Rect& box) {
     double left = INFINITY;
     double right = -INFINITY;
     for (const std::vector<Point>& polygon : polygons) {

@@ -27,8 +27,9 @@ std::optional<std::size_t> step_of(double shade_a, double shade_b) {
     if (!std::isfinite(mean)) {
         return std::nullopt;
     }
-    return static_cast<std::size_t>(std::min(std::floor(std::clamp(mean, 0.0, 1.0) * GRADIENT_STEPS),
-                                             static_cast<double>(GRADIENT_STEPS - 1)));
+    return static_cast<std::size_t>(
+        std::min(std::floor(std::clamp(mean, 0.0, 1.0) * GRADIENT_STEPS),
+                 static_cast<double>(GRADIENT_STEPS - 1)));
 }
 
 // One area per colour step, each the union of the runs of station spans whose mean shade falls

@@ -39,14 +39,13 @@ std::optional<LegendBox> beside_tracks(const PdfLogContent& content, const PdfLo
 
 }  // namespace
 
-void add_page_legend(plot::Figure& figure, const PdfLogContent& content,
-                     const PdfLogLayout& layout, const PageRange& page, bool last_page) {
+void add_page_legend(plot::Figure& figure, const PdfLogContent& content, const PdfLogLayout& layout,
+                     const PageRange& page, bool last_page) {
     const std::vector<LegendEntry> entries = fill_legend_entries(content.tracks);
     if (entries.empty() || (page.page != 0 && !last_page)) {
         return;
     }
-    const PlotArea area =
-        plot_area(page, content.vertical_scale.inches_per_unit, figure.height_in);
+    const PlotArea area = plot_area(page, content.vertical_scale.inches_per_unit, figure.height_in);
     if (const auto box = beside_tracks(content, layout, entries.size())) {
         if (page.page == 0) {
             add_pattern_legend(figure, entries, box->left_in, figure.height_in - area.top,

@@ -10,7 +10,7 @@
 namespace strata {
 
 // Adds the legend to `figure`, the page `page` of the log, when it goes on that page.
-void add_page_legend(plot::Figure& figure, const PdfLogContent& content,
-                     const PdfLogLayout& layout, const PageRange& page, bool last_page);
+void add_page_legend(plot::Figure& figure, const PdfLogContent& content, const PdfLogLayout& layout,
+                     const PageRange& page, bool last_page);
 
 }  // namespace strata

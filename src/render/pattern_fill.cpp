@@ -15,7 +15,7 @@ plot::Color plain_color(const RgbColor& color) {
 }  // namespace
 
 std::shared_ptr<plot::FillPattern> plot_pattern(const PatternDefinition& pattern,
-                                                      std::optional<RgbColor> background) {
+                                                std::optional<RgbColor> background) {
     auto tile = std::make_shared<plot::FillPattern>();
     const double w = pattern.tile_width_in * plot::POINTS_PER_INCH;
     const double h = pattern.tile_height_in * plot::POINTS_PER_INCH;

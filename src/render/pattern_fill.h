@@ -21,15 +21,14 @@ struct FillTile {
 
 // The tile of `pattern` in points, its line work black, on `background` (none: no background).
 std::shared_ptr<plot::FillPattern> plot_pattern(const PatternDefinition& pattern,
-                                                      std::optional<RgbColor> background);
+                                                std::optional<RgbColor> background);
 
 // Whether a fill of `track` asks for a pattern (the pattern files are then read).
 bool uses_fill_patterns(const TrackRequest& track);
 
 // The pattern of each fill of `track` (no tile for a fill without one), on the fill's colour at its
-// opacity unless its pattern_background is false. Throws UserError "A fill asks for the pattern {key},
-// which no pattern file defines."
-std::vector<FillTile> fill_patterns_of(
-    const TrackRequest& track, const PatternLibrary& library);
+// opacity unless its pattern_background is false. Throws UserError "A fill asks for the pattern
+// {key}, which no pattern file defines."
+std::vector<FillTile> fill_patterns_of(const TrackRequest& track, const PatternLibrary& library);
 
 }  // namespace strata

@@ -60,8 +60,8 @@ int legend_rows(std::size_t count, double width_in) {
     return static_cast<int>((count + per_row - 1) / per_row);
 }
 
-void add_pattern_legend(plot::Figure& figure, std::span<const LegendEntry> entries,
-                        double left_in, double top_in, double width_in) {
+void add_pattern_legend(plot::Figure& figure, std::span<const LegendEntry> entries, double left_in,
+                        double top_in, double width_in) {
     const int per_row = entries_per_row(width_in);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto row = static_cast<double>(static_cast<int>(i) / per_row);

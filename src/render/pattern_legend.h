@@ -26,8 +26,8 @@ int legend_rows(std::size_t count, double width_in);
 
 // Draws the legend with its top-left corner `left_in` from the figure's left edge and `top_in`
 // below its top edge, in rows of entries as many as `width_in` holds.
-void add_pattern_legend(plot::Figure& figure, std::span<const LegendEntry> entries,
-                        double left_in, double top_in, double width_in);
+void add_pattern_legend(plot::Figure& figure, std::span<const LegendEntry> entries, double left_in,
+                        double top_in, double width_in);
 
 // The legend as a figure of its own, `width_in` wide and as high as its rows, the entries from
 // `left_in` across `legend_width_in` (the HTML page's block, a sheet of swatches).
