@@ -2,6 +2,8 @@
 // other on a black-and-white rendering, a log with pattern fills and their legend on its page, a
 // ramp following its curve, and the HTML page's patterns in a real browser.
 
+#include "render/pattern_fill.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -18,7 +20,6 @@
 #include "plot/pdf_document.h"
 #include "render/graded_fill.h"
 #include "render/log_plot.h"
-#include "render/pattern_fill.h"
 #include "render/pattern_legend.h"
 #include "support/grey_raster.h"
 #include "support/headless_chromium.h"
@@ -105,15 +106,34 @@ TEST(ShippedPatternsInBlackAndWhite, EveryPatternReadsApartFromEveryOther) {
     EXPECT_GT(closest, 12.0) << closest_pair;
 
     // The sheet of every pattern in colour with its name, kept among the build's test files for
-    // a look by eye.
-    std::vector<LegendEntry> entries;
-    for (const PatternDefinition& pattern : library.patterns) {
-        entries.push_back({plot_pattern(pattern, pattern.background), pattern.title});
+    // a look by eye: each pattern in a swatch of 1.2 by 0.8 in, three across.
+    plot::Figure sheet_figure;
+    sheet_figure.width_in = 5.4;
+    sheet_figure.height_in = 1.1 * std::ceil(library.patterns.size() / 3.0) + 0.2;
+    for (std::size_t i = 0; i < library.patterns.size(); ++i) {
+        const PatternDefinition& pattern = library.patterns[i];
+        plot::Figure swatch = swatch_page(plot_pattern(pattern, pattern.background));
+        plot::Axes axes = swatch.axes.front();
+        const double left = 0.2 + 1.8 * static_cast<double>(i % 3);
+        const double top = 0.2 + 1.1 * static_cast<double>(i / 3);
+        axes.left = left / sheet_figure.width_in;
+        axes.width = 1.2 / sheet_figure.width_in;
+        axes.bottom = 1.0 - (top + 0.8) / sheet_figure.height_in;
+        axes.height = 0.8 / sheet_figure.height_in;
+        axes.y_bottom = 0.8;
+        axes.areas.front().polygons = {{{0, 0}, {1, 0}, {1, 0.8}, {0, 0.8}}};
+        axes.spines.left = axes.spines.right = axes.spines.top = axes.spines.bottom = true;
+        sheet_figure.axes.push_back(axes);
+        const std::string number = pattern.fgdc ? " (" + std::to_string(*pattern.fgdc) + ")" : "";
+        sheet_figure.texts.push_back({(left + 0.6) / sheet_figure.width_in,
+                                      1.0 - (top + 0.95) / sheet_figure.height_in,
+                                      pattern.title + number, plot::Font{8.0, false},
+                                      plot::HAlign::Center, plot::VAlign::Center});
     }
     const fs::path artifacts(STRATA_TEST_ARTIFACT_DIR);
     fs::create_directories(artifacts);
     plot::PdfDocument sheet(artifacts / "pattern-sheet.pdf", "patterns", "strataReel");
-    sheet.add_page(pattern_legend_figure(entries, 4.6, 0.1, 4.4, 100.0));
+    sheet.add_page(sheet_figure);
     sheet.close();
 }
 
