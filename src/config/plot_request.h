@@ -84,10 +84,10 @@ struct FillRequest {
     RgbColor color;
     double opacity = 0.4;
     // A fill pattern's key: its line work over `color` (none with pattern_background false).
-    std::optional<std::string> pattern;
+    std::optional<std::string> pattern = std::nullopt;
     bool pattern_background = true;
     // The colour of the fill's curve at each station on this ramp, in place of `color`.
-    std::optional<FillGradient> gradient;
+    std::optional<FillGradient> gradient = std::nullopt;
 
     bool operator==(const FillRequest&) const = default;
 };

@@ -15,6 +15,8 @@
 #include "common/user_error.h"
 #include "config/companion_request.h"
 #include "config/las_inspection.h"
+#include "config/log_template.h"
+#include "config/template_files.h"
 #include "support/temp_folder.h"
 #include "support/whole_files.h"
 
@@ -227,6 +229,37 @@ TEST(CompanionFill, GivesTheSentenceOfEachFault) {
         } catch (const UserError& error) {
             EXPECT_EQ(std::string(error.what()), sentence) << members;
         }
+    }
+}
+
+TEST(TemplateFill, TakesAPatternAndARampAsTheCompanionFileDoes) {
+    const CurveFamilies families =
+        load_template_families({fs::path(STRATA_SOURCE_DIR) / "templates"});
+    const LogTemplate sand = log_template_from_json(
+        Json::parse(R"({"tracks": [{"curve": "GR", "type": "gamma", "fills": [
+            {"from": {"curve": "GR"}, "to": {"value": {"gamma_api": 75}}, "color": "#ffff00",
+             "pattern": "sand", "pattern_background": false},
+            {"from": {"edge": "left"}, "to": {"curve": "GR"}, "color": "#000000",
+             "gradient": {"from": "#ffffc0", "to": "#8b4513"}}]}]})"),
+        families, "t.json");
+    const std::vector<TemplateFill>& fills = sand.tracks.at(0).fills;
+    ASSERT_EQ(fills.size(), 2U);
+    EXPECT_EQ(fills[0].pattern, "sandstone");
+    EXPECT_FALSE(fills[0].pattern_background);
+    EXPECT_EQ(fills[1].gradient, (FillGradient{{0xff, 0xff, 0xc0}, {0x8b, 0x45, 0x13}}));
+    try {
+        log_template_from_json(
+            Json::parse(R"({"tracks": [{"curve": "GR", "fills": [{"from": {"curve": "GR"},
+                "to": {"edge": "right"}, "color": "#000000", "pattern": "moonrock"}]}]})"),
+            families, "t.json");
+        FAIL() << "an unknown pattern was taken";
+    } catch (const UserError& error) {
+        EXPECT_EQ(std::string(error.what())
+                      .rfind("Template t.json track 1 fill 1 pattern must be one of "
+                             "anhydrite, ",
+                             0),
+                  0U)
+            << error.what();
     }
 }
 
