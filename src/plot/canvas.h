@@ -33,6 +33,7 @@ struct Pen {
     Color color;
     double width_pt = 1.0;
     Dash dash = Dash::Solid;
+    bool round_caps = false;  // segments end in half discs: a very short one draws a dot
 };
 
 // A text standing on its baseline. The baseline's start, middle or end (halign) lies at `anchor`;

@@ -285,11 +285,10 @@ class AxesPainter {
         }
         canvas_.push_clip(polygons);
         const Pen pen{pattern.line_color, pattern.stroke_width_pt};
+        const Pen dot_pen{pattern.line_color, pattern.dot_diameter_pt, Dash::Solid, true};
         for (const PatternRow& row : rows) {
             canvas_.draw_segments(row.strokes, pen);
-            if (!row.dots.empty()) {
-                canvas_.fill_polygons(row.dots, pattern.line_color);
-            }
+            canvas_.draw_segments(row.dots, dot_pen);
         }
         canvas_.pop_clip();
     }

@@ -2,25 +2,15 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace strata::plot {
 
 namespace {
 
-// A dot is drawn as a regular polygon of this many corners: at a point or two across, no reader
-// tells it from a circle, and its path stays short.
-constexpr int DOT_CORNERS = 6;
-
-std::array<Point, DOT_CORNERS> unit_dot() {
-    std::array<Point, DOT_CORNERS> corners{};
-    for (int k = 0; k < DOT_CORNERS; ++k) {
-        const double angle = 2.0 * std::numbers::pi * (k + 0.5) / DOT_CORNERS;
-        corners[static_cast<std::size_t>(k)] = {std::cos(angle), std::sin(angle)};
-    }
-    return corners;
-}
+// A dot's stroke, in points: long enough that no writer drops it as empty, far below what a
+// reader shows.
+constexpr double DOT_STROKE_PT = 0.1;
 
 // Left and right ends of the polygons' outlines between heights `top` and `bottom` (the edges
 // cut to that band), within `box`; empty (left > right) when no edge crosses the band.
@@ -49,6 +39,30 @@ std::pair<double, double> reach_across(const std::vector<std::vector<Point>>& po
     return {std::max(left, box.left), std::min(right, box.right())};
 }
 
+// How far a tile's marks reach past each edge of its own rectangle, in points (strokes and
+// dots with their width), so that only the tiles whose marks may fall in the area are laid.
+struct TileReach {
+    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+};
+
+TileReach tile_reach(const FillPattern& pattern) {
+    TileReach reach;
+    auto include = [&](double x, double y, double half_width) {
+        reach.left = std::max(reach.left, half_width - x);
+        reach.right = std::max(reach.right, x + half_width - pattern.tile_width_pt);
+        reach.top = std::max(reach.top, half_width - y);
+        reach.bottom = std::max(reach.bottom, y + half_width - pattern.tile_height_pt);
+    };
+    for (const PatternStroke& s : pattern.strokes) {
+        include(s.x0, s.y0, pattern.stroke_width_pt / 2);
+        include(s.x1, s.y1, pattern.stroke_width_pt / 2);
+    }
+    for (const PatternDot& d : pattern.dots) {
+        include(d.x, d.y, pattern.dot_diameter_pt / 2 + DOT_STROKE_PT);
+    }
+    return reach;
+}
+
 }  // namespace
 
 std::vector<PatternRow> pattern_rows(const FillPattern& pattern, Point origin,
@@ -60,12 +74,15 @@ std::vector<PatternRow> pattern_rows(const FillPattern& pattern, Point origin,
         !(box.height > 0)) {
         return {};
     }
-    // Tiles whose own square meets the box, and one more on each side for strokes reaching past
-    // their tile.
-    const double first_col = std::floor((box.left - origin.x) / w) - 1;
-    const double last_col = std::floor((box.right() - origin.x) / w) + 1;
-    const double first_row = std::floor((box.top - origin.y) / h) - 1;
-    const double last_row = std::floor((box.bottom() - origin.y) / h) + 1;
+    // Tiles whose marks may fall in the box: their rectangle widened by the marks' reach.
+    const TileReach reach = tile_reach(pattern);
+    if (!(reach.left + reach.right + reach.top + reach.bottom < 4 * (w + h))) {
+        return {};  // marks far beyond their tile (not finite or absurd)
+    }
+    const double first_col = std::floor((box.left - reach.right - origin.x) / w);
+    const double last_col = std::floor((box.right() + reach.left - origin.x) / w);
+    const double first_row = std::floor((box.top - reach.bottom - origin.y) / h);
+    const double last_row = std::floor((box.bottom() + reach.top - origin.y) / h);
     const double cols = last_col - first_col + 1;
     const double rows = last_row - first_row + 1;
     constexpr double FARTHEST_TILE = 1e15;  // tile numbers stay exact whole numbers
@@ -73,30 +90,28 @@ std::vector<PatternRow> pattern_rows(const FillPattern& pattern, Point origin,
         !(std::abs(first_row) < FARTHEST_TILE)) {
         return {};
     }
-    const std::array<Point, DOT_CORNERS> dot = unit_dot();
-    const double radius = pattern.dot_diameter_pt / 2;
     std::vector<PatternRow> result;
     result.reserve(static_cast<std::size_t>(rows));
     for (auto j = static_cast<long long>(first_row); j <= static_cast<long long>(last_row); ++j) {
         const double top = origin.y + static_cast<double>(j) * h;
-        const auto [reach_left, reach_right] = reach_across(polygons, top - h, top + 2 * h, box);
+        const auto [reach_left, reach_right] =
+            reach_across(polygons, top - reach.top, top + h + reach.bottom, box);
         if (reach_left > reach_right) {
             continue;
         }
         PatternRow& row = result.emplace_back();
-        const auto row_first = static_cast<long long>(std::floor((reach_left - origin.x) / w) - 1);
-        const auto row_last = static_cast<long long>(std::floor((reach_right - origin.x) / w) + 1);
+        const auto row_first =
+            static_cast<long long>(std::floor((reach_left - reach.right - origin.x) / w));
+        const auto row_last =
+            static_cast<long long>(std::floor((reach_right + reach.left - origin.x) / w));
         for (long long i = row_first; i <= row_last; ++i) {
             const double left = origin.x + static_cast<double>(i) * w;
             for (const PatternStroke& s : pattern.strokes) {
                 row.strokes.push_back({{left + s.x0, top + s.y0}, {left + s.x1, top + s.y1}});
             }
             for (const PatternDot& d : pattern.dots) {
-                std::vector<Point>& polygon = row.dots.emplace_back();
-                polygon.reserve(DOT_CORNERS);
-                for (const Point& c : dot) {
-                    polygon.push_back({left + d.x + radius * c.x, top + d.y + radius * c.y});
-                }
+                const Point at{left + d.x, top + d.y};
+                row.dots.push_back({at, {at.x + DOT_STROKE_PT, at.y}});
             }
         }
     }

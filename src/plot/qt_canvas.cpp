@@ -217,7 +217,7 @@ void QPainterCanvas::draw_segments(const std::vector<Segment>& segments, const P
         lines.emplace_back(exact_path_point(s.a.x, s.a.y), exact_path_point(s.b.x, s.b.y));
     }
     in_path_units();
-    painter_.setPen(qpen(pen, Qt::FlatCap, Qt::MiterJoin));
+    painter_.setPen(qpen(pen, pen.round_caps ? Qt::RoundCap : Qt::FlatCap, Qt::MiterJoin));
     painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
 }
 

@@ -96,7 +96,8 @@ SvgCanvas::Box SvgCanvas::clip_box(double margin_px) const {
 SvgCanvas::Element& SvgCanvas::element_for_lines(const Pen& pen, int clip, const Box& box) {
     auto same_pen = [&](const Element& e) {
         return e.kind == Kind::Lines && e.pen.color == pen.color &&
-               e.pen.width_pt == pen.width_pt && e.pen.dash == pen.dash && e.clip == clip;
+               e.pen.width_pt == pen.width_pt && e.pen.dash == pen.dash &&
+               e.pen.round_caps == pen.round_caps && e.clip == clip;
     };
     // Straight after lines of the same pen: one path, as they would be drawn anyway.
     if (!elements_.empty() && same_pen(elements_.back())) {
@@ -471,6 +472,9 @@ void SvgCanvas::stroke_attributes(std::string& out, const Pen& pen) const {
         out += " stroke-opacity=\"";
         append_number(out, pen.color.alpha);
         out += '"';
+    }
+    if (pen.round_caps) {
+        out += " stroke-linecap=\"round\"";
     }
     // SVG counts a dash pattern in pixels, not in line widths.
     if (const std::optional<DashPattern> pattern = dash_pattern(pen.dash)) {

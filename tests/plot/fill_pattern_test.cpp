@@ -130,19 +130,30 @@ TEST(PatternPainting, DrawsTheBackgroundThenTheTilesCutToThePolygons) {
         ASSERT_EQ(clips[1].polygons.size(), 1U);  // the triangle, in points
         EXPECT_EQ(clips[1].polygons[0],
                   (std::vector<Point>{{0.0, 0.0}, {144.0, 0.0}, {0.0, 144.0}}));
+        // The background alone is filled, under the axes clip alone.
         const std::vector<FillCall> fills = canvas.all<FillCall>();
-        ASSERT_FALSE(fills.empty());
-        // The background under the axes clip alone; the dots in the polygon clip, in black.
-        EXPECT_EQ(fills.front().clip_depth, with_background ? 1 : 2);
+        ASSERT_EQ(fills.size(), with_background ? 1U : 0U);
         if (with_background) {
+            EXPECT_EQ(fills.front().clip_depth, 1);
             EXPECT_EQ(fills.front().color, (Color{1.0, 1.0, 0.0, 0.5}));
         }
-        EXPECT_EQ(fills.back().color, Color{});
-        EXPECT_EQ(fills.back().clip_depth, 2);
-        // One strokes call and one dots call per tile row: never one per tile.
-        const std::size_t rows = canvas.all<SegmentsCall>().size();
-        EXPECT_GE(rows, 20U);
-        EXPECT_LE(rows, 24U);
+        // Per tile row one call of strokes and one of dots (round caps as wide as a dot): never
+        // one per tile.
+        std::size_t stroke_rows = 0;
+        std::size_t dot_rows = 0;
+        for (const SegmentsCall& call : canvas.all<SegmentsCall>()) {
+            EXPECT_EQ(call.pen.color, Color{});
+            if (call.pen.round_caps) {
+                EXPECT_EQ(call.pen.width_pt, tile.dot_diameter_pt);
+                ++dot_rows;
+            } else {
+                EXPECT_EQ(call.pen.width_pt, tile.stroke_width_pt);
+                ++stroke_rows;
+            }
+        }
+        EXPECT_EQ(stroke_rows, dot_rows);
+        EXPECT_GE(stroke_rows, 20U);
+        EXPECT_LE(stroke_rows, 24U);
     }
 }
 
@@ -155,6 +166,9 @@ std::vector<double> stroke_heights_on_paper(const FillPattern& tile, double heig
     const double points_per_unit = height_in * POINTS_PER_INCH / (y_bottom - y_top);
     std::vector<double> heights;
     for (const SegmentsCall& call : canvas.all<SegmentsCall>()) {
+        if (call.pen.round_caps) {
+            continue;  // the dots
+        }
         for (const Segment& s : call.segments) {
             heights.push_back(s.a.y + y_top * points_per_unit);
         }
