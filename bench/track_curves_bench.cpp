@@ -6,7 +6,7 @@
 // draws every 8-inch segment from tracks prepared once and counts the time per segment. Both
 // check that something was drawn: pages in the PDF, and in the segments the curves and, for the
 // triple combo, the shadings. Shadings and overlays should cost no more than their share of the
-// curves drawn.
+// curves drawn. A third case shades the triple combo's gamma ray in sandstone and shale patterns.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -132,9 +132,27 @@ PlotRequest triple_combo_request(double end) {
     return request;
 }
 
+// The triple combo with its gamma ray shaded in lithology patterns: sandstone dots on the sand
+// colour left of 75 API, shale dashes right of it.
+PlotRequest pattern_fill_request(double end) {
+    PlotRequest request = triple_combo_request(end);
+    FillRequest sand = request.tracks[0].fills[0];
+    sand.pattern = "sandstone";
+    FillRequest shale{{FillSide::Kind::Value, "", 75.0}, curve("GR"), {128, 128, 128}, 0.4};
+    shale.pattern = "shale";
+    request.tracks[0].fills = {sand, shale};
+    return request;
+}
+
 using Request = PlotRequest (*)(double);
 Request request_of(int which) {
-    return which == 0 ? one_curve_request : triple_combo_request;
+    return which == 0   ? one_curve_request
+           : which == 1 ? triple_combo_request
+                        : pattern_fill_request;
+}
+
+const char* label_of(int which) {
+    return which == 0 ? "one curve per track" : which == 1 ? "triple combo" : "pattern fills";
 }
 
 void BM_PdfPages(benchmark::State& state) {
@@ -152,17 +170,17 @@ void BM_PdfPages(benchmark::State& state) {
         state.SkipWithError("the PDF has not got its pages");
         return;
     }
-    state.SetLabel(state.range(0) == 0 ? "one curve per track" : "triple combo");
+    state.SetLabel(label_of(static_cast<int>(state.range(0))));
     state.counters["pages"] = pages;
     state.counters["time_per_page"] = benchmark::Counter(
         pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["pdf_KB"] = static_cast<double>(fs::file_size(out)) / 1024.0;
 }
-BENCHMARK(BM_PdfPages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PdfPages)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_HtmlSegments(benchmark::State& state) {
     const Fixture& f = fixture();
-    const bool combo = state.range(0) == 1;
+    const bool combo = state.range(0) >= 1;
     const PlotRequest request = request_of(static_cast<int>(state.range(0)))(START + LENGTH);
     const LasDataSet well = read_las(f.las);
     const std::vector<double>& depth = well.index();
@@ -199,14 +217,14 @@ void BM_HtmlSegments(benchmark::State& state) {
         state.SkipWithError("the segments have not got their curves and shadings");
         return;
     }
-    state.SetLabel(combo ? "triple combo" : "one curve per track");
+    state.SetLabel(label_of(static_cast<int>(state.range(0))));
     state.counters["segments"] = static_cast<double>(n);
     state.counters["time_per_segment"] =
         benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
                                                        benchmark::Counter::kInvert);
     state.counters["KB_per_segment"] = static_cast<double>(bytes) / 1024.0 / static_cast<double>(n);
 }
-BENCHMARK(BM_HtmlSegments)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_HtmlSegments)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

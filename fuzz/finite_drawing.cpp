@@ -182,6 +182,16 @@ void FiniteCanvas::push_clip(const plot::Rect& rect) {
     inner_.push_clip(rect);
 }
 
+void FiniteCanvas::push_clip(const std::vector<std::vector<plot::Point>>& polygons) {
+    for (const std::vector<plot::Point>& polygon : polygons) {
+        for (const plot::Point& p : polygon) {
+            finite(p, "clip corner", where_);
+        }
+    }
+    ++clip_depth_;
+    inner_.push_clip(polygons);
+}
+
 void FiniteCanvas::pop_clip() {
     if (clip_depth_-- == 0) {
         fail("a clip popped that was never pushed", where_);

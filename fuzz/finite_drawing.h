@@ -32,6 +32,7 @@ class FiniteCanvas final : public plot::Canvas {
                        const plot::Color& color) override;
     void draw_rect_outline(const plot::Rect& rect, const plot::Pen& pen) override;
     void push_clip(const plot::Rect& rect) override;
+    void push_clip(const std::vector<std::vector<plot::Point>>& polygons) override;
     void pop_clip() override;
     void draw_text(const plot::TextRun& text) override;
     void draw_image(const std::shared_ptr<const plot::RgbaImage>& image, const plot::Rect& target,

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "app/form_widgets.h"
+#include "app/pattern_choices.h"
 #include "app/track_options.h"
 #include "common/ascii_case.h"
 #include "common/number_format.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr int LIMIT_CHARACTERS = 9;
 constexpr int COLOR_CHARACTERS = 8;
 constexpr int OPACITY_CHARACTERS = 4;
+constexpr int PATTERN_CHARACTERS = 15;
 constexpr int CURVE_CHARACTERS = 14;
 constexpr int SIDE_CHARACTERS = 14;
 constexpr int SHORT_CHARACTERS = 8;
@@ -254,7 +256,8 @@ void TrackDialog::build_overlay_fields(QWidget* box, const QStringList& well_cur
 
 void TrackDialog::build_fill_fields(QWidget* box) {
     auto* grid = new QGridLayout(box);
-    add_headers(*grid, {"From", "Value", "To", "Value", "Colour", "Opacity"});
+    add_headers(*grid, {"From", "Value", "To", "Value", "Colour", "Opacity", "Pattern"});
+    const QStringList patterns = pattern_choices(NO_CHOICE_TEXT);
     fills.resize(std::max(FILL_LINES, given_.fills.size()));
     for (std::size_t i = 0; i < fills.size(); ++i) {
         const bool used = i < given_.fills.size();
@@ -282,6 +285,10 @@ void TrackDialog::build_fill_fields(QWidget* box) {
         grid->addWidget(
             with_picker(fields.color, fields.color_picker, fill_subject(number_, i + 1)), row, 5);
         grid->addWidget(fields.opacity, row, 6);
+        fields.pattern = make_choice_list(
+            patterns, used && given.pattern ? qt_text(*given.pattern) : NO_CHOICE_TEXT,
+            PATTERN_CHARACTERS);
+        grid->addWidget(fields.pattern, row, 7);
         // A side's number is read only when the side is a number.
         for (auto [side, value] :
              {std::pair{fields.from, fields.from_value}, std::pair{fields.to, fields.to_value}}) {
@@ -460,7 +467,9 @@ TrackRequest TrackDialog::shown_track() const {
             }
             return result;
         };
-        FillRequest fill;
+        // A fill read from the record keeps what the dialog does not show (its ramp, whether its
+        // pattern has a background).
+        FillRequest fill = i < given_.fills.size() ? given_.fills[i] : FillRequest{};
         fill.from = side(from, *fields.from_value, "from");
         fill.to = side(to, *fields.to_value, "to");
         const auto fill_color = color_from_text(subject, text_of(*fields.color));
@@ -469,6 +478,10 @@ TrackRequest TrackDialog::shown_track() const {
         }
         fill.color = *fill_color;
         fill.opacity = opacity_from_text(subject, text_of(*fields.opacity));
+        const QString pattern = list_value(*fields.pattern);
+        fill.pattern = pattern == NO_CHOICE_TEXT
+                           ? std::nullopt
+                           : std::optional<std::string>(pattern.toStdString());
         track.fills.push_back(std::move(fill));
     }
     return track;

@@ -58,6 +58,7 @@ struct FillFields {
     QLineEdit* color = nullptr;
     QToolButton* color_picker = nullptr;
     QLineEdit* opacity = nullptr;
+    QComboBox* pattern = nullptr;  // NO_CHOICE_TEXT or a fill pattern's key
 };
 
 class TrackDialog : public QDialog {

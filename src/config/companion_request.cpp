@@ -11,6 +11,7 @@
 #include "config/companion_survey.h"
 #include "config/companion_off_scale.h"
 #include "config/companion_heading.h"
+#include "config/companion_fill.h"
 #include "config/request_validation.h"
 #include "config/standard_layout.h"
 #include "config/vertical_scales.h"
@@ -235,6 +236,10 @@ FillRequest fill_request(const CompanionJson& fill, std::size_t n, std::size_t k
         result.opacity = opacity->get<double>();
     }
     check_fill_opacity(n, k, result.opacity);
+    // The pattern files are read only for a fill that names a pattern.
+    read_fill_extras(fill, label,
+                     fill.contains("pattern") ? installed_pattern_library() : PatternLibrary{},
+                     result);
     return result;
 }
 
@@ -416,6 +421,7 @@ void write_track_extras(const TrackRequest& track, CompanionJson& row) {
             item["to"] = fill_side_json(fill.to);
             item["color"] = rgb_color_text(fill.color);
             item["opacity"] = fill.opacity;  // always written, the default too
+            write_fill_extras(fill, item);
             fills.push_back(std::move(item));
         }
         row["fills"] = std::move(fills);

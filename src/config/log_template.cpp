@@ -7,6 +7,7 @@
 
 #include "common/ascii_case.h"
 #include "common/user_error.h"
+#include "config/companion_fill.h"
 #include "config/track_layout.h"
 
 namespace strata {
@@ -216,7 +217,9 @@ TemplateFill template_fill(const CompanionJson& object, const CurveFamilies& fam
     if (!object.is_object()) {
         place.fail(" must be a JSON object.");
     }
-    check_members(object, {"from", "to", "color", "opacity"}, place);
+    check_members(object,
+                  {"from", "to", "color", "opacity", "pattern", "pattern_background", "gradient"},
+                  place);
     TemplateFill fill;
     fill.from = fill_side(object, "from", families, place);
     fill.to = fill_side(object, "to", families, place);
@@ -233,6 +236,13 @@ TemplateFill template_fill(const CompanionJson& object, const CurveFamilies& fam
         }
         fill.opacity = opacity->get<double>();
     }
+    FillRequest extras;
+    read_fill_extras(
+        object, place.text,
+        object.contains("pattern") ? installed_pattern_library() : PatternLibrary{}, extras);
+    fill.pattern = extras.pattern;
+    fill.pattern_background = extras.pattern_background;
+    fill.gradient = extras.gradient;
     return fill;
 }
 

@@ -77,6 +77,10 @@ struct TemplateFill {
     TemplateFillSide to;
     RgbColor color;
     double opacity = 0.4;
+    // A pattern key and a colour ramp, as a fill of the companion file takes them.
+    std::optional<std::string> pattern = std::nullopt;
+    bool pattern_background = true;
+    std::optional<FillGradient> gradient = std::nullopt;
 };
 
 struct TemplateTrack {

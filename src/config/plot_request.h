@@ -83,12 +83,25 @@ struct FillSide {
     bool operator==(const FillSide&) const = default;
 };
 
+// A colour ramp across a track: `from` at its left limit, `to` at its right.
+struct FillGradient {
+    RgbColor from;
+    RgbColor to;
+
+    bool operator==(const FillGradient&) const = default;
+};
+
 // Shading between two sides, drawn at each depth where `from` lies left of `to`.
 struct FillRequest {
     FillSide from;
     FillSide to;
     RgbColor color;
     double opacity = 0.4;
+    // A fill pattern's key: its line work over `color` (none with pattern_background false).
+    std::optional<std::string> pattern = std::nullopt;
+    bool pattern_background = true;
+    // The colour of the fill's curve at each station on this ramp, in place of `color`.
+    std::optional<FillGradient> gradient = std::nullopt;
 
     bool operator==(const FillRequest&) const = default;
 };

@@ -211,7 +211,11 @@ std::optional<FillRequest> fill_request(const TemplateFill& fill,
     if (!to) {
         return std::nullopt;
     }
-    return FillRequest{*from, *to, fill.color, fill.opacity};
+    FillRequest request{*from, *to, fill.color, fill.opacity};
+    request.pattern = fill.pattern;
+    request.pattern_background = fill.pattern_background;
+    request.gradient = fill.gradient;
+    return request;
 }
 
 CurveStyle main_style(const TemplateTrack& track) {

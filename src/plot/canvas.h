@@ -33,6 +33,7 @@ struct Pen {
     Color color;
     double width_pt = 1.0;
     Dash dash = Dash::Solid;
+    bool round_caps = false;  // segments end in half discs: a very short one draws a dot
 };
 
 // A text standing on its baseline. The baseline's start, middle or end (halign) lies at `anchor`;
@@ -71,6 +72,8 @@ class Canvas {
     virtual void draw_rect_outline(const Rect& rect, const Pen& pen) = 0;
     // Clipping nests: drawing between push and pop is cut to the intersection of the pushed rects.
     virtual void push_clip(const Rect& rect) = 0;
+    // The same cut to closed polygons (their union), popped by pop_clip like a rect.
+    virtual void push_clip(const std::vector<std::vector<Point>>& polygons) = 0;
     virtual void pop_clip() = 0;
     virtual void draw_text(const TextRun& text) = 0;
     // The image stretched over `target`, drawn with the given opacity (0..1). An image drawn on

@@ -12,6 +12,8 @@
 
 namespace strata::plot {
 
+struct FillPattern;  // plot/fill_pattern.h
+
 struct Color {
     double r = 0.0, g = 0.0, b = 0.0;  // 0..1
     double alpha = 1.0;
@@ -91,6 +93,11 @@ struct AreaPoint {
 struct ShadedArea {
     std::vector<std::vector<AreaPoint>> polygons;
     Color color;
+    // With a pattern the area is drawn as the pattern's background (if any) and its tiles instead
+    // of `color`. Tiles start at the figure's left edge and, down the sheet, at the place of
+    // `pattern_anchor_y` (data coordinates), so that areas drawn apart line up.
+    std::shared_ptr<const FillPattern> pattern = nullptr;
+    double pattern_anchor_y = 0.0;
 };
 
 struct GridStyle {

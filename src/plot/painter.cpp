@@ -7,6 +7,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "plot/fill_pattern.h"
+#include "plot/pattern_tiles.h"
 #include "plot/ticks.h"
 
 namespace strata::plot {
@@ -246,7 +248,48 @@ class AxesPainter {
             return;
         }
         canvas_.push_clip(rect_);
-        canvas_.fill_polygons(polygons, area.color);
+        if (area.pattern) {
+            patterned(polygons, *area.pattern, area.pattern_anchor_y);
+        } else {
+            canvas_.fill_polygons(polygons, area.color);
+        }
+        canvas_.pop_clip();
+    }
+
+    // The background, then the tiles over the polygons' box within the axes, cut to the polygons.
+    void patterned(const std::vector<std::vector<Point>>& polygons, const FillPattern& pattern,
+                   double anchor_y) {
+        if (pattern.background) {
+            canvas_.fill_polygons(polygons, *pattern.background);
+        }
+        double left = INF;
+        double top = INF;
+        double right = -INF;
+        double bottom = -INF;
+        for (const std::vector<Point>& polygon : polygons) {
+            for (const Point& p : polygon) {
+                left = std::min(left, p.x), right = std::max(right, p.x);
+                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+            }
+        }
+        left = std::max(left, rect_.left), right = std::min(right, rect_.right());
+        top = std::max(top, rect_.top), bottom = std::min(bottom, rect_.bottom());
+        const Point origin{0.0, data_y_to_pt(axes_, rect_, anchor_y)};
+        if (!(right > left && bottom > top) || !std::isfinite(origin.y)) {
+            return;
+        }
+        const std::vector<PatternRow> rows =
+            pattern_rows(pattern, origin, polygons, Rect{left, top, right - left, bottom - top});
+        if (rows.empty()) {
+            return;
+        }
+        canvas_.push_clip(polygons);
+        const Pen pen{pattern.line_color, pattern.stroke_width_pt};
+        const Pen dot_pen{pattern.line_color, pattern.dot_diameter_pt, Dash::Solid, true};
+        for (const PatternRow& row : rows) {
+            canvas_.draw_segments(row.strokes, pen);
+            canvas_.draw_segments(row.dots, dot_pen);
+        }
         canvas_.pop_clip();
     }
 

@@ -217,7 +217,7 @@ void QPainterCanvas::draw_segments(const std::vector<Segment>& segments, const P
         lines.emplace_back(exact_path_point(s.a.x, s.a.y), exact_path_point(s.b.x, s.b.y));
     }
     in_path_units();
-    painter_.setPen(qpen(pen, Qt::FlatCap, Qt::MiterJoin));
+    painter_.setPen(qpen(pen, pen.round_caps ? Qt::RoundCap : Qt::FlatCap, Qt::MiterJoin));
     painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
 }
 
@@ -282,6 +282,27 @@ void QPainterCanvas::push_clip(const Rect& rect) {
     painter_.setClipRect(QRectF(rect.left, rect.top, rect.width, rect.height),
                          clip_depth_ == 0 ? Qt::ReplaceClip : Qt::IntersectClip);
     in_path_units();
+    ++clip_depth_;
+}
+
+void QPainterCanvas::push_clip(const std::vector<std::vector<Point>>& polygons) {
+    painter_.save();
+    // In path units, on the very corners a fill of the same polygons is drawn on.
+    QPainterPath path;
+    for (const std::vector<Point>& polygon : polygons) {
+        if (polygon.size() < 3) {
+            continue;
+        }
+        QPolygonF q;
+        q.reserve(static_cast<qsizetype>(polygon.size()));
+        for (const Point& p : polygon) {
+            q.append(path_point(p.x, p.y));
+        }
+        path.addPolygon(q);
+        path.closeSubpath();
+    }
+    in_path_units();
+    painter_.setClipPath(path, clip_depth_ == 0 ? Qt::ReplaceClip : Qt::IntersectClip);
     ++clip_depth_;
 }
 

@@ -71,6 +71,7 @@ class QPainterCanvas final : public Canvas {
                        const Color& color) override;
     void draw_rect_outline(const Rect& rect, const Pen& pen) override;
     void push_clip(const Rect& rect) override;
+    void push_clip(const std::vector<std::vector<Point>>& polygons) override;
     void pop_clip() override;
     void draw_text(const TextRun& text) override;
     void draw_image(const std::shared_ptr<const RgbaImage>& image, const Rect& target,

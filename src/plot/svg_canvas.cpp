@@ -96,7 +96,8 @@ SvgCanvas::Box SvgCanvas::clip_box(double margin_px) const {
 SvgCanvas::Element& SvgCanvas::element_for_lines(const Pen& pen, int clip, const Box& box) {
     auto same_pen = [&](const Element& e) {
         return e.kind == Kind::Lines && e.pen.color == pen.color &&
-               e.pen.width_pt == pen.width_pt && e.pen.dash == pen.dash && e.clip == clip;
+               e.pen.width_pt == pen.width_pt && e.pen.dash == pen.dash &&
+               e.pen.round_caps == pen.round_caps && e.clip == clip;
     };
     // Straight after lines of the same pen: one path, as they would be drawn anyway.
     if (!elements_.empty() && same_pen(elements_.back())) {
@@ -250,17 +251,81 @@ void SvgCanvas::draw_rect_outline(const Rect& rect, const Pen& pen) {
     out += "/>";
 }
 
+namespace {
+
+Rect intersection(const Rect& r, const Rect& outer) {
+    const double left = std::max(r.left, outer.left);
+    const double top = std::max(r.top, outer.top);
+    const double right = std::min(r.right(), outer.right());
+    const double bottom = std::min(r.bottom(), outer.bottom());
+    return Rect{left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
+}
+
+}  // namespace
+
 void SvgCanvas::push_clip(const Rect& rect) {
     Rect r = rect;
     if (!clips_.empty()) {
-        const Rect& outer = clips_.back().rect;
-        const double left = std::max(r.left, outer.left);
-        const double top = std::max(r.top, outer.top);
-        const double right = std::min(r.right(), outer.right());
-        const double bottom = std::min(r.bottom(), outer.bottom());
-        r = Rect{left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
+        r = intersection(r, clips_.back().rect);
+    }
+    if (!clips_.empty() && clips_.back().shaped) {
+        std::string markup = "<rect";
+        rect_attributes(markup, r);
+        markup += "/>";
+        clips_.push_back({r, add_shaped_clip_path({}, markup), true});
+        return;
     }
     clips_.push_back({r, add_clip_path(r)});
+}
+
+void SvgCanvas::push_clip(const std::vector<std::vector<Point>>& polygons) {
+    SvgPathData path;
+    double left = INF;
+    double top = INF;
+    double right = -INF;
+    double bottom = -INF;
+    for (const std::vector<Point>& polygon : polygons) {
+        if (polygon.size() < 3) {
+            continue;
+        }
+        path.move_to(grid(polygon[0].x), grid(polygon[0].y));
+        for (std::size_t i = 1; i < polygon.size(); ++i) {
+            path.line_to(grid(polygon[i].x), grid(polygon[i].y));
+        }
+        path.close();
+        for (const Point& p : polygon) {
+            left = std::min(left, p.x), right = std::max(right, p.x);
+            top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        }
+    }
+    Rect box = right >= left ? Rect{left, top, right - left, bottom - top} : Rect{};
+    if (!clips_.empty()) {
+        box = intersection(box, clips_.back().rect);
+    }
+    clips_.push_back({box, add_shaped_clip_path(path.text(), {}), true});
+}
+
+int SvgCanvas::add_shaped_clip_path(std::string_view d, const std::string& inner_markup) {
+    const int outer = current_clip();
+    const int id = next_clip_++;
+    Element& element = elements_.emplace_back();  // draws nothing: its box stays empty
+    std::string& out = element.markup;
+    out += "<clipPath id=\"";
+    out += id_prefix_;
+    out += 'c';
+    out += std::to_string(id);
+    out += '"';
+    clip_attribute(out, outer);
+    out += '>';
+    if (inner_markup.empty()) {
+        out += "<path d=\"";
+        out += d;
+        out += "\"/>";
+    } else {
+        out += inner_markup;
+    }
+    out += "</clipPath>";
+    return id;
 }
 
 int SvgCanvas::add_clip_path(const Rect& r) {
@@ -407,6 +472,9 @@ void SvgCanvas::stroke_attributes(std::string& out, const Pen& pen) const {
         out += " stroke-opacity=\"";
         append_number(out, pen.color.alpha);
         out += '"';
+    }
+    if (pen.round_caps) {
+        out += " stroke-linecap=\"round\"";
     }
     // SVG counts a dash pattern in pixels, not in line widths.
     if (const std::optional<DashPattern> pattern = dash_pattern(pen.dash)) {

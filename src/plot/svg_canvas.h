@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plot/canvas.h"
@@ -39,6 +40,7 @@ class SvgCanvas final : public Canvas {
                        const Color& color) override;
     void draw_rect_outline(const Rect& rect, const Pen& pen) override;
     void push_clip(const Rect& rect) override;
+    void push_clip(const std::vector<std::vector<Point>>& polygons) override;
     void pop_clip() override;
     void draw_text(const TextRun& text) override;
     void draw_image(const std::shared_ptr<const RgbaImage>& image, const Rect& target,
@@ -80,6 +82,8 @@ class SvgCanvas final : public Canvas {
     void clip_attribute(std::string& out, int clip) const;
     void rect_attributes(std::string& out, const Rect& rect) const;
     int add_clip_path(const Rect& rect);  // a <clipPath> element; returns its number
+    // A <clipPath> of the path `d`, itself cut by the current clip when that is not a rect.
+    int add_shaped_clip_path(std::string_view d, const std::string& inner_markup);
     long long grid(double pt) const { return to_hundredths(pt * px_per_pt_); }
     int current_clip() const { return clips_.empty() ? -1 : clips_.back().id; }
 
@@ -88,8 +92,9 @@ class SvgCanvas final : public Canvas {
     std::vector<Element> elements_;
     std::string out_;
     struct Clip {
-        Rect rect;
+        Rect rect;  // the clip itself or, for a polygon clip, its box
         int id = 0;
+        bool shaped = false;  // cut to polygons, not to `rect`
     };
     std::vector<Clip> clips_;
     int next_clip_ = 0;

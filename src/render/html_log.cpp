@@ -22,6 +22,7 @@
 #include "render/track_cell.h"
 #include "render/track_columns.h"
 #include "render/tvd_log.h"
+#include "render/pattern_legend.h"
 #include "render/well_header.h"
 
 namespace strata {
@@ -33,6 +34,18 @@ void check_segment_height(double segment_inches) {
     if (!is_segment_height(segment_inches)) {
         throw UserError("segment_inches must be between 0.5 and 20.");
     }
+}
+
+// The pattern legend's block under the header, or nothing for a log without patterns.
+std::string legend_svg(const std::vector<PreparedTrack>& tracks, const TrackColumns& columns,
+                       const Sheet& sheet) {
+    const std::vector<LegendEntry> entries = fill_legend_entries(tracks);
+    if (entries.empty()) {
+        return {};
+    }
+    const plot::Figure figure = pattern_legend_figure(
+        entries, columns.page_width, sheet.column_left_in, sheet.column_width_in, HTML_FIGURE_DPI);
+    return svg_element_text(figure, "legend", figure.height_in, "legend-") + "\n";
 }
 
 std::string header_cell_of(const PreparedTrack& track, int position) {
@@ -135,6 +148,7 @@ std::filesystem::path write_html_log(const LasDataSet& well, const PreparedLog& 
         file.write(log_column_open(pad_left_px, pad_right_px, gap_px,
                                    sheet.width_in * CSS_PIXELS_PER_INCH));
         file.write(header_block(header));
+        file.write(legend_svg(tracks, columns, sheet));
         file.write(track_header_row(cells));
         file.write(horizontal_scale_strip_svg(tracks, columns));
         file.write("\n");

@@ -5,6 +5,7 @@
 #include "config/template_files.h"
 #include "las/las_well_identity.h"
 #include "render/full_heading.h"
+#include "render/legend_place.h"
 #include "render/page_footer.h"
 #include "render/page_header.h"
 #include "render/track_header.h"
@@ -132,11 +133,13 @@ plot::Figure log_page_figure(const LogPages& pages, int index) {
     if (index < own_pages) {
         return heading_page_figure(pages.content, index);
     }
-    const PageRange& page = pages.pages[static_cast<std::size_t>(index - own_pages)];
-    if (page.page_start == page.page_end) {
-        return tail_page_figure(pages.content, pages.layout, page);
-    }
-    return pdf_page_figure(pages.content, pages.layout, page);
+    const auto at = static_cast<std::size_t>(index - own_pages);
+    const PageRange& page = pages.pages[at];
+    plot::Figure figure = page.page_start == page.page_end
+                              ? tail_page_figure(pages.content, pages.layout, page)
+                              : pdf_page_figure(pages.content, pages.layout, page);
+    add_page_legend(figure, pages.content, pages.layout, page, at + 1 == pages.pages.size());
+    return figure;
 }
 
 }  // namespace strata

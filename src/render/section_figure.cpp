@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/number_format.h"
+#include "common/user_error.h"
 #include "plot/text_metrics.h"
 #include "plot/ticks.h"
 #include "render/data_window.h"
@@ -13,6 +14,7 @@
 #include "render/depth_labels.h"
 #include "render/formation_tops.h"
 #include "render/lithology_column.h"
+#include "render/pattern_fill.h"
 #include "render/pdf_page.h"
 #include "render/track_header.h"
 #include "render/track_panel.h"
@@ -221,6 +223,20 @@ void add_zone(plot::Figure& figure, const ZonePolygon& zone, const SectionLayout
         const double t = (x_in - from_in) / (to_in - from_in);
         return left_depth + t * (right_depth - left_depth);
     };
+    // A zone with a pattern draws its line work over its colour, the tiles anchored at the
+    // section's depth 0 as a log's are.
+    std::shared_ptr<const plot::FillPattern> pattern;
+    if (zone.pattern) {
+        const PatternLibrary library = installed_pattern_library();
+        const PatternDefinition* found = find_pattern(library, *zone.pattern);
+        if (!found) {
+            throw UserError("The zone asks for the pattern " + *zone.pattern +
+                            ", which no pattern file defines.");
+        }
+        auto tile = plot_pattern(*found, zone.color);
+        tile->background->alpha = ZONE_OPACITY;
+        pattern = std::move(tile);
+    }
     for (std::size_t gap = zone.left; gap < zone.right; ++gap) {
         const double left_in = layout.columns[gap].band_right_in;
         const double right_in = layout.columns[gap + 1].band_left_in;
@@ -230,6 +246,7 @@ void add_zone(plot::Figure& figure, const ZonePolygon& zone, const SectionLayout
                                 {1.0, depth_at(right_in, zone.left_base, zone.right_base)},
                                 {0.0, depth_at(left_in, zone.left_base, zone.right_base)}}},
                               plot_color(zone.color, ZONE_OPACITY)});
+        axes.areas.back().pattern = pattern;
         figure.axes.push_back(std::move(axes));
     }
 }

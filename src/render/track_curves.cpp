@@ -9,6 +9,8 @@
 #include "common/user_error.h"
 #include "render/curve_fill.h"
 #include "render/off_scale_lines.h"
+#include "render/edge_markers.h"
+#include "render/graded_fill.h"
 #include "render/plot_geometry.h"
 
 namespace strata {
@@ -97,6 +99,17 @@ std::vector<double> side_places(const PreparedTrack& track, const FillSide& side
     return places;
 }
 
+// The curve whose value a graded fill's colour follows: its curve side, or the main curve.
+FillSide graded_side(const PreparedTrack& track, const FillRequest& fill) {
+    if (fill.from.kind == FillSide::Kind::Curve) {
+        return fill.from;
+    }
+    if (fill.to.kind == FillSide::Kind::Curve) {
+        return fill.to;
+    }
+    return FillSide{FillSide::Kind::Curve, track.request.curve, 0.0};
+}
+
 }  // namespace
 
 plot::AxisScale axis_scale_of(HorizontalScale scale) {
@@ -147,18 +160,27 @@ void add_track_curves(plot::Axes& axes, const PreparedTrack& track, int position
                       std::span<const double> depth, const DataWindow& window,
                       double track_width_in) {
     const std::vector<double> depths = window_values(depth, window);
-    for (const FillRequest& fill : track.request.fills) {
+    for (std::size_t k = 0; k < track.request.fills.size(); ++k) {
+        const FillRequest& fill = track.request.fills[k];
         const std::vector<double> from =
             broken_at_gaps(side_places(track, fill.from, fill.to, window), window);
         const std::vector<double> to =
             broken_at_gaps(side_places(track, fill.to, fill.from, window), window);
-        plot::ShadedArea area;
-        area.polygons = fill_polygons(from, to, depths);
-        area.color = color_of(fill.color);
-        area.color.alpha = fill.opacity;
-        if (!area.polygons.empty()) {
-            axes.areas.push_back(std::move(area));
+        if (!fill.gradient && !fill.pattern) {
+            plot::ShadedArea area;
+            area.polygons = fill_polygons(from, to, depths);
+            area.color = color_of(fill.color);
+            area.color.alpha = fill.opacity;
+            if (!area.polygons.empty()) {
+                axes.areas.push_back(std::move(area));
+            }
+            continue;
         }
+        const std::vector<double> shade =
+            fill.gradient ? side_places(track, graded_side(track, fill), fill.to, window)
+                          : std::vector<double>{};
+        add_fill_areas(axes, fill, k < track.fill_patterns.size() ? track.fill_patterns[k].tile : nullptr,
+                       from, to, depths, shade);
     }
     for (std::size_t k = 0; k < track.overlays.size(); ++k) {
         const PreparedOverlay& overlay = track.overlays[k];

@@ -9,6 +9,7 @@
 #include "common/user_error.h"
 #include "config/range_presets.h"
 #include "render/lithology_column.h"
+#include "render/pattern_fill.h"
 
 namespace strata {
 
@@ -120,6 +121,10 @@ std::vector<PreparedTrack> prepare_tracks(std::span<const double> depth,
     std::vector<PreparedTrack> result;
     result.reserve(tracks.size());
     std::vector<double> values;
+    const bool any_pattern = std::any_of(tracks.begin(), tracks.end(), [](const TrackCurve& t) {
+        return uses_fill_patterns(t.track);
+    });
+    const PatternLibrary patterns = any_pattern ? installed_pattern_library() : PatternLibrary{};
     for (std::size_t n = 0; n < tracks.size(); ++n) {
         const TrackCurve& track = tracks[n];
         const TrackRequest& request = track.track;
@@ -139,6 +144,7 @@ std::vector<PreparedTrack> prepare_tracks(std::span<const double> depth,
             info.limits = horizontal_limits(values, request.preset, info.horizontal_scale);
         }
         info.units = track.curve->unit;
+        info.fill_patterns = fill_patterns_of(request, patterns);
         for (std::size_t k = 0; k < request.overlays.size() && k < track.overlays.size(); ++k) {
             const OverlayRequest& asked = request.overlays[k];
             PreparedOverlay overlay;

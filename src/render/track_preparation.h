@@ -2,6 +2,7 @@
 // The steps from a well and a plot request to the effective interval and one prepared track per
 // track request; prepare_log (prepared_log.h) runs them in their order for both writers.
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "config/plot_request.h"
+#include "render/pattern_fill.h"
 #include "las/las_dataset.h"
 
 namespace strata {
@@ -40,6 +42,8 @@ struct PreparedTrack {
     // A lithology track's intervals, sorted by top (lithology_column.h); empty for a curve track.
     std::vector<LithologyInterval> lithology;
     TrackGrid grid = TrackGrid::Ticks;  // the log's ruling, set by prepare_log
+    // The tile of each fill drawn with a pattern, one per fill (none for the others).
+    std::vector<FillTile> fill_patterns;
 };
 
 // Whether a request's own limits are in force: it gives them and its preset is Auto.

@@ -72,6 +72,7 @@ std::vector<ZonePolygon> zone_polygons(const std::vector<SectionWell>& wells,
             polygons.push_back({*left, i, depth(*left, zone.top), depth(*left, zone.base),
                                 depth(i, zone.top), depth(i, zone.base), i > *left + 1,
                                 zone.color});
+            polygons.back().pattern = zone.pattern;
         }
         left = i;
     }

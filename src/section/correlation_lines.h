@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct ZonePolygon {
     double right_base = 0.0;
     bool spans_wells = false;  // passes over wells between left and right lacking a top of it
     RgbColor color;
+    std::optional<std::string> pattern = std::nullopt;  // the zone's fill pattern key, if any
 
     bool operator==(const ZonePolygon&) const = default;
 };

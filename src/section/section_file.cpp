@@ -9,6 +9,7 @@
 
 #include "common/atomic_file.h"
 #include "common/user_error.h"
+#include "config/fill_patterns.h"
 #include "config/json_file.h"
 
 namespace strata {
@@ -21,7 +22,7 @@ constexpr std::array<std::string_view, 21> MEMBERS{
     "name",      "wells",    "datum",      "datum_top",   "above",   "below",     "unit",
     "scale",     "template", "tops_table", "alias_table", "spacing", "gap",       "least_gap",
     "leave_out", "zone",     "paper",      "roll_width",  "tiles",   "max_pages", "surveys"};
-constexpr std::array<std::string_view, 3> ZONE_MEMBERS{"top", "base", "color"};
+constexpr std::array<std::string_view, 4> ZONE_MEMBERS{"top", "base", "color", "pattern"};
 
 std::string relative_text(const fs::path& path, const fs::path& folder) {
     const fs::path absolute = fs::absolute(path).lexically_normal();
@@ -165,7 +166,19 @@ std::optional<ZoneShading> zone_of(const MemberReader& reader, const std::string
     }
     zone.required("color");
     const auto color = zone.word("color", parse_rgb_color, "written as #rrggbb");
-    return ZoneShading{*top, *base, *color};
+    ZoneShading shading{*top, *base, *color};
+    if (const CompanionJson* pattern =
+            value->contains("pattern") ? &(*value)["pattern"] : nullptr) {
+        const PatternLibrary library = installed_pattern_library();
+        const PatternDefinition* found =
+            pattern->is_string() ? find_pattern(library, pattern->get_ref<const std::string&>())
+                                 : nullptr;
+        if (!found) {
+            zone.fail("pattern", "one of " + pattern_keys_text(library));
+        }
+        shading.pattern = found->key;
+    }
+    return shading;
 }
 
 // {WELL: SURVEY.csv}: each well named as `wells` names it.
@@ -236,6 +249,9 @@ CompanionJson section_json(const SectionRequest& request, const fs::path& folder
         data["zone"] = {{"top", request.zone->top},
                         {"base", request.zone->base},
                         {"color", rgb_color_text(request.zone->color)}};
+        if (request.zone->pattern) {
+            data["zone"]["pattern"] = *request.zone->pattern;
+        }
     }
     data["paper"] = section_sheet_text(request.paper.sheet);
     if (request.paper.roll_width_inches) {

@@ -51,6 +51,7 @@ struct ZoneShading {
     std::string top;
     std::string base;
     RgbColor color;
+    std::optional<std::string> pattern = std::nullopt;  // a fill pattern's key, over the colour
 
     bool operator==(const ZoneShading&) const = default;
 };

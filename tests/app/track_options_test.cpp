@@ -232,6 +232,23 @@ TEST_F(TrackOptions, OkKeepsTheOverlayAndFillForTheRowAndTheRequestCarriesThem) 
     EXPECT_TRUE(fs::exists(folder.path() / "output_files" / "combo.pdf"));
 }
 
+TEST_F(TrackOptions, AFillTakesAPatternFromItsListAndShowsItAgain) {
+    set_list_value(*app.widgets().track_lists[0].curve, "GR");
+    open_dialog(0, then_ok([](TrackDialog& dialog) {
+                    gamma_with_caliper_and_sand(dialog);
+                    EXPECT_EQ(list_value(*dialog.fills[0].pattern), NO_CHOICE_TEXT);
+                    testing::user_picks(*dialog.fills[0].pattern, "sandstone");
+                }));
+    TrackRequest expected = gamma_row_with_options();
+    expected.fills[0].pattern = "sandstone";
+    EXPECT_EQ(request().tracks[0], expected);
+    open_dialog(0, then_ok([](TrackDialog& dialog) {
+                    EXPECT_EQ(list_value(*dialog.fills[0].pattern), "sandstone");
+                    testing::user_picks(*dialog.fills[0].pattern, NO_CHOICE_TEXT);
+                }));
+    EXPECT_EQ(request().tracks[0], gamma_row_with_options());
+}
+
 TEST_F(TrackOptions, CancelChangesNothing) {
     set_list_value(*app.widgets().track_lists[0].curve, "GR");
     open_dialog(0, then_cancel(gamma_with_caliper_and_sand));

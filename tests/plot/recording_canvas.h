@@ -26,6 +26,7 @@ struct RectCall {
 struct ClipCall {
     bool push;
     Rect rect;
+    std::vector<std::vector<Point>> polygons;  // a clip to polygons; rect is then empty
 };
 struct ImageCall {
     int width, height;
@@ -63,6 +64,10 @@ class RecordingCanvas final : public Canvas {
     void push_clip(const Rect& r) override {
         ++depth;
         calls.push_back(ClipCall{true, r});
+    }
+    void push_clip(const std::vector<std::vector<Point>>& polygons) override {
+        ++depth;
+        calls.push_back(ClipCall{true, {}, polygons});
     }
     void pop_clip() override {
         --depth;

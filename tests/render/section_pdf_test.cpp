@@ -682,6 +682,32 @@ TEST_F(SectionPdfPaper, ShadesTheZoneInTheGapsOnlyLeavingAWellLackingATopClear) 
     EXPECT_TRUE(filled_polygons(plain, percent(sand), folder_.path()).empty());
 }
 
+TEST_F(SectionPdfPaper, DrawsAZonePatternInTheGapsOverItsColour) {
+    SectionRequest request = fixture_request({DatumKind::Top, "Brent"});
+    const RgbColor sand{0, 160, 255};
+    request.zone = ZoneShading{"Brent", "Ness", sand};
+    request.zone->pattern = "shale";
+    const PreparedSection section = prepare_section(request, std::nullopt, fixture_by_name);
+    const fs::path pdf = write(section, {});
+    const SectionLayout layout = section_layout(section);
+    // The colour stays beneath; black shale dashes lie in the gaps and never over B's tracks.
+    EXPECT_EQ(filled_polygons(pdf, percent(sand), folder_.path()).size(), 2u);
+    std::size_t in_gaps = 0;
+    for (const test_support::PdfLine& line : test_support::pdf_page_lines(pdf, 1, folder_.path())) {
+        const bool black_dash = line.rgb == std::array<double, 3>{0, 0, 0} && line.y0 == line.y1 &&
+                                std::abs(line.x1 - line.x0) < 0.2 * PT;
+        if (!black_dash) {
+            continue;
+        }
+        const double x = (line.x0 + line.x1) / 2 / PT;
+        const bool in_gap =
+            (x > layout.columns[0].band_right_in && x < layout.columns[1].band_left_in) ||
+            (x > layout.columns[1].band_right_in && x < layout.columns[2].band_left_in);
+        in_gaps += in_gap ? 1 : 0;
+    }
+    EXPECT_GT(in_gaps, 10u);
+}
+
 TEST(SectionPrint, ARollLongerThanTheBoundIsRefusedWithItsPageCount) {
     const auto long_well = [](const fs::path& path) {
         return test_support::fixture_well(path.filename().string(), WellText{"FT", 0, 9000, 10});

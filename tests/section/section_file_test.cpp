@@ -126,5 +126,37 @@ TEST(SectionFile, AFileThatCannotBeWrittenLeavesTheOldOneWhole) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
+TEST(SectionFile, AZoneTakesAPatternByAnyOfItsNamesAndKeepsItsKey) {
+    const TempFolder folder;
+    const std::string wells = R"("wells": ["A.las", "B.las"], "datum": "depth")";
+    write_file(folder / "s.json", "{" + wells +
+                                      R"(, "zone": {"top": "A", "base": "B", "color": "#ffcc00",
+                                         "pattern": "LS"}})");
+    const SectionRequest request = read_section_file(folder / "s.json");
+    ASSERT_TRUE(request.zone.has_value());
+    EXPECT_EQ(request.zone->pattern, "limestone");
+    save_section_file(folder / "line.json", request);
+    EXPECT_EQ(read_section_file(folder / "line.json"), request);
+    EXPECT_NE(read_file(folder / "line.json").find("\"pattern\": \"limestone\""),
+              std::string::npos);
+
+    write_file(folder / "s.json", "{" + wells +
+                                      R"(, "zone": {"top": "A", "base": "B", "color": "#ffcc00",
+                                         "pattern": "moonrock"}})");
+    try {
+        read_section_file(folder / "s.json");
+        ADD_FAILURE() << "an unknown pattern was taken";
+    } catch (const UserError& error) {
+        EXPECT_EQ(
+            std::string(error.what())
+                .rfind(
+                    "Section file s.json: the zone: the member pattern must be one of anhydrite, "
+                    "breccia, ",
+                    0),
+            0u)
+            << error.what();
+    }
+}
+
 }  // namespace
 }  // namespace strata

@@ -1,0 +1,16 @@
+# Writes OUTPUT, a C++ source holding every templates/patterns/*.json of PATTERN_DIR as text.
+# Run as: cmake -DPATTERN_DIR=<folder> -DOUTPUT=<file> -P shipped_patterns.cmake
+file(GLOB files RELATIVE "${PATTERN_DIR}" "${PATTERN_DIR}/*.json")
+list(SORT files)
+set(entries "")
+foreach(name IN LISTS files)
+    file(READ "${PATTERN_DIR}/${name}" text)
+    string(APPEND entries "    {\"${name}\", R\"pattern(${text})pattern\"},\n")
+endforeach()
+set(source "// Written by the build from templates/patterns; do not edit.\n")
+string(APPEND source "#include \"config/shipped_patterns.h\"\n\nnamespace strata {\n\n")
+string(APPEND source "namespace {\nconstexpr ShippedPatternFile FILES[] = {\n${entries}};\n}\n\n")
+string(APPEND source "std::span<const ShippedPatternFile> shipped_pattern_files() {\n")
+string(APPEND source "    return FILES;\n}\n\n}  // namespace strata\n")
+file(WRITE "${OUTPUT}.new" "${source}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
