@@ -114,6 +114,13 @@ TrackRequest lithology_track_request(const CompanionJson& track, std::size_t num
         lithology.cutoffs = cutoffs_of(*cutoffs, number);
     }
     check_lithology_track(number, result, curves);
+    if (const auto background = track.find("pattern_background"); background != track.end()) {
+        if (!background->is_boolean()) {
+            throw UserError("Track " + std::to_string(number) +
+                            " member pattern_background must be true or false.");
+        }
+        lithology.pattern_background = background->get<bool>();
+    }
     if (const auto width = track.find("width_in"); width != track.end()) {
         const double inches =
             width->is_number() ? width->get<double>() : std::numeric_limits<double>::quiet_NaN();
@@ -154,6 +161,9 @@ CompanionJson lithology_track_json(const TrackRequest& track) {
     CompanionJson row = CompanionJson::object();
     row["kind"] = "lithology";
     row["lithology"] = std::move(source);
+    if (!lithology.pattern_background) {
+        row["pattern_background"] = false;
+    }
     if (track.width_in) {
         row["width_in"] = *track.width_in;
     }

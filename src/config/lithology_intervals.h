@@ -45,6 +45,8 @@ struct LithologySource {
     std::vector<LithologyCode> codes;
     std::vector<LithologyCutoff> cutoffs;
     std::vector<LithologyInterval> intervals;
+    // Each rock's pattern on its plain colour; false: the line work alone, for black and white.
+    bool pattern_background = true;
 
     bool operator==(const LithologySource&) const = default;
 };

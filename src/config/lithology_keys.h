@@ -1,6 +1,7 @@
 #pragma once
-// The lithology keys a column names its rocks by ("sandstone", "shale", ...), with the FGDC
-// pattern numbers and common spellings that name them, and each rock's default colour.
+// The lithology keys a column names its rocks by ("sandstone", "shale", ...): the keys of the
+// pattern files (config/fill_patterns.h), with the FGDC pattern numbers and spellings that name
+// them, each rock's default colour (its pattern's background) and its title.
 
 #include <optional>
 #include <span>

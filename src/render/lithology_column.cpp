@@ -10,6 +10,7 @@
 #include "config/lithology_keys.h"
 #include "plot/text_metrics.h"
 #include "render/html_document.h"
+#include "render/pattern_fill.h"
 
 namespace strata {
 
@@ -29,13 +30,26 @@ bool reaches_into(const LithologyInterval& interval, const PanelPlace& place) {
     return interval.base >= place.top_depth && interval.top <= place.bottom_depth;
 }
 
+// The pattern a lithology track prepared for the rock `key` names (its legend title), if any.
+std::shared_ptr<const plot::FillPattern> pattern_of_rock(const PreparedTrack& track,
+                                                         std::string_view key) {
+    const std::string title = lithology_name(key);
+    for (const FillTile& rock : track.lithology_patterns) {
+        if (rock.title == title) {
+            return rock.tile;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool is_lithology_track(const PreparedTrack& track) {
     return track.request.lithology.has_value();
 }
 
-PreparedTrack prepared_lithology_track(std::span<const double> depth, const TrackCurve& track) {
+PreparedTrack prepared_lithology_track(std::span<const double> depth, const TrackCurve& track,
+                                       const PatternLibrary& patterns) {
     PreparedTrack info;
     info.request = track.track;
     info.horizontal_scale = HorizontalScale::Linear;
@@ -47,6 +61,22 @@ PreparedTrack prepared_lithology_track(std::span<const double> depth, const Trac
         info.lithology = intervals_from_cutoffs(depth, track.curve->samples, source.cutoffs);
     } else {
         info.lithology = source.intervals;
+    }
+    std::vector<std::string> named;
+    for (const LithologyInterval& interval : info.lithology) {
+        if (std::find(named.begin(), named.end(), interval.lithology) != named.end()) {
+            continue;
+        }
+        named.push_back(interval.lithology);
+        const PatternDefinition* pattern = find_pattern(patterns, interval.lithology);
+        if (pattern == nullptr) {
+            info.lithology_patterns.push_back({nullptr, lithology_name(interval.lithology)});
+            continue;
+        }
+        const std::optional<RgbColor> background =
+            source.pattern_background ? std::optional<RgbColor>(lithology_color(pattern->key))
+                                      : std::nullopt;
+        info.lithology_patterns.push_back({plot_pattern(*pattern, background), pattern->title});
     }
     return info;
 }
@@ -83,6 +113,7 @@ void add_lithology_column(plot::Axes& axes, const PreparedTrack& track, const Pa
         area.polygons.push_back(
             {{0.0, interval.top}, {1.0, interval.top}, {1.0, interval.base}, {0.0, interval.base}});
         area.color = color_of(lithology_color(interval.lithology));
+        area.pattern = pattern_of_rock(track, interval.lithology);
         axes.areas.push_back(std::move(area));
         add_boundary(interval.top);
         add_boundary(interval.base);

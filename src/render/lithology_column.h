@@ -1,13 +1,14 @@
 #pragma once
 // A lithology track's column, the same rule for every PDF page, HTML segment, preview and section
-// column: each interval a rectangle across the track in its rock's colour, the interval
-// boundaries as thin lines exactly where the vertical scale puts them, and the rock's name
+// column: each interval a rectangle across the track in its rock's pattern on its colour, the
+// interval boundaries as thin lines exactly where the vertical scale puts them, and the rock's name
 // centred in each interval tall enough to hold it.
 
 #include <span>
 #include <string>
 
 #include "common/note.h"
+#include "config/fill_patterns.h"
 #include "las/las_dataset.h"
 #include "plot/figure.h"
 #include "render/track_columns.h"
@@ -20,8 +21,11 @@ namespace strata {
 bool is_lithology_track(const PreparedTrack& track);
 
 // The prepared track of a lithology request: its intervals from the table it carries, or from
-// the codes or cutoffs on its curve over every station; limits 0 to 1, no samples.
-PreparedTrack prepared_lithology_track(std::span<const double> depth, const TrackCurve& track);
+// the codes or cutoffs on its curve over every station, and the pattern of each rock they name
+// from `patterns` (on the rock's colour unless the source turns it off); limits 0 to 1, no
+// samples.
+PreparedTrack prepared_lithology_track(std::span<const double> depth, const TrackCurve& track,
+                                       const PatternLibrary& patterns);
 
 // "Lithology", or "Lithology  (GR)" for a column drawn from a curve.
 std::string lithology_title(const PreparedTrack& track);

@@ -43,7 +43,9 @@ plot::Axes swatch_axes(const plot::Figure& figure, const LegendEntry& entry, dou
 std::vector<LegendEntry> fill_legend_entries(std::span<const PreparedTrack> tracks) {
     std::vector<LegendEntry> entries;
     for (const PreparedTrack& track : tracks) {
-        for (const FillTile& fill : track.fill_patterns) {
+        std::vector<FillTile> used = track.lithology_patterns;
+        used.insert(used.end(), track.fill_patterns.begin(), track.fill_patterns.end());
+        for (const FillTile& fill : used) {
             const bool known =
                 std::any_of(entries.begin(), entries.end(),
                             [&](const LegendEntry& e) { return e.title == fill.title; });

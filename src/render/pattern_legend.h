@@ -18,7 +18,8 @@ using LegendEntry = FillTile;
 inline constexpr double LEGEND_ENTRY_WIDTH_IN = 1.45;
 inline constexpr double LEGEND_ROW_HEIGHT_IN = 0.3;
 
-// The patterns of the tracks' fills, each title once, in the order the tracks and fills come.
+// The patterns of the tracks' lithology columns and fills, each title once, in the order the
+// tracks, their rocks and their fills come.
 std::vector<LegendEntry> fill_legend_entries(std::span<const PreparedTrack> tracks);
 
 // Rows the legend of `count` entries needs in a box `width_in` wide (at least one entry a row).

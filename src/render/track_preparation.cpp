@@ -122,14 +122,14 @@ std::vector<PreparedTrack> prepare_tracks(std::span<const double> depth,
     result.reserve(tracks.size());
     std::vector<double> values;
     const bool any_pattern = std::any_of(tracks.begin(), tracks.end(), [](const TrackCurve& t) {
-        return uses_fill_patterns(t.track);
+        return uses_fill_patterns(t.track) || t.track.lithology.has_value();
     });
     const PatternLibrary patterns = any_pattern ? installed_pattern_library() : PatternLibrary{};
     for (std::size_t n = 0; n < tracks.size(); ++n) {
         const TrackCurve& track = tracks[n];
         const TrackRequest& request = track.track;
         if (request.lithology) {
-            result.push_back(prepared_lithology_track(depth, track));
+            result.push_back(prepared_lithology_track(depth, track, patterns));
             continue;
         }
         const std::vector<double>& samples = track.curve->samples;

@@ -44,6 +44,8 @@ struct PreparedTrack {
     TrackGrid grid = TrackGrid::Ticks;  // the log's ruling, set by prepare_log
     // The tile of each fill drawn with a pattern, one per fill (none for the others).
     std::vector<FillTile> fill_patterns;
+    // A lithology track's pattern of each rock its intervals name, in the order first named.
+    std::vector<FillTile> lithology_patterns;
 };
 
 // Whether a request's own limits are in force: it gives them and its preset is Auto.

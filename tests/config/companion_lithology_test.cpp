@@ -43,6 +43,8 @@ TEST(CompanionLithology, EachSourceReadsBackAsWrittenAfterTheCurveTracks) {
     };
     const Case cases[] = {
         {"a table beside the LAS file", R"({"kind":"lithology","lithology":{"file":"lith.csv"}})"},
+        {"patterns without the rocks' colours, for black and white",
+         R"({"kind":"lithology","lithology":{"file":"lith.csv"},"pattern_background":false})"},
         {"codes of a curve",
          R"({"kind":"lithology","lithology":{"curve":"LITH","codes":{"1":"sandstone","2.5":"shale"}},"width_in":1.25})"},
         {"cutoffs on a curve",
@@ -86,6 +88,8 @@ TEST(CompanionLithology, GivesTheSentenceOfEachFault) {
         {R"({"kind":"lithology","lithology":{"curve":"GR","cutoffs":[]}})", form},
         {R"({"kind":"lithology","lithology":{}})",
          "Track 2 lithology takes one source: a file, codes or cutoffs."},
+        {R"({"kind":"lithology","lithology":{"file":"lith.csv"},"pattern_background":"no"})",
+         "Track 2 member pattern_background must be true or false."},
         {R"({"kind":"lithology","lithology":{"file":"a.csv","curve":"GR","cutoffs":[{"lithology":"shale"}]}})",
          "Track 2 lithology takes one source: a file, codes or cutoffs."},
         {R"({"kind":"lithology","lithology":{"curve":"DT","codes":{"1":"shale"}}})",
@@ -93,9 +97,9 @@ TEST(CompanionLithology, GivesTheSentenceOfEachFault) {
         {R"({"kind":"lithology","lithology":{"curve":"LITH","codes":{"one":"shale"}}})",
          "Track 2 lithology codes must be finite numbers."},
         {R"({"kind":"lithology","lithology":{"curve":"LITH","codes":{"1":"granit"}}})",
-         "Track 2 lithology 'granit' is not known; use one of sandstone, shaly_sandstone, "
-         "siltstone, shale, claystone, marl, limestone, dolomite, chalk, conglomerate, breccia, "
-         "coal, anhydrite, gypsum, halite, chert, igneous or an FGDC number."},
+         "Track 2 lithology 'granit' is not known; use one of anhydrite, breccia, chalk, chert, "
+         "claystone, coal, conglomerate, dolomite, gypsum, halite, igneous, limestone, marl, "
+         "sandstone, shale, shaly_sandstone, siltstone or an FGDC number."},
         {R"({"kind":"lithology","lithology":{"curve":"GR","cutoffs":[{"below":75,"lithology":"sand"},{"below":60,"lithology":"shale"}]}})",
          "Track 2 lithology cutoffs must rise: each below a finite value above the one before, "
          "only the last without below."},

@@ -79,10 +79,9 @@ TEST_F(LithologyCsv, NamesTheRowOfEachFault) {
         {header + "1200,deep,sand\n", "Row 2 of lith.csv: the base 'deep' is not a finite number."},
         {header + "1200,1210,\n", "Row 2 of lith.csv: the lithology is empty."},
         {header + "1200,1210,granit\n",
-         "Row 2 of lith.csv: the lithology 'granit' is not known; use one of sandstone, "
-         "shaly_sandstone, siltstone, shale, claystone, marl, limestone, dolomite, chalk, "
-         "conglomerate, breccia, coal, anhydrite, gypsum, halite, chert, igneous or an FGDC "
-         "number."},
+         "Row 2 of lith.csv: the lithology 'granit' is not known; use one of anhydrite, breccia, "
+         "chalk, chert, claystone, coal, conglomerate, dolomite, gypsum, halite, igneous, "
+         "limestone, marl, sandstone, shale, shaly_sandstone, siltstone or an FGDC number."},
         {header + "1200,1250,sand\n1300,1310,coal\n1220,1230,shale\n",
          "Row 4 of lith.csv: the interval 1220\u20131230 overlaps row 2 (1200\u20131250)."},
         {header + "1230,1240,shale\n1200,1231,sand\n",

@@ -17,6 +17,7 @@
 #include "las/las_writer.h"
 #include "render/log_plot.h"
 #include "render/page_ranges.h"
+#include "render/pattern_legend.h"
 #include "render/track_columns.h"
 #include "render/vertical_scale.h"
 #include "support/pdf_readback.h"
@@ -44,9 +45,12 @@ fs::path write_well(const fs::path& path, double start, double end) {
     return path;
 }
 
+// A black level line of half a point across more than an inch: the patterns' strokes, as black
+// and as thin, stay within their tiles of a fraction of an inch.
 bool is_boundary(const test_support::PdfLine& line) {
     return line.rgb[0] < 0.5 && line.rgb[1] < 0.5 && line.rgb[2] < 0.5 &&
-           std::abs(line.width - 0.5) < 0.01 && line.y0 == line.y1;
+           std::abs(line.width - 0.5) < 0.01 && line.y0 == line.y1 &&
+           std::abs(line.x1 - line.x0) > POINTS_PER_INCH;
 }
 
 class LithologyColumnTest : public ::testing::Test {
@@ -112,9 +116,11 @@ TEST_F(LithologyColumnTest, BoundariesLieWhereTheScalePutsThemOnEveryPageAtTwoSc
                 EXPECT_NEAR(drawn[k], expected[k], TOLERANCE_PT);
             }
 
-            // Names centred across the column in the tall intervals, never in the thin coal.
+            // Names centred across the column in the tall intervals, never in the thin coal (the
+            // legend below the log names them too, beside its swatches).
             for (const auto& word : test_support::pdf_page_words(pdf, page.page + 1)) {
                 if (word.x_min < left || word.x_max > right) continue;
+                if (word.y_max > y_of(page.page_end)) continue;
                 EXPECT_NE(word.text, "Coal");
                 if (word.text == "Sandstone" || word.text == "Shale" || word.text == "Limestone") {
                     EXPECT_NEAR((word.x_min + word.x_max) / 2, (left + right) / 2, 1.0);
@@ -145,6 +151,53 @@ TEST_F(LithologyColumnTest, ACutoffColumnShowsItsCurveInTheHeaderAndItsRocksInTh
     const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(page.find("<strong>Lithology (GR)</strong>"), std::string::npos);
     EXPECT_NE(page.find(">Sandstone<"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace strata
+
+namespace strata {
+namespace {
+
+// A table column of sandstone over shale over sandstone, as a track preparation gets it.
+TrackCurve table_column(bool pattern_background) {
+    TrackCurve column;
+    LithologySource source;
+    source.intervals = {
+        {1000, 1010, "sandstone", ""}, {1010, 1030, "shale", ""}, {1030, 1040, "sandstone", ""}};
+    source.pattern_background = pattern_background;
+    column.track.lithology = source;
+    return column;
+}
+
+TEST(LithologyPatterns, EachRockIsDrawnInItsPatternOnItsColourOrAloneAndNamedInTheLegend) {
+    const PatternLibrary patterns = shipped_pattern_library();
+    for (const bool background : {true, false}) {
+        SCOPED_TRACE(background ? "on its colour" : "line work alone");
+        const PreparedTrack track =
+            prepared_lithology_track(std::vector<double>{}, table_column(background), patterns);
+        ASSERT_EQ(track.lithology_patterns.size(), 2u);  // each rock once, in the order named
+        EXPECT_EQ(track.lithology_patterns[0].title, "Sandstone");
+        EXPECT_EQ(track.lithology_patterns[1].title, "Shale");
+        for (const FillTile& rock : track.lithology_patterns) {
+            ASSERT_NE(rock.tile, nullptr);
+            EXPECT_FALSE(rock.tile->strokes.empty() && rock.tile->dots.empty());
+            EXPECT_EQ(rock.tile->background.has_value(), background);
+        }
+
+        plot::Axes axes;
+        add_lithology_column(axes, track, {1, 0.0, 1.0, 1000.0, 1040.0});
+        ASSERT_EQ(axes.areas.size(), 3u);
+        EXPECT_EQ(axes.areas[0].pattern, track.lithology_patterns[0].tile);
+        EXPECT_EQ(axes.areas[1].pattern, track.lithology_patterns[1].tile);
+        EXPECT_EQ(axes.areas[2].pattern, track.lithology_patterns[0].tile);
+
+        const std::vector<PreparedTrack> tracks{track};
+        const std::vector<LegendEntry> legend = fill_legend_entries(tracks);
+        ASSERT_EQ(legend.size(), 2u);
+        EXPECT_EQ(legend[0].title, "Sandstone");
+        EXPECT_EQ(legend[1].title, "Shale");
+    }
 }
 
 }  // namespace
