@@ -42,6 +42,27 @@ std::shared_ptr<const plot::FillPattern> pattern_of_rock(const PreparedTrack& tr
     return nullptr;
 }
 
+// A white ground under an interval's name, so that it reads over the rock's pattern: a frameless
+// axes centred at `centre_in` across and `middle` (figure fraction) up, the name's width and
+// line height with a little to spare, above the track's panel.
+void add_name_ground(plot::Figure& figure, double centre_in, double middle, double name_pt) {
+    constexpr double SPARE_PT = 1.5;
+    const double width_in = (name_pt + 2 * SPARE_PT) / POINTS_PER_INCH;
+    const double height_in = (NAME_FONT.size_pt + 2 * SPARE_PT) / POINTS_PER_INCH;
+    plot::Axes ground;
+    plot::clear_frame_and_ticks(ground);
+    ground.left = (centre_in - width_in / 2.0) / figure.width_in;
+    ground.width = width_in / figure.width_in;
+    ground.height = height_in / figure.height_in;
+    ground.bottom = middle - ground.height / 2.0;
+    ground.zorder = 4;
+    plot::ShadedArea white;
+    white.polygons.push_back({{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}});
+    white.color = plot::Color::grey(1.0);
+    ground.areas.push_back(std::move(white));
+    figure.axes.push_back(std::move(ground));
+}
+
 }  // namespace
 
 bool is_lithology_track(const PreparedTrack& track) {
@@ -150,6 +171,8 @@ void add_lithology_names(plot::Figure& figure, std::span<const PreparedTrack> tr
             text.x = centre_in / figure.width_in;
             text.y = place.bottom_fraction +
                      place.height_fraction * (1.0 - ((top + base) / 2.0 - place.top_depth) / span);
+            add_name_ground(figure, centre_in, text.y,
+                            plot::liberation_sans_width_pt(name, NAME_FONT));
             text.text = name;
             text.font = NAME_FONT;
             text.halign = plot::HAlign::Center;

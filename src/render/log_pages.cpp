@@ -72,8 +72,11 @@ std::vector<PageRange> log_page_ranges(const PreparedLog& log, const PlotRequest
     std::vector<PageRange> pages =
         all_page_ranges(log.sheet, drawn.start, drawn.end, log.vertical_scale.inches_per_unit,
                         first_plot_top(log.sheet, log.tracks) + heading_band_in, later_top);
-    if (request.tail) {
-        place_log_tail(pages, log, log_tail_height_in(log.tracks));
+    // The tail and a legend at the end of the log share the room below the last plot area.
+    const double end_in = (request.tail ? log_tail_height_in(log.tracks) : 0.0) +
+                          end_legend_height_in(log.tracks, log.columns, log.sheet);
+    if (end_in > 0.0) {
+        place_log_tail(pages, log, end_in);
     }
     return pages;
 }
@@ -138,7 +141,8 @@ plot::Figure log_page_figure(const LogPages& pages, int index) {
     plot::Figure figure = page.page_start == page.page_end
                               ? tail_page_figure(pages.content, pages.layout, page)
                               : pdf_page_figure(pages.content, pages.layout, page);
-    add_page_legend(figure, pages.content, pages.layout, page, at + 1 == pages.pages.size());
+    add_page_legend(figure, pages.content, pages.layout, page, at + 1 == pages.pages.size(),
+                    pages.content.tail ? log_tail_height_in(pages.content.tracks) : 0.0);
     return figure;
 }
 

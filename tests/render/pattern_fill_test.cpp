@@ -226,6 +226,39 @@ TEST(PatternFillLog, DrawsItsPatternsAndNamesThemInTheLegend) {
     }
 }
 
+TEST(PatternFillLog, ALegendAtTheEndTakesAPageOfItsOwnWhenTheLastIsFullAndStandsBelowTheTail) {
+    test_support::TempFolder folder;
+    const fs::path las = swinging_well(folder.path());
+    // 1000 to 1395 ft fills Letter's first page (185 ft) and one later page (210 ft) exactly.
+    PlotRequest full = sand_and_shale(las, 6);
+    full.source_las = las.filename().string();
+    full.depth_end = 1395.0;
+    const fs::path pdf = folder.path() / "full.pdf";
+    write_pdf_log(read_las(las), full, pdf, "strataReel");
+    ASSERT_EQ(test_support::pdf_page_count(pdf), 3);
+    EXPECT_FALSE(has_word(test_support::pdf_page_words(pdf, 2), "Sandstone"));
+    EXPECT_TRUE(has_word(test_support::pdf_page_words(pdf, 3), "Sandstone"));
+
+    // With the tail, the legend stands below the tail's end line.
+    PlotRequest tailed = sand_and_shale(las, 6);
+    tailed.source_las = las.filename().string();
+    tailed.depth_end = 1300.0;
+    tailed.tail = true;
+    const fs::path with_tail = folder.path() / "tail.pdf";
+    write_pdf_log(read_las(las), tailed, with_tail, "strataReel");
+    const int last = test_support::pdf_page_count(with_tail);
+    const auto words = test_support::pdf_page_words(with_tail, last);
+    const auto find = [&](const std::string& text) {
+        return std::find_if(words.begin(), words.end(),
+                            [&](const test_support::PdfWord& w) { return w.text == text; });
+    };
+    const auto end_line = find("End");  // "End of log 1300 ft": the log stops above its data
+    const auto legend = find("Sandstone");
+    ASSERT_NE(end_line, words.end());
+    ASSERT_NE(legend, words.end());
+    EXPECT_GT(legend->y_min, end_line->y_max);
+}
+
 TEST(PatternFillLog, LeavesTheSameLogWithoutAPatternAsBefore) {
     test_support::TempFolder folder;
     const fs::path las = swinging_well(folder.path());
