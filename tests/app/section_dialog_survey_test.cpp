@@ -92,26 +92,29 @@ class SectionDialogSurvey : public ::testing::Test {
         window->app->make_section();
         testing::wait_until_idle(*window->app);
     }
-    // The page's Alpha labels, left to right: their heights on the page.
-    std::vector<double> alpha_heights(const fs::path& pdf) const {
-        std::vector<test_support::PdfWord> alphas;
-        for (const test_support::PdfWord& word : test_support::pdf_page_words(pdf, 1)) {
-            if (word.text == "Alpha") {
-                alphas.push_back(word);
-            }
-        }
-        std::sort(alphas.begin(), alphas.end(),
-                  [](const auto& left, const auto& right) { return left.x_min < right.x_min; });
-        std::vector<double> heights;
-        for (const test_support::PdfWord& word : alphas) {
-            heights.push_back((word.y_min + word.y_max) / 2);
-        }
-        return heights;
-    }
 };
+
+// The page's Alpha labels, left to right: their heights on the page.
+std::vector<double> alpha_heights(const fs::path& pdf) {
+    std::vector<test_support::PdfWord> alphas;
+    for (const test_support::PdfWord& word : test_support::pdf_page_words(pdf, 1)) {
+        if (word.text == "Alpha") {
+            alphas.push_back(word);
+        }
+    }
+    std::sort(alphas.begin(), alphas.end(),
+              [](const auto& left, const auto& right) { return left.x_min < right.x_min; });
+    std::vector<double> heights;
+    heights.reserve(alphas.size());
+    for (const test_support::PdfWord& word : alphas) {
+        heights.push_back((word.y_min + word.y_max) / 2);
+    }
+    return heights;
+}
 
 std::vector<std::string> well_texts(const SectionDialog& dialog) {
     std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(dialog.well_list->count()));
     for (int row = 0; row < dialog.well_list->count(); ++row) {
         texts.push_back(dialog.well_list->item(row)->text().toStdString());
     }
