@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <algorithm>
 
 #include "app/log_plot_app.h"
 #include "app/section_dialog.h"
@@ -33,6 +34,14 @@ std::string datum_text(const SectionDatum& datum) {
             break;
     }
     return "hung on depth";
+}
+
+// ", 1 in TVD" where wells hang by their surveys; nothing else.
+std::string tvd_text(const std::vector<SectionColumn>& columns) {
+    const auto in_tvd =
+        std::count_if(columns.begin(), columns.end(),
+                      [](const SectionColumn& column) { return column.well.tvd.has_value(); });
+    return in_tvd == 0 ? std::string() : ", " + std::to_string(in_tvd) + " in TVD";
 }
 
 }  // namespace
@@ -90,7 +99,7 @@ void LogPlotApp::draw_section(const SectionRequest& request) {
                 write_section_html(section, title, out / (name + ".html"), std::string(APP_TITLE));
             return [this, pdf, html, notes = section.model.notes,
                     summary = wells_text(section.model.columns.size()) + " " +
-                              datum_text(section.model.datum)] {
+                              datum_text(section.model.datum) + tvd_text(section.model.columns)] {
                 show_notes(notes, "section " + pdf.stem().string());
                 set_message("Section PDF: " + pdf.filename().string() +
                             " | HTML: " + html.filename().string() + " | " + summary);

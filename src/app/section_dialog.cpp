@@ -16,6 +16,7 @@
 #include "app/form_widgets.h"
 #include "app/handler_guard.h"
 #include "app/log_plot_app.h"
+#include "app/survey_dialog.h"
 #include "app/track_options.h"
 #include "common/user_error.h"
 #include "section/section_file.h"
@@ -92,6 +93,15 @@ std::string datum_words(const SectionDatum& datum) {
     return datum.kind == DatumKind::Top ? datum.top : std::string(datum_kind_text(datum.kind));
 }
 
+// "B.las hangs in TVD.", "A.las and B.las hang in TVD.", "A.las, B.las and C.las hang in TVD."
+std::string tvd_sentence(const std::vector<std::string>& names) {
+    std::string sentence;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        sentence += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    }
+    return sentence + (names.size() == 1 ? " hangs" : " hang") + " in TVD.";
+}
+
 // A label for sentences of any length, wrapped.
 QLabel* make_message_label() {
     auto* label = new QLabel;
@@ -142,7 +152,15 @@ void SectionDialog::build_fields() {
     remove_button = new QPushButton(QStringLiteral("Remove"));
     up_button = new QPushButton(QStringLiteral("Up"));
     down_button = new QPushButton(QStringLiteral("Down"));
-    for (QPushButton* button : {add_button, remove_button, up_button, down_button}) {
+    survey_button = new QPushButton(QStringLiteral("Survey\u2026"));
+    survey_button->setToolTip(
+        QStringLiteral("A deviation survey CSV for the selected well, over its companion file's: "
+                       "the well hangs in TVD"));
+    clear_survey_button = new QPushButton(QStringLiteral("No survey"));
+    clear_survey_button->setToolTip(
+        QStringLiteral("Let the selected well's survey CSV go (its companion file's stands)"));
+    for (QPushButton* button :
+         {add_button, remove_button, up_button, down_button, survey_button, clear_survey_button}) {
         button->setAutoDefault(false);
         well_buttons->addWidget(button);
     }
@@ -258,6 +276,8 @@ void SectionDialog::build_buttons() {
     connect_button(down_button, [this] { move_well(+1); });
     connect_button(tops_table_button, [this] { choose_tops_table(); });
     connect_button(clear_tops_button, [this] { clear_tops_table(); });
+    connect_button(survey_button, [this] { choose_survey(); });
+    connect_button(clear_survey_button, [this] { clear_survey(); });
     connect_button(open_button, [this] { open_section(); });
     connect_button(save_button, [this] { save_section(); });
     connect_button(draw_button, [this] { accept(); });
@@ -288,6 +308,7 @@ void SectionDialog::show_request(const SectionRequest& request) {
                             : QString());
 
     leave_out->setChecked(request.leave_out_unhung);
+    surveys_ = request.surveys;
     show_wells(request.wells);
     show_datum_choices(request.datum);
 }
@@ -316,12 +337,34 @@ void SectionDialog::survey_wells() {
     SectionRequest picked = shown_;
     picked.wells = shown_wells();
     picked.tops_table = tops_table_;
+    picked.surveys = surveys_;
     survey_ = survey_section(picked);
+    show_well_surveys();
     // The datum shown stays the choice while the wells change.
     tops_table_label->setText(tops_table_ ? path_text(tops_table_->filename())
                                           : QStringLiteral("each well's own"));
     clear_tops_button->setEnabled(tops_table_.has_value());
     show_datum_choices(shown_datum());
+}
+
+void SectionDialog::show_well_surveys() {
+    for (int row = 0; row < well_list->count(); ++row) {
+        QListWidgetItem* item = well_list->item(row);
+        const std::filesystem::path path = item->data(Qt::UserRole).toString().toStdString();
+        const SurveyedWell& picked = survey_.wells.at(static_cast<std::size_t>(row));
+        std::string text = path.filename().string();
+        QString tip = path_text(path);
+        if (const auto chosen = surveys_.find(path); chosen != surveys_.end()) {
+            text += " \u2014 survey " + chosen->second.filename().string();
+            tip += QStringLiteral("\nSurvey: ") + path_text(chosen->second);
+        } else if (picked.well && picked.well->survey_source) {
+            const std::string source = survey_source_text(picked.well->survey_source);
+            text += " \u2014 companion file's survey: " + source;
+            tip += QStringLiteral("\nSurvey of its companion file: ") + qt_text(source);
+        }
+        item->setText(qt_text(text));
+        item->setToolTip(tip);
+    }
 }
 
 void SectionDialog::show_datum_choices(const SectionDatum& datum) {
@@ -360,14 +403,18 @@ void SectionDialog::show_lacks() {
         return;
     }
     const SectionDatum datum = shown_datum();
-    const std::vector<std::string> lacking = datum_lacks(survey_, datum);
-    if (lacking.empty()) {
-        lacks->setText(qt_text("Every well can hang on " + datum_words(datum) + "."));
-        return;
-    }
+    std::vector<std::string> lacking = datum_lacks(survey_, datum);
+    const std::vector<std::string> faults = survey_faults(survey_);
+    lacking.insert(lacking.end(), faults.begin(), faults.end());
     QStringList lines;
+    if (lacking.empty()) {
+        lines << qt_text("Every well can hang on " + datum_words(datum) + ".");
+    }
     for (const std::string& sentence : lacking) {
         lines << qt_text(sentence);
+    }
+    if (const std::vector<std::string> in_tvd = tvd_well_names(survey_); !in_tvd.empty()) {
+        lines << qt_text(tvd_sentence(in_tvd));
     }
     lacks->setText(lines.join(QLatin1Char('\n')));
 }
@@ -383,6 +430,12 @@ SectionRequest SectionDialog::shown_request() const {
     request.log_template =
         chosen_template == COMPANION_TRACKS_TEXT ? std::string() : chosen_template.toStdString();
     request.tops_table = tops_table_;
+    request.surveys.clear();
+    for (const std::filesystem::path& well : request.wells) {
+        if (const auto chosen = surveys_.find(well); chosen != surveys_.end()) {
+            request.surveys.insert(*chosen);
+        }
+    }
     request.spacing.kind = list_value(*spacing_list) == PROPORTIONAL_TEXT
                                ? SpacingKind::Proportional
                                : SpacingKind::Fixed;
@@ -416,6 +469,10 @@ void SectionDialog::accept() {
     try {
         const SectionRequest request = shown_request();
         check_section_well_count(request.wells.size());
+        // A survey that does not read stops the drawing, whether or not wells may be left out.
+        if (const std::vector<std::string> faults = survey_faults(survey_); !faults.empty()) {
+            throw UserError(faults.front());
+        }
         const std::vector<std::string> lacking = datum_lacks(survey_, request.datum);
         if (!lacking.empty() && !request.leave_out_unhung) {
             throw UserError(lacking.front());
@@ -454,6 +511,7 @@ void SectionDialog::remove_well() {
         return;
     }
     std::vector<std::filesystem::path> wells = shown_wells();
+    surveys_.erase(wells[static_cast<std::size_t>(row)]);
     wells.erase(wells.begin() + row);
     show_wells(wells);
     well_list->setCurrentRow(std::min(row, well_list->count() - 1));
@@ -486,6 +544,33 @@ void SectionDialog::choose_tops_table() {
 
 void SectionDialog::clear_tops_table() {
     tops_table_.reset();
+    survey_wells();
+}
+
+void SectionDialog::choose_survey() {
+    const int row = well_list->currentRow();
+    if (row < 0) {
+        return;
+    }
+    const std::optional<std::filesystem::path> chosen =
+        setup_.services.open_file("Select a deviation survey", setup_.input_folder, CSV_FILTERS);
+    if (!chosen) {
+        return;
+    }
+    try {
+        surveys_[shown_wells()[static_cast<std::size_t>(row)]] = resolved_path(*chosen);
+    } catch (const std::exception& error) {
+        message->setText(QString::fromStdString(error.what()));
+        return;
+    }
+    survey_wells();
+}
+
+void SectionDialog::clear_survey() {
+    const int row = well_list->currentRow();
+    if (row < 0 || surveys_.erase(shown_wells()[static_cast<std::size_t>(row)]) == 0) {
+        return;
+    }
     survey_wells();
 }
 

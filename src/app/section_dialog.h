@@ -1,14 +1,16 @@
 #pragma once
-// The Section dialog: the LAS files of a correlation section in their order left to right, a tops
-// table for them all, the datum (the tops the wells have, elevation or depth), the template, the
-// window of depth, the spacing and the paper; what each well lacks for the datum is shown as the
-// choices change. Draw checks the choices and stays open on the first fault; a section file can
-// be opened into the dialog and the choices saved as one.
+// The Section dialog: the LAS files of a correlation section in their order left to right, each
+// with its deviation survey (its companion file's, or a CSV chosen here), a tops table for them
+// all, the datum (the tops the wells have, elevation or depth), the template, the window of depth,
+// the spacing and the paper; what each well lacks for the datum, and which wells hang in TVD, is
+// shown as the choices change. Draw checks the choices and stays open on the first fault; a section
+// file can be opened into the dialog and the choices saved as one.
 
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "app/section_survey.h"
@@ -68,17 +70,24 @@ class SectionDialog : public QDialog {
     void move_well(int step);  // -1 up, +1 down
     void choose_tops_table();
     void clear_tops_table();
+    // The selected well's survey CSV, over its companion file's; cleared, the companion file's
+    // survey (if any) stands again.
+    void choose_survey();
+    void clear_survey();
     void open_section();
     void save_section() const;
-    // Shows what each well lacks for the datum shown.
+    // Shows what each well lacks for the datum shown, the surveys that do not read and the wells
+    // that hang in TVD.
     void show_lacks();
 
     QLineEdit* name = nullptr;
-    QListWidget* well_list = nullptr;  // file names shown; each path in its Qt::UserRole
+    QListWidget* well_list = nullptr;  // file names (and surveys) shown; path in Qt::UserRole
     QPushButton* add_button = nullptr;
     QPushButton* remove_button = nullptr;
     QPushButton* up_button = nullptr;
     QPushButton* down_button = nullptr;
+    QPushButton* survey_button = nullptr;        // Survey...: a CSV for the selected well
+    QPushButton* clear_survey_button = nullptr;  // No survey: the selected well's CSV let go
     QLabel* tops_table_label = nullptr;
     QPushButton* tops_table_button = nullptr;
     QPushButton* clear_tops_button = nullptr;
@@ -106,11 +115,13 @@ class SectionDialog : public QDialog {
     SectionDatum shown_datum() const;
     std::vector<std::filesystem::path> shown_wells() const;
     void show_wells(const std::vector<std::filesystem::path>& wells);
+    void show_well_surveys();
 
     SectionDialogSetup setup_;
     SectionRequest shown_;  // the request last shown, for the choices the dialog leaves alone
     std::optional<std::filesystem::path> tops_table_;
     SectionSurvey survey_;
+    std::map<std::filesystem::path, std::filesystem::path> surveys_;  // chosen here, by well
     SectionRequest accepted_;
 };
 

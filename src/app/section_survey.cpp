@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "section/section_surveys.h"
 #include "section/section_tops.h"
 #include "section/tops_table.h"
 #include "section/well_hanging.h"
@@ -29,6 +30,21 @@ std::vector<TableTop> read_tables(const SectionRequest& request, SectionSurvey& 
     return {};
 }
 
+// Gives `well` its survey while its curves (a survey's source) are still there; returns the
+// survey's sentence when it does not read. Its notes are the drawn section's to give.
+std::string add_survey(SectionWell& well, const SectionRequest& request) {
+    std::vector<SectionWell> one;
+    one.push_back(std::move(well));
+    std::string fault;
+    try {
+        add_section_surveys(one, request);
+    } catch (const std::exception& error) {
+        fault = error.what();
+    }
+    well = std::move(one.front());
+    return fault;
+}
+
 }  // namespace
 
 SectionSurvey survey_section(const SectionRequest& request) {
@@ -36,11 +52,16 @@ SectionSurvey survey_section(const SectionRequest& request) {
     const std::vector<TableTop> table = read_tables(request, survey);
     std::vector<SectionWell> read;
     for (const std::filesystem::path& path : request.wells) {
-        SurveyedWell picked{path, std::nullopt, {}};
+        SurveyedWell picked{path, std::nullopt, {}, {}};
         try {
             SectionWell well = read_section_well(path);
-            // The datum needs the well's tops, unit, elevation and names; its samples are let go.
+            picked.survey_fault = add_survey(well, request);
+            // The datum needs the well's tops, unit, elevation, names and survey; its samples
+            // (and their TVD) are let go.
             well.data.curves = {};
+            if (well.tvd) {
+                well.tvd->station_tvd = {};
+            }
             read.push_back(std::move(well));
         } catch (const std::exception& error) {
             picked.fault = error.what();
@@ -113,6 +134,26 @@ std::vector<std::string> datum_lacks(const SectionSurvey& survey, const SectionD
         }
     }
     return lacks;
+}
+
+std::vector<std::string> survey_faults(const SectionSurvey& survey) {
+    std::vector<std::string> faults;
+    for (const SurveyedWell& picked : survey.wells) {
+        if (!picked.survey_fault.empty()) {
+            faults.push_back(picked.survey_fault);
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> tvd_well_names(const SectionSurvey& survey) {
+    std::vector<std::string> names;
+    for (const SurveyedWell& picked : survey.wells) {
+        if (picked.well && picked.well->tvd) {
+            names.push_back(picked.well->file_name);
+        }
+    }
+    return names;
 }
 
 }  // namespace strata

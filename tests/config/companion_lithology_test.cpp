@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "common/user_error.h"
 #include "config/companion_json.h"
 #include "config/companion_request.h"
 #include "config/request_validation.h"
 #include "support/plot_requests.h"
+#include "support/record_readings.h"
 
 namespace strata {
 namespace {
@@ -25,15 +25,6 @@ Json record_with(const std::string& track) {
         "depth_end": 2500.5, "depth_units": "ft", "vertical_scale": 5,
         "tracks": [{"curve": "GR", "scale": "linear", "type": "gamma"}, )" +
                        track + "]}");
-}
-
-std::string reading_of(const Json& data) {
-    try {
-        request_from_json(data, "A-1.las", kWell);
-    } catch (const UserError& error) {
-        return error.what();
-    }
-    return "valid";
 }
 
 TEST(CompanionLithology, EachSourceReadsBackAsWrittenAfterTheCurveTracks) {
@@ -111,7 +102,7 @@ TEST(CompanionLithology, GivesTheSentenceOfEachFault) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.track);
-        EXPECT_EQ(reading_of(record_with(c.track)), c.sentence);
+        EXPECT_EQ(test_support::reading_of(record_with(c.track), "A-1.las", kWell), c.sentence);
     }
 }
 

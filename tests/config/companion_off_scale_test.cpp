@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "common/user_error.h"
 #include "config/companion_json.h"
 #include "config/companion_request.h"
 #include "support/plot_requests.h"
+#include "support/record_readings.h"
 #include "support/track_extras.h"
 
 namespace strata {
@@ -27,15 +27,6 @@ Json record() {
         "tracks": [{"curve": "GR", "scale": "linear", "type": "auto",
                     "overlays": [{"curve": "CALI"}]},
                    {"curve": "ILD", "scale": "log", "type": "res"}]})");
-}
-
-std::string reading_of(const Json& data) {
-    try {
-        request_from_json(data, "A-1.las", kWell);
-    } catch (const UserError& error) {
-        return error.what();
-    }
-    return "valid";
 }
 
 TEST(CompanionOffScale, GiveTheSentenceOfEachFault) {
@@ -74,7 +65,7 @@ TEST(CompanionOffScale, GiveTheSentenceOfEachFault) {
         Json data = record();
         data["tracks"][0].update(Json::parse(c.track_1));
         data["tracks"][1].update(Json::parse(c.track_2));
-        EXPECT_EQ(reading_of(data), c.message) << c.what;
+        EXPECT_EQ(test_support::reading_of(data, "A-1.las", kWell), c.message) << c.what;
     }
 }
 

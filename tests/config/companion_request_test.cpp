@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "common/user_error.h"
 #include "config/companion_json.h"
 #include "support/plot_requests.h"
+#include "support/record_readings.h"
 #include "support/whole_files.h"
 
 namespace strata {
@@ -33,15 +33,6 @@ PlotRequest imperial_request() {
     return test_support::plot_request(
         "A-1.las", 1000.0, 2500.5, DepthUnit::Feet, 5,
         {test_support::track("GR", "linear", "gamma"), test_support::track("ILD", "log", "res")});
-}
-
-std::string reading_of(const Json& data) {
-    try {
-        request_from_json(data, "A-1.las", kWell);
-    } catch (const UserError& error) {
-        return error.what();
-    }
-    return "valid";
 }
 
 TEST(CompanionSheetMembers, ReadInTheFormsAHandEditedFileMayUse) {
@@ -135,7 +126,7 @@ TEST(CompanionSheetMembers, GiveTheSentenceOfEachFaultInTheRecordsOrder) {
         Json data = imperial_record();
         data.update(Json::parse(c.members));
         data["tracks"][0].update(Json::parse(c.track_1));
-        EXPECT_EQ(reading_of(data), c.message) << c.what;
+        EXPECT_EQ(test_support::reading_of(data, "A-1.las", kWell), c.message) << c.what;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "config/request_validation.h"
 #include "config/sheet.h"
 #include "config/track_layout.h"
+#include "support/record_readings.h"
 
 namespace strata {
 namespace {
@@ -30,15 +31,6 @@ Json record_with(const char* members) {
                    {"curve": "RHOB", "scale": "linear", "type": "auto"}]})");
     record.merge_patch(Json::parse(members));
     return record;
-}
-
-std::string reading_of(const Json& data) {
-    try {
-        request_from_json(data, "A-1.las", kWell);
-    } catch (const UserError& error) {
-        return error.what();
-    }
-    return "valid";
 }
 
 TEST(StandardLayoutMembers, AreReadWrittenBackAndLeftOutWhenTheyAreTheDefaults) {
@@ -94,7 +86,7 @@ TEST(StandardLayoutMembers, AnUnknownWordIsRefusedWithTheWordsTheMemberTakes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.members);
-        EXPECT_EQ(reading_of(record_with(c.members)), c.sentence);
+        EXPECT_EQ(test_support::reading_of(record_with(c.members), "A-1.las", kWell), c.sentence);
     }
 }
 
@@ -186,7 +178,8 @@ TEST(DepthColumnLayout, TakesItsWidthFromTheColumnWhenTracksAreCheckedToFit) {
         check_track_widths_fit(request.tracks, Paper{}, DepthTrack::AfterFirst);
         ADD_FAILURE() << "tracks that leave no room for the depth column were accepted";
     } catch (const UserError& error) {
-        EXPECT_EQ(std::string(error.what()).substr(0, 38), "Track 2 does not fit the 7.35 in log c");
+        EXPECT_EQ(std::string(error.what()).substr(0, 38),
+                  "Track 2 does not fit the 7.35 in log c");
     }
 }
 
