@@ -237,6 +237,18 @@ void QPainterCanvas::draw_polyline(const std::vector<Point>& points, const Pen& 
 
 void QPainterCanvas::fill_polygons(const std::vector<std::vector<Point>>& polygons,
                                    const Color& color) {
+    const QPainterPath path = polygons_path(polygons);
+    if (path.isEmpty()) {
+        return;
+    }
+    in_path_units();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(QBrush(qcolor(color)));
+    painter_.drawPath(path);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+QPainterPath QPainterCanvas::polygons_path(const std::vector<std::vector<Point>>& polygons) const {
     QPainterPath path;
     for (const std::vector<Point>& polygon : polygons) {
         if (polygon.size() < 3) {
@@ -250,14 +262,7 @@ void QPainterCanvas::fill_polygons(const std::vector<std::vector<Point>>& polygo
         path.addPolygon(q);
         path.closeSubpath();
     }
-    if (path.isEmpty()) {
-        return;
-    }
-    in_path_units();
-    painter_.setPen(Qt::NoPen);
-    painter_.setBrush(QBrush(qcolor(color)));
-    painter_.drawPath(path);
-    painter_.setBrush(Qt::NoBrush);
+    return path;
 }
 
 QRectF QPainterCanvas::path_rect(const Rect& rect) const {
@@ -288,19 +293,7 @@ void QPainterCanvas::push_clip(const Rect& rect) {
 void QPainterCanvas::push_clip(const std::vector<std::vector<Point>>& polygons) {
     painter_.save();
     // In path units, on the very corners a fill of the same polygons is drawn on.
-    QPainterPath path;
-    for (const std::vector<Point>& polygon : polygons) {
-        if (polygon.size() < 3) {
-            continue;
-        }
-        QPolygonF q;
-        q.reserve(static_cast<qsizetype>(polygon.size()));
-        for (const Point& p : polygon) {
-            q.append(path_point(p.x, p.y));
-        }
-        path.addPolygon(q);
-        path.closeSubpath();
-    }
+    const QPainterPath path = polygons_path(polygons);
     in_path_units();
     painter_.setClipPath(path, clip_depth_ == 0 ? Qt::ReplaceClip : Qt::IntersectClip);
     ++clip_depth_;

@@ -87,6 +87,8 @@ class QPainterCanvas final : public Canvas {
     QPointF path_point(double x, double y) const;        // a curve point: whole units
     QPointF exact_path_point(double x, double y) const;  // a place of the layout: kept exact
     QRectF path_rect(const Rect& rect) const;
+    // The closed polygons (those of three corners or more) as one path in path units.
+    QPainterPath polygons_path(const std::vector<std::vector<Point>>& polygons) const;
 
     QPainter& painter_;
     QImageStore& images_;
