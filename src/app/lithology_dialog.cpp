@@ -56,6 +56,7 @@ std::string shown_key(const QComboBox& list) {
 
 std::vector<LithologyLine> shown_lines(const std::vector<LithologyLineFields>& fields) {
     std::vector<LithologyLine> lines;
+    lines.reserve(fields.size());
     for (const LithologyLineFields& line : fields) {
         lines.push_back({line.value->text().toStdString(), shown_key(*line.lithology)});
     }
@@ -78,6 +79,29 @@ std::vector<std::string> curve_names(const QStringList& curves) {
         names.push_back(name.toStdString());
     }
     return names;
+}
+
+// The box of code or cutoff lines: at least LITHOLOGY_LINES, one more than `given`.
+QGroupBox* lines_box(const QString& title, const QString& value_header,
+                     std::vector<LithologyLineFields>& lines, std::size_t given,
+                     const QString& hint) {
+    auto* box = new QGroupBox(title);
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(new QLabel(value_header), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Lithology")), 0, 1);
+    const std::size_t count = std::max(LITHOLOGY_LINES, given + 1);
+    for (std::size_t k = 0; k < count; ++k) {
+        LithologyLineFields line{new QLineEdit, make_lithology_list({})};
+        set_width_in_characters(*line.value, VALUE_CHARACTERS);
+        const int grid_row = static_cast<int>(k) + 1;
+        grid->addWidget(line.value, grid_row, 0);
+        grid->addWidget(line.lithology, grid_row, 1);
+        lines.push_back(line);
+    }
+    auto* note = new QLabel(hint);
+    note->setWordWrap(true);
+    grid->addWidget(note, static_cast<int>(count) + 1, 0, 1, 2);
+    return box;
 }
 
 }  // namespace
@@ -127,14 +151,14 @@ LithologyDialog::LithologyDialog(std::size_t track_number,
     layout->addWidget(table_box_);
     const LithologySource& given = *given_.lithology;
     codes_box_ =
-        build_lines_box(QStringLiteral("Codes"), QStringLiteral("Code"), codes, given.codes.size(),
-                        QStringLiteral("Each code of the curve and the rock it stands for."));
+        lines_box(QStringLiteral("Codes"), QStringLiteral("Code"), codes, given.codes.size(),
+                  QStringLiteral("Each code of the curve and the rock it stands for."));
     for (std::size_t k = 0; k < given.codes.size(); ++k) {
         codes[k].value->setText(qt_text(number_text(given.codes[k].code)));
         set_list_value(*codes[k].lithology, qt_text(lithology_name(given.codes[k].lithology)));
     }
     layout->addWidget(codes_box_);
-    cutoffs_box_ = build_lines_box(
+    cutoffs_box_ = lines_box(
         QStringLiteral("Cutoffs"), QStringLiteral("Below"), cutoffs, given.cutoffs.size(),
         QStringLiteral("Rising values: the curve below each is its rock; the last, left blank, "
                        "takes every greater value."));
@@ -180,28 +204,6 @@ QGroupBox* LithologyDialog::build_table_box() {
             table_file->setText(qt_text(*chosen));
         }
     });
-    return box;
-}
-
-QGroupBox* LithologyDialog::build_lines_box(const QString& title, const QString& value_header,
-                                            std::vector<LithologyLineFields>& lines,
-                                            std::size_t given, const QString& hint) {
-    auto* box = new QGroupBox(title);
-    auto* grid = new QGridLayout(box);
-    grid->addWidget(new QLabel(value_header), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Lithology")), 0, 1);
-    const std::size_t count = std::max(LITHOLOGY_LINES, given + 1);
-    for (std::size_t k = 0; k < count; ++k) {
-        LithologyLineFields line{new QLineEdit, make_lithology_list({})};
-        set_width_in_characters(*line.value, VALUE_CHARACTERS);
-        const int grid_row = static_cast<int>(k) + 1;
-        grid->addWidget(line.value, grid_row, 0);
-        grid->addWidget(line.lithology, grid_row, 1);
-        lines.push_back(line);
-    }
-    auto* note = new QLabel(hint);
-    note->setWordWrap(true);
-    grid->addWidget(note, static_cast<int>(count) + 1, 0, 1, 2);
     return box;
 }
 

@@ -77,9 +77,6 @@ class LithologyDialog : public QDialog {
 
   private:
     QGroupBox* build_table_box();
-    QGroupBox* build_lines_box(const QString& title, const QString& value_header,
-                               std::vector<LithologyLineFields>& lines, std::size_t given,
-                               const QString& hint);
     void show_source_parts();
 
     std::size_t number_;

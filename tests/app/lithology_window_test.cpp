@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include "app/form_widgets.h"
 #include "app/lithology_dialog.h"
 #include "app/lithology_row.h"
+#include "app/preview_window.h"
 #include "app_test_support.h"
 #include "common/user_error.h"
 #include "config/companion_json.h"
@@ -236,6 +239,38 @@ TEST_F(LithologyWindow, CutoffsTypedInTheDialogAreKeptAndComeBackWithTheWell) {
     ASSERT_EQ(other.status(), "Companion JSON loaded.");
     EXPECT_EQ(list_value(*other.app->widgets().track_lists[0].curve), "Lithology (GR cutoffs)");
     EXPECT_EQ(other.app->form_values().rows[0], GAMMA_CUTOFFS);
+}
+
+// Runs the event loop until `done` or ten seconds have passed.
+void wait_for(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 10'000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+TEST_F(LithologyWindow, ThePreviewFollowsTheRowIntoALithologyColumn) {
+    open_well();
+    window.root->show();
+    app.show_preview();
+    auto* preview = dynamic_cast<PreviewWindow*>(app.preview_window());
+    ASSERT_NE(preview, nullptr);
+    wait_for([&] { return !preview->reading() && preview->shown_log().has_value(); });
+    ASSERT_TRUE(preview->shown_log()) << preview->failure_text().toStdString();
+    EXPECT_FALSE(preview->shown_log()->request.tracks[1].lithology);
+
+    window.desktop.file_answers.push_back(table);
+    make_lithology(1, [](LithologyDialog& dialog) {
+        set_list_value(*dialog.source, TABLE_SOURCE_TEXT);
+        dialog.choose_table_button->click();
+    });
+    wait_for(
+        [&] { return preview->shown_log() && preview->shown_log()->request.tracks[1].lithology; });
+    ASSERT_TRUE(preview->shown_log()) << preview->failure_text().toStdString();
+    const TrackRequest& drawn = preview->shown_log()->request.tracks[1];
+    ASSERT_TRUE(drawn.lithology);
+    EXPECT_EQ(drawn.lithology->intervals.size(), 2u);
 }
 
 TEST_F(LithologyWindow, ARecordsLithologyTracksAreKeptThroughAPlot) {
