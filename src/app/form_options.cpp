@@ -12,6 +12,7 @@
 
 #include "app/form_widgets.h"
 #include "app/handler_guard.h"
+#include "app/lithology_row.h"
 #include "app/log_plot_app.h"
 #include "app/tops_dialog.h"
 #include "app/track_dialog.h"
@@ -173,6 +174,10 @@ void LogPlotApp::build_form_options() {
 void LogPlotApp::on_row_curve_picked(int row) {
     const std::vector<TrackRequest>& kept = track_options_[row];
     const std::string picked = text_of(*widgets_.track_lists[row].curve);
+    if (picked == LITHOLOGY_CHOICE_TEXT) {
+        choose_lithology(row);
+        return;
+    }
     show_row_options(row);
     const std::string track = "Track " + std::to_string(row + 1);
     if (options_for_curve(kept, picked) != nullptr) {
@@ -209,6 +214,10 @@ void LogPlotApp::edit_track_options(int row) {
     }
     if (!well_) {
         services_.show_warning("Missing LAS", "Select a LAS or CSV file first.");
+        return;
+    }
+    if (shown_lithology(static_cast<std::size_t>(row))) {
+        choose_lithology(row);
         return;
     }
     const std::size_t number = static_cast<std::size_t>(row) + 1;
@@ -293,6 +302,9 @@ PlotForm LogPlotApp::form_values() const {
         if (const TrackRequest* options = options_for_curve(track_options_[i], row.curve)) {
             row = with_track_options(std::move(row), *options);
         }
+        if (std::optional<TrackRequest> column = shown_lithology(i)) {
+            row = std::move(*column);
+        }
         form.rows.push_back(std::move(row));
     }
     form.tops = tops_;
@@ -322,6 +334,7 @@ void LogPlotApp::show_track_rows(const PlotForm& form) {
         set_list_value(*lists.preset, qt_text(range_preset_text(row.preset)));
     }
     show_form_options(form);
+    show_lithology_rows(form);
     form_notes_ = form.notes;
     update_track_visibility();
 }
@@ -329,7 +342,7 @@ void LogPlotApp::show_track_rows(const PlotForm& form) {
 void LogPlotApp::show_form_options(const PlotForm& form) {
     for (std::size_t i = 0; i < MAX_TRACKS; ++i) {
         track_options_[i].clear();
-        if (i < form.rows.size()) {
+        if (i < form.rows.size() && !form.rows[i].lithology) {
             keep_options(track_options_[i], form.rows[i]);
         }
         show_row_options(static_cast<int>(i));

@@ -185,6 +185,7 @@ void LogPlotApp::build_form() {
     widgets_.open_browser->setChecked(true);
     place_in_grid(grid, widgets_.open_browser, {12, 0, 4, pad_y(10, 0), CellSide::left});
     build_form_options();
+    watch_lithology_rows();
     install_range_tips();
     build_template_list();
     build_survey_button();

@@ -22,6 +22,7 @@
 
 #include "app/background_job.h"
 #include "app/form_grid.h"
+#include "app/lithology_row.h"
 #include "app/presentation_dialog.h"
 #include "app/survey_dialog.h"
 #include "app/window_services.h"
@@ -128,6 +129,10 @@ class LogPlotApp {
     // Presentation...: the page headers, tail, depth column and grid in their dialog, run through
     // the services: OK keeps them in the form, Cancel changes nothing (presentation_command.cpp).
     void edit_presentation();
+    // The lithology dialog of the row (its curve list's "Lithology…", or its "…" button while it
+    // shows a column), run through the services: OK makes the row that column, Cancel changes
+    // nothing (lithology_command.cpp).
+    void choose_lithology(int row);
     // The form as Plot reads it: the lists and entries, each row with its options while its curve
     // is the one they were made for, the tops and the well-header choice.
     PlotForm form_values() const;
@@ -202,6 +207,12 @@ class LogPlotApp {
     void show_presentation();  // the button's tip names the choices on
     void build_template_list();
     std::vector<std::filesystem::path> template_folders_in_use() const;
+    // The row's lithology column while its curve list shows it, and the rows following their
+    // lists and a loaded form (lithology_command.cpp).
+    std::optional<TrackRequest> shown_lithology(std::size_t row) const;
+    void watch_lithology_rows();
+    void follow_lithology_row(std::size_t row);
+    void show_lithology_rows(const PlotForm& form);
 
     std::filesystem::path application_folder() const;
     std::filesystem::path input_folder() const;
@@ -231,6 +242,7 @@ class LogPlotApp {
     std::vector<QPointer<QWidget>> held_controls_;  // disabled by the running job
     TopsDialog* open_tops_ = nullptr;               // the tops list while it is shown
     LogPresentation presentation_{};                // the Presentation dialog's choices
+    std::array<LithologyRowState, MAX_TRACKS> lithology_rows_{};  // each row's lithology column
     // Last, so that it is the first to go: the job's thread uses the members above.
     BackgroundJob job_;
 };

@@ -10,6 +10,7 @@
 
 #include "app/curve_list.h"
 #include "app/form_widgets.h"
+#include "app/lithology_dialog.h"
 #include "app/log_plot_app.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
@@ -182,6 +183,7 @@ void LogPlotApp::open_well(std::function<CsvConversion()> prepare,
             for (const TrackLists& lists : widgets_.track_lists) {
                 set_list_choices(*lists.curve, form.curve_names);
                 describe_curves(*lists.curve, form.well.curve_descriptions);
+                offer_lithology_choice(*lists.curve);
             }
             show_track_rows(form.values);
             widgets_.plot_button->setEnabled(true);

@@ -113,7 +113,7 @@ TEST(CurveFilter, MatchesEveryWordInMnemonicUnitOrDescriptionLetterCaseAside) {
 TEST_F(CurveInformation, TheOpenListShowsUnitAndDescriptionWhileTheValueStaysTheMnemonic) {
     open_described_well();
     QComboBox& list = curve_list(0);
-    EXPECT_EQ(list_choices(list), QStringList({"GR", "ILD", "RHOB", "CALI"}));
+    EXPECT_EQ(list_choices(list), QStringList({"GR", "ILD", "RHOB", "CALI", "Lithology\u2026"}));
     // The open list draws ILD with its unit and description, wider than CALI that has neither
     // (by the mnemonics alone, ILD is the narrower).
     QStyleOptionViewItem option;
@@ -154,7 +154,7 @@ TEST_F(CurveInformation, TypingInTheOpenListNarrowsItAndReturnPicksTheFirstMatch
     // Closing the list forgets the filter: the next opening shows every curve.
     list.hidePopup();
     EXPECT_EQ(curve_list_filter(list), "");
-    EXPECT_EQ(shown_entries(list), QStringList({"GR", "ILD", "RHOB", "CALI"}));
+    EXPECT_EQ(shown_entries(list), QStringList({"GR", "ILD", "RHOB", "CALI", "Lithology\u2026"}));
 }
 
 TEST_F(CurveInformation, AFilterThatMatchesNothingSaysSoAndPicksNothing) {

@@ -83,7 +83,8 @@ TEST_F(WellOpening, AWellInFeetWithoutCompanionFileFillsTheFormWithTheDefaults) 
                                    {"B", "linear", "auto"}, {"C", "linear", "auto"}};
     for (int row = 0; row < static_cast<int>(MAX_TRACKS); ++row) {
         EXPECT_EQ(testing::row_values(app, row), rows[row]) << row;
-        EXPECT_EQ(curve_choices(row), QStringList({"A", "B", "C"})) << row;
+        // The well's curves, then the entry that makes the row a lithology column.
+        EXPECT_EQ(curve_choices(row), QStringList({"A", "B", "C", "Lithology\u2026"})) << row;
         EXPECT_EQ(testing::row_shown(app, row), row < 2) << row;
     }
     EXPECT_TRUE(app.widgets().plot_button->isEnabled());
