@@ -36,7 +36,8 @@ echo "== Fuzz targets (clang, libFuzzer): a short run of each over its seeds"
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSTRATA_BUILD_FUZZERS=ON -DSTRATA_BUILD_BENCHMARKS=OFF
 cmake --build build-fuzz --target strata_fuzzers -j "$jobs"
-for target in las_reader csv_import companion_config log_template tops_csv survey_csv lithology_csv log_drawing; do
+for target in las_reader csv_import companion_config log_template tops_csv survey_csv lithology_csv \
+    fill_pattern log_drawing; do
     # New inputs go to a scratch folder, so the seeds in the repository stay as committed.
     scratch=$(mktemp -d)
     log="build-fuzz/fuzz_$target.log"
