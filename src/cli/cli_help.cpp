@@ -41,11 +41,12 @@ Commands:
                            the tracks of a log template, its curves picked from each
                            well's own (instead of --track); the shipped templates are
                            triple-combo, gr-resistivity and porosity
-      --fill N:FROM:TO[:#rrggbb]
+      --fill N:FROM:TO[:#rrggbb][:PATTERN]
                            shade track N where FROM lies left of TO; each side is a curve
                            of the track, a number, left or right (the edges); black at 40%
-                           when no colour is given. The fills given for a track replace
-                           its saved ones
+                           when no colour is given; PATTERN (sandstone, shale, 607, ...) draws
+                           a lithology pattern over the colour. The fills given for a track
+                           replace its saved ones
       --tops FILE.csv      formation tops: rows of name and depth in the well's unit, an
                            optional header row first (replaces the saved tops)
       --lithology FILE.csv lithology intervals: a header row naming Top, Base, Lithology

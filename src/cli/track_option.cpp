@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/lithology_option.h"
+#include "config/fill_patterns.h"
 #include "csv_import/csv_number.h"
 
 namespace strata::cli {
@@ -205,8 +206,8 @@ TrackRequest parse_track_option(const std::string& text) {
 
 TrackFill parse_fill_option(const std::string& text) {
     const std::vector<std::string> fields = split_at(text, ':');
-    if (fields.size() != 3 && fields.size() != 4) {
-        throw UsageError("--fill takes N:FROM:TO[:#rrggbb], not '" + text + "'");
+    if (fields.size() < 3 || fields.size() > 5) {
+        throw UsageError("--fill takes N:FROM:TO[:#rrggbb][:PATTERN], not '" + text + "'");
     }
     TrackFill result;
     int number = 0;
@@ -222,12 +223,27 @@ TrackFill parse_fill_option(const std::string& text) {
     result.track = static_cast<std::size_t>(number);
     result.fill.from = fill_side_text(fields[1], text);
     result.fill.to = fill_side_text(fields[2], text);
-    if (fields.size() == 4) {
-        const auto color = parse_rgb_color(fields[3]);
+    // After the sides: a colour, a pattern, or a colour and then a pattern.
+    std::size_t next = 3;
+    if (fields.size() > next && fields[next].starts_with('#')) {
+        const auto color = parse_rgb_color(fields[next]);
         if (!color) {
-            throw UsageError("--fill colour must be #rrggbb, not '" + fields[3] + "'");
+            throw UsageError("--fill colour must be #rrggbb, not '" + fields[next] + "'");
         }
         result.fill.color = *color;
+        ++next;
+    }
+    if (fields.size() > next + 1) {
+        throw UsageError("--fill takes N:FROM:TO[:#rrggbb][:PATTERN], not '" + text + "'");
+    }
+    if (fields.size() == next + 1) {
+        const PatternLibrary patterns = installed_pattern_library();
+        const PatternDefinition* pattern = find_pattern(patterns, fields[next]);
+        if (pattern == nullptr) {
+            throw UsageError("--fill pattern '" + fields[next] + "' is not known; use one of " +
+                             pattern_keys_text(patterns));
+        }
+        result.fill.pattern = pattern->key;
     }
     return result;
 }

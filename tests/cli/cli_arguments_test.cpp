@@ -260,11 +260,35 @@ TEST(CliArguments, FillOptionReadsTrackSidesAndColour) {
     for (const Case& c : cases) {
         EXPECT_EQ(parse_fill_option(c.text), c.fill) << c.text;
     }
+    // A pattern by key, FGDC number or spelling, after the colour or without one.
+    for (const auto& [text, key] :
+         {std::pair{"1:GR:75:#ffd700:sandstone", "sandstone"}, std::pair{"1:75:GR:620", "shale"},
+          std::pair{"1:left:GR:Lime", "limestone"}}) {
+        const TrackFill parsed = parse_fill_option(text);
+        EXPECT_EQ(parsed.fill.pattern, std::optional<std::string>(key)) << text;
+    }
+    EXPECT_EQ(parse_fill_option("1:GR:75:#ffd700:sst").fill.color, (RgbColor{0xff, 0xd7, 0x00}));
     const std::vector<std::string> bad = {
-        "",         "1",          "1:GR",      "1:GR:75:#ff0000:x", "0:GR:75",
-        "7:GR:75",  "x:GR:75",    "1.0:GR:75", "-1:GR:75",          "1::75",
-        "1:GR:",    "1:GR:1e999", "1:GR:-",    "1:GR:75:red",       "1:GR:75:#f00",
-        "1:GR:75:", " 1:GR:75",
+        "",
+        "1",
+        "1:GR",
+        "1:GR:75:#ff0000:x",
+        "0:GR:75",
+        "7:GR:75",
+        "x:GR:75",
+        "1.0:GR:75",
+        "-1:GR:75",
+        "1::75",
+        "1:GR:",
+        "1:GR:1e999",
+        "1:GR:-",
+        "1:GR:75:red",
+        "1:GR:75:#f00",
+        "1:GR:75:",
+        " 1:GR:75",
+        "1:GR:75:sandstone:#ff0000",
+        "1:GR:75:#ff0000:shale:x",
+        "1:GR:75:granit",
     };
     for (const std::string& text : bad) {
         EXPECT_THROW(parse_fill_option(text), UsageError) << "[" << text << "]";
