@@ -12,6 +12,7 @@
 #include "plot/painter.h"
 #include "render/log_band.h"
 #include "render/log_pages.h"
+#include "render/tvd_log.h"
 #include "workflow/app_identity.h"
 #include "workflow/log_preview_scale.h"
 
@@ -134,7 +135,7 @@ int LogView::log_height_pixels() const {
     if (log_ == nullptr) {
         return 0;
     }
-    const DepthInterval& drawn = log_->log.effective;
+    const DepthInterval drawn = drawn_interval(log_->log);
     return static_cast<int>(std::ceil((drawn.end - drawn.start) * pixels_per_depth_unit()));
 }
 
@@ -152,7 +153,7 @@ double LogView::top_depth() const {
     if (log_ == nullptr) {
         return 0.0;
     }
-    return log_->log.effective.start + verticalScrollBar()->value() / pixels_per_depth_unit();
+    return drawn_interval(log_->log).start + verticalScrollBar()->value() / pixels_per_depth_unit();
 }
 
 std::optional<double> LogView::depth_at(int y) const {
@@ -160,7 +161,8 @@ std::optional<double> LogView::depth_at(int y) const {
         return std::nullopt;
     }
     const double depth = top_depth() + (y - head_pixels()) / pixels_per_depth_unit();
-    if (depth < log_->log.effective.start || depth > log_->log.effective.end) {
+    const DepthInterval drawn = drawn_interval(log_->log);
+    if (depth < drawn.start || depth > drawn.end) {
         return std::nullopt;
     }
     return depth;
@@ -170,7 +172,7 @@ void LogView::scroll_to_depth(double depth) {
     if (log_ == nullptr) {
         return;
     }
-    const double pixels = (depth - log_->log.effective.start) * pixels_per_depth_unit();
+    const double pixels = (depth - drawn_interval(log_->log).start) * pixels_per_depth_unit();
     verticalScrollBar()->setValue(static_cast<int>(std::lround(pixels)));
 }
 
@@ -206,11 +208,12 @@ const QImage& LogView::band(int number) {
         return kept->second;
     }
     const double per_pixel = 1.0 / pixels_per_depth_unit();
-    const DepthInterval& drawn = log_->log.effective;
+    const DepthInterval drawn = drawn_interval(log_->log);
     const double top = drawn.start + number * BAND_PIXELS * per_pixel;
     const double bottom = std::min(drawn.end, drawn.start + (number + 1) * BAND_PIXELS * per_pixel);
-    const plot::Figure figure =
-        log_band_figure(well_->index(), log_->log, log_->request.tops, top, bottom, shown_scale());
+    const plot::Figure figure = log_band_figure(drawn_depths(*well_, log_->log), log_->log,
+                                                drawn_tops(log_->request, log_->log), top, bottom,
+                                                shown_scale(), well_->index());
     const int height = std::max(1, static_cast<int>(std::ceil((bottom - top) / per_pixel)));
     return bands_
         .emplace(number, figure_image(figure, log_width_pixels(), height, pixels_per_inch(),
@@ -252,7 +255,7 @@ void LogView::draw_page_boundaries(QPainter& painter) const {
     const int scrolled = verticalScrollBar()->value();
     const int across = horizontalScrollBar()->value();
     const int width = log_width_pixels();
-    const DepthInterval& drawn = log_->log.effective;
+    const DepthInterval drawn = drawn_interval(log_->log);
     painter.setPen(QPen(PAGE_LINE_COLOR, 1.0));
     QFont font = painter.font();
     font.setPointSizeF(8.0);

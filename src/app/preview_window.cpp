@@ -109,8 +109,11 @@ void PreviewWindow::build() {
     view_->pointer_moved = [this](std::optional<double> depth) { show_readout(depth); };
     view_->scale_changed = [this] { scale_->setText(scale_text()); };
     view_->depth_clicked = [this](double depth) {
-        if (depth_picked) {
-            depth_picked(depth);
+        // A top is kept at its measured depth, whatever depth the log is drawn in.
+        const std::optional<double> measured =
+            log_ ? measured_depth_at(log_->log, depth) : std::optional<double>(depth);
+        if (depth_picked && measured) {
+            depth_picked(*measured);
         }
     };
     resize(900, 800);

@@ -54,11 +54,13 @@ bool is_ascending_index(std::span<const double> depth) {
 }
 
 std::optional<DataWindow> data_window(std::span<const double> depth, double top, double bottom,
-                                      bool ascending, double gap_step) {
+                                      bool ascending, double gap_step,
+                                      std::span<const double> gap_depth) {
     std::optional<DataWindow> window =
         ascending ? searched_window(depth, top, bottom) : scanned_window(depth, top, bottom);
     if (window) {
-        window->gaps = gaps_between(depth, window->first, window->last, gap_step);
+        window->gaps = gaps_between(gap_depth.size() == depth.size() ? gap_depth : depth,
+                                    window->first, window->last, gap_step);
     }
     return window;
 }

@@ -25,10 +25,12 @@ struct DataWindow {
 // With `ascending` (see is_ascending_index) the window is found by binary search, so the work per
 // page or segment does not grow with the length of the log; otherwise the index is scanned.
 // Its gaps are those wider than `gap_step` (see gap_step in depth_gaps.h, worked out once per log
-// so that every page and segment breaks alike).
+// so that every page and segment breaks alike), judged on `gap_depth` (the well's measured depths
+// when `depth` is their TVD, one per station) or, without it, on `depth`.
 std::optional<DataWindow> data_window(std::span<const double> depth, double top, double bottom,
                                       bool ascending = false,
-                                      double gap_step = std::numeric_limits<double>::infinity());
+                                      double gap_step = std::numeric_limits<double>::infinity(),
+                                      std::span<const double> gap_depth = {});
 
 // What a line or a fill is drawn through: `per_station` (one entry per station of `window`) with
 // a NaN after each of its gaps, which breaks lines and ends shadings there.

@@ -18,11 +18,11 @@
 #include "render/lithology_column.h"
 #include "render/log_plot.h"
 #include "render/log_tail.h"
+#include "render/pattern_legend.h"
 #include "render/segment_ranges.h"
 #include "render/track_cell.h"
 #include "render/track_columns.h"
 #include "render/tvd_log.h"
-#include "render/pattern_legend.h"
 #include "render/well_header.h"
 
 namespace strata {
@@ -106,8 +106,8 @@ std::filesystem::path write_html_log(const LasDataSet& well, const PreparedLog& 
     const TrackColumns& columns = log.columns;
     const Sheet& sheet = log.sheet;
 
-    const std::vector<SegmentRange> segments = segment_ranges(
-        drawn.start, drawn.end, vertical_scale.inches_per_unit, segment_inches);
+    const std::vector<SegmentRange> segments =
+        segment_ranges(drawn.start, drawn.end, vertical_scale.inches_per_unit, segment_inches);
     const int total = static_cast<int>(segments.size());
     if (progress) {
         progress(0, total);
@@ -155,7 +155,7 @@ std::filesystem::path write_html_log(const LasDataSet& well, const PreparedLog& 
         for (const SegmentRange& segment : segments) {
             file.write(segment_svg(depth, tracks, segment, vertical_scale, columns,
                                    drawn_ascending(log), drawn_tops(request, log), log.gap_step,
-                                   log.survey ? &*log.survey : nullptr));
+                                   log.survey ? &*log.survey : nullptr, well.index()));
             file.write("\n");
             if (progress) {
                 progress(segment.number + 1, total);

@@ -80,10 +80,11 @@ std::string segment_svg(std::span<const double> depth, const std::vector<Prepare
                         const SegmentRange& segment, const VerticalScale& vertical_scale,
                         const TrackColumns& columns, bool depth_ascending,
                         std::span<const FormationTop> tops, double gap_step,
-                        const LogSurvey* survey) {
+                        const LogSurvey* survey, std::span<const double> measured_depth) {
     plot::Figure figure = html_figure(columns.page_width, segment.height_in);
     const std::optional<DataWindow> window =
-        data_window(depth, segment.segment_start, segment.segment_end, depth_ascending, gap_step);
+        data_window(depth, segment.segment_start, segment.segment_end, depth_ascending, gap_step,
+                    measured_depth);
     const PanelPlace place_of_first{0, 0.0, 1.0, segment.segment_start, segment.segment_end};
     figure.axes.reserve(tracks.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {

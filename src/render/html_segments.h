@@ -52,6 +52,7 @@ std::string segment_svg(std::span<const double> depth, const std::vector<Prepare
                         const TrackColumns& columns, bool depth_ascending = false,
                         std::span<const FormationTop> tops = {},
                         double gap_step = std::numeric_limits<double>::infinity(),
-                        const LogSurvey* survey = nullptr);
+                        const LogSurvey* survey = nullptr,
+                        std::span<const double> measured_depth = {});
 
 }  // namespace strata

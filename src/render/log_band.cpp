@@ -8,18 +8,20 @@
 #include "render/html_segments.h"
 #include "render/lithology_column.h"
 #include "render/track_panel.h"
+#include "render/tvd_log.h"
 
 namespace strata {
 
 plot::Figure log_band_figure(std::span<const double> depth, const PreparedLog& log,
                              std::span<const FormationTop> tops, double top_depth,
-                             double bottom_depth, const VerticalScale& scale) {
+                             double bottom_depth, const VerticalScale& scale,
+                             std::span<const double> measured_depth) {
     plot::Figure figure;
     figure.width_in = log.columns.page_width;
     figure.height_in = (bottom_depth - top_depth) * scale.inches_per_unit;
     figure.dpi = HTML_FIGURE_DPI;
-    const std::optional<DataWindow> window =
-        data_window(depth, top_depth, bottom_depth, log.depth_ascending, log.gap_step);
+    const std::optional<DataWindow> window = data_window(
+        depth, top_depth, bottom_depth, drawn_ascending(log), log.gap_step, measured_depth);
     const PanelPlace place_of_first{0, 0.0, 1.0, top_depth, bottom_depth};
     figure.axes.reserve(log.tracks.size());
     for (std::size_t i = 0; i < log.tracks.size(); ++i) {

@@ -13,13 +13,15 @@
 
 namespace strata {
 
-// The band top_depth..bottom_depth (top_depth < bottom_depth) of `log`, whose stations are
-// `depth`, drawn at `scale` (the log's own, or another row of its unit, or one between rows):
-// as wide as the log's sheet and (bottom_depth - top_depth) x the scale's inches per unit high,
-// at 100 dpi, its depth grid the scale's.
+// The band top_depth..bottom_depth (top_depth < bottom_depth) of `log`, whose stations are drawn
+// at `depth` (drawn_depths: MD, or TVD for a log drawn in TVD) and measured at `measured_depth`
+// (their gaps judged there), drawn at `scale` (the log's own, or another row of its unit, or one
+// between rows): as wide as the log's sheet and (bottom_depth - top_depth) x the scale's inches
+// per unit high, at 100 dpi, its depth grid the scale's.
 plot::Figure log_band_figure(std::span<const double> depth, const PreparedLog& log,
                              std::span<const FormationTop> tops, double top_depth,
-                             double bottom_depth, const VerticalScale& scale);
+                             double bottom_depth, const VerticalScale& scale,
+                             std::span<const double> measured_depth = {});
 
 // The head of the log above its tracks, as the first PDF page draws it: that page's figure, the
 // inches from its top edge to the band of track titles, curve rows and horizontal scales (above

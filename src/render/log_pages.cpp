@@ -98,6 +98,7 @@ LogPages log_pages(const LasDataSet& well, const PreparedLog& log, const PlotReq
     content.tops = drawn_tops(request, log);
     content.survey = log.survey ? &*log.survey : nullptr;
     content.gap_step = log.gap_step;
+    content.measured_depth = well.index();
     content.sheet = log.sheet;
     content.columns = log.columns;
     content.scale_ruler = request.scale_ruler;

@@ -94,8 +94,9 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& l
     const double height_in = figure.height_in;
 
     const PlotArea area = plot_area(page, inches_per_unit, height_in);
-    const std::optional<DataWindow> window = data_window(
-        content.depth, page.page_start, page.page_end, content.depth_ascending, content.gap_step);
+    const std::optional<DataWindow> window =
+        data_window(content.depth, page.page_start, page.page_end, content.depth_ascending,
+                    content.gap_step, content.measured_depth);
     const TrackColumns& columns = layout.columns;
     const PanelVariant variant =
         page.page == 0 ? PanelVariant::PdfFirstPage : PanelVariant::PdfLaterPage;

@@ -29,8 +29,8 @@ namespace strata {
 
 // What every page of one log shares. `depth` and `tracks` must outlive the pages drawn from it.
 struct PdfLogContent {
-    std::span<const double> depth;
-    bool depth_ascending = false;  // is_ascending_index(depth), examined once per log
+    std::span<const double> depth;  // where each station is drawn: its MD, or its TVD
+    bool depth_ascending = false;   // is_ascending_index(depth), examined once per log
     std::span<const PreparedTrack> tracks;
     VerticalScale vertical_scale;  // of the well's depth unit
     std::string app_title;
@@ -63,6 +63,8 @@ struct PdfLogContent {
     FullHeading full_heading{};
     // The log's survey: the lines under the depth labels (depth_labels.h); must outlive the pages.
     const LogSurvey* survey = nullptr;
+    // The well's measured depths, on which a curve's gaps are judged (empty: `depth`).
+    std::span<const double> measured_depth{};
 };
 
 // The plot area of a page `page_height_in` high, in inches above the page's bottom edge. The

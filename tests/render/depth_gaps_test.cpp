@@ -68,5 +68,17 @@ TEST(DepthGaps, AWindowCarriesItsGapsAndBreaksWhatIsDrawnThroughIt) {
     EXPECT_TRUE(std::isnan(tail[2]) && std::isnan(tail[3])) << "past the end of a short curve";
 }
 
+TEST(DepthGaps, InALogDrawnInTvdTheGapsAreJudgedOnTheMeasuredDepths) {
+    // Along a nearly level stretch 20 ft of missing hole in MD drops only 0.2 ft in TVD.
+    const std::vector<double> md = {1000, 1000.5, 1001, 1021, 1021.5, 1022};
+    const std::vector<double> tvd = {500, 500.005, 500.01, 500.21, 500.215, 500.22};
+    const double step = gap_step(md);
+    const auto in_tvd = data_window(tvd, 499.0, 501.0, true, step, md);
+    ASSERT_TRUE(in_tvd);
+    EXPECT_EQ(in_tvd->gaps, std::vector<std::size_t>{2});
+    // Judged on the drawn TVD the hole would be joined across the missing stretch.
+    EXPECT_TRUE(data_window(tvd, 499.0, 501.0, true, step)->gaps.empty());
+}
+
 }  // namespace
 }  // namespace strata
