@@ -249,7 +249,7 @@ void LogPlotApp::choose_tops() {
         services_.show_warning("Missing LAS", "Select a LAS or CSV file first.");
         return;
     }
-    if (!tops_.empty() || preview_) {
+    if (!tops_.empty() || preview_ != nullptr) {
         // Open beside a preview, the list takes the tops picked on its log.
         TopsDialog dialog(tops_, depth_unit_text(well_->inspection.depth_unit), root);
         dialog.changed = [this, &dialog] {

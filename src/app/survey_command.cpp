@@ -45,6 +45,7 @@ void LogPlotApp::build_survey_button() {
                      [this] { run_guarded([&] { choose_survey(); }); });
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it retitles the window's button
 void LogPlotApp::show_survey() {
     widgets_.survey_button->setToolTip(
         survey_.source ? SURVEY_TIP + QStringLiteral(" (%1)").arg(QString::fromStdString(

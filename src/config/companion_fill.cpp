@@ -22,7 +22,7 @@ void read_fill_extras(const CompanionJson& data, const std::string& label,
         const PatternDefinition* found =
             pattern->is_string() ? find_pattern(library, pattern->get_ref<const std::string&>())
                                  : nullptr;
-        if (!found) {
+        if (found == nullptr) {
             throw UserError(label + " pattern must be one of " + pattern_keys_text(library) + ".");
         }
         fill.pattern = found->key;

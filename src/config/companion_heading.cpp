@@ -10,7 +10,7 @@ HeadingStyle heading_member(const CompanionJson& data) {
         return HeadingStyle::None;
     }
     if (member->is_string()) {
-        const std::string& word = member->get_ref<const std::string&>();
+        const auto& word = member->get_ref<const std::string&>();
         if (word == heading_style_text(HeadingStyle::Full)) {
             return HeadingStyle::Full;
         }
@@ -18,7 +18,7 @@ HeadingStyle heading_member(const CompanionJson& data) {
             return HeadingStyle::None;
         }
     }
-    throw UserError("Configuration member heading must be \"full\" or \"none\".");
+    throw UserError(R"(Configuration member heading must be "full" or "none".)");
 }
 
 void write_heading_member(HeadingStyle heading, CompanionJson& record) {

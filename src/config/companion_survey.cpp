@@ -18,7 +18,7 @@ std::string curve_of(const CompanionJson& value, const std::vector<std::string>&
     if (!value.is_string() || value.get<std::string>().empty()) {
         throw UserError(SURVEY_SHAPE);
     }
-    const std::string curve = value.get<std::string>();
+    std::string curve = value.get<std::string>();
     if (std::find(curves.begin(), curves.end(), curve) == curves.end()) {
         throw UserError("Configuration member survey names curve " + curve +
                         ", which is not in the LAS file.");

@@ -170,7 +170,11 @@ HeadingFields heading_fields_from_json(const CompanionJson& data, const std::str
             for (const std::vector<std::string>* names : {&field.mnemonics, &field.pair}) {
                 for (const std::string& mnemonic : *names) {
                     if (!seen.insert(ascii_upper(mnemonic)).second) {
-                        throw UserError(source + " lists the mnemonic " + mnemonic + " twice.");
+                        std::string message = source;
+                        message += " lists the mnemonic ";
+                        message += mnemonic;
+                        message += " twice.";
+                        throw UserError(message);
                     }
                 }
             }

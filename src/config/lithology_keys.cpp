@@ -54,7 +54,8 @@ std::string lithology_key_list() {
 
 RgbColor lithology_color(std::string_view key) {
     const PatternDefinition* pattern = pattern_of(key);
-    return pattern && pattern->background ? *pattern->background : RgbColor{200, 200, 200};
+    return pattern != nullptr && pattern->background ? *pattern->background
+                                                     : RgbColor{200, 200, 200};
 }
 
 std::string lithology_name(std::string_view key) {

@@ -23,7 +23,8 @@ constexpr std::array<std::string_view, 3> MEASURED_DEPTH_NAMES{"MD", "DEPT", "DE
 const LasCurve* first_of(const LasDataSet& well, std::span<const std::string_view> names) {
     for (const std::string_view name : names) {
         // The index is never a survey curve.
-        if (const LasCurve* curve = well.find(name); curve != nullptr && curve != &well.curves[0]) {
+        if (const LasCurve* curve = well.find(name);
+            curve != nullptr && curve != well.curves.data()) {
             return curve;
         }
     }

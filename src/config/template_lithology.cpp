@@ -90,10 +90,16 @@ TemplateLithology template_lithology(const CompanionJson& track, const CurveFami
     for (const auto& [name, list] : member->items()) {
         const UnitFamily* unit = families.unit_family(name);
         if (unit == nullptr) {
-            throw UserError(place + " cutoffs: there is no unit family named " + name + ".");
+            std::string message = place;
+            message += " cutoffs: there is no unit family named ";
+            message += name;
+            message += ".";
+            throw UserError(message);
         }
-        lithology.cutoffs.push_back(
-            {unit->spellings, cutoff_list(list, place + " cutoffs for " + name)});
+        std::string what = place;
+        what += " cutoffs for ";
+        what += name;
+        lithology.cutoffs.push_back({unit->spellings, cutoff_list(list, what)});
     }
     return lithology;
 }

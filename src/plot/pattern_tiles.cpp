@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace strata::plot {
@@ -16,8 +17,8 @@ constexpr double DOT_STROKE_PT = 0.1;
 // cut to that band), within `box`; empty (left > right) when no edge crosses the band.
 std::pair<double, double> reach_across(const std::vector<std::vector<Point>>& polygons, double top,
                                        double bottom, const Rect& box) {
-    double left = INFINITY;
-    double right = -INFINITY;
+    double left = std::numeric_limits<double>::infinity();
+    double right = -std::numeric_limits<double>::infinity();
     for (const std::vector<Point>& polygon : polygons) {
         for (std::size_t k = 0; k < polygon.size(); ++k) {
             const Point& a = polygon[k];

@@ -244,7 +244,7 @@ std::string full_heading_html(std::span<const HeadingBlock> blocks) {
         "<table class=\"heading\" style=\"border-collapse:collapse;font-size:12px;"
         "margin-top:6px\">";
     for (const HeadingBlock& block : blocks) {
-        html += "<tr><th colspan=\"2\" style=\"text-align:left;background:#e0e0e0\">" +
+        html += R"(<tr><th colspan="2" style="text-align:left;background:#e0e0e0">)" +
                 html_escape(block.title) + "</th></tr>";
         for (const HeadingEntry& entry : block.entries) {
             html += block.every_line

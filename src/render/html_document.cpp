@@ -120,7 +120,7 @@ std::string fixed_width_cell(std::string_view cell, double width_px) {
 }
 
 std::string depth_column_cell(double width_px) {
-    return "<div class=\"track\" style=\"flex:0 0 " + format_fixed(width_px, 8) + "px\"></div>";
+    return R"(<div class="track" style="flex:0 0 )" + format_fixed(width_px, 8) + "px\"></div>";
 }
 
 std::string log_column_open(double pad_left_px, double pad_right_px, double gap_px,

@@ -58,8 +58,9 @@ FullHeading log_full_heading(const LasDataSet& well, const Sheet& sheet, const P
     if (request.heading != HeadingStyle::Full) {
         return {};
     }
-    const HeadingFields fields =
-        heading_fields ? *heading_fields : load_template_heading_fields(template_folders());
+    const HeadingFields fields = heading_fields != nullptr
+                                     ? *heading_fields
+                                     : load_template_heading_fields(template_folders());
     return full_heading_layout(sheet, stated_heading(well, fields));
 }
 
@@ -104,9 +105,10 @@ LogPages log_pages(const LasDataSet& well, const PreparedLog& log, const PlotReq
     content.scale_ruler = request.scale_ruler;
     content.page_headers = request.page_headers;
     if (request.tail) {
-        content.tail = log_tail(
-            well, log,
-            heading_fields ? *heading_fields : load_template_heading_fields(template_folders()));
+        content.tail =
+            log_tail(well, log,
+                     heading_fields != nullptr ? *heading_fields
+                                               : load_template_heading_fields(template_folders()));
     }
     if (request.well_header) {
         content.well_identity = well_identity(well);

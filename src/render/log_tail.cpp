@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -66,7 +67,7 @@ bool reaches_last_station(const LasDataSet& well, const PreparedLog& log) {
     if (log.effective.end < log.requested.end) {
         return true;
     }
-    double deepest = -INFINITY;
+    double deepest = -std::numeric_limits<double>::infinity();
     for (const double depth : well.index()) {
         if (std::isfinite(depth)) {
             deepest = std::max(deepest, depth);
@@ -171,7 +172,7 @@ void add_log_tail(plot::Figure& figure, const LogTail& tail, std::span<const Pre
 
 std::string log_tail_html(const LogTail& tail, std::string_view cells,
                           const std::vector<PreparedTrack>& tracks, const TrackColumns& columns) {
-    return "<div class=\"log-end\" style=\"font-weight:bold;margin-top:6px\">" +
+    return R"(<div class="log-end" style="font-weight:bold;margin-top:6px">)" +
            html_escape(tail.end_line) + "</div>\n" + track_header_row(cells) +
            horizontal_scale_strip_svg(tracks, columns, "t-") + "\n";
 }

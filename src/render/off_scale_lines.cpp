@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -63,12 +64,14 @@ TrackLine pieces_off_track(std::span<const double> places, std::span<const doubl
         }
         cuts.assign({p0});
         if (p1 > p0) {
-            for (double k = std::floor(p0) + 1; k < p1; ++k) {
-                cuts.push_back(k);
+            const double below = std::floor(p0);
+            for (std::int64_t k = 1; below + static_cast<double>(k) < p1; ++k) {
+                cuts.push_back(below + static_cast<double>(k));
             }
         } else {
-            for (double k = std::ceil(p0) - 1; k > p1; --k) {
-                cuts.push_back(k);
+            const double above = std::ceil(p0);
+            for (std::int64_t k = 1; above - static_cast<double>(k) > p1; ++k) {
+                cuts.push_back(above - static_cast<double>(k));
             }
         }
         cuts.push_back(p1);

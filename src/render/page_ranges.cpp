@@ -41,8 +41,7 @@ PageRangeSequence page_range_sequence(const Sheet& sheet, double start, double e
                                       double inches_per_depth_unit,
                                       std::optional<double> first_plot_top,
                                       std::optional<double> later_plot_top) {
-    return PageRangeSequence(sheet, start, end, inches_per_depth_unit, first_plot_top,
-                             later_plot_top);
+    return {sheet, start, end, inches_per_depth_unit, first_plot_top, later_plot_top};
 }
 
 std::vector<PageRange> all_page_ranges(const Sheet& sheet, double start, double end,

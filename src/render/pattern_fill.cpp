@@ -51,7 +51,7 @@ std::vector<FillTile> fill_patterns_of(const TrackRequest& track, const PatternL
             continue;
         }
         const PatternDefinition* pattern = find_pattern(library, *fill.pattern);
-        if (!pattern) {
+        if (pattern == nullptr) {
             throw UserError("A fill asks for the pattern " + *fill.pattern +
                             ", which no pattern file defines.");
         }

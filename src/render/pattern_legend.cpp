@@ -66,7 +66,8 @@ void add_pattern_legend(plot::Figure& figure, std::span<const LegendEntry> entri
                         double top_in, double width_in) {
     const int per_row = entries_per_row(width_in);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const auto row = static_cast<double>(static_cast<int>(i) / per_row);
+        const int row_index = static_cast<int>(i) / per_row;
+        const auto row = static_cast<double>(row_index);
         const auto column = static_cast<double>(static_cast<int>(i) % per_row);
         const double x = left_in + column * LEGEND_ENTRY_WIDTH_IN;
         const double y = top_in + row * LEGEND_ROW_HEIGHT_IN;

@@ -229,7 +229,7 @@ void add_zone(plot::Figure& figure, const ZonePolygon& zone, const SectionLayout
     if (zone.pattern) {
         const PatternLibrary library = installed_pattern_library();
         const PatternDefinition* found = find_pattern(library, *zone.pattern);
-        if (!found) {
+        if (found == nullptr) {
             throw UserError("The zone asks for the pattern " + *zone.pattern +
                             ", which no pattern file defines.");
         }
@@ -422,7 +422,7 @@ std::vector<std::string> well_heading_lines(const SectionModel& model,
                             with_unit(well_depth(column.hanging, 0.0), unit) + tvd);
             break;
         case DatumKind::Depth:
-            lines.push_back(well.tvd ? "Hung on its TVD" : "Hung on its depths");
+            lines.emplace_back(well.tvd ? "Hung on its TVD" : "Hung on its depths");
             break;
     }
     if (well.elevation) {

@@ -173,7 +173,7 @@ std::optional<ZoneShading> zone_of(const MemberReader& reader, const std::string
         const PatternDefinition* found =
             pattern->is_string() ? find_pattern(library, pattern->get_ref<const std::string&>())
                                  : nullptr;
-        if (!found) {
+        if (found == nullptr) {
             zone.fail("pattern", "one of " + pattern_keys_text(library));
         }
         shading.pattern = found->key;

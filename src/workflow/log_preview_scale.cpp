@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <span>
 
 #include "common/number_format.h"
@@ -41,10 +42,10 @@ double stepped_scale(DepthUnit unit, double inches_per_unit, int direction) {
         }
         return rows.back().inches_per_unit;
     }
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        if (row->inches_per_unit < inches_per_unit &&
-            !same_scale(row->inches_per_unit, inches_per_unit)) {
-            return row->inches_per_unit;
+    for (const VerticalScale& row : std::views::reverse(rows)) {
+        if (row.inches_per_unit < inches_per_unit &&
+            !same_scale(row.inches_per_unit, inches_per_unit)) {
+            return row.inches_per_unit;
         }
     }
     return rows.front().inches_per_unit;
