@@ -1,7 +1,7 @@
 // Lithology columns in the track rows: the "Lithology…" entry of each curve list opens the row's
-// lithology dialog; while the list shows the column's text the row plots that column, and its
-// tooltip names where the intervals come from. Picking a curve returns the row to a curve track,
-// the column kept for the dialog to offer again.
+// lithology dialog; while the list shows the column's text the row plots that column, its
+// tooltip names where the intervals come from, and its X Scale and Range lists are idle. Picking a
+// curve returns the row to a curve track, the column kept for the dialog to offer again.
 
 #include <QComboBox>
 #include <QToolButton>
@@ -46,6 +46,9 @@ void LogPlotApp::follow_lithology_row(std::size_t row) {
     }
     const std::optional<TrackRequest> column = shown_lithology(row);
     curve.setToolTip(column ? qt_text(lithology_source_text(*column)) : QString());
+    // A column has no horizontal scale or range preset to choose.
+    widgets_.track_lists[row].horizontal_scale->setEnabled(!column);
+    widgets_.track_lists[row].preset->setEnabled(!column);
 }
 
 void LogPlotApp::show_lithology_rows(const PlotForm& form) {

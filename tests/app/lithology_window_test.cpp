@@ -289,6 +289,13 @@ TEST_F(LithologyWindow, ARecordsLithologyTracksAreKeptThroughAPlot) {
     EXPECT_EQ(list_value(curve_list(1)), "GR");
     EXPECT_EQ(list_value(curve_list(2)), "Lithology (LITH codes)");
     EXPECT_EQ(curve_list(2).toolTip(), "Lithology from the codes of LITH:\n1: Sandstone\n2: Shale");
+    const auto lists_idle = [this](int row) {
+        const TrackLists& lists = app.widgets().track_lists.at(row);
+        return !lists.horizontal_scale->isEnabled() && !lists.preset->isEnabled();
+    };
+    EXPECT_TRUE(lists_idle(0));
+    EXPECT_FALSE(lists_idle(1));
+    EXPECT_TRUE(lists_idle(2));
     plot();
     EXPECT_EQ(companion()["tracks"], CompanionJson::parse(tracks));
 
@@ -296,6 +303,7 @@ TEST_F(LithologyWindow, ARecordsLithologyTracksAreKeptThroughAPlot) {
     testing::user_picks(curve_list(0), "LITH");
     EXPECT_FALSE(app.form_values().rows[0].lithology);
     EXPECT_EQ(curve_list(0).toolTip(), "");
+    EXPECT_FALSE(lists_idle(0));
 }
 
 TEST_F(LithologyWindow, AFaultKeepsTheDialogOpenWithItsSentenceAndCancelChangesNothing) {
