@@ -240,7 +240,7 @@ void check_paper(const Paper& paper) {
 
 void check_track_widths_fit(const std::vector<TrackRequest>& tracks, const Paper& paper,
                             DepthTrack depth_track) {
-    const Sheet sheet = paper_sheet(paper);
+    const Sheet sheet = log_sheet(paper, depth_track);
     const std::optional<ColumnOverflow> beyond =
         first_track_beyond_column(sheet, requested_widths(tracks), depth_track);
     if (!beyond) {

@@ -20,6 +20,9 @@ constexpr double HEADER_BOTTOM_IN = 0.9;
 constexpr double TITLE_TOP_IN = (1.0 - 0.976) * 11.0;
 constexpr double NAME_TOP_IN = (1.0 - 0.942) * 11.0;
 constexpr double CAPTION_LEFT_IN = 0.105 * 8.5;
+// Where the log column starts when no depth labels stand left of it: the margin and the room a
+// track frame's left ticks need.
+constexpr double COLUMN_LEFT_WITHOUT_LABELS_IN = MARGIN_IN + 0.1;
 
 struct PageSize {
     double width_in;
@@ -62,6 +65,15 @@ Sheet paper_sheet(const Paper& paper) {
     sheet.name_top_in = NAME_TOP_IN;
     sheet.caption_left_in = CAPTION_LEFT_IN;
     sheet.last_page_cut_to_log = paper.size == PaperSize::Roll;
+    return sheet;
+}
+
+Sheet log_sheet(const Paper& paper, DepthTrack depth_track) {
+    Sheet sheet = paper_sheet(paper);
+    if (depth_track == DepthTrack::AfterFirst) {
+        sheet.column_width_in += sheet.column_left_in - COLUMN_LEFT_WITHOUT_LABELS_IN;
+        sheet.column_left_in = COLUMN_LEFT_WITHOUT_LABELS_IN;
+    }
     return sheet;
 }
 

@@ -42,6 +42,11 @@ struct Sheet {
 // (check_paper in request_validation.h). Letter gives the log's classic page exactly.
 Sheet paper_sheet(const Paper& paper);
 
+// The sheet of a log on `paper` whose depth labels stand as `depth_track` says: with the depth
+// column after the first track, the room left of the log column that held the labels goes to
+// the column, all but a small clearance inside the sheet's margin.
+Sheet log_sheet(const Paper& paper, DepthTrack depth_track);
+
 // Inches of log the plot area of a full first page and of every later page holds:
 // 9.25 and 10.5 on Letter.
 double first_page_log_inches(const Sheet& sheet);

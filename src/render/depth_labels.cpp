@@ -99,7 +99,11 @@ void add_depth_label_lines(plot::Figure& figure, const LogSurvey* survey, double
     const double drop_in =
         (LABEL_HALF_HEIGHT_PT + LINE_STEP_PT * static_cast<double>(lines.size())) / POINTS_PER_INCH;
     const double above = from_above ? drop_in * span / height_in : 0.0;
-    const double x = (columns.lefts.at(0) - LABEL_RIGHT_PT / POINTS_PER_INCH) / figure.width_in;
+    // Under the labels: right-aligned left of the first track, or centred in the depth column.
+    const std::optional<DepthColumn>& column = columns.depth_column;
+    const double x = (column ? column->left + column->width / 2.0
+                             : columns.lefts.at(0) - LABEL_RIGHT_PT / POINTS_PER_INCH) /
+                     figure.width_in;
     for (const double depth : depth_ticks(place.top_depth - above, place.bottom_depth, major)) {
         const double tick_y =
             place.bottom_fraction + place.height_fraction * (place.bottom_depth - depth) / span;
@@ -114,7 +118,7 @@ void add_depth_label_lines(plot::Figure& figure, const LogSurvey* survey, double
                                   POINTS_PER_INCH / figure.height_in;
             text.text = format_fixed(*value, 1);
             text.font = plot::Font{LINE_SIZE_PT, false};
-            text.halign = plot::HAlign::Right;
+            text.halign = column ? plot::HAlign::Center : plot::HAlign::Right;
             text.valign = plot::VAlign::Top;
             text.color = plot::Color::grey(LINE_GREY);
             figure.texts.push_back(std::move(text));

@@ -27,7 +27,7 @@ PreparedLog prepare_log(const LasDataSet& well, const PlotRequest& request,
     }
     log.depth_ascending = is_ascending_index(depth);
     log.gap_step = gap_step(depth);
-    log.sheet = paper_sheet(request.paper);
+    log.sheet = log_sheet(request.paper, request.depth_track);
     log.columns = track_columns(log.sheet, requested_widths(request.tracks), request.depth_track);
     return log;
 }

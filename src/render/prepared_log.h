@@ -26,7 +26,7 @@ struct PreparedLog {
     bool depth_ascending = false;  // is_ascending_index of the well's depth index
     double gap_step = 0.0;         // gap_step of the well's depth index
     std::vector<PreparedTrack> tracks;
-    Sheet sheet;           // paper_sheet of the request's paper
+    Sheet sheet;           // log_sheet of the request's paper and depth labels
     TrackColumns columns;  // the tracks on the sheet, with the widths they ask for
     std::optional<LogSurvey> survey;  // with a deviation survey only (attach_survey, tvd_log.h)
 };

@@ -169,17 +169,32 @@ TEST(DepthColumnLayout, TakesItsWidthFromTheColumnWhenTracksAreCheckedToFit) {
     ASSERT_TRUE(alone);
     EXPECT_EQ(alone->track, 0u);
 
+    // A log with the depth column has no labels left of its column, which takes their room.
+    const Sheet with_column = log_sheet(Paper{}, DepthTrack::AfterFirst);
+    EXPECT_NEAR(with_column.column_width_in, sheet.column_width_in + 0.55, 1e-12);
+    EXPECT_EQ(log_sheet(Paper{}, DepthTrack::LeftOfFirst), sheet);
     PlotRequest request;
     request.tracks.resize(2);
-    request.tracks[0].width_in = half;
-    request.tracks[1].width_in = half;
-    EXPECT_NO_THROW(check_track_widths_fit(request.tracks, Paper{}));
+    const double beside_column = (with_column.column_width_in - DEPTH_COLUMN_WIDTH_IN) / 2.0;
+    request.tracks[0].width_in = beside_column;
+    request.tracks[1].width_in = beside_column;
+    EXPECT_NO_THROW(check_track_widths_fit(request.tracks, Paper{}, DepthTrack::AfterFirst));
+    request.tracks[1].width_in = beside_column + 0.01;
     try {
         check_track_widths_fit(request.tracks, Paper{}, DepthTrack::AfterFirst);
         ADD_FAILURE() << "tracks that leave no room for the depth column were accepted";
     } catch (const UserError& error) {
-        EXPECT_EQ(std::string(error.what()).substr(0, 38),
-                  "Track 2 does not fit the 7.35 in log c");
+        EXPECT_EQ(std::string(error.what()).substr(0, 37), "Track 2 does not fit the 7.9 in log c");
+    }
+    // The shipped four-track triple combo (1.68 in a track) fits with the depth column on Letter
+    // and A4.
+    request.tracks.assign(4, TrackRequest{});
+    for (TrackRequest& track : request.tracks) {
+        track.width_in = 1.68;
+    }
+    for (const PaperSize size : {PaperSize::Letter, PaperSize::A4}) {
+        EXPECT_NO_THROW(check_track_widths_fit(request.tracks, Paper{size}, DepthTrack::AfterFirst))
+            << paper_name(Paper{size});
     }
 }
 
