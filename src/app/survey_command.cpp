@@ -9,8 +9,9 @@
 #include "app/survey_dialog.h"
 #include "common/user_error.h"
 #include "config/survey_curves.h"
-#include "las/las_reader.h"
 #include "csv_import/well_survey.h"
+#include "las/las_reader.h"
+#include "section/reference_elevation.h"
 
 namespace strata {
 
@@ -85,6 +86,11 @@ void LogPlotApp::choose_survey() {
         return (relative.empty() ? *chosen : relative).generic_string();
     };
     SurveyDialog dialog(survey_, sources_in(data), read, choose_csv, root);
+    if (!reference_elevation(data, unit)) {
+        dialog.hold_back_tvdss(QStringLiteral(
+            "The well's ~Well section states no elevation (EKB, EDF, EGL, EPD or ELEV) for "
+            "depths below sea level."));
+    }
     services_.run_dialog(dialog);
     if (dialog.result() != QDialog::Accepted) {
         return;

@@ -126,7 +126,7 @@ std::optional<SurveySource> SurveyDialog::selected_source() const {
 void SurveyDialog::show_selected() {
     const std::optional<SurveySource> source = selected_source();
     tvd_label->setEnabled(source.has_value());
-    tvdss_label->setEnabled(source.has_value());
+    tvdss_label->setEnabled(source.has_value() && tvdss_known_);
     tvd_axis->setEnabled(source.has_value());
     if (!source) {
         summary->setText(QStringLiteral("Depths are measured depths (MD) alone."));
@@ -146,6 +146,13 @@ void SurveyDialog::show_selected() {
         summary->setText(QString::fromUtf8(error.what()));
         ok_button->setEnabled(false);
     }
+}
+
+void SurveyDialog::hold_back_tvdss(const QString& why) {
+    tvdss_known_ = false;
+    tvdss_label->setChecked(false);
+    tvdss_label->setEnabled(false);
+    tvdss_label->setToolTip(why);
 }
 
 SurveyChoice SurveyDialog::choice() const {

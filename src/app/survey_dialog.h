@@ -47,6 +47,9 @@ class SurveyDialog : public QDialog {
     SurveyDialog(const SurveyChoice& shown, const std::vector<SurveySource>& offered,
                  SurveyReader read, CsvChooser choose_csv, QWidget* parent = nullptr);
 
+    // Keeps TVDSS off, with `why` in its tooltip: the well states no reference elevation.
+    void hold_back_tvdss(const QString& why);
+
     // The choice as the dialog shows it: TVD and TVDSS as ticked, after MD, and the log in TVD
     // when ticked, only with a source.
     SurveyChoice choice() const;
@@ -67,6 +70,7 @@ class SurveyDialog : public QDialog {
     void show_selected();
 
     std::vector<std::optional<SurveySource>> sources_;  // in the list's order
+    bool tvdss_known_ = true;  // the well states the elevation TVDSS is taken from
     SurveyReader read_;
     CsvChooser choose_csv_;
 };

@@ -227,6 +227,31 @@ TEST_F(SurveyWindow, ASurveyInErrorShowsItsSentenceAndCannotBeKept) {
     EXPECT_EQ(window.desktop.open_file_calls.size(), 2u);
 }
 
+TEST_F(SurveyWindow, TvdssWaitsForAReferenceElevationTheWellStates) {
+    const auto tvdss_offered = [this] {
+        bool offered = false;
+        QString tip;
+        run_dialog([&](SurveyDialog& dialog) {
+            testing::user_picks(*dialog.source_list, "Curves DEVI and HAZI");
+            offered = dialog.tvdss_label->isEnabled();
+            tip = dialog.tvdss_label->toolTip();
+            dialog.cancel_button->click();
+        });
+        return std::pair{offered, tip};
+    };
+    const auto [without, why] = tvdss_offered();
+    EXPECT_FALSE(without) << "the fixture states no elevation";
+    EXPECT_TRUE(why.contains(QStringLiteral("EKB")));
+
+    // The same well with its kelly bushing stated.
+    std::string text = testing::read_text(las);
+    text.insert(text.find("~Well Information\n") + 18, " EKB.FT 2500 : Kelly bushing\n");
+    testing::write_text(las, text);
+    app.load_las(las);
+    testing::wait_until_idle(app);
+    EXPECT_TRUE(tvdss_offered().first);
+}
+
 TEST(SurveyWindowSections, ALas30SurveyDataSetIsOfferedByName) {
     TempFolder folder;
     WindowUnderTest window{folder.path()};
