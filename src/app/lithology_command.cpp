@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QToolButton>
 
+#include "app/file_beside_las.h"
 #include "app/form_widgets.h"
 #include "app/lithology_dialog.h"
 #include "app/lithology_row.h"
@@ -91,7 +92,7 @@ void LogPlotApp::choose_lithology(int row) {
         if (!chosen) {
             return std::nullopt;
         }
-        return lithology_file_name(*chosen, las_path);
+        return file_name_beside_las(*chosen, las_path);
     };
     LithologyDialog dialog(index + 1, state.column, row_curve, well_curves, las_path, choose_table,
                            root);

@@ -1,17 +1,16 @@
 #include "app/lithology_dialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/dialog_parts.h"
 #include "app/form_widgets.h"
 #include "app/lithology_row.h"
 #include "app/track_options.h"
@@ -169,20 +168,12 @@ LithologyDialog::LithologyDialog(std::size_t track_number,
     }
     layout->addWidget(cutoffs_box_);
 
-    problem = new QLabel;
-    problem->setWordWrap(true);
-    problem->setMaximumWidth(PROBLEM_WRAP_PIXELS);
-    QPalette palette = problem->palette();
-    palette.setColor(QPalette::WindowText, QColor(QStringLiteral("darkred")));
-    problem->setPalette(palette);
+    problem = make_problem_label(PROBLEM_WRAP_PIXELS);
     layout->addWidget(problem);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    ok_button = buttons->button(QDialogButtonBox::Ok);
-    cancel_button = buttons->button(QDialogButtonBox::Cancel);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &LithologyDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &LithologyDialog::reject);
+    const DialogButtons buttons = add_ok_cancel_buttons(*this, *layout);
+    ok_button = buttons.ok;
+    cancel_button = buttons.cancel;
     connect(source, &QComboBox::currentIndexChanged, this, [this](int) { show_source_parts(); });
     show_source_parts();
 }

@@ -1,5 +1,7 @@
 #include "app/lithology_row.h"
 
+#include <filesystem>
+
 #include "app/track_options.h"
 #include "common/blank_text.h"
 #include "common/user_error.h"
@@ -52,13 +54,6 @@ std::string lithology_source_text(const TrackRequest& column) {
         text = "Lithology from the table " + source.file + " beside the LAS file";
     }
     return text;
-}
-
-std::string lithology_file_name(const fs::path& chosen, const fs::path& las_path) {
-    const fs::path absolute = fs::absolute(chosen).lexically_normal();
-    const fs::path relative =
-        absolute.lexically_relative(fs::absolute(las_path).parent_path().lexically_normal());
-    return (relative.empty() ? absolute : relative).generic_string();
 }
 
 std::vector<LithologyCode> codes_from_lines(std::size_t number,

@@ -1,11 +1,10 @@
 #pragma once
 // A track row that shows a lithology column in place of a curve: the text its curve list shows,
-// the tooltip naming where the intervals come from, the table file's name as the record keeps it,
-// and the code and cutoff lines of its dialog read into the source. Plain C++; failures are
-// UserError sentences naming the track and the line ("Track 2 lithology cutoff 1 ...").
+// the tooltip naming where the intervals come from, and the code and cutoff lines of its dialog
+// read into the source. Plain C++; failures are UserError sentences naming the track and the line
+// ("Track 2 lithology cutoff 1 ...").
 
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,11 +25,6 @@ std::string lithology_row_text(const TrackRequest& column);
 // beside the LAS file", "Lithology from cutoffs on GR:" then "below 75: Sandstone" ...
 // "above: Shale", or "Lithology from the codes of LITH:" then "1: Sandstone" ...
 std::string lithology_source_text(const TrackRequest& column);
-
-// The table file `chosen` as the record names it: relative to the LAS file's folder with '/'
-// between its parts, or absolute where no relative path leads to it.
-std::string lithology_file_name(const std::filesystem::path& chosen,
-                                const std::filesystem::path& las_path);
 
 // A track row's lithology column in the window: the column (kept while the row shows a curve, so
 // that its dialog offers it again) and what the row's curve list showed before "Lithology…" was

@@ -2,11 +2,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_parts.h"
 #include "app/form_widgets.h"
 
 namespace strata {
@@ -52,12 +52,9 @@ PresentationDialog::PresentationDialog(const LogPresentation& shown, QWidget* pa
                        "of every decade on log tracks"));
     fields->addRow(QStringLiteral("Grid"), grid);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    ok_button = buttons->button(QDialogButtonBox::Ok);
-    cancel_button = buttons->button(QDialogButtonBox::Cancel);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &PresentationDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &PresentationDialog::reject);
+    const DialogButtons buttons = add_ok_cancel_buttons(*this, *layout);
+    ok_button = buttons.ok;
+    cancel_button = buttons.cancel;
 }
 
 LogPresentation PresentationDialog::shown_presentation() const {

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 
+#include "app/file_beside_las.h"
 #include "app/handler_guard.h"
 #include "app/log_plot_app.h"
 #include "app/survey_dialog.h"
@@ -80,10 +81,7 @@ void LogPlotApp::choose_survey() {
         if (!chosen) {
             return std::nullopt;
         }
-        // Kept relative to the LAS file, as the record names it.
-        const std::filesystem::path relative =
-            std::filesystem::absolute(*chosen).lexically_relative(las_path.parent_path());
-        return (relative.empty() ? *chosen : relative).generic_string();
+        return file_name_beside_las(*chosen, las_path);
     };
     SurveyDialog dialog(survey_, sources_in(data), read, choose_csv, root);
     if (!reference_elevation(data, unit)) {

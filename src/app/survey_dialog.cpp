@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/dialog_parts.h"
 #include "common/note.h"
 #include "common/number_format.h"
 #include "common/user_error.h"
@@ -75,10 +75,9 @@ SurveyDialog::SurveyDialog(const SurveyChoice& shown, const std::vector<SurveySo
     summary->setWordWrap(true);
     summary->setTextFormat(Qt::PlainText);
     layout->addWidget(summary);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    ok_button = buttons->button(QDialogButtonBox::Ok);
-    cancel_button = buttons->button(QDialogButtonBox::Cancel);
-    layout->addWidget(buttons);
+    const DialogButtons buttons = add_ok_cancel_buttons(*this, *layout);
+    ok_button = buttons.ok;
+    cancel_button = buttons.cancel;
 
     add_source(std::nullopt);
     for (const SurveySource& source : offered) {
@@ -100,8 +99,6 @@ SurveyDialog::SurveyDialog(const SurveyChoice& shown, const std::vector<SurveySo
             select_source(SurveySource{*file, "", ""});
         }
     });
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void SurveyDialog::add_source(const std::optional<SurveySource>& source) {

@@ -1,18 +1,17 @@
 #include "app/track_dialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/dialog_parts.h"
 #include "app/form_widgets.h"
 #include "app/pattern_choices.h"
 #include "app/track_options.h"
@@ -177,20 +176,12 @@ TrackDialog::TrackDialog(std::size_t track_number, const TrackRequest& track,
     build_fill_fields(fill_box);
     layout->addWidget(fill_box);
 
-    problem = new QLabel;
-    problem->setWordWrap(true);
-    problem->setMaximumWidth(PROBLEM_WRAP_PIXELS);
-    QPalette palette = problem->palette();
-    palette.setColor(QPalette::WindowText, QColor(QStringLiteral("darkred")));
-    problem->setPalette(palette);
+    problem = make_problem_label(PROBLEM_WRAP_PIXELS);
     layout->addWidget(problem);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    ok_button = buttons->button(QDialogButtonBox::Ok);
-    cancel_button = buttons->button(QDialogButtonBox::Cancel);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TrackDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TrackDialog::reject);
+    const DialogButtons buttons = add_ok_cancel_buttons(*this, *layout);
+    ok_button = buttons.ok;
+    cancel_button = buttons.cancel;
 }
 
 void TrackDialog::build_main_fields(QWidget* box) {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <cstdio>
 
 #include "app/form_widgets.h"
+#include "app/preview_window.h"
 #include "support/qt_app_environment.h"
 
 namespace strata::testing {
@@ -160,6 +162,48 @@ DepthUnit open_depth_unit(const LogPlotApp& app) {
 BarState bar_state(const LogPlotApp& app) {
     const QProgressBar& bar = *app.widgets().progress_bar;
     return {bar.isVisibleTo(app.root), bar.value(), bar.maximum()};
+}
+
+OpenWellTest::OpenWellTest(GammaRay gamma_ray) : gamma_ray_(std::move(gamma_ray)) {}
+
+void OpenWellTest::SetUp() {
+    std::filesystem::create_directories(las.parent_path());
+    const auto depths = depth_stations(1000, 3000, 0.5);
+    std::vector<double> gr;
+    for (const double depth : depths) {
+        gr.push_back(gamma_ray_(depth));
+    }
+    write_las(las, "FT", depths,
+              {{"GR", "GAPI", gr}, {"ILD", "OHMM", std::vector<double>(depths.size(), 20.0)}});
+    window.root->show();
+    app.load_las(las);
+    wait_until_idle(app);
+    ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors[0].message;
+}
+
+void wait_until(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 10'000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+PreviewWindow& open_preview(LogPlotApp& app) {
+    app.show_preview();
+    auto* preview = dynamic_cast<PreviewWindow*>(app.preview_window());
+    EXPECT_NE(preview, nullptr);
+    // The well is read in the background first.
+    wait_until([preview] { return !preview->reading(); });
+    return *preview;
+}
+
+void let_preview_follow() {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3 * PreviewWindow::FORM_POLL_MS) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
 }
 
 void wait_until_idle(const LogPlotApp& app) {

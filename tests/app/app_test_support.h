@@ -2,6 +2,8 @@
 // Shared fixtures of the front-end tests: temporary application folders, small LAS files, a
 // scripted stand-in for the dialogs and the browser, and the user's picks.
 
+#include <gtest/gtest.h>
+
 #include <QWidget>
 #include <deque>
 #include <filesystem>
@@ -20,6 +22,10 @@
 class QComboBox;
 class QDialog;
 class QPrinter;
+
+namespace strata {
+class PreviewWindow;
+}
 
 namespace strata::testing {
 
@@ -111,6 +117,32 @@ struct WindowUnderTest {
 
     std::string status() const;  // the whole status line, also where the label elides it
 };
+
+// A window with a two-curve well open, as the preview and print tests start from: wells/well.las
+// in a temporary folder, 1000 to 3000 ft every half foot, GR as `gamma_ray` gives it at each
+// depth (by default the depth less 1000) and ILD at 20 ohm.m throughout.
+class OpenWellTest : public ::testing::Test {
+  protected:
+    using GammaRay = std::function<double(double depth)>;
+    explicit OpenWellTest(GammaRay gamma_ray = [](double depth) { return depth - 1000.0; });
+    void SetUp() override;
+
+    TempFolder folder;
+    WindowUnderTest window{folder.path()};
+    LogPlotApp& app = *window.app;
+    std::filesystem::path las = folder.path() / "wells" / "well.las";
+
+  private:
+    GammaRay gamma_ray_;
+};
+
+// Runs the event loop until `done` holds or ten seconds have passed.
+void wait_until(const std::function<bool()>& done);
+
+// Opens the preview of the window's well and waits until it has read the well.
+PreviewWindow& open_preview(LogPlotApp& app);
+// Waits, as the user would, for the preview to follow the form: three of its form polls.
+void let_preview_follow();
 
 // Runs the event loop until the window's job, if any, has ended and its results are shown. A
 // job still running after a minute fails the test.

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/file_beside_las.h"
 #include "app/form_widgets.h"
 #include "app/lithology_dialog.h"
 #include "app/lithology_row.h"
@@ -65,13 +66,16 @@ TEST(LithologyRow, ShowsItsSourceInTheRowAndInItsTooltip) {
     }
 }
 
-TEST(LithologyRow, NamesTheTableFileRelativeToTheLasFile) {
+TEST(FileBesideLas, NamesAPickedFileRelativeToTheLasFile) {
     const fs::path las = fs::path("/data") / "wells" / "north.las";
-    EXPECT_EQ(lithology_file_name(fs::path("/data") / "wells" / "lith.csv", las), "lith.csv");
-    EXPECT_EQ(lithology_file_name(fs::path("/data") / "wells" / "tables" / "lith.csv", las),
+    EXPECT_EQ(file_name_beside_las(fs::path("/data") / "wells" / "lith.csv", las), "lith.csv");
+    EXPECT_EQ(file_name_beside_las(fs::path("/data") / "wells" / "tables" / "lith.csv", las),
               "tables/lith.csv");
-    EXPECT_EQ(lithology_file_name(fs::path("/data") / "cores" / "." / "lith.csv", las),
+    EXPECT_EQ(file_name_beside_las(fs::path("/data") / "cores" / "." / "lith.csv", las),
               "../cores/lith.csv");
+    // A LAS file named relative to the working folder, as a command line may give it.
+    EXPECT_EQ(file_name_beside_las(fs::absolute("wells") / "dev.csv", fs::path("wells") / "a.las"),
+              "dev.csv");
 }
 
 TEST(LithologyRow, ReadsTheDialogsLinesIntoCodesAndCutoffs) {

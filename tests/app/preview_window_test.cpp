@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
@@ -22,50 +21,9 @@ namespace fs = std::filesystem;
 using testing::TempFolder;
 using testing::WindowUnderTest;
 
-class PreviewWindowTest : public ::testing::Test {
+class PreviewWindowTest : public testing::OpenWellTest {
   protected:
-    TempFolder folder;
-    WindowUnderTest window{folder.path()};
-    LogPlotApp& app = *window.app;
-    fs::path las = folder.path() / "wells" / "well.las";
-
-    void SetUp() override {
-        fs::create_directories(las.parent_path());
-        const auto depths = testing::depth_stations(1000, 3000, 0.5);
-        std::vector<double> gr;
-        for (const double depth : depths) {
-            gr.push_back(depth - 1000.0);
-        }
-        testing::write_las(
-            las, "FT", depths,
-            {{"GR", "GAPI", gr}, {"ILD", "OHMM", std::vector<double>(depths.size(), 20.0)}});
-        window.root->show();
-        app.load_las(las);
-        testing::wait_until_idle(app);
-        ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors[0].message;
-    }
-
-    PreviewWindow& open_preview() {
-        app.show_preview();
-        auto* preview = dynamic_cast<PreviewWindow*>(app.preview_window());
-        EXPECT_NE(preview, nullptr);
-        // The well is read in the background first.
-        QElapsedTimer clock;
-        clock.start();
-        while (preview->reading() && clock.elapsed() < 10'000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return *preview;
-    }
-
-    // Waits, as the user would, for the preview to follow the form.
-    static void let_it_follow() {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 3 * PreviewWindow::FORM_POLL_MS) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-    }
+    PreviewWindow& open_preview() { return testing::open_preview(app); }
 };
 
 TEST_F(PreviewWindowTest, DrawsTheFormsLogAndFollowsItsChangesWithoutWritingAFile) {
@@ -79,14 +37,14 @@ TEST_F(PreviewWindowTest, DrawsTheFormsLogAndFollowsItsChangesWithoutWritingAFil
     EXPECT_EQ(preview.page_count_text(), QStringLiteral("%1 PDF pages").arg(pages));
 
     app.widgets().depth_start->setText(QStringLiteral("2000"));
-    let_it_follow();
+    testing::let_preview_follow();
     ASSERT_TRUE(preview.shown_log());
     EXPECT_EQ(preview.redraw_count(), drawn + 1);
     EXPECT_DOUBLE_EQ(preview.shown_log()->log.effective.start, 2000.0);
     EXPECT_LT(preview.shown_log()->pages.size(), pages);
 
     // An unchanged form is not drawn again.
-    let_it_follow();
+    testing::let_preview_follow();
     EXPECT_EQ(preview.redraw_count(), drawn + 1);
 
     // Nothing was written beside the well or into the output folder.
@@ -104,14 +62,14 @@ TEST_F(PreviewWindowTest, DrawsTheFormsLogAndFollowsItsChangesWithoutWritingAFil
 TEST_F(PreviewWindowTest, ABadFormShowsItsSentenceInsteadOfTheLogAndRecovers) {
     PreviewWindow& preview = open_preview();
     app.widgets().depth_end->setText(QStringLiteral("abc"));
-    let_it_follow();
+    testing::let_preview_follow();
     EXPECT_FALSE(preview.shown_log());
     EXPECT_NE(preview.failure_text().toStdString().find("Depth End"), std::string::npos)
         << preview.failure_text().toStdString();
     EXPECT_FALSE(preview.view()->isVisibleTo(&preview));
 
     app.widgets().depth_end->setText(QStringLiteral("2500"));
-    let_it_follow();
+    testing::let_preview_follow();
     ASSERT_TRUE(preview.shown_log());
     EXPECT_TRUE(preview.failure_text().isEmpty());
     EXPECT_DOUBLE_EQ(preview.shown_log()->log.effective.end, 2500.0);

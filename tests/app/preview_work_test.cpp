@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
@@ -40,52 +39,15 @@ int dark_pixels(const QImage& image, const QRect& area) {
     return count;
 }
 
-void wait_until(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 10'000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-}
-
-class PreviewWorkTest : public ::testing::Test {
+class PreviewWorkTest : public testing::OpenWellTest {
   protected:
-    TempFolder folder;
-    WindowUnderTest window{folder.path()};
-    LogPlotApp& app = *window.app;
-    fs::path las = folder.path() / "wells" / "well.las";
-
-    void SetUp() override {
-        fs::create_directories(las.parent_path());
-        const auto depths = testing::depth_stations(1000, 3000, 0.5);
-        std::vector<double> gr;
-        for (const double depth : depths) {
-            gr.push_back(depth / 10.0 - 93.8);  // 6.2 at the top, 206.2 at the bottom
-        }
-        testing::write_las(
-            las, "FT", depths,
-            {{"GR", "GAPI", gr}, {"ILD", "OHMM", std::vector<double>(depths.size(), 20.0)}});
-        window.root->show();
-        app.load_las(las);
-        testing::wait_until_idle(app);
-        ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors[0].message;
-    }
+    // GR from 6.2 at the top to 206.2 at the bottom.
+    PreviewWorkTest() : OpenWellTest([](double depth) { return depth / 10.0 - 93.8; }) {}
 
     PreviewWindow& open_preview() {
-        app.show_preview();
-        auto* preview = dynamic_cast<PreviewWindow*>(app.preview_window());
-        EXPECT_NE(preview, nullptr);
-        wait_until([preview] { return !preview->reading(); });
-        preview->view()->viewport()->repaint();
-        return *preview;
-    }
-
-    static void let_it_follow() {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 3 * PreviewWindow::FORM_POLL_MS) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
+        PreviewWindow& preview = testing::open_preview(app);
+        preview.view()->viewport()->repaint();
+        return preview;
     }
 };
 
@@ -113,7 +75,7 @@ TEST_F(PreviewWorkTest, TheHeadShowsEveryTracksTitleAboveTheLogAndStaysThereAsIt
 
     // The well header, when the form asks for it, joins the head above the titles.
     app.widgets().well_header->setChecked(true);
-    let_it_follow();
+    testing::let_preview_follow();
     EXPECT_GT(view.head_pixels(), head.height());
 }
 
@@ -144,10 +106,10 @@ TEST_F(PreviewWorkTest, ZoomStepsLandOnTheUnitsVerticalScalesAndFreeZoomLiesBetw
 
     // A change of interval keeps the zoom; a change of the form's scale starts at it.
     app.widgets().depth_start->setText(QStringLiteral("1500"));
-    let_it_follow();
+    testing::let_preview_follow();
     EXPECT_EQ(preview.scale_text(), QStringLiteral("20 in / 100 ft"));
     app.widgets().vertical_scale->setCurrentText(QStringLiteral("2"));
-    let_it_follow();
+    testing::let_preview_follow();
     EXPECT_EQ(preview.scale_text(), QStringLiteral("2 in / 100 ft"));
 }
 
@@ -162,7 +124,7 @@ TEST_F(PreviewWorkTest, AClickOnTheLogWhileTheTopsListIsOpenAddsATopThere) {
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(200, y));
         ASSERT_EQ(tops.table->rowCount(), 1);
         // The preview redraws with the new top while the list is still open.
-        let_it_follow();
+        testing::let_preview_follow();
         redraws_with_top = static_cast<int>(preview.shown_log()->request.tops.size());
         tops.table->item(0, 0)->setText(QStringLiteral("Base Sand"));
         dialog.reject();
@@ -188,19 +150,19 @@ TEST_F(PreviewWorkTest, TheWellIsReadInTheBackgroundAndAWindowClosedMeanwhileGoe
     EXPECT_TRUE(preview->reading());
     EXPECT_EQ(preview->status_text(), QStringLiteral("Reading well.las\u2026"));
     EXPECT_FALSE(preview->shown_log());
-    wait_until([preview] { return !preview->reading(); });
+    testing::wait_until([preview] { return !preview->reading(); });
     ASSERT_TRUE(preview->shown_log());
     EXPECT_TRUE(preview->status_text().endsWith(QStringLiteral("PDF pages")));
 
     // Closed during a read, the window goes at once and is deleted when the read returns.
     preview->close();
-    wait_until([&shown] { return shown.isNull(); });
+    testing::wait_until([&shown] { return shown.isNull(); });
     app.show_preview();
     QPointer<QWidget> again = app.preview_window();
     ASSERT_TRUE(again);
     again->close();
     EXPECT_FALSE(again.isNull() ? false : again->isVisible());
-    wait_until([&again] { return again.isNull(); });
+    testing::wait_until([&again] { return again.isNull(); });
     EXPECT_TRUE(again.isNull());
     EXPECT_TRUE(window.desktop.errors.empty());
 }
@@ -210,7 +172,7 @@ TEST_F(PreviewWorkTest, AReadThatFailsShowsItsSentence) {
     app.show_preview();
     auto* preview = dynamic_cast<PreviewWindow*>(app.preview_window());
     ASSERT_NE(preview, nullptr);
-    wait_until([preview] { return !preview->reading(); });
+    testing::wait_until([preview] { return !preview->reading(); });
     EXPECT_FALSE(preview->shown_log());
     EXPECT_FALSE(preview->failure_text().isEmpty());
 }

@@ -25,29 +25,9 @@ using test_support::tool_output;
 using testing::TempFolder;
 using testing::WindowUnderTest;
 
-class PrintCommandTest : public ::testing::Test {
+class PrintCommandTest : public testing::OpenWellTest {
   protected:
-    TempFolder folder;
-    WindowUnderTest window{folder.path()};
-    LogPlotApp& app = *window.app;
-    fs::path las = folder.path() / "wells" / "well.las";
     fs::path printed = folder.path() / "printed.pdf";
-
-    void SetUp() override {
-        fs::create_directories(las.parent_path());
-        const auto depths = testing::depth_stations(1000, 3000, 0.5);
-        std::vector<double> gr;
-        for (const double depth : depths) {
-            gr.push_back(depth - 1000.0);
-        }
-        testing::write_las(
-            las, "FT", depths,
-            {{"GR", "GAPI", gr}, {"ILD", "OHMM", std::vector<double>(depths.size(), 20.0)}});
-        window.root->show();
-        app.load_las(las);
-        testing::wait_until_idle(app);
-        ASSERT_TRUE(window.desktop.errors.empty()) << window.desktop.errors[0].message;
-    }
 
     // The user picks a print-to-file printer and, when `from` is given, a range of pages.
     void answer_print(int from = 0, int to = 0) {
