@@ -5,6 +5,7 @@
 #include <string>
 
 #include "plot/ticks.h"
+#include "render/depth_labels.h"
 #include "render/depth_ticks.h"
 
 namespace strata {
@@ -48,7 +49,8 @@ plot::Axes marks_axes(const PanelPlace& place, const DepthColumn& column,
 }  // namespace
 
 void add_depth_column(plot::Figure& figure, const PanelPlace& place, const TrackColumns& columns,
-                      const VerticalScale& vertical_scale, PanelVariant variant) {
+                      const VerticalScale& vertical_scale, PanelVariant variant,
+                      const LogSurvey* survey) {
     if (!columns.depth_column) {
         return;
     }
@@ -74,7 +76,7 @@ void add_depth_column(plot::Figure& figure, const PanelPlace& place, const Track
         unit.x = centre;
         unit.y = place.bottom_fraction + place.height_fraction +
                  UNIT_RAISE_PT / POINTS_PER_INCH / figure.height_in;
-        unit.text = "Depth (" + std::string(depth_unit_text(vertical_scale.unit)) + ")";
+        unit.text = depth_title(survey, vertical_scale.unit);
         unit.font = plot::Font{UNIT_SIZE_PT, false};
         unit.halign = plot::HAlign::Center;
         unit.valign = plot::VAlign::Bottom;

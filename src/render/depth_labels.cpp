@@ -82,6 +82,13 @@ std::string depth_axis_title(const LogSurvey& survey, DepthUnit unit) {
     return title;
 }
 
+std::string depth_title(const LogSurvey* survey, DepthUnit unit) {
+    if (survey == nullptr || (label_lines(*survey).empty() && survey->axis == DepthAxis::Md)) {
+        return "Depth (" + std::string(depth_unit_text(unit)) + ")";
+    }
+    return depth_axis_title(*survey, unit);
+}
+
 void add_depth_label_lines(plot::Figure& figure, const LogSurvey* survey, double major,
                            const PanelPlace& place, const TrackColumns& columns, bool from_above) {
     if (survey == nullptr) {
@@ -92,7 +99,7 @@ void add_depth_label_lines(plot::Figure& figure, const LogSurvey* survey, double
         return;
     }
     if (!figure.axes.empty() && !figure.axes.front().ylabel.empty()) {
-        figure.axes.front().ylabel = depth_axis_title(*survey, survey->survey.unit);
+        figure.axes.front().ylabel = depth_title(survey, survey->survey.unit);
     }
     const double span = place.bottom_depth - place.top_depth;
     const double height_in = place.height_fraction * figure.height_in;

@@ -27,6 +27,10 @@ std::optional<double> line_depth(const LogSurvey& survey, DepthLabel line, doubl
 // "Depth ({unit})" followed by the label and its lines: "Depth (ft): MD, TVD, TVDSS".
 std::string depth_axis_title(const LogSurvey& survey, DepthUnit unit);
 
+// The title over the depth labels: depth_axis_title where the survey adds a line or draws the log
+// in TVD, else "Depth ({unit})".
+std::string depth_title(const LogSurvey* survey, DepthUnit unit);
+
 // Adds to `figure` the lines of every major grid depth (`major` apart) of place's interval and,
 // with `from_above`, of the interval that far above it (a segment shows the part of the lines of
 // a label standing above it); and retitles the first axes of `figure` when it has a title. Does

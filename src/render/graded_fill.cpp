@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/curve_fill.h"
+#include "render/plot_color.h"
 
 namespace strata {
 
@@ -99,8 +100,7 @@ void add_fill_areas(plot::Axes& axes, const FillRequest& fill,
     } else if (fill.gradient) {
         return;
     }
-    area.color = plot::Color{fill.color.red / 255.0, fill.color.green / 255.0,
-                             fill.color.blue / 255.0, fill.opacity};
+    area.color = color_of(fill.color, fill.opacity);
     axes.areas.push_back(std::move(area));
 }
 

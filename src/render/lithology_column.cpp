@@ -11,6 +11,7 @@
 #include "plot/text_metrics.h"
 #include "render/html_document.h"
 #include "render/pattern_fill.h"
+#include "render/plot_color.h"
 
 namespace strata {
 
@@ -21,10 +22,6 @@ constexpr double BOUNDARY_WIDTH_PT = 0.5;
 constexpr plot::Font NAME_FONT{6.5, false};
 // A name needs this much of its interval's height, and of the track's width, around it.
 constexpr double NAME_CLEARANCE_PT = 2.0;
-
-plot::Color color_of(RgbColor rgb) {
-    return {rgb.red / 255.0, rgb.green / 255.0, rgb.blue / 255.0, 1.0};
-}
 
 bool reaches_into(const LithologyInterval& interval, const PanelPlace& place) {
     return interval.base >= place.top_depth && interval.top <= place.bottom_depth;

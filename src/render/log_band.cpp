@@ -4,6 +4,7 @@
 
 #include "render/data_window.h"
 #include "render/depth_column.h"
+#include "render/depth_labels.h"
 #include "render/formation_tops.h"
 #include "render/html_segments.h"
 #include "render/lithology_column.h"
@@ -32,8 +33,10 @@ plot::Figure log_band_figure(std::span<const double> depth, const PreparedLog& l
     }
     add_lithology_names(figure, log.tracks, place_of_first, log.columns);
     add_formation_tops(figure, tops, place_of_first, log.columns, TopNames::EveryTop);
-    add_depth_column(figure, place_of_first, log.columns, log.vertical_scale,
-                     PanelVariant::HtmlSegment);
+    add_depth_column(figure, place_of_first, log.columns, scale, PanelVariant::HtmlSegment);
+    // As a segment: the lines of a label standing just above the band show their lower part.
+    add_depth_label_lines(figure, log.survey ? &*log.survey : nullptr, scale.major, place_of_first,
+                          log.columns, true);
     return figure;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A band of the continuous log between two depths, as one figure: every track's panel over the
-// band's depths and the formation tops within it, drawn by the rules of an HTML segment, so that
-// bands of any height join without a seam. The on-screen preview draws the log in such bands,
-// under the head of the log as the first PDF page draws it.
+// band's depths, the formation tops within it, the depth labels and the lines a survey adds
+// under them, drawn by the rules of an HTML segment, so that bands of any height join without a
+// seam. The on-screen preview draws the log in such bands, under the head of the log as the
+// first PDF page draws it.
 
 #include <span>
 

@@ -3,16 +3,9 @@
 #include <algorithm>
 
 #include "common/user_error.h"
+#include "render/plot_color.h"
 
 namespace strata {
-
-namespace {
-
-plot::Color plain_color(const RgbColor& color) {
-    return {color.red / 255.0, color.green / 255.0, color.blue / 255.0, 1.0};
-}
-
-}  // namespace
 
 std::shared_ptr<plot::FillPattern> plot_pattern(const PatternDefinition& pattern,
                                                 std::optional<RgbColor> background) {
@@ -33,7 +26,7 @@ std::shared_ptr<plot::FillPattern> plot_pattern(const PatternDefinition& pattern
         tile->dots.push_back({dot.x * w, dot.y * h});
     }
     if (background) {
-        tile->background = plain_color(*background);
+        tile->background = color_of(*background);
     }
     return tile;
 }

@@ -120,7 +120,7 @@ plot::Figure pdf_page_figure(const PdfLogContent& content, const PdfLogLayout& l
     add_depth_column(
         figure,
         {0, area.bottom / height_in, area.height / height_in, page.page_start, page.page_end},
-        columns, content.vertical_scale, variant);
+        columns, content.vertical_scale, variant, content.survey);
     add_depth_label_lines(
         figure, content.survey, content.vertical_scale.major,
         {0, area.bottom / height_in, area.height / height_in, page.page_start, page.page_end},

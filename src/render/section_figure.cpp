@@ -16,6 +16,7 @@
 #include "render/lithology_column.h"
 #include "render/pattern_fill.h"
 #include "render/pdf_page.h"
+#include "render/plot_color.h"
 #include "render/track_header.h"
 #include "render/track_panel.h"
 #include "section/header_values.h"
@@ -49,10 +50,6 @@ constexpr int TILE_OVERLAY_ZORDER = 100;  // above every axes of the section
 // Axes whose rectangle lies this far beside a tile still draw into it: the depth labels and
 // curve headers reach outside their tracks.
 constexpr double TILE_AXES_REACH_IN = 1.0;
-
-plot::Color plot_color(const RgbColor& color, double alpha = 1.0) {
-    return {color.red / 255.0, color.green / 255.0, color.blue / 255.0, alpha};
-}
 
 std::string with_unit(double depth, DepthUnit unit) {
     return format_depth(depth) + " " + std::string(depth_unit_text(unit));
@@ -245,7 +242,7 @@ void add_zone(plot::Figure& figure, const ZonePolygon& zone, const SectionLayout
                                 {1.0, depth_at(right_in, zone.left_top, zone.right_top)},
                                 {1.0, depth_at(right_in, zone.left_base, zone.right_base)},
                                 {0.0, depth_at(left_in, zone.left_base, zone.right_base)}}},
-                              plot_color(zone.color, ZONE_OPACITY)});
+                              color_of(zone.color, ZONE_OPACITY)});
         axes.areas.back().pattern = pattern;
         figure.axes.push_back(std::move(axes));
     }
@@ -262,7 +259,7 @@ void add_correlations(plot::Figure& figure, const SectionModel& model, const Sec
         plot::LineSeries series;
         series.x = {0.0, 1.0};
         series.y = {line.left_depth, line.right_depth};
-        series.color = plot_color(line.color);
+        series.color = color_of(line.color);
         series.width_pt = CORRELATION_WIDTH_PT;
         series.dash = line.dashed ? plot::Dash::Dashed : plot::Dash::Solid;
         axes.lines.push_back(std::move(series));

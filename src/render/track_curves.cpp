@@ -8,9 +8,9 @@
 #include "common/ascii_case.h"
 #include "common/user_error.h"
 #include "render/curve_fill.h"
-#include "render/off_scale_lines.h"
 #include "render/edge_markers.h"
 #include "render/graded_fill.h"
+#include "render/off_scale_lines.h"
 #include "render/plot_geometry.h"
 
 namespace strata {
@@ -128,10 +128,6 @@ plot::Dash dash_of(LineDash dash) {
     return plot::Dash::Solid;
 }
 
-plot::Color color_of(const RgbColor& color) {
-    return {color.red / 255.0, color.green / 255.0, color.blue / 255.0, 1.0};
-}
-
 plot::Color main_curve_color(const PreparedTrack& track, int position) {
     if (track.request.color) {
         return color_of(*track.request.color);
@@ -179,8 +175,9 @@ void add_track_curves(plot::Axes& axes, const PreparedTrack& track, int position
         const std::vector<double> shade =
             fill.gradient ? side_places(track, graded_side(track, fill), fill.to, window)
                           : std::vector<double>{};
-        add_fill_areas(axes, fill, k < track.fill_patterns.size() ? track.fill_patterns[k].tile : nullptr,
-                       from, to, depths, shade);
+        add_fill_areas(axes, fill,
+                       k < track.fill_patterns.size() ? track.fill_patterns[k].tile : nullptr, from,
+                       to, depths, shade);
     }
     for (std::size_t k = 0; k < track.overlays.size(); ++k) {
         const PreparedOverlay& overlay = track.overlays[k];

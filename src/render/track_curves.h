@@ -10,13 +10,13 @@
 
 #include "plot/figure.h"
 #include "render/data_window.h"
+#include "render/plot_color.h"
 #include "render/track_preparation.h"
 
 namespace strata {
 
 plot::AxisScale axis_scale_of(HorizontalScale scale);
 plot::Dash dash_of(LineDash dash);
-plot::Color color_of(const RgbColor& color);
 
 // The colour of the main curve of the track at `position`, and of its overlay number `overlay`.
 plot::Color main_curve_color(const PreparedTrack& track, int position);

@@ -125,8 +125,8 @@ TEST_F(TvdLogTest, InTvdTopsLieWhereTheirTvdAndTheScalePutThemAndPagesJoinInTvd)
     for (double tvd = std::ceil(first.page_start / major) * major; tvd <= first.page_end;
          tvd += major) {
         const std::string text = format_general(tvd, 8);
-        const auto label = std::find_if(words.begin(), words.end(),
-                                        [&](const auto& w) { return w.text == text; });
+        const auto label =
+            std::find_if(words.begin(), words.end(), [&](const auto& w) { return w.text == text; });
         ASSERT_NE(label, words.end()) << text;
         const std::string md = format_fixed(2.0 * tvd, 1);
         const bool under = std::any_of(words.begin(), words.end(), [&](const auto& w) {
@@ -176,6 +176,32 @@ TEST_F(TvdLogTest, AVerticalWellInTvdDrawsTheSamePagesAsInMd) {
         // Only the label differs: the depth axis's title and the line under each grid label.
         EXPECT_EQ(a.axes.front().ylabel, "Depth (ft): MD, TVD");
         EXPECT_EQ(b.axes.front().ylabel, "Depth (ft): TVD, MD");
+    }
+}
+
+// With the depth labels in their own column the title above that column names the lines under
+// them, as the depth axis's title does left of the first track.
+TEST_F(TvdLogTest, TheDepthColumnsTitleNamesTheLinesUnderItsLabels) {
+    const LasDataSet well = write_well(900.0, 2100.0);
+    const struct {
+        DepthAxis axis;
+        const char* title;
+    } cases[] = {{DepthAxis::Md, "Depth (ft): MD, TVD"}, {DepthAxis::Tvd, "Depth (ft): TVD, MD"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        PlotRequest request = request_of(1000.0, 2000.0, c.axis);
+        request.depth_track = DepthTrack::AfterFirst;
+        const PreparedLog log = prepared(well, request, slant_survey());
+        ASSERT_TRUE(log.columns.depth_column);
+        const LogPages pages = log_pages(well, log, request, "strataReel");
+        const plot::Figure first = log_page_figure(pages, 0);
+        std::vector<std::string> titles;
+        for (const plot::FigureText& text : first.texts) {
+            if (text.text.starts_with("Depth (")) {
+                titles.push_back(text.text);
+            }
+        }
+        EXPECT_EQ(titles, std::vector<std::string>{c.title});
     }
 }
 
