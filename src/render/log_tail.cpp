@@ -91,7 +91,10 @@ std::string unit_text(const std::string& stated, DepthUnit log_unit) {
 
 std::string end_line(const LasDataSet& well, const PreparedLog& log, const HeadingFields& fields) {
     const DepthUnit unit = log.vertical_scale.unit;
-    const std::string end = format_depth(log.effective.end) + " " + unit_text({}, unit);
+    // Under a TVD axis the depths named here, measured along the hole, say so.
+    const std::string md =
+        log.survey && log.survey->axis == DepthAxis::Tvd ? std::string(" MD") : std::string();
+    const std::string end = format_depth(log.effective.end) + " " + unit_text({}, unit) + md;
     if (!reaches_last_station(well, log)) {
         return "End of log " + end;
     }
@@ -99,7 +102,7 @@ std::string end_line(const LasDataSet& well, const PreparedLog& log, const Headi
     if (!total) {
         return "Last station " + end;
     }
-    const std::string stated = format_depth(total->depth) + " " + unit_text(total->unit, unit);
+    const std::string stated = format_depth(total->depth) + " " + unit_text(total->unit, unit) + md;
     // The file's total depth may lie below the deepest station logged: both are told.
     return stated == end ? "TD " + stated : "TD " + stated + " \u00b7 last station " + end;
 }

@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "config/deviation_survey.h"
 #include "las/las_reader.h"
 #include "render/log_pages.h"
 #include "render/log_plot.h"
 #include "render/prepared_log.h"
+#include "render/tvd_log.h"
 #include "support/pdf_readback.h"
 #include "support/plot_requests.h"
 #include "support/synthetic_well.h"
@@ -132,6 +134,17 @@ TEST_F(LogTails, TheEndLineSaysWhatTheFileStatesAndWhereTheLogEnds) {
         const PreparedLog log = prepare_log(data, request(1000, c.request_end));
         EXPECT_EQ(log_tail(data, log, shipped_fields()).end_line, c.expected);
     }
+    // Under a TVD axis the depths it names are measured along the hole, and say so.
+    LasDataSet data = well(1600);
+    data.well.push_back({"TD", "F", "1600", ""});
+    PlotRequest in_tvd = request(1000, 1600);
+    in_tvd.survey = SurveySource{"survey.csv", "", ""};
+    in_tvd.depth_axis = DepthAxis::Tvd;
+    PreparedLog log = prepare_log(data, in_tvd);
+    attach_survey(log, data, in_tvd,
+                  deviation_survey(std::vector<SurveyStation>{{0, 0, 0}, {2000, 0, 0}}, {},
+                                   DepthUnit::Feet, DepthUnit::Feet));
+    EXPECT_EQ(log_tail(data, log, shipped_fields()).end_line, "TD 1600 ft MD");
 }
 
 TEST_F(LogTails, ATotalDepthThatIsNotANumberIsNoted) {
