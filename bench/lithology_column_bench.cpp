@@ -4,19 +4,18 @@
 // time per page; the column should keep a page within 1.5 times its time without it.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QGuiApplication>
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <string>
+#include <vector>
 
 #include "las/las_reader.h"
-#include "las/las_writer.h"
 #include "plot/qt_startup.h"
 #include "render/log_plot.h"
+#include "support/synthetic_well.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -30,35 +29,26 @@ constexpr double INTERVAL = 2.5;
 constexpr int PDF_PAGES = 20;  // 46.25 ft on the first page at most, 52.5 ft on later ones
 
 struct Fixture {
-    fs::path dir;
-    fs::path las;
+    test_support::TempFolder dir;
+    fs::path las = dir / "lithology_well.las";
 
     Fixture() {
-        dir = fs::temp_directory_path() / ("lithology-bench-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        las = dir / "lithology_well.las";
-        LasDataSet well;
-        well.well = {{"NULL", "", "-999.25", ""}};
-        const char* names[][2] = {{"DEPT", "FT"},  {"GR", "GAPI"}, {"ILD", "OHMM"},
-                                  {"NPHI", "V/V"}, {"DT", "US/F"}, {"CALI", "IN"}};
-        for (const auto& name : names) well.curves.push_back({name[0], name[1], "", {}});
-        const long count = std::lround(LENGTH / STEP);
-        for (long i = 0; i <= count; ++i) {
-            const double d = START + i * STEP;
-            const std::array<double, 6> values = {
-                d,
-                75 + 45 * std::sin(d / 23.0) + 10 * std::sin(d / 3.1),
-                std::exp(2.5 + 2 * std::sin(d / 41.0)),
-                0.22 + 0.12 * std::cos(d / 13.0),
-                90 + 30 * std::sin(d / 29.0),
-                8.5 + 1.2 * std::sin(d / 7.0)};
-            for (std::size_t c = 0; c < values.size(); ++c)
-                well.curves[c].samples.push_back(values[c]);
+        const std::vector<double> depths =
+            test_support::depth_stations(START, START + LENGTH, STEP);
+        std::vector<test_support::SyntheticCurve> curves = {{"GR", "GAPI", {}},
+                                                            {"ILD", "OHMM", {}},
+                                                            {"NPHI", "V/V", {}},
+                                                            {"DT", "US/F", {}},
+                                                            {"CALI", "IN", {}}};
+        for (const double d : depths) {
+            curves[0].values.push_back(75 + 45 * std::sin(d / 23.0) + 10 * std::sin(d / 3.1));
+            curves[1].values.push_back(std::exp(2.5 + 2 * std::sin(d / 41.0)));
+            curves[2].values.push_back(0.22 + 0.12 * std::cos(d / 13.0));
+            curves[3].values.push_back(90 + 30 * std::sin(d / 29.0));
+            curves[4].values.push_back(8.5 + 1.2 * std::sin(d / 7.0));
         }
-        std::ofstream out(las, std::ios::binary);
-        write_las(out, well);
+        test_support::write_synthetic_well(las, "FT", depths, curves);
     }
-    ~Fixture() { fs::remove_all(dir); }
 };
 
 const Fixture& fixture() {

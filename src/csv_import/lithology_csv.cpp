@@ -34,6 +34,7 @@ struct LithologyColumns {
     std::size_t base = 0;
     std::size_t lithology = 0;
     std::optional<std::size_t> description;
+    std::size_t width = 0;  // the titled cells of the header, blank titles at its end aside
 };
 
 struct RowInterval {
@@ -80,11 +81,19 @@ LithologyColumns header_columns(const CsvRecord& record, const RowFaults& faults
                         " names no top, base and lithology columns; title them Top, Base and "
                         "Lithology.");
     }
-    return {*top, *base, *lithology, titled_column(record, DESCRIPTION_TITLES)};
+    return {*top, *base, *lithology, titled_column(record, DESCRIPTION_TITLES),
+            counted_cells(record, 0)};
 }
 
 RowInterval row_interval(const CsvRecord& record, const LithologyColumns& columns, char separator,
                          const RowFaults& faults, std::size_t row) {
+    // A cell past the header's stands under no title: most often a description holding an
+    // unquoted comma, which would otherwise be cut short without a word.
+    if (const std::size_t cells = counted_cells(record, columns.width); cells > columns.width) {
+        throw UserError("Row " + std::to_string(row) + " of " + faults.file() + " has " +
+                        std::to_string(cells) + " columns; expected " +
+                        std::to_string(columns.width) + " (as the header).");
+    }
     RowInterval result;
     result.row = row;
     LithologyInterval& interval = result.interval;

@@ -16,6 +16,7 @@ namespace strata {
 // (lithology_key); gaps between intervals stay blank. Throws UserError with the reader's sentence
 // or one naming the row of the file ({f} is its name):
 // "Row 1 of {f} names no top, base and lithology columns; title them Top, Base and Lithology.",
+// "Row {r} of {f} has {c} columns; expected {n} (as the header)." for cells past the header's,
 // "Row {r} of {f}: the top is empty." (base, lithology alike),
 // "Row {r} of {f}: the top '{text}' is not a finite number." (base alike),
 // "Row {r} of {f}: the base {b} lies above the top {t}." (or "lies at the top"),

@@ -60,18 +60,6 @@ DepthUnit survey_unit(std::string_view depth_title, DepthUnit well_unit) {
     }
 }
 
-// The separator the header row shows: a row of one cell holding a semicolon or a tab.
-char header_separator(const CsvRecord& header) {
-    if (header.size == 1) {
-        for (const char separator : {';', '\t'}) {
-            if (header.fields[0].find(separator) != std::string::npos) {
-                return separator;
-            }
-        }
-    }
-    return ',';
-}
-
 bool next_filled(CsvReader& reader, CsvRecord& record) {
     while (reader.next(record)) {
         if (!is_blank_row(record)) {
@@ -84,17 +72,12 @@ bool next_filled(CsvReader& reader, CsvRecord& record) {
 }  // namespace
 
 DeviationSurvey read_survey_csv(const std::filesystem::path& path, DepthUnit well_unit) {
-    CsvRecord record;
-    char separator = ',';
-    {
-        CsvReader first(path);
-        if (!next_filled(first, record)) {
-            throw UserError("The survey CSV has no header row naming its columns.");
-        }
-        separator = header_separator(record);
-    }
+    const char separator = tops_csv_separator(path, "survey");
     CsvReader reader(path, std::size_t{1} << 20, separator);
-    next_filled(reader, record);
+    CsvRecord record;
+    if (!next_filled(reader, record)) {
+        throw UserError("The survey CSV has no header row naming its columns.");
+    }
     std::array<std::size_t, 3> at{};
     for (std::size_t c = 0; c < COLUMNS.size(); ++c) {
         const std::optional<std::size_t> found = titled_column(record, COLUMNS[c].titles);

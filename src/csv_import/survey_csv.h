@@ -14,6 +14,7 @@ namespace strata {
 
 // The survey of `path` in `well_unit`. Throws UserError with the CSV reader's sentence, the
 // sentences of deviation_survey (naming the file's row), or:
+// "The survey CSV separates its columns with '|'; use commas, semicolons or tabs.",
 // "The survey CSV has no header row naming its columns.",
 // "The survey CSV names no {measured depth|inclination|azimuth} column; expected one titled
 // {titles}.", "The survey CSV gives its depths in '{unit}'; expected ft or m.",

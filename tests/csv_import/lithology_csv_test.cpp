@@ -55,6 +55,9 @@ TEST_F(LithologyCsv, ReadsColumnsByTheirTitlesAndRocksByAnyOfTheirNames) {
         {"quoted cells and a column of other words",
          "Well,Top,Base,Lithology\n\"A-1, main\",1200,1210,\"Dolostone\"\n",
          {{1200, 1210, "dolomite", {}}}},
+        {"a short row and blank cells past the header",
+         "Top,Base,Lithology,Remarks\n1200,1210,shale\n1210,1220,coal,seam,,\n",
+         {{1200, 1210, "shale", {}}, {1210, 1220, "coal", "seam"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -75,6 +78,8 @@ TEST_F(LithologyCsv, NamesTheRowOfEachFault) {
         {header + "1200,1210,sand\n1240,1234.5,shale\n",
          "Row 3 of lith.csv: the base 1234.5 lies above the top 1240."},
         {header + "1200,1200,sand\n", "Row 2 of lith.csv: the base 1200 lies at the top 1200."},
+        {"Top,Base,Lithology,Description,\n1200,1210,sand,fine, well sorted\n",
+         "Row 2 of lith.csv has 5 columns; expected 4 (as the header)."},
         {header + ",1210,sand\n", "Row 2 of lith.csv: the top is empty."},
         {header + "1200,deep,sand\n", "Row 2 of lith.csv: the base 'deep' is not a finite number."},
         {header + "1200,1210,\n", "Row 2 of lith.csv: the lithology is empty."},

@@ -67,6 +67,8 @@ TEST_F(SurveyCsv, FaultsAreSentencesNamingTheRow) {
         std::string sentence;
     } cases[] = {
         {"", "The survey CSV has no header row naming its columns."},
+        {"\n\nMD|INC|AZI\n0|0|0\n",
+         "The survey CSV separates its columns with '|'; use commas, semicolons or tabs."},
         {"DEPTH,AZI\n0,0\n",
          "The survey CSV names no inclination column; expected one titled INC, INCL, DEVI or "
          "DEV."},
