@@ -85,9 +85,12 @@ void LogPlotApp::choose_survey() {
     };
     SurveyDialog dialog(survey_, sources_in(data), read, choose_csv, root);
     if (!reference_elevation(data, unit)) {
-        dialog.hold_back_tvdss(QStringLiteral(
-            "The well's ~Well section states no elevation (EKB, EDF, EGL, EPD or ELEV) for "
-            "depths below sea level."));
+        dialog.hold_back_tvdss(
+            QStringLiteral("The well's ~Well section states no elevation (%1) for depths below "
+                           "sea level.")
+                .arg(
+                    QString::fromUtf8(reference_elevation_items().data(),
+                                      static_cast<qsizetype>(reference_elevation_items().size()))));
     }
     services_.run_dialog(dialog);
     if (dialog.result() != QDialog::Accepted) {

@@ -43,9 +43,8 @@ WellHanging hang_well(const SectionWell& well, const SectionDatum& datum, DepthU
         }
         case DatumKind::Elevation:
             if (!well.elevation) {
-                throw UserError(well.file_name +
-                                " states no reference elevation (EKB, EDF, EGL, EPD, APD or "
-                                "ELEV).");
+                throw UserError(well.file_name + " states no reference elevation (" +
+                                std::string(reference_elevation_items()) + ").");
             }
             hanging.shift = -convert_depth(well.elevation->value, well.unit(), section_unit);
             break;

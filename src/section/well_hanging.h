@@ -35,8 +35,8 @@ double well_depth(const WellHanging& hanging, double section_depth);
 std::optional<double> top_depth(const SectionWell& well, std::string_view top);
 
 // The hanging of `well` on `datum`; the datum top's name stands as `aliases` merge it. Throws
-// UserError "{file} has no top named {top}." or "{file} states no reference elevation (EKB, EDF,
-// EGL, EPD, APD or ELEV)." when the well lacks what the datum needs.
+// UserError "{file} has no top named {top}." or "{file} states no reference elevation ({items})."
+// (reference_elevation_items) when the well lacks what the datum needs.
 WellHanging hang_well(const SectionWell& well, const SectionDatum& datum, DepthUnit section_unit,
                       const TopAliases& aliases = {});
 

@@ -196,7 +196,7 @@ TEST_F(SectionCommand, TheDialogNamesEachWellThatLacksWhatTheDatumNeeds) {
     } cases[] = {
         {"Brent", "Every well can hang on Brent."},
         {"Ness", "B.las has no top named Ness."},
-        {"Elevation", "B.las states no reference elevation (EKB, EDF, EGL, EPD, APD or ELEV)."},
+        {"Elevation", "B.las states no reference elevation (EREF, EKB, KB, EDF, EPD with APD, EGL, GL, EPD or ELEV)."},
         {"Depth", "Every well can hang on depth."},
     };
     std::vector<std::string> shown;

@@ -20,7 +20,8 @@ std::optional<ReferenceElevation> elevation_of(const std::string& unit, const st
     return reference_elevation(data, normalize_depth_unit(unit));
 }
 
-TEST(ReferenceElevation, TakesTheFirstStatedOfKellyBushingDrillFloorGroundDatumAndElev) {
+TEST(ReferenceElevation,
+     TakesTheFirstStatedOfReferenceKellyBushingDrillFloorLogZeroGroundDatumAndElev) {
     struct Case {
         const char* label;
         std::string well;
@@ -32,6 +33,24 @@ TEST(ReferenceElevation, TakesTheFirstStatedOfKellyBushingDrillFloorGroundDatumA
         {"ground before ELEV", " ELEV.FT 90 :\n EGL.FT 100 :\n", "", {{"EGL", 100.0}}},
         {"ELEV alone", " ELEV.FT 90 :\n", "", {{"ELEV", 90.0}}},
         {"permanent datum raised by APD", " EPD.FT 100 :\n APD.FT 21.5 :\n", "", {{"EPD", 121.5}}},
+        // Offshore files state the seabed as EGL and the rotary table as EPD with APD.
+        {"the log zero over the datum before the ground",
+         " EPD.FT 0 :\n APD.FT 36.8 :\n EGL.FT -37.2 :\n",
+         "",
+         {{"EPD", 36.8}}},
+        {"the permanent datum alone after the ground",
+         " EPD.FT 90 :\n EGL.FT 100 :\n",
+         "",
+         {{"EGL", 100.0}}},
+        {"the reference the file declares first",
+         " EKB.FT 120 :\n EREF.FT 118 :\n",
+         "",
+         {{"EREF", 118.0}}},
+        {"KB and GL as CWLS files write them",
+         " GL.FT 600 :\n KB.FT 604.5 :\n",
+         "",
+         {{"KB", 604.5}}},
+        {"GL alone", " GL.FT 600 :\n", "", {{"GL", 600.0}}},
         {"~Parameter when ~Well lacks it", "", " EKB.FT 130 : Kelly bushing\n", {{"EKB", 130.0}}},
         {"~Well before ~Parameter", " EDF.FT 118 :\n", " EDF.FT 999 :\n", {{"EDF", 118.0}}},
         {"a value that says nothing is passed over",

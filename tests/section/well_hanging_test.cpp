@@ -85,7 +85,7 @@ TEST(WellHanging, AWellLackingWhatItsDatumNeedsIsOneSentenceNamingIt) {
     } cases[] = {
         {{DatumKind::Top, "Brent"}, "BARE.las has no top named Brent."},
         {{DatumKind::Elevation},
-         "BARE.las states no reference elevation (EKB, EDF, EGL, EPD, APD or ELEV)."},
+         "BARE.las states no reference elevation (EREF, EKB, KB, EDF, EPD with APD, EGL, GL, EPD or ELEV)."},
     };
     for (const Case& c : cases) {
         try {
