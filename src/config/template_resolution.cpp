@@ -219,13 +219,13 @@ std::optional<FillRequest> fill_request(const TemplateFill& fill,
 }
 
 CurveStyle main_style(const TemplateTrack& track) {
-    return {&track.curve, &track.limits, track.horizontal_scale, track.color, track.dash,
-            track.off_scale};
+    return {&track.curve, &track.limits, track.horizontal_scale,
+            track.color,  track.dash,    track.off_scale};
 }
 
 CurveStyle overlay_style(const TemplateOverlay& overlay) {
-    return {&overlay.curve, &overlay.limits, overlay.horizontal_scale, overlay.color, overlay.dash,
-            overlay.off_scale};
+    return {&overlay.curve, &overlay.limits, overlay.horizontal_scale,
+            overlay.color,  overlay.dash,    overlay.off_scale};
 }
 
 // "filled by GR; caliper by CALI, bit size by BS."
@@ -297,13 +297,22 @@ std::optional<TrackRequest> track_request(const TemplateTrack& track, const Slot
     result.limits = curves.front().limits;
     result.color = style.color;
     result.dash = style.dash;
-    result.backup = style.off_scale.backup;
+    // Limits from a curve's own values hold all of it: a backup beyond them would never draw.
+    const auto backup_of = [&notes](const PlacedCurve& placed, const OffScaleMembers& off) {
+        if (off.backup && placed.lost_limits) {
+            notes.push_back({placed.curve->mnemonic,
+                             "no backup: its limits come from its own values, which the track "
+                             "holds whole."});
+            return std::optional<BackupRequest>();
+        }
+        return off.backup;
+    };
+    result.backup = backup_of(curves.front(), style.off_scale);
     result.wrap = style.off_scale.wrap;
     for (std::size_t i = 1; i < curves.size(); ++i) {
-        result.overlays.push_back(OverlayRequest{curves[i].curve->mnemonic, styles[i].scale,
-                                                 curves[i].limits, styles[i].color,
-                                                 styles[i].dash, styles[i].off_scale.backup,
-                                                 styles[i].off_scale.wrap});
+        result.overlays.push_back(OverlayRequest{
+            curves[i].curve->mnemonic, styles[i].scale, curves[i].limits, styles[i].color,
+            styles[i].dash, backup_of(curves[i], styles[i].off_scale), styles[i].off_scale.wrap});
     }
     for (const TemplateFill& fill : track.fills) {
         std::string why;

@@ -93,6 +93,10 @@ Notes log_notes(const LasDataSet& well, const PreparedLog& log) {
     Notes notes;
     for (const PreparedTrack& track : log.tracks) {
         note_unmapped_codes(notes, well, track, selection);
+        if (track.request.backup && !has_fixed_limits(track)) {
+            notes.push_back({track.request.curve,
+                             "its limits come from its own values, so no backup is drawn."});
+        }
         note_off_track(notes, track.request.curve, track.samples, selection, main_curve_map(track),
                        main_curve_off_scale(track));
         for (const PreparedOverlay& overlay : track.overlays) {

@@ -158,7 +158,7 @@ TrackLine backup_line(std::span<const double> places, std::span<const double> de
 
 OffScaleDrawing main_curve_off_scale(const PreparedTrack& track) {
     OffScaleDrawing drawing;
-    if (track.request.backup) {
+    if (has_fixed_limits(track) && track.request.backup) {
         drawing.backup = backup_limits(*track.request.backup, track.limits, track.horizontal_scale);
     }
     drawing.wrap = track.request.wrap;
@@ -173,6 +173,10 @@ OffScaleDrawing overlay_off_scale(const PreparedOverlay& overlay) {
     }
     drawing.wrap = overlay.request.wrap;
     return drawing;
+}
+
+bool has_fixed_limits(const PreparedTrack& track) {
+    return has_own_limits(track.request) || track.request.preset != RangePreset::Auto;
 }
 
 std::string off_scale_sentence(std::string sentence, const OffScaleDrawing& drawing) {

@@ -52,7 +52,10 @@ struct OffScaleDrawing {
     std::optional<CurveLimits> backup;  // the backup's limits
     bool wrap = false;
 };
+// A main curve's backup is drawn only on fixed limits (its own or a preset's): limits taken from
+// the curve's values hold them all, and its backup could never be drawn.
 OffScaleDrawing main_curve_off_scale(const PreparedTrack& track);
+bool has_fixed_limits(const PreparedTrack& track);
 OffScaleDrawing overlay_off_scale(const PreparedOverlay& overlay);
 
 // A note's sentence on stations off the track (ending "marked there.") with its end telling how

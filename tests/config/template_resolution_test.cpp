@@ -497,6 +497,24 @@ TEST(TemplateUnits, AutomaticLimitsLeftInATemplatesTrackAreRoundAndHoldTheExtrem
     EXPECT_EQ(preset[0].limits, std::nullopt);
 }
 
+TEST(TemplateUnits, ABackupIsLeftOutWithANoteWhereTheLimitsComeFromTheCurvesOwnValues) {
+    const std::string gamma_with_backup = R"([{"curve": {"family": "gamma_ray"},
+        "limits": {"gamma_api": [0, 150]}, "backup": {"scale_factor": 2}}])";
+    // In API the template's limits apply and the backup continues them.
+    const TemplateTracks placed = resolve_template(shipped_template_of(gamma_with_backup),
+                                                   well_of({{"GR", "API", VALUES}}), 100, 105);
+    ASSERT_TRUE(placed.tracks[0].backup);
+    // In counts the limits hold every value, so a backup could never be drawn.
+    const TemplateTracks counted = resolve_template(
+        shipped_template_of(gamma_with_backup),
+        well_of({{"GR", "CPS", {12, 187.5, 187.5, 187.5, 187.5, 187.5}}}), 100, 105);
+    EXPECT_FALSE(counted.tracks[0].backup);
+    EXPECT_EQ(counted.notes.back(),
+              (Note{"GR",
+                    "no backup: its limits come from its own values, which the track holds "
+                    "whole."}));
+}
+
 TEST(TemplateSlots, AnOverlayTakesOverATrackWhoseMainCurveIsMissing) {
     const TemplateTracks resolved =
         resolve_template(shipped_template_of(NEUTRON_DENSITY),

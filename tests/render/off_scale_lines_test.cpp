@@ -194,3 +194,25 @@ TEST(OffScaleLines, NotesSayHowStationsOffTheTrackAreDrawn) {
 
 }  // namespace
 }  // namespace strata
+
+namespace strata {
+namespace {
+
+TEST(BackupScale, IsDrawnOnlyOnFixedLimitsWhichACurvesOwnValuesCannotAllReach) {
+    PreparedTrack track;
+    track.request.curve = "GR";
+    track.request.backup = BackupRequest{2.0, std::nullopt};
+    track.limits = {5.0, 13.0};  // the curve's own extremes: nothing lies beyond them
+    EXPECT_FALSE(has_fixed_limits(track));
+    EXPECT_FALSE(main_curve_off_scale(track).backup.has_value());
+    track.request.limits = CurveLimits{0.0, 150.0};
+    track.limits = *track.request.limits;
+    EXPECT_TRUE(has_fixed_limits(track));
+    EXPECT_EQ(main_curve_off_scale(track).backup, (CurveLimits{150.0, 300.0}));
+    track.request.limits.reset();
+    track.request.preset = RangePreset::Gamma;
+    EXPECT_TRUE(main_curve_off_scale(track).backup.has_value());
+}
+
+}  // namespace
+}  // namespace strata
