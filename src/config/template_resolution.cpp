@@ -283,8 +283,11 @@ std::optional<TrackRequest> track_request(const TemplateTrack& track, const Slot
         }
         taken.push_back(pick->curve);
         styles.push_back(overlay_style(overlay));
-        curves.push_back(placed_curve(*pick, label, overlay.horizontal_scale.value_or(main_scale),
-                                      overlay.limits, well, unit_notes));
+        // Named by the measurement the curve was picked as (density porosity in a bulk density
+        // slot), not only the slot's first.
+        curves.push_back(placed_curve(
+            *pick, pick->measurement != nullptr ? family_label(*pick->measurement) : label,
+            overlay.horizontal_scale.value_or(main_scale), overlay.limits, well, unit_notes));
     }
     notes.push_back({curves.front().label, filled_sentence(curves)});
     notes.insert(notes.end(), unit_notes.begin(), unit_notes.end());

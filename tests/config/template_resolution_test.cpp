@@ -457,6 +457,18 @@ TEST(TemplateUnits, ANeutronInPuWithFractionsAndAUnitlessDensityKeepTheScalesAnd
                      {"RHOB", "no unit in the file; read as g/cm3 from its values."}}));
 }
 
+TEST(TemplateSlots, AnOverlayIsNamedInTheNoteByTheMeasurementItWasPickedAs) {
+    const TemplateTracks resolved =
+        resolve_template(shipped_template_of(R"([{"curve": {"family": "neutron"},
+            "overlays": [{"curve": [{"family": "density"}, {"family": "density_porosity"}]}]}])"),
+                         well_of({{"NPHI", "V/V", {0.1, 0.2, 0.3, 0.25, 0.15, 0.2}},
+                                  {"DPHI", "V/V", {0.1, 0.2, 0.3, 0.25, 0.15, 0.2}}}),
+                         100, 105);
+    ASSERT_FALSE(resolved.notes.empty());
+    EXPECT_EQ(resolved.notes.front(),
+              (Note{"neutron porosity", "filled by NPHI; density porosity by DPHI."}));
+}
+
 TEST(TemplateUnits, ResistivitiesOfOneTrackShareOneScale) {
     struct Case {
         const char* name;
